@@ -1,0 +1,70 @@
+# Shared build settings for both targets: the Windows x86-64 cross build (mingw-w64, tests under
+# wine) and the native Linux build (tests under AddressSanitizer and UndefinedBehaviorSanitizer).
+
+option(KORV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (native only)" OFF)
+
+if(WIN32)
+  set(KORV_WINDOWS ON)
+else()
+  set(KORV_WINDOWS OFF)
+endif()
+
+# Everything the build runs or loads lands in one install-like tree: <stage>/bin holds the
+# executables, the stand-in libraries, the logging dispatcher and the applets.
+set(KORV_STAGE_DIR ${CMAKE_BINARY_DIR}/stage)
+set(KORV_BIN_DIR ${KORV_STAGE_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KORV_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KORV_BIN_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
+add_compile_options(-Wall -Wextra -Werror)
+
+if(KORV_WINDOWS)
+  add_compile_definitions(KORV_OS_WINDOWS=1 WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  # Ship nothing but our own DLLs: the compiler's run-time libraries are linked in statically.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+else()
+  add_compile_definitions(KORV_OS_POSIX=1)
+  # Shared libraries find their neighbours in the same folder.
+  set(CMAKE_BUILD_RPATH "$ORIGIN")
+  set(CMAKE_INSTALL_RPATH "$ORIGIN")
+  if(KORV_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
+# GoogleTest: the system package natively, built from its sources for the cross build.
+if(KORV_WINDOWS)
+  if(NOT TARGET gtest)
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  endif()
+  set(KORV_GTEST_LIBS gtest gtest_main)
+else()
+  find_package(GTest REQUIRED)
+  set(KORV_GTEST_LIBS GTest::gtest GTest::gtest_main)
+endif()
+
+# Boost string algorithms, header-only. The cross build must not see the host's /usr/include, so
+# the boost folder alone is exposed through a link in the build tree.
+if(NOT EXISTS /usr/include/boost/algorithm/string.hpp)
+  message(FATAL_ERROR "Boost headers missing: install libboost-dev")
+endif()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-include)
+file(CREATE_LINK /usr/include/boost ${CMAKE_BINARY_DIR}/boost-include/boost SYMBOLIC)
+add_library(korv_boost_headers INTERFACE)
+target_include_directories(korv_boost_headers SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/boost-include)
+
+# korv_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
+# One executable per test area, registered with CTest as a whole (under wine each start costs).
+function(korv_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${KORV_GTEST_LIBS})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${KORV_BIN_DIR})
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "KORV_TEST_BIN_DIR=${KORV_BIN_DIR};KORV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages both builds need, only when one is missing.
+set -euo pipefail
+packages=(cmake ninja-build g++ googletest libgtest-dev libboost-dev libxml2-dev
+          g++-mingw-w64-x86-64-posix mingw-w64 wine64)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds both targets from this checkout and runs every test: the native Linux build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows x86-64 build under wine.
+# Installs what is missing first (Debian, as root).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/tools/install-deps.sh"
+jobs=$(nproc)
+build_root=${KORV_BUILD_ROOT:-$here/build}
+
+echo "== native build (asan+ubsan)"
+cmake -S "$here" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON >/dev/null
+cmake --build "$build_root/native" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$build_root/native" --output-on-failure -j "$jobs"
+
+echo "== windows build (mingw-w64, tests under wine)"
+cmake -S "$here" -B "$build_root/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$build_root/windows" -j "$jobs"
+export KORV_WINEPREFIX="$build_root/wineprefix"
+WINEPREFIX="$KORV_WINEPREFIX" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+ctest --test-dir "$build_root/windows" --output-on-failure -j "$jobs"
