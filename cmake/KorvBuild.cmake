@@ -68,3 +68,22 @@ function(korv_add_test)
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600
     ENVIRONMENT "KORV_TEST_BIN_DIR=${KORV_BIN_DIR};KORV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# Every target includes by paths rooted at the repository: #include "platform/templates/Locks.h".
+include_directories(${CMAKE_SOURCE_DIR})
+
+# korv_shared_library(<name> [PLUGIN] SOURCES <files...>)
+# A runtime library stand-in is "<name>.dll" on Windows and "lib<name>.so" on Linux, the names the
+# library loader maps to. An applet (PLUGIN) is "<name>.dll" or "<name>.so": its file name, without
+# folder and extension, is its section in the settings file.
+function(korv_shared_library name)
+  cmake_parse_arguments(L "PLUGIN" "" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${L_SOURCES})
+  if(KORV_WINDOWS OR L_PLUGIN)
+    set_target_properties(${name} PROPERTIES PREFIX "")
+  endif()
+  if(KORV_WINDOWS)
+    set_target_properties(${name} PROPERTIES IMPORT_PREFIX "lib")
+  endif()
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
