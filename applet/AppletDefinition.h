@@ -1,0 +1,43 @@
+#pragma once
+
+// Everything the common frame needs to know about one applet. Each applet library defines
+// appletDefinition() exactly once (in its generated sources); the frame's exports read it.
+
+#include <cstdint>
+#include <memory>
+
+namespace korv::applet {
+
+class FgTwWrapperImpl;
+class ParameterLayer;
+
+struct AppletIdentity {
+    const char* fixedName;   // logger, ".hap" file, HAP name, "Typ" key, XML model name
+    const char* vendorName;  // getVendorName
+    const char* version;     // getAppletVersion
+    int loadAppletId;        // getLoadAppletId
+    int boardCode;           // passed to the design runtime when the design comes from a file
+};
+
+struct DesignImage {
+    const void* data;
+    std::uint64_t size;
+};
+
+struct AppletDefinition {
+    AppletIdentity identity;
+    // Area-scan applets keep the settings-file keys case-sensitive; line-scan applets compare without case.
+    bool settingsCaseSensitive;
+    // The design image carried in the library.
+    DesignImage (*designImage)();
+    // Creates the parameter layer of a new instance; its constructor sets every shadow value to its start
+    // value. Called while the instance is constructed, before the runtime library is bound.
+    std::unique_ptr<ParameterLayer> (*createParameterLayer)(FgTwWrapperImpl& instance);
+    // Body of the Info export; null answers every query with -2130.
+    int (*info)(int query, int index, unsigned int flag, void* value, const void** data);
+};
+
+// Defined once per applet library.
+const AppletDefinition& appletDefinition();
+
+}  // namespace korv::applet

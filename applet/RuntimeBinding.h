@@ -1,0 +1,79 @@
+#pragma once
+
+// What one instance got from the runtime library and the design runtime: the library and its entry
+// points, the runtime handle, the board and design handles, the parameter tree and the last error.
+// Its accessors are the one road by which the applet reaches the runtime library.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "applet/RuntimeFunctions.h"
+
+struct ParameterTree;
+
+namespace korv::applet {
+
+class RuntimeBinding {
+public:
+    using LogSink = void (*)(void* context, int level, const std::string& text);
+
+    explicit RuntimeBinding(int portCount);
+    ~RuntimeBinding();
+    RuntimeBinding(const RuntimeBinding&) = delete;
+    RuntimeBinding& operator=(const RuntimeBinding&) = delete;
+
+    // Start-up (Std_entry). Both log through the sink given here, which the instance points at its logger.
+    void setLogSink(LogSink sink, void* context);
+    int loadRuntimeLibrary(const char* libraryName);
+    int initRuntimeHandle(const std::string& hapName, BoardHandle board, DesignHandle design, int flags);
+    void setHandles(BoardHandle board, DesignHandle design);
+    // The design is owned by the binding once the start-up hands it over; released by the destructor.
+    void adoptDesign(DesignHandle design) { designHandle = design; }
+
+    // Runtime calls, the runtime handle first; the results are the runtime's own.
+    int runtimeGetParameterIdByName(const char* name) const;
+    int runtimeGetParameterWithType(int id, void* value, unsigned int dma, int type) const;
+    int runtimeSetParameterWithType(int id, const void* value, unsigned int dma, int type) const;
+    int runtimeFreeParameterStringWithType(int id, const char* text, unsigned int dma, int type) const;
+    ParameterNode* runtimeGetParameterInfo() const;
+    int getRuntimeLastError() const;
+
+    int setLastError(int code) { return lastError = code; }
+    int getLastError() const { return lastError; }
+    int* lastErrorCell() { return &lastError; }
+
+    const RuntimeFunctionTable& getRuntimeFunctions() const { return *functions; }
+    RuntimeHandle getRuntimeHandle() const { return runtimeHandle; }
+    BoardHandle getBoardHandle() const { return boardHandle; }
+    DesignHandle getDesignHandle() const { return designHandle; }
+    ParameterTree* getParameterTree() const { return parameterTree.get(); }
+    ParameterNode* getParameterInfoOfPort(int port) const;
+
+private:
+    struct TreeDeleter {
+        void operator()(ParameterTree* tree) const;
+    };
+    void log(int level, const std::string& text) const;
+
+    std::unique_ptr<RuntimeFunctionTable> functions;
+    RuntimeHandle runtimeHandle = nullptr;
+    BoardHandle boardHandle = nullptr;
+    DesignHandle designHandle = nullptr;
+    void* runtimeModule = nullptr;
+    FgInitHandleSlaveAwareFn initHandleSlaveAware = nullptr;
+    FgInitHandleFn initHandle = nullptr;
+    FgGetParameterIdByNameFn getParameterIdByName = nullptr;
+    FgGetLastErrorNumberFn initLastErrorNumber = nullptr;
+    std::unique_ptr<ParameterTree, TreeDeleter> parameterTree;
+    int lastError = 0;
+    LogSink logSink = nullptr;
+    void* logContext = nullptr;
+};
+
+// Board and design handles of the last successful start in the process, read by Info.
+// A non-null argument replaces the remembered value; null only reads it.
+BoardHandle rememberBoardHandle(BoardHandle handle);
+DesignHandle rememberDesignHandle(DesignHandle handle);
+
+}  // namespace korv::applet
