@@ -34,7 +34,7 @@ struct AppletDefinition {
     // value. Called while the instance is constructed, before the runtime library is bound.
     std::unique_ptr<ParameterLayer> (*createParameterLayer)(FgTwWrapperImpl& instance);
     // Body of the Info export; null answers every query with -2130.
-    int (*info)(int query, int index, unsigned int flag, void* value, const void** data);
+    int (*info)(int query, int index, unsigned int flag, void* value, void* data);
 };
 
 // Defined once per applet library.
