@@ -331,3 +331,12 @@ std::int32_t ParameterTree::setEnumEntry(ParameterNode* node, std::int32_t entry
     data.entryValues[entryIndex] = value;
     return 0;
 }
+
+std::int32_t ParameterTree::setNodeSdkName(ParameterNode* node, const char* sdkName) {
+    if (node == nullptr) return kParameterTreeBadEntry;
+    char* copy = nullptr;
+    if (!copyOptional(sdkName, copy)) return kParameterTreeNoMemory;
+    delete[] node->sdkName;
+    node->sdkName = copy;
+    return 0;
+}

@@ -81,6 +81,10 @@ public:
     static std::int32_t setEnumEntry(ParameterNode* node, std::int32_t entryIndex, const char* displayText,
                                      std::int32_t value, const char* symbol);
 
+    // Replaces the node's SDK name with a copy (null clears it): 0, kParameterTreeNoMemory, or
+    // kParameterTreeBadEntry for a null node. Used on categories, which addCategory leaves unnamed.
+    static std::int32_t setNodeSdkName(ParameterNode* node, const char* sdkName);
+
 private:
     struct Port {
         ParameterNode* firstRoot = nullptr;
