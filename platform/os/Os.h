@@ -1,0 +1,92 @@
+#pragma once
+
+// The operating-system layer: everything platform/ needs from the system, behind one interface
+// with one backend per system (Win32 or POSIX, chosen by the build). Nothing above this header
+// knows which backend runs.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korv::os {
+
+using ModuleHandle = void*;
+
+// ---- shared libraries ----
+
+// The file name of a library given by its base name: "grabkit5" -> "grabkit5.dll" or
+// "libgrabkit5.so". This is the one place that maps library names.
+std::string libraryFileName(std::string_view baseName);
+
+struct LoadResult {
+    ModuleHandle module = nullptr;
+    std::uint32_t errorCode = 0;  // system error code when module is null, else 0
+    std::string errorText;        // system text for errorCode, empty on success
+};
+
+// Loads a library from a file path, used as it stands.
+LoadResult loadLibraryFile(const std::string& path);
+
+// Loads a library by base name through the system's search order (libraryFileName applied).
+LoadResult loadLibraryByName(std::string_view baseName);
+
+// Null for a null module or a missing symbol.
+void* findSymbol(ModuleHandle module, const char* name);
+
+// True when the module was unloaded.
+bool freeLibrary(ModuleHandle module);
+
+// The full file name (absolute) of the module that contains the address, or nothing. On Windows
+// the module's reference count is raised and never lowered: the module stays loaded.
+std::optional<std::string> moduleFileName(const void* address);
+
+// Characters that separate path components ("\\/" on Windows, "/" on POSIX), and the one used
+// when a path is built.
+std::string_view pathSeparators();
+char preferredPathSeparator();
+
+// ---- process and thread ----
+
+std::optional<std::string> environmentVariable(const char* name);
+std::uint32_t currentThreadId();
+std::string systemErrorText(std::uint32_t code);
+
+// ---- time ----
+
+// Ticks per second of the high-resolution counter, or nothing when the system has none.
+std::optional<std::int64_t> counterFrequency();
+std::int64_t counterValue();
+void sleepMilliseconds(std::uint32_t milliseconds);
+
+// ---- spinning ----
+
+void cpuPause();
+void yieldThread();
+
+// ---- synchronisation objects (opaque; created and destroyed through these functions) ----
+
+// A recursive kernel mutex, unnamed and not owned at creation.
+struct NativeMutex;
+NativeMutex* createMutex();
+void lockMutex(NativeMutex* mutex);
+void unlockMutex(NativeMutex* mutex);
+void closeMutex(NativeMutex* mutex);
+
+// A critical section: admits its holder again; tryEnter does not wait.
+struct NativeCriticalSection;
+NativeCriticalSection* createCriticalSection();
+void enterCriticalSection(NativeCriticalSection* section);
+bool tryEnterCriticalSection(NativeCriticalSection* section);
+void leaveCriticalSection(NativeCriticalSection* section);
+void deleteCriticalSection(NativeCriticalSection* section);
+
+// A manual-reset event.
+struct NativeEvent;
+NativeEvent* createManualResetEvent(bool signalled);
+void setEvent(NativeEvent* event);
+void resetEvent(NativeEvent* event);
+void waitEvent(NativeEvent* event);
+void closeEvent(NativeEvent* event);
+
+}  // namespace korv::os

@@ -1,0 +1,242 @@
+// POSIX backend of the OS layer: dlopen, pthread primitives, clock_gettime.
+
+#include <dlfcn.h>
+#include <limits.h>
+#include <link.h>
+#include <pthread.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "platform/os/Os.h"
+
+namespace korv::os {
+
+namespace {
+
+// dlopen reports no error number, only a text; failed loads carry this code.
+constexpr std::uint32_t kLoadFailedCode = 1;
+
+std::optional<std::string> realPath(const char* path) {
+    char resolved[PATH_MAX];
+    if (path == nullptr || ::realpath(path, resolved) == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(resolved);
+}
+
+}  // namespace
+
+std::string libraryFileName(std::string_view baseName) {
+    return "lib" + std::string(baseName) + ".so";
+}
+
+LoadResult loadLibraryFile(const std::string& path) {
+    LoadResult result;
+    result.module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (result.module == nullptr) {
+        const char* text = ::dlerror();
+        result.errorCode = kLoadFailedCode;
+        result.errorText = text != nullptr ? text : "";
+    }
+    return result;
+}
+
+LoadResult loadLibraryByName(std::string_view baseName) {
+    return loadLibraryFile(libraryFileName(baseName));
+}
+
+void* findSymbol(ModuleHandle module, const char* name) {
+    if (module == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    return ::dlsym(module, name);
+}
+
+bool freeLibrary(ModuleHandle module) {
+    return module != nullptr && ::dlclose(module) == 0;
+}
+
+std::optional<std::string> moduleFileName(const void* address) {
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (::dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) {
+        return std::nullopt;
+    }
+    // The main program has an empty name in its link map; its file is /proc/self/exe.
+    if (map == nullptr || map->l_name == nullptr || map->l_name[0] == '\0') {
+        return realPath("/proc/self/exe");
+    }
+    return realPath(map->l_name);
+}
+
+std::string_view pathSeparators() {
+    return "/";
+}
+char preferredPathSeparator() {
+    return '/';
+}
+
+std::optional<std::string> environmentVariable(const char* name) {
+    const char* value = ::getenv(name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+std::uint32_t currentThreadId() {
+    return static_cast<std::uint32_t>(::syscall(SYS_gettid));
+}
+
+std::string systemErrorText(std::uint32_t code) {
+    char buffer[256] = {};
+    // The GNU form may return a static text instead of filling the buffer.
+    const char* text = ::strerror_r(static_cast<int>(code), buffer, sizeof buffer);
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+std::optional<std::int64_t> counterFrequency() {
+    return 1000000000LL;
+}
+
+std::int64_t counterValue() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void sleepMilliseconds(std::uint32_t milliseconds) {
+    timespec span{static_cast<time_t>(milliseconds / 1000),
+                  static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&span, &span) != 0 && errno == EINTR) {
+    }
+}
+
+void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+void yieldThread() {
+    ::sched_yield();
+}
+
+// ---- synchronisation ----
+
+struct NativeMutex {
+    pthread_mutex_t mutex;
+};
+
+struct NativeCriticalSection {
+    pthread_mutex_t mutex;
+};
+
+struct NativeEvent {
+    pthread_mutex_t mutex;
+    pthread_cond_t changed;
+    bool signalled;
+};
+
+namespace {
+
+void initRecursive(pthread_mutex_t* mutex) {
+    pthread_mutexattr_t attributes;
+    ::pthread_mutexattr_init(&attributes);
+    ::pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
+    ::pthread_mutex_init(mutex, &attributes);
+    ::pthread_mutexattr_destroy(&attributes);
+}
+
+}  // namespace
+
+NativeMutex* createMutex() {
+    auto* created = new NativeMutex;
+    initRecursive(&created->mutex);
+    return created;
+}
+
+void lockMutex(NativeMutex* mutex) {
+    ::pthread_mutex_lock(&mutex->mutex);
+}
+void unlockMutex(NativeMutex* mutex) {
+    ::pthread_mutex_unlock(&mutex->mutex);
+}
+
+void closeMutex(NativeMutex* mutex) {
+    if (mutex != nullptr) {
+        ::pthread_mutex_destroy(&mutex->mutex);
+        delete mutex;
+    }
+}
+
+NativeCriticalSection* createCriticalSection() {
+    auto* created = new NativeCriticalSection;
+    initRecursive(&created->mutex);
+    return created;
+}
+
+void enterCriticalSection(NativeCriticalSection* section) {
+    ::pthread_mutex_lock(&section->mutex);
+}
+
+bool tryEnterCriticalSection(NativeCriticalSection* section) {
+    return ::pthread_mutex_trylock(&section->mutex) == 0;
+}
+
+void leaveCriticalSection(NativeCriticalSection* section) {
+    ::pthread_mutex_unlock(&section->mutex);
+}
+
+void deleteCriticalSection(NativeCriticalSection* section) {
+    if (section != nullptr) {
+        ::pthread_mutex_destroy(&section->mutex);
+        delete section;
+    }
+}
+
+NativeEvent* createManualResetEvent(bool signalled) {
+    auto* created = new NativeEvent;
+    ::pthread_mutex_init(&created->mutex, nullptr);
+    ::pthread_cond_init(&created->changed, nullptr);
+    created->signalled = signalled;
+    return created;
+}
+
+void setEvent(NativeEvent* event) {
+    ::pthread_mutex_lock(&event->mutex);
+    event->signalled = true;
+    ::pthread_cond_broadcast(&event->changed);
+    ::pthread_mutex_unlock(&event->mutex);
+}
+
+void resetEvent(NativeEvent* event) {
+    ::pthread_mutex_lock(&event->mutex);
+    event->signalled = false;
+    ::pthread_mutex_unlock(&event->mutex);
+}
+
+void waitEvent(NativeEvent* event) {
+    ::pthread_mutex_lock(&event->mutex);
+    while (!event->signalled) {
+        ::pthread_cond_wait(&event->changed, &event->mutex);
+    }
+    ::pthread_mutex_unlock(&event->mutex);
+}
+
+void closeEvent(NativeEvent* event) {
+    if (event != nullptr) {
+        ::pthread_cond_destroy(&event->changed);
+        ::pthread_mutex_destroy(&event->mutex);
+        delete event;
+    }
+}
+
+}  // namespace korv::os
