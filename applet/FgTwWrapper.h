@@ -43,7 +43,7 @@ public:
     virtual int getNrOfParameter() = 0;                                           // 15
     virtual int saveConfig(RuntimeHandle runtime, const char* fileName);          // 16
     virtual int loadConfig(RuntimeHandle runtime, const char* fileName);          // 17
-    virtual int getParameterInfoXML(FgTwWrapper** cell, int port, char* buffer, std::size_t* size);  // 18
+    virtual int getParameterInfoXML(FgTwWrapper** cell, int port, char* buffer, std::uint64_t* size);  // 18
     virtual void* allocShading(int a, int b, int c);                              // 19
     virtual int freeShading(void* shading);                                       // 20
     virtual int shadSetSubValueLine(void* shading, int a, int b, float value);    // 21

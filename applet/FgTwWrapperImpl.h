@@ -11,11 +11,11 @@
 #include "applet/AppletDefinition.h"
 #include "applet/FgTwWrapper.h"
 #include "applet/SettingsDictionary.h"
+#include "platform/templates/Locks.h"
 
 namespace korv::applet {
 
 class ParameterLayer;
-class InstanceLock;
 
 class FgTwWrapperImpl final : public FgTwWrapper {
 public:
@@ -64,7 +64,10 @@ private:
 
     const AppletDefinition& appletDef;
     korv::tools::logging::Logger* logger = nullptr;
-    std::unique_ptr<InstanceLock> instanceLock;
+    std::unique_ptr<korv::templates::platform::CriticalSection> instanceLock;
+    // Guards handedOutStrings: a typed read adds to it under the instance lock, the host hands texts
+    // back without that lock.
+    mutable korv::templates::platform::RecursiveMutex handedOutLock;
     SettingsDictionary settingsDictionary;
     std::string section;
     std::set<char*> handedOutStrings;

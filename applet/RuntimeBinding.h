@@ -9,8 +9,7 @@
 #include <string>
 
 #include "applet/RuntimeFunctions.h"
-
-struct ParameterTree;
+#include "paraminfo/ParameterTree.h"
 
 namespace korv::applet {
 
@@ -28,8 +27,6 @@ public:
     int loadRuntimeLibrary(const char* libraryName);
     int initRuntimeHandle(const std::string& hapName, BoardHandle board, DesignHandle design, int flags);
     void setHandles(BoardHandle board, DesignHandle design);
-    // The design is owned by the binding once the start-up hands it over; released by the destructor.
-    void adoptDesign(DesignHandle design) { designHandle = design; }
 
     // Runtime calls, the runtime handle first; the results are the runtime's own.
     int runtimeGetParameterIdByName(const char* name) const;
@@ -51,9 +48,6 @@ public:
     ParameterNode* getParameterInfoOfPort(int port) const;
 
 private:
-    struct TreeDeleter {
-        void operator()(ParameterTree* tree) const;
-    };
     void log(int level, const std::string& text) const;
 
     std::unique_ptr<RuntimeFunctionTable> functions;
@@ -65,7 +59,7 @@ private:
     FgInitHandleFn initHandle = nullptr;
     FgGetParameterIdByNameFn getParameterIdByName = nullptr;
     FgGetLastErrorNumberFn initLastErrorNumber = nullptr;
-    std::unique_ptr<ParameterTree, TreeDeleter> parameterTree;
+    std::unique_ptr<ParameterTree> parameterTree;
     int lastError = 0;
     LogSink logSink = nullptr;
     void* logContext = nullptr;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-struct ParameterNode;
+#include "paraminfo/ParameterNode.h"
 
 namespace korv::applet {
 

@@ -5,9 +5,10 @@
 // (ASCII rules, whatever the process locale) before they are stored or looked up.
 
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
+
+#include "platform/templates/Locks.h"
 
 namespace korv::applet {
 
@@ -31,7 +32,7 @@ private:
     std::map<std::string, std::string> entries;
     bool sections;
     bool caseSensitive;
-    mutable std::recursive_mutex lock;
+    mutable korv::templates::platform::RecursiveMutex lock;
     const std::string emptyValue;
 };
 
