@@ -1,0 +1,262 @@
+#include "paraminfo/ConfigFileParser.h"
+
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+#include "paraminfo/TextLines.h"
+#include "paraminfo/TextNumbers.h"
+#include "platform/LegacyLog.h"
+
+namespace {
+
+using korv::paraminfo::NumberParse;
+
+constexpr const char* kHeaderSection = "[Kamerasektion]\n";
+constexpr const char* kErrorText = "Error";
+constexpr std::string_view kValueDelimiters = "=;'";
+constexpr std::string_view kHeaderDelimiters = "='";
+
+// A text value must not hold what ends a value or a line, or it could not be read back.
+bool isWritableText(const char* text) { return std::strpbrk(text, "\r\n';") == nullptr; }
+
+// A line "contains" a section text; a text ending in a line feed must stand at the end of the line
+// (lines are read without their line end).
+bool lineHasSection(std::string_view line, std::string_view section) {
+    if (!section.empty() && section.back() == '\n') {
+        section.remove_suffix(1);
+        return line.ends_with(section);
+    }
+    return line.find(section) != std::string_view::npos;
+}
+
+// The token after `from` as strtok would give it: delimiters skipped, then up to the next one.
+std::string_view nextToken(std::string_view line, std::size_t from, std::string_view delimiters) {
+    const std::size_t begin = line.find_first_not_of(delimiters, from);
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = line.find_first_of(delimiters, begin);
+    return line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+}
+
+// Value of a "key=value;" or "key='text';" line. A quoted text is taken whole up to its closing quote,
+// so that "=" inside it survives.
+std::string_view lineValue(std::string_view line, std::size_t keyLength) {
+    const std::size_t open = keyLength + 1;
+    if (open < line.size() && line[open] == '\'') {
+        const std::size_t close = line.find('\'', open + 1);
+        if (close != std::string_view::npos) return line.substr(open + 1, close - open - 1);
+    }
+    return nextToken(line, keyLength, kValueDelimiters);
+}
+
+template <typename Target>
+std::int32_t convertInt(const char* text, Target& out) {
+    std::int64_t value = 0;
+    if (korv::paraminfo::parseInt64(text, value) == NumberParse::OutOfRange) return kConfigValueError;
+    if (value < std::numeric_limits<Target>::min() || value > std::numeric_limits<Target>::max())
+        return kConfigValueError;
+    out = static_cast<Target>(value);
+    return 0;
+}
+
+}  // namespace
+
+Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE** logCell, const char* path, bool readOnly) : log(logCell) {
+    if (checkFileType(path) && checkFileExist(path)) file = std::fopen(path, readOnly ? "rb" : "r+b");
+}
+
+Fg_ConfigFileParser::~Fg_ConfigFileParser() { close(); }
+
+void Fg_ConfigFileParser::close() {
+    if (file == nullptr) return;
+    std::fflush(file);
+    std::fclose(file);
+    file = nullptr;
+}
+
+bool Fg_ConfigFileParser::checkFileType(const char* path) {
+    return path != nullptr && std::strstr(path, ".tcf") != nullptr;
+}
+
+bool Fg_ConfigFileParser::checkFileExist(const char* path) {
+    if (path == nullptr) return false;
+    std::FILE* probe = std::fopen(path, "rb");
+    if (probe == nullptr) return false;
+    std::fclose(probe);
+    return true;
+}
+
+bool Fg_ConfigFileParser::setSaveFile(const char* path) {
+    if (!checkFileType(path)) {
+        logError("Config File is Invalid");
+        return false;
+    }
+    close();
+    // Text mode: the platform's own line end reaches the disk.
+    file = std::fopen(path, "w");
+    if (file == nullptr) {
+        logError("Config File: fopen failed");
+        return false;
+    }
+    return true;
+}
+
+void Fg_ConfigFileParser::logError(const char* text) const { korv::platform::logError(log, text); }
+
+std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
+    if (file == nullptr) return kConfigWriteFailed;
+    const bool written = std::fputs(line.c_str(), file) >= 0;
+    return (std::fflush(file) == 0 && written) ? 0 : kConfigWriteFailed;
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileHeader() {
+    const std::int32_t result = writeLine("[Kamerasektion]\n");
+    return result != 0 ? result : writeLine("\nConfigFileVersion=2.0;\n");
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
+    if (key == nullptr) return kConfigWriteFailed;
+    if (text == nullptr || !isWritableText(text)) return kConfigTextRefused;
+    return writeLine(std::string(key) + "='" + text + "';\n");
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* value) {
+    if (key == nullptr) return kConfigWriteFailed;
+    if (value == nullptr || !isWritableText(value)) return kConfigTextRefused;
+    return writeLine(std::string(key) + "=" + value + ";\n");
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
+    return writeConfigFileValue(key, korv::paraminfo::formatInt(value).c_str());
+}
+
+std::int32_t Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
+    return writeConfigFileValue(key, korv::paraminfo::formatDoubleExact(value).c_str());
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
+    return writeConfigFileValue(key, korv::paraminfo::formatUnsigned(value).c_str());
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
+    return writeConfigFileValue(key, korv::paraminfo::formatInt(value).c_str());
+}
+
+std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
+    return std::string("[Port ") + static_cast<char>('A' + port) + "]";
+}
+
+std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
+    return writeLine("\n" + portSectionName(port) + "\n");
+}
+
+std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
+    out = kErrorText;
+    if (file == nullptr || section == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
+    std::rewind(file);
+    std::string line;
+    bool inSection = false;
+    while (!inSection && korv::paraminfo::readTextLine(file, line)) inSection = lineHasSection(line, section);
+    if (!inSection) return kConfigKeyMissing;
+    const std::string_view wanted(key);
+    // The search runs to the end of the file: a later section header does not end it.
+    while (korv::paraminfo::readTextLine(file, line)) {
+        if (line.starts_with(wanted) && line.size() > wanted.size() && line[wanted.size()] == '=') {
+            out = lineValue(line, wanted.size());
+            return 0;
+        }
+    }
+    return kConfigKeyMissing;
+}
+
+std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out) {
+    out = kErrorText;
+    if (file == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
+    std::rewind(file);
+    std::string line;
+    while (korv::paraminfo::readTextLine(file, line)) {
+        if (line.find(key) == std::string::npos) continue;
+        const std::string_view view(line);
+        const std::size_t firstEnd = view.find_first_of(kHeaderDelimiters, view.find_first_not_of(kHeaderDelimiters));
+        out = firstEnd == std::string_view::npos ? std::string_view() : nextToken(view, firstEnd, kHeaderDelimiters);
+        return 0;
+    }
+    return kConfigKeyMissing;
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int32_t& out) {
+    return text == nullptr ? kConfigValueError : convertInt(text, out);
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int64_t& out) {
+    return text == nullptr ? kConfigValueError : convertInt(text, out);
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::uint64_t& out) {
+    if (text == nullptr) return kConfigValueError;
+    std::uint64_t value = 0;
+    if (korv::paraminfo::parseUnsigned64(text, value) == NumberParse::OutOfRange) return kConfigValueError;
+    out = value;
+    return 0;
+}
+
+std::int32_t Fg_ConfigFileParser::getDoubleValue(const char* text, double& out) {
+    if (text == nullptr) return kConfigValueError;
+    double value = 0.0;
+    if (korv::paraminfo::parseDouble(text, value) == NumberParse::OutOfRange) return kConfigValueError;
+    out = value;
+    return 0;
+}
+
+template <typename Number>
+std::int32_t Fg_ConfigFileParser::parseNumberKey(const char* section, const char* key, Number& out) {
+    std::string text;
+    parseKey(section, key, text);
+    if (text.find(kErrorText) != std::string::npos) return kConfigValueError;
+    if constexpr (std::is_same_v<Number, double>) {
+        return getDoubleValue(text.c_str(), out);
+    } else {
+        return getIntValue(text.c_str(), out);
+    }
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::int32_t& out) {
+    return parseNumberKey(section, key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::uint64_t& out) {
+    return parseNumberKey(section, key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::int64_t& out) {
+    return parseNumberKey(section, key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double& out) {
+    return parseNumberKey(section, key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::int32_t& out) {
+    return parseIntKey(kHeaderSection, key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::int32_t& out) {
+    return key == nullptr ? kConfigValueError : parseIntKey(portSectionName(port).c_str(), key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::uint64_t& out) {
+    return key == nullptr ? kConfigValueError : parseIntKey(portSectionName(port).c_str(), key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::int64_t& out) {
+    return key == nullptr ? kConfigValueError : parseIntKey(portSectionName(port).c_str(), key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortDoubleKey(std::int32_t port, const char* key, double& out) {
+    return key == nullptr ? kConfigValueError : parseDoubleKey(portSectionName(port).c_str(), key, out);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortKey(std::int32_t port, const char* key, std::string& out) {
+    return key == nullptr ? kConfigValueError : parseKey(portSectionName(port).c_str(), key, out);
+}

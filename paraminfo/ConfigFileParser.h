@@ -1,0 +1,78 @@
+#pragma once
+
+// Reader and writer of configuration files: a "[Kamerasektion]" header section and one section per
+// port, every line "key=value;" with text values in single quotes. Numbers are written and read with
+// "." whatever the process locale; either line end (LF or CRLF) is read.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+inline constexpr std::int32_t kConfigKeyMissing = -8000;
+inline constexpr std::int32_t kConfigValueError = -1;  // "Error" read, bad number or null key
+inline constexpr std::int32_t kConfigWriteFailed = -5001;
+inline constexpr std::int32_t kConfigTextRefused = -6000;  // text holds a line end, "'" or ";"
+
+class Fg_ConfigFileParser {
+public:
+    // `log` is a legacy log cell (a stream or null) that receives the parser's error lines. With a
+    // path that contains ".tcf" and can be read, the file is opened (read-only or for update).
+    Fg_ConfigFileParser(std::FILE** log, const char* path, bool readOnly);
+    ~Fg_ConfigFileParser();
+    Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
+
+    static bool checkFileType(const char* path);   // not null and contains ".tcf"
+    static bool checkFileExist(const char* path);  // can be opened for reading
+    bool isOpen() const { return file != nullptr; }
+    void close();
+
+    // Creates or empties the file; false for a name without ".tcf" or a file that cannot be written.
+    bool setSaveFile(const char* path);
+
+    // Writers return 0, kConfigWriteFailed (no file, null key, stream error) or kConfigTextRefused.
+    std::int32_t writeConfigFileHeader();
+    std::int32_t writeConfigFile(const char* key, const char* text);        // key='text';
+    std::int32_t writeConfigFileValue(const char* key, const char* value);  // key=value;
+    std::int32_t writeConfigFileIntKey(const char* key, std::int32_t value);
+    // Shortest text that reads back to the same double; "%.12g" where that already reads back exactly.
+    std::int32_t wrtiteConfigFileDoubleKey(const char* key, double value);
+    std::int32_t writeConfigFileUInt64Key(const char* key, std::uint64_t value);
+    std::int32_t writeConfigFileUInt64Key(const char* key, std::int64_t value);
+    std::int32_t writePortSection(std::int32_t port);
+    static std::string portSectionName(std::int32_t port);  // "[Port A]" for port 0
+
+    // Text readers: 0, or kConfigKeyMissing with "Error" in `out`.
+    std::int32_t parseKeyFromLine(const char* key, std::string& out);
+    std::int32_t parseKey(const char* section, const char* key, std::string& out);
+
+    // Number conversions: leading blanks skipped, digits up to the first other character, no digits
+    // give 0. A number that does not fit gives kConfigValueError and leaves `out` untouched.
+    static std::int32_t getIntValue(const char* text, std::int32_t& out);
+    static std::int32_t getIntValue(const char* text, std::uint64_t& out);
+    static std::int32_t getIntValue(const char* text, std::int64_t& out);
+    static std::int32_t getDoubleValue(const char* text, double& out);
+
+    // Number readers: 0, or kConfigValueError (key missing, value holds "Error" or does not convert)
+    // with `out` untouched.
+    std::int32_t parseIntKey(const char* section, const char* key, std::int32_t& out);
+    std::int32_t parseIntKey(const char* section, const char* key, std::uint64_t& out);
+    std::int32_t parseIntKey(const char* section, const char* key, std::int64_t& out);
+    std::int32_t parseDoubleKey(const char* section, const char* key, double& out);
+    std::int32_t parseIntKeyFromHeader(const char* key, std::int32_t& out);
+    std::int32_t parsePortIntKey(std::int32_t port, const char* key, std::int32_t& out);
+    std::int32_t parsePortIntKey(std::int32_t port, const char* key, std::uint64_t& out);
+    std::int32_t parsePortIntKey(std::int32_t port, const char* key, std::int64_t& out);
+    std::int32_t parsePortDoubleKey(std::int32_t port, const char* key, double& out);
+    // 0, kConfigKeyMissing, or kConfigValueError for a null key.
+    std::int32_t parsePortKey(std::int32_t port, const char* key, std::string& out);
+
+private:
+    std::int32_t writeLine(const std::string& line);
+    void logError(const char* text) const;
+    template <typename Number>
+    std::int32_t parseNumberKey(const char* section, const char* key, Number& out);
+
+    std::FILE* file = nullptr;
+    std::FILE** log = nullptr;
+};

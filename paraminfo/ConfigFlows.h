@@ -1,0 +1,37 @@
+#pragma once
+
+// The save and load flows behind Fg_saveConfig and Fg_loadConfig. The applet frame hands in an
+// adapter to its instance; the flows write the header section themselves and let the applet write or
+// read its port section through the parser.
+
+#include <cstdint>
+
+class Fg_ConfigFileParser;
+
+inline constexpr std::int32_t kConfigFileMissing = -2076;
+inline constexpr std::int32_t kConfigFileRejected = -5000;
+inline constexpr std::int32_t kConfigFileNotWritable = -5001;
+
+class AppletConfigAccess {
+public:
+    virtual ~AppletConfigAccess() = default;
+    virtual const char* getVendorName() = 0;
+    virtual const char* getAppletName() = 0;
+    virtual const char* getAppletVersion() = 0;
+    virtual std::int32_t getLoadAppletId() = 0;
+    // Writes the port section (parser.writePortSection(0), then one line per parameter).
+    virtual void saveParameters(Fg_ConfigFileParser& parser) = 0;
+    // Reads the port section; false when a key is missing.
+    virtual bool loadParameters(Fg_ConfigFileParser& parser) = 0;
+    virtual void storeLastError(std::int32_t code) = 0;
+};
+
+namespace korv::paraminfo {
+
+// 0, or kConfigFileNotWritable; the outcome is also stored as the instance's last error.
+std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept;
+// 0; kConfigFileMissing (with kConfigFileRejected stored) for a missing file or a name without
+// ".tcf"; kConfigFileRejected for a missing header key, another applet's file or a failed load.
+std::int32_t loadConfig(AppletConfigAccess& applet, const char* path) noexcept;
+
+}  // namespace korv::paraminfo
