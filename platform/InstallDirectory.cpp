@@ -69,6 +69,9 @@ void moduleAnchor() {}
 
 std::optional<std::string> installRootFromModulePath(std::string_view modulePath,
                                                      std::string_view separators) {
+    if (modulePath.size() >= kInstallRootCapacity) {
+        return std::nullopt;
+    }
     std::size_t pos = modulePath.find_last_of(separators);
     if (pos == std::string_view::npos || pos == 0) {
         return std::nullopt;
@@ -102,6 +105,10 @@ std::optional<std::string> installRootFromEnvironment(const EnvironmentLookup& l
             --end;
         }
         value->resize(end);
+        // A root that does not fit the cache is not found, rather than cut to a wrong directory.
+        if (!fitsCache(*value)) {
+            return std::nullopt;
+        }
         return value;
     }
     return std::nullopt;
@@ -124,14 +131,12 @@ const char* findInstallDirectory() {
     }
     std::optional<std::string> root;
     if (std::optional<std::string> modulePath =
-            os::moduleFileName(reinterpret_cast<const void*>(&moduleAnchor));
-        modulePath && modulePath->size() < kInstallRootCapacity) {
+            os::moduleFileName(reinterpret_cast<const void*>(&moduleAnchor))) {
         root = installRootFromModulePath(*modulePath, os::pathSeparators());
     }
     if (!root) {
         root = installRootFromEnvironment(os::environmentVariable, os::pathSeparators());
     }
-    // A root that does not fit the buffer is not found, rather than cut to a wrong directory.
     if (!root || !fitsCache(*root)) {
         return nullptr;
     }

@@ -25,6 +25,8 @@ DynamicLibrary* loadFromInstallBin(const char* name, const char* root);
 
 // ---- pure steps, over path strings ----
 
+// Both give nothing for a root that does not fit kInstallRootCapacity.
+
 // Walks up from a module's file name; separators lists the characters that split components.
 std::optional<std::string> installRootFromModulePath(std::string_view modulePath,
                                                      std::string_view separators);
