@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "generated/common/EnumEntry.h"
+#include "generated/common/ParamRow.h"
+#include "generated/common/RegisterKeys.h"
+
+class Fg_ConfigFileParser;
+
+namespace korv::engine {
+
+// One design register of an applet: the symbolic key handlers use and the design path it resolves to.
+struct RegisterRow {
+    Reg key;
+    const char* path;
+};
+
+// A design event and the SDK name it is published under.
+struct EventRow {
+    const char* designPath;
+    const char* sdkName;
+};
+
+// Profiles of the handler families; each family defines its struct in its own folder.
+struct AreaTriggerProfile;
+struct GeometryProfile;
+struct CameraSimulatorProfile;
+struct LutProfile;
+struct DebugProfile;
+struct StatusProfile;
+struct TreeProfile;
+struct InfoProfile;
+struct PersistProfile;
+
+// Everything that differs between applets, as constant tables. An applet is one instance of this.
+struct AppletProfile {
+    const char* appletName;                   // fixed name: logger, ".hap", "Typ", Info
+    std::span<const ParamRow> params;         // catalogue order; rows with catalogued=false last
+    std::span<const RegisterRow> registers;   // resolution order
+    std::span<const EnumTable> enumTables;    // every enumeration table of the applet
+    std::span<const EventRow> events;         // design event paths in catalogue order
+    std::span<const Reg> handlerRegisters;    // every key its custom handlers use (checked by tests)
+    const AreaTriggerProfile* areaTrigger = nullptr;
+    const GeometryProfile* geometry = nullptr;
+    const CameraSimulatorProfile* cameraSimulator = nullptr;
+    const LutProfile* lut = nullptr;
+    const DebugProfile* debug = nullptr;
+    const StatusProfile* status = nullptr;
+    const TreeProfile* tree = nullptr;
+    const InfoProfile* info = nullptr;
+    const PersistProfile* persist = nullptr;
+
+    // Start-up steps and configuration keys that each family supplies; null does nothing (loading
+    // without a hook fails).
+    void (*initParameterInfo)(ParameterEngine& engine) = nullptr;
+    void (*readDesignInfo)(ParameterEngine& engine) = nullptr;
+    void (*applyDefaults)(ParameterEngine& engine) = nullptr;
+    bool (*loadParameters)(ParameterEngine& engine, Fg_ConfigFileParser& parser) = nullptr;
+    void (*saveParameters)(ParameterEngine& engine, Fg_ConfigFileParser& parser) = nullptr;
+};
+
+}  // namespace korv::engine

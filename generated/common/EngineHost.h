@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ParameterNode;
+struct ParameterTree;
+
+namespace korv::engine {
+
+// A design-runtime event descriptor: name and kind (kind 1 is a plain event).
+struct DesignEvent {
+    std::string name;
+    int32_t kind = 0;
+};
+
+// What the engine needs from the applet frame of one instance: the runtime library bound to the
+// runtime handle, the design runtime, the settings, logging and the tree. The frame implements it.
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+
+    // Runtime library, called with the instance's runtime handle.
+    virtual int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) = 0;
+    virtual int runtimeGet(int32_t id, void* value, uint32_t index, int32_t type) = 0;
+    virtual int32_t runtimeIdByName(const char* name) = 0;
+    // First root of the runtime's tree of design parameters, or null.
+    virtual ParameterNode* runtimeParameterInfo() = 0;
+
+    // Design runtime register catalogue and events (1-based register index, 0-based event index).
+    virtual int32_t designRegisterCount() = 0;
+    virtual std::string designRegisterName(int32_t index) = 0;
+    virtual int32_t designRegisterIdByName(const std::string& name) = 0;
+    virtual bool designEvent(int32_t index, DesignEvent& out) = 0;
+    virtual int32_t designRegisterBitWidth(int32_t registerId) = 0;
+    virtual bool designRegisterWritable(int32_t registerId) = 0;
+
+    // Settings of the applet's own section ("inspect.conf" and what start-up switches on).
+    virtual std::vector<std::string> settingKeys() = 0;  // ascending byte order
+    virtual std::string setting(const std::string& key) = 0;
+    virtual void setSetting(const std::string& key, const std::string& value) = 0;
+
+    // Direct register access switch (KORV_ENABLE_DRA).
+    virtual bool directRegisterAccess() = 0;
+    // Direct access to every design parameter (KORV_ENABLE_DTWA).
+    virtual bool designParametersForAll() = 0;
+
+    // Logging through the applet's logger; `text` is the message after the "thread-id=<id>|" prefix,
+    // which the host adds.
+    virtual bool logEnabled(int level) = 0;
+    virtual void log(int level, std::string_view text) = 0;
+
+    // The instance's own parameter tree, and its nodes of port 0 by SDK id.
+    virtual ParameterTree* parameterTree() = 0;
+    virtual ParameterNode* parameterNode(int32_t id) = 0;  // null when none
+    virtual void enterParameterNode(int32_t id, ParameterNode* node) = 0;
+
+    // Hand-out of a heap text copy (value type 22): the host keeps it until the host frees it.
+    virtual char* handOutText(std::string_view text) = 0;
+};
+
+}  // namespace korv::engine

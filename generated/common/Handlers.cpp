@@ -1,0 +1,53 @@
+#include "generated/common/Handlers.h"
+
+#include <cstring>
+#include <string>
+
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/ParameterEngine.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace korv::engine {
+
+void notBuiltSetter(ParameterEngine&, const ParamRow&, const SetValue&, bool rethrow) {
+    if (rethrow) throw kErrUnsupported;
+}
+
+void validateInFormatSet(ParameterEngine&, const ParamRow& row, const SetValue& value) {
+    if (row.check.table && !enumContains(*row.check.table, value.i)) throw kErrFormatOutOfSet;
+}
+
+void applyRuntimeForward(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
+    const int result = engine.host().runtimeSet(row.id, &engine.shadow(row.id).i, 0, kTypeInt32);
+    if (result != 0) throw result;
+}
+
+void getRuntimeInt32(ParameterEngine& engine, const ParamRow& row, void* out) {
+    const int result = engine.host().runtimeGet(row.id, out, 0, kTypeInt32);
+    if (result != 0) throw result;
+}
+
+void applyImgSelectPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
+    const auto period = static_cast<uint32_t>(engine.shadow(row.id).i);
+    const auto position = static_cast<uint32_t>(engine.shadow(sdk::FG_IMG_SELECT).i);
+    if (period <= position) throw kErrOutOfRange;
+    engine.writeRegister(row.reg, &engine.shadow(row.id).i, kTypeInt32);
+}
+
+void applyImgSelect(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
+    const auto position = static_cast<uint32_t>(engine.shadow(row.id).i);
+    const auto period = static_cast<uint32_t>(engine.shadow(sdk::FG_IMG_SELECT_PERIOD).i);
+    if (period <= position) throw kErrOutOfRange;
+    engine.writeRegister(row.reg, &engine.shadow(row.id).i, kTypeInt32);
+}
+
+void getHapFile(ParameterEngine& engine, const ParamRow&, void* out) {
+    const std::string name = std::string(engine.profile().appletName) + ".hap";
+    std::memcpy(out, name.c_str(), name.size() + 1);
+}
+
+void getTextRegister(ParameterEngine& engine, const ParamRow& row, void* out) {
+    engine.readRegister(row.reg, out, kTypeText);
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,418 @@
+#include "generated/common/ParameterEngine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace korv::engine {
+
+namespace {
+
+constexpr size_t kBuiltNameCapacity = 2048;
+
+}  // namespace
+
+ParameterEngine::ParameterEngine(const AppletProfile& profile, EngineHost& host)
+    : appletProfile(profile),
+      engineHost(host),
+      slotOfKey(static_cast<size_t>(Reg::Count), -1),
+      designRegisterIds(profile.registers.size(), 0) {
+    for (size_t i = 0; i < profile.params.size(); ++i) rowIndexById.emplace(profile.params[i].id, i);
+    for (size_t slot = 0; slot < profile.registers.size(); ++slot) {
+        const auto key = static_cast<size_t>(profile.registers[slot].key);
+        if (key < slotOfKey.size() && slotOfKey[key] < 0) slotOfKey[key] = static_cast<int32_t>(slot);
+    }
+    resetShadows();
+}
+
+ParameterEngine::~ParameterEngine() = default;
+
+void ParameterEngine::resetShadows() {
+    shadows.assign(appletProfile.params.size(), ShadowValue{});
+    for (size_t i = 0; i < appletProfile.params.size(); ++i) {
+        const ShadowStart& start = appletProfile.params[i].start;
+        shadows[i] = ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = start.text ? start.text : ""};
+    }
+}
+
+const ParamRow* ParameterEngine::findRow(int32_t id) const {
+    const auto it = rowIndexById.find(id);
+    return it == rowIndexById.end() ? nullptr : &appletProfile.params[it->second];
+}
+
+const ParamRow& ParameterEngine::row(int32_t id) const {
+    const ParamRow* found = findRow(id);
+    if (!found) throw kErrNotAvailable;
+    return *found;
+}
+
+ShadowValue& ParameterEngine::shadow(int32_t id) {
+    const auto it = rowIndexById.find(id);
+    if (it == rowIndexById.end()) {
+        log(4, "no shadow value for SDK parameter '" + std::to_string(id) + "'");
+        throw kErrNotAvailable;
+    }
+    return shadows[it->second];
+}
+
+void ParameterEngine::log(int level, std::string_view text) {
+    if (engineHost.logEnabled(level)) engineHost.log(level, text);
+}
+
+// ---- design registers ------------------------------------------------------------------------------
+
+void ParameterEngine::resolveDesignParameterIds() {
+    for (size_t slot = 0; slot < appletProfile.registers.size(); ++slot) {
+        const char* path = appletProfile.registers[slot].path;
+        const int32_t id = engineHost.runtimeIdByName(path);
+        designRegisterIds[slot] = id;
+        if (id < 1) log(4, std::string("cannot retrieve TW id for TW parameter: '") + path + "'");
+    }
+}
+
+bool ParameterEngine::hasRegister(Reg key) const {
+    const auto index = static_cast<size_t>(key);
+    return index < slotOfKey.size() && slotOfKey[index] >= 0;
+}
+
+int32_t ParameterEngine::registerId(Reg key) const {
+    return hasRegister(key) ? designRegisterIds[static_cast<size_t>(slotOfKey[static_cast<size_t>(key)])] : 0;
+}
+
+int32_t ParameterEngine::usableRegisterId(Reg key) const {
+    if (!hasRegister(key)) {
+        // A handler asked for a register this applet does not have: a table fault, never a silent write.
+        const_cast<ParameterEngine*>(this)->log(
+            4, "design register key " + std::to_string(static_cast<int>(key)) + " is not in the register list of " +
+                   appletProfile.appletName);
+        throw kErrNotAvailable;
+    }
+    const int32_t id = registerId(key);
+    if (id < 1) throw kErrNotAvailable;  // the design lacks it; resolution logged the path
+    return id;
+}
+
+void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index, bool throwOnError) {
+    if (!value) {
+        if (throwOnError) throw kErrNotExisting;
+        return;
+    }
+    int32_t id = 0;
+    try {
+        id = usableRegisterId(key);
+    } catch (int) {
+        if (throwOnError) throw;
+        return;
+    }
+    const int result = engineHost.runtimeSet(id, value, index, type);
+    if (result != 0 && throwOnError) throw result;
+}
+
+void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
+    if (!value) {
+        if (throwOnError) throw kErrNotExisting;
+        return;
+    }
+    int32_t id = 0;
+    try {
+        id = usableRegisterId(key);
+    } catch (int) {
+        if (throwOnError) throw;
+        return;
+    }
+    const int result = engineHost.runtimeGet(id, value, index, type);
+    if (result != 0 && throwOnError) throw result;
+}
+
+void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t type, const char* format, ...) {
+    char name[kBuiltNameCapacity];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(name, sizeof name, format, args);
+    va_end(args);
+    if (length < 0 || static_cast<size_t>(length) >= sizeof name) throw kErrNotAvailable;
+    const int32_t id = engineHost.runtimeIdByName(name);
+    if (id < 1) throw kErrNotAvailable;
+    const int result = direction == Direction::Write ? engineHost.runtimeSet(id, value, 0, type)
+                                                     : engineHost.runtimeGet(id, value, 0, type);
+    if (result != 0) throw kErrNotAvailable;
+}
+
+// ---- setters and getters ---------------------------------------------------------------------------
+
+void ParameterEngine::checkValue(const ParamRow& row, const SetValue& value) const {
+    if (row.kind == ValueKind::Text && !value.text) throw kErrOutOfRange;
+    const Check& check = row.check;
+    switch (check.kind) {
+        case CheckKind::None:
+            break;
+        case CheckKind::SignedRange:
+            if (value.i < check.min || value.i > check.max) throw kErrOutOfRange;
+            break;
+        case CheckKind::UnsignedRange: {
+            const int64_t asUnsigned = static_cast<uint32_t>(value.i);
+            if (asUnsigned < check.min || asUnsigned > check.max) throw kErrOutOfRange;
+            break;
+        }
+        case CheckKind::DoubleRange:
+            if (!(value.d >= check.dmin && value.d <= check.dmax)) throw kErrOutOfRange;
+            break;
+        case CheckKind::Table:
+            if (!check.table || !enumContains(*check.table, value.i)) throw kErrOutOfRange;
+            break;
+    }
+}
+
+void ParameterEngine::storeShadow(const ParamRow& row, const SetValue& value) {
+    ShadowValue& target = shadow(row.id);
+    switch (row.kind) {
+        case ValueKind::Int32:
+            target.i = value.i;
+            break;
+        case ValueKind::Double:
+            target.d = value.d;
+            break;
+        case ValueKind::UInt64:
+            target.u = value.u;
+            break;
+        case ValueKind::Text:
+            target.text = value.text ? value.text : "";
+            break;
+        case ValueKind::Record:
+            break;  // record parameters keep their own state
+    }
+}
+
+void ParameterEngine::applyGeneric(const ParamRow& row) {
+    if (row.reg == Reg::None) return;
+    ShadowValue& current = shadow(row.id);
+    switch (row.kind) {
+        case ValueKind::Int32:
+            writeRegister(row.reg, &current.i, row.regType);
+            break;
+        case ValueKind::Double:
+            writeRegister(row.reg, &current.d, row.regType);
+            break;
+        case ValueKind::UInt64:
+            writeRegister(row.reg, &current.u, row.regType);
+            break;
+        case ValueKind::Text:
+            writeRegister(row.reg, current.text.c_str(), row.regType);
+            break;
+        case ValueKind::Record:
+            throw kErrNotAvailable;  // a record parameter needs its own handler
+    }
+}
+
+void ParameterEngine::callSetter(int32_t id, const SetValue& value, bool rethrow) {
+    callSetter(row(id), value, rethrow);
+}
+
+void ParameterEngine::callSetter(const ParamRow& target, const SetValue& value, bool rethrow) {
+    if (target.access == Access::ReadOnly) {
+        if (rethrow) throw kErrReadOnly;
+        return;
+    }
+    if (target.set) {
+        target.set(*this, target, value, rethrow);
+        return;
+    }
+    runSetter(
+        target, value, rethrow,
+        [&] {
+            checkValue(target, value);
+            if (target.validate) target.validate(*this, target, value);
+        },
+        [&] {
+            if (target.apply)
+                target.apply(*this, target, value);
+            else
+                applyGeneric(target);
+        });
+}
+
+void ParameterEngine::callGetter(int32_t id, void* out) { callGetter(row(id), out); }
+
+void ParameterEngine::callGetter(const ParamRow& target, void* out) {
+    if (!out) throw kErrNotExisting;
+    if (target.get) {
+        target.get(*this, target, out);
+        return;
+    }
+    getGeneric(target, out);
+}
+
+void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
+    switch (target.getSource) {
+        case GetSource::Shadow: {
+            const ShadowValue& current = shadow(target.id);
+            switch (target.kind) {
+                case ValueKind::Int32:
+                    *static_cast<int32_t*>(out) = current.i;
+                    return;
+                case ValueKind::Double:
+                    *static_cast<double*>(out) = current.d;
+                    return;
+                case ValueKind::UInt64:
+                    *static_cast<uint64_t*>(out) = current.u;
+                    return;
+                case ValueKind::Text:
+                    std::memcpy(out, current.text.c_str(), current.text.size() + 1);
+                    return;
+                case ValueKind::Record:
+                    throw kErrUnsupported;
+            }
+            return;
+        }
+        case GetSource::Constant:
+            if (target.kind == ValueKind::Text) {
+                const char* text = target.constantText ? target.constantText : "";
+                std::memcpy(out, text, std::strlen(text) + 1);
+            } else {
+                *static_cast<int32_t*>(out) = target.constant;
+            }
+            return;
+        case GetSource::Register:
+            readRegister(target.reg, out, target.regType);
+            return;
+        case GetSource::Runtime: {
+            const int result = engineHost.runtimeGet(target.id, out, 0, target.regType);
+            if (result != 0) throw result;
+            return;
+        }
+        case GetSource::NotBuilt:
+            throw kErrUnsupported;
+    }
+}
+
+// ---- dispatch --------------------------------------------------------------------------------------
+
+int32_t ParameterEngine::lookupProcessOfPort(uint32_t port) const {
+    const auto it = catalogueMaps.processOfPort.find(static_cast<int32_t>(port));
+    if (it == catalogueMaps.processOfPort.end()) throw kErrNotExisting;
+    return it->second;
+}
+
+namespace {
+
+SetValue readHostCell(const ParamRow& target, const void* value) {
+    SetValue v;
+    switch (target.kind) {
+        case ValueKind::Int32:
+            std::memcpy(&v.i, value, sizeof v.i);
+            break;
+        case ValueKind::Double:
+            std::memcpy(&v.d, value, sizeof v.d);
+            break;
+        case ValueKind::UInt64:
+            std::memcpy(&v.u, value, sizeof v.u);
+            break;
+        case ValueKind::Text:
+            v.text = static_cast<const char*>(value);
+            break;
+        case ValueKind::Record:
+            v.record = value;
+            break;
+    }
+    return v;
+}
+
+}  // namespace
+
+void ParameterEngine::setSdkParameter(int32_t id, const void* value, uint32_t dmaIndex, int32_t type) {
+    const int32_t process = lookupProcessOfPort(dmaIndex);
+    if (process != 0) {
+        log(4, "trying to set SDK parameter '" + std::to_string(id) + "' on unknown process " +
+                   std::to_string(process) + "!");
+        throw kErrNotExisting;
+    }
+    const ParamRow* target = findRow(id);
+    if (!target) {
+        log(4, "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process 0!");
+        throw kErrNotExisting;
+    }
+    if (target->access == Access::ReadOnly) {
+        log(4, std::string("trying to set read-only SDK parameter '") + target->name + "' on process 0!");
+        throw kErrReadOnly;
+    }
+    if (!value) throw kErrNotExisting;
+    const SetValue v = readHostCell(*target, value);
+    if (type == kTypeValueArray && target->setArray) {
+        target->setArray(*this, *target, v, true);
+        return;
+    }
+    callSetter(*target, v, true);
+}
+
+void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex, int32_t type) {
+    if (!value) throw kErrNotExisting;
+    if (id == sdk::FG_NR_OF_PROCESSES) {
+        // The number of processes is known before the DMA index is checked.
+        const int32_t processes = 1;
+        std::memcpy(value, &processes, sizeof processes);
+        return;
+    }
+    const int32_t process = lookupProcessOfPort(dmaIndex);
+    if (process != 0) {
+        log(4, "trying to get SDK parameter '" + std::to_string(id) + "' on unknown process " +
+                   std::to_string(process) + "!");
+        throw kErrNotExisting;
+    }
+    const ParamRow* target = findRow(id);
+    if (!target) {
+        log(4, "trying to get unknown SDK parameter '" + std::to_string(id) + "' on process 0!");
+        throw kErrNotExisting;
+    }
+    if (target->getSource == GetSource::Runtime && !target->get) {
+        const int result = engineHost.runtimeGet(id, value, dmaIndex, type);
+        if (result != 0) throw result;
+        return;
+    }
+    if (id == sdk::FG_PARAM_DESCR) {
+        answerParamDescr(value, type);
+        return;
+    }
+    if (target->kind == ValueKind::Text && type == kTypeHandOutText) {
+        handOut(*target, value);
+        return;
+    }
+    if (type == kTypeValueArray && target->getArray) {
+        target->getArray(*this, *target, value);
+        return;
+    }
+    callGetter(*target, value);
+}
+
+void ParameterEngine::handOut(const ParamRow& target, void* value) {
+    std::string answer;
+    if (!target.get && target.getSource == GetSource::Shadow) {
+        answer = shadow(target.id).text;
+    } else if (!target.get && target.getSource == GetSource::Constant) {
+        answer = target.constantText ? target.constantText : "";
+    } else {
+        if (!stringAnswerBuffer) stringAnswerBuffer = std::make_unique<char[]>(kStringAnswerCapacity + 1);
+        stringAnswerBuffer[0] = '\0';
+        callGetter(target, stringAnswerBuffer.get());
+        stringAnswerBuffer[kStringAnswerCapacity] = '\0';
+        answer = stringAnswerBuffer.get();
+    }
+    char* copy = engineHost.handOutText(answer);
+    std::memcpy(value, &copy, sizeof copy);
+}
+
+void ParameterEngine::answerParamDescr(void* value, int32_t type) {
+    const std::string name(static_cast<const char*>(value));
+    const auto it = catalogueMaps.parameterHelpTexts.find(name);
+    const std::string& answer = it == catalogueMaps.parameterHelpTexts.end() ? std::string("-") : it->second;
+    if (type == kTypeHandOutText) {
+        char* copy = engineHost.handOutText(answer);
+        std::memcpy(value, &copy, sizeof copy);
+        return;
+    }
+    std::memcpy(value, answer.c_str(), answer.size() + 1);
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "generated/common/AppletProfile.h"
+#include "generated/common/Catalogue.h"
+#include "generated/common/EngineHost.h"
+#include "generated/common/ParamRow.h"
+
+namespace korv::engine {
+
+// Shadow value of one parameter, in the parameter's own kind.
+struct ShadowValue {
+    int32_t i = 0;
+    double d = 0.0;
+    uint64_t u = 0;
+    std::string text;
+};
+
+enum class Direction : uint8_t { Write, Read };
+
+// Room for a text answer that is handed out (value type 22), without its terminating NUL.
+inline constexpr size_t kStringAnswerCapacity = 655360;
+
+// The parameter layer of one applet instance, driven by the applet's constant tables: shadows,
+// resolved register ids, catalogue, dispatch and the handler helpers. Handlers receive it as their
+// context. It takes no lock: the frame holds the instance lock around dispatch.
+class ParameterEngine {
+public:
+    ParameterEngine(const AppletProfile& profile, EngineHost& host);
+    ~ParameterEngine();
+    ParameterEngine(const ParameterEngine&) = delete;
+    ParameterEngine& operator=(const ParameterEngine&) = delete;
+
+    const AppletProfile& profile() const { return appletProfile; }
+    EngineHost& host() { return engineHost; }
+    const Catalogue& catalogue() const { return catalogueMaps; }
+
+    // Start-up steps.
+    void buildCatalogues();
+    void resolveDesignParameterIds();
+
+    // Dispatch (typed access). Failures are thrown as int codes.
+    void setSdkParameter(int32_t id, const void* value, uint32_t dmaIndex, int32_t type);
+    void getSdkParameter(int32_t id, void* value, uint32_t dmaIndex, int32_t type);
+    int32_t lookupProcessOfPort(uint32_t port) const;
+
+    // Rows.
+    const ParamRow* findRow(int32_t id) const;
+    const ParamRow& row(int32_t id) const;  // throws kErrNotAvailable for an id the applet lacks
+
+    // Setters and getters of any parameter, as the dispatchers call them.
+    void callSetter(int32_t id, const SetValue& value, bool rethrow);
+    void callSetter(const ParamRow& row, const SetValue& value, bool rethrow);
+    void callGetter(int32_t id, void* out);
+    void callGetter(const ParamRow& row, void* out);
+
+    // Runs the setter contract around custom validation and application steps.
+    template <class Validate, class Apply>
+    void runSetter(const ParamRow& row, const SetValue& value, bool rethrow, Validate&& validate, Apply&& apply);
+
+    // Shadow values by SDK id.
+    ShadowValue& shadow(int32_t id);
+    void resetShadows();
+
+    // Design registers by symbolic key.
+    bool hasRegister(Reg key) const;
+    int32_t registerId(Reg key) const;  // 0 before resolution or when absent
+    void writeRegister(Reg key, const void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
+    void readRegister(Reg key, void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
+
+    // Registers whose names are built at call time; a name that does not fit or an access that fails
+    // throws kErrNotAvailable.
+    void accessBuiltName(Direction direction, void* value, int32_t type, const char* format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 5, 6)))
+#endif
+        ;
+
+    // Logging through the applet's logger.
+    bool logEnabled(int level) { return engineHost.logEnabled(level); }
+    void log(int level, std::string_view text);
+
+    // Node of the instance's parameter tree, or null.
+    ParameterNode* node(int32_t id) { return engineHost.parameterNode(id); }
+
+    // Per-instance state of a handler family, created on first use.
+    template <class T>
+    T& state();
+
+private:
+    void storeShadow(const ParamRow& row, const SetValue& value);
+    void checkValue(const ParamRow& row, const SetValue& value) const;
+    void applyGeneric(const ParamRow& row);
+    void getGeneric(const ParamRow& row, void* out);
+    void handOut(const ParamRow& row, void* value);
+    void answerParamDescr(void* value, int32_t type);
+    void publishDesignParameters();
+    void addDesignEvents();
+    int32_t usableRegisterId(Reg key) const;
+
+    struct StateBase {
+        virtual ~StateBase() = default;
+    };
+    template <class T>
+    struct StateHolder : StateBase {
+        T value{};
+    };
+
+    const AppletProfile& appletProfile;
+    EngineHost& engineHost;
+    Catalogue catalogueMaps;
+    std::unordered_map<int32_t, size_t> rowIndexById;
+    std::vector<ShadowValue> shadows;                 // by row index
+    std::vector<int32_t> slotOfKey;                   // by Reg, -1 when the applet lacks the key
+    std::vector<int32_t> designRegisterIds;           // by slot of the applet's register list
+    std::unique_ptr<char[]> stringAnswerBuffer;
+    std::unordered_map<std::type_index, std::unique_ptr<StateBase>> states;
+};
+
+template <class T>
+T& ParameterEngine::state() {
+    auto& slot = states[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<StateHolder<T>>();
+    return static_cast<StateHolder<T>&>(*slot).value;
+}
+
+template <class Validate, class Apply>
+void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool rethrow, Validate&& validate,
+                                Apply&& apply) {
+    try {
+        validate();
+    } catch (int) {
+        if (rethrow) throw;
+        return;
+    }
+    ShadowValue& current = shadow(row.id);
+    ShadowValue saved = current;
+    storeShadow(row, value);
+    try {
+        apply();
+    } catch (int) {
+        shadow(row.id) = std::move(saved);
+        if (rethrow) throw;
+    }
+}
+
+}  // namespace korv::engine

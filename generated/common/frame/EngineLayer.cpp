@@ -1,0 +1,156 @@
+#include "generated/common/frame/EngineLayer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "applet/FgTwWrapperImpl.h"
+#include "applet/RuntimeBinding.h"
+#include "applet/SettingsDictionary.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/ParameterEngine.h"
+#include "platform/os/Os.h"
+#include "sim/aprun/Aprun.h"
+
+namespace korv::engine {
+
+namespace {
+
+class EngineLayer final : public applet::ParameterLayer, private EngineHost {
+public:
+    EngineLayer(const AppletProfile& profile, applet::FgTwWrapperImpl& instance)
+        : instance(instance), engine(profile, *this) {}
+
+    // ---- ParameterLayer ---------------------------------------------------------------------------
+    void buildCatalogues() override { engine.buildCatalogues(); }
+    void resolveDesignParameterIds() override { engine.resolveDesignParameterIds(); }
+    void initParameterInfo() override { runHook(engine.profile().initParameterInfo); }
+    void readDesignInfo() override { runHook(engine.profile().readDesignInfo); }
+    void applyDefaults() override { runHook(engine.profile().applyDefaults); }
+
+    void setParameter(int id, const void* value, unsigned int dma, int type) override {
+        engine.setSdkParameter(id, value, dma, type);
+    }
+    void getParameter(int id, void* value, unsigned int dma, int type) override {
+        engine.getSdkParameter(id, value, dma, type);
+    }
+    int lookupProcessOfPort(unsigned int port) const override { return engine.lookupProcessOfPort(port); }
+
+    std::optional<int> parameterIdByName(std::string_view name) const override {
+        const auto& ids = engine.catalogue().parameterIdsByName;
+        const auto it = ids.find(std::string(name));
+        if (it == ids.end()) return std::nullopt;
+        return it->second;
+    }
+    const char* parameterNameAt(int index) const override {
+        const auto& names = engine.catalogue().parameterNamesByIndex;
+        const auto it = names.find(index);
+        return it == names.end() ? nullptr : it->second.c_str();
+    }
+    int parameterCount() const override { return static_cast<int>(engine.catalogue().parameterNamesByIndex.size()); }
+    std::optional<std::uint64_t> eventMaskByName(std::string_view name) const override {
+        const auto& masks = engine.catalogue().eventMasksByName;
+        const auto it = masks.find(std::string(name));
+        if (it == masks.end()) return std::nullopt;
+        return it->second;
+    }
+    const char* eventNameByMask(std::uint64_t mask) const override {
+        const auto& names = engine.catalogue().eventNamesByMask;
+        const auto it = names.find(mask);
+        return it == names.end() ? nullptr : it->second.c_str();
+    }
+
+    bool loadParameters(Fg_ConfigFileParser& parser) override {
+        const auto hook = engine.profile().loadParameters;
+        return hook ? hook(engine, parser) : false;
+    }
+    void saveParameters(Fg_ConfigFileParser& parser) override {
+        if (const auto hook = engine.profile().saveParameters) hook(engine, parser);
+    }
+
+private:
+    // Start-up steps report nothing; a step that fails ends there and the start goes on.
+    void runHook(void (*hook)(ParameterEngine&)) {
+        if (!hook) return;
+        try {
+            hook(engine);
+        } catch (int) {
+        }
+    }
+
+    // ---- EngineHost -------------------------------------------------------------------------------
+    int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) override {
+        return instance.binding().runtimeSetParameterWithType(id, value, index, type);
+    }
+    int runtimeGet(int32_t id, void* value, uint32_t index, int32_t type) override {
+        return instance.binding().runtimeGetParameterWithType(id, value, index, type);
+    }
+    int32_t runtimeIdByName(const char* name) override {
+        return instance.binding().runtimeGetParameterIdByName(name);
+    }
+    ParameterNode* runtimeParameterInfo() override { return instance.binding().runtimeGetParameterInfo(); }
+
+    AprunDesignHandle design() { return instance.binding().getDesignHandle(); }
+    int32_t designRegisterCount() override { return design() ? aprunRegisterCount(design()) : 0; }
+    std::string designRegisterName(int32_t index) override {
+        const char* name = design() ? aprunRegisterName(design(), index) : nullptr;
+        return name ? name : "";
+    }
+    int32_t designRegisterIdByName(const std::string& name) override {
+        return design() ? aprunRegisterIdByName(design(), name.c_str()) : 0;
+    }
+    bool designEvent(int32_t index, DesignEvent& out) override {
+        const AprunEventDescriptor* descriptor = design() ? aprunEventDescriptor(design(), index) : nullptr;
+        if (!descriptor) return false;
+        out.name = descriptor->name ? descriptor->name : "";
+        out.kind = descriptor->kind;
+        return true;
+    }
+    int32_t designRegisterBitWidth(int32_t registerId) override {
+        return design() ? aprunRegisterBitWidth(design(), registerId) : 0;
+    }
+    bool designRegisterWritable(int32_t registerId) override {
+        return design() && aprunRegisterWritable(design(), registerId) != 0;
+    }
+
+    std::string sectionKey(const std::string& key) const { return instance.settingsSection() + "::" + key; }
+    std::vector<std::string> settingKeys() override {
+        const auto keys = instance.settings().keysOfSection(instance.settingsSection());
+        return {keys.begin(), keys.end()};
+    }
+    std::string setting(const std::string& key) override { return instance.settings().getSetting(sectionKey(key)); }
+    void setSetting(const std::string& key, const std::string& value) override {
+        instance.settings().setSetting(sectionKey(key), value);
+    }
+
+    bool directRegisterAccess() override { return instance.directRegisterAccess(); }
+    bool designParametersForAll() override {
+        const auto value = os::environmentVariable("KORV_ENABLE_DTWA");
+        return value && applet::isTrueSetting(*value);
+    }
+
+    bool logEnabled(int) override { return true; }  // the instance's log filters by level
+    void log(int level, std::string_view text) override { instance.log(level, text); }
+
+    ParameterTree* parameterTree() override { return instance.binding().getParameterTree(); }
+    ParameterNode* parameterNode(int32_t id) override {
+        auto& port = instance.parameterNodes()[0];
+        const auto it = port.find(id);
+        return it == port.end() ? nullptr : it->second;
+    }
+    void enterParameterNode(int32_t id, ParameterNode* node) override { instance.parameterNodes()[0][id] = node; }
+
+    char* handOutText(std::string_view text) override { return instance.handOutString(text); }
+
+    applet::FgTwWrapperImpl& instance;
+    ParameterEngine engine;
+};
+
+}  // namespace
+
+std::unique_ptr<applet::ParameterLayer> createEngineLayer(const AppletProfile& profile,
+                                                          applet::FgTwWrapperImpl& instance) {
+    return std::make_unique<EngineLayer>(profile, instance);
+}
+
+}  // namespace korv::engine

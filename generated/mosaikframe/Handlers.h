@@ -1,0 +1,8 @@
+#pragma once
+
+// Handlers that mosaikframe's parameter table names. Each family declares its own here or includes
+// its header here.
+#include "generated/common/Handlers.h"
+#include "generated/common/areatrigger/AreaTriggerGenerator.h"
+#include "generated/common/areatrigger/AreaTriggerModes.h"
+#include "generated/common/areatrigger/AreaTriggerRouting.h"
