@@ -37,8 +37,9 @@ void* findSymbol(ModuleHandle module, const char* name);
 // True when the module was unloaded.
 bool freeLibrary(ModuleHandle module);
 
-// The full file name (absolute) of the module that contains the address, or nothing. On Windows
-// the module's reference count is raised and never lowered: the module stays loaded.
+// The full file name (absolute) of the module that contains the address, or nothing. The module
+// stays loaded for the rest of the process (its reference count is raised and never lowered), so
+// callbacks it has handed to other libraries stay valid.
 std::optional<std::string> moduleFileName(const void* address);
 
 // Characters that separate path components ("\\/" on Windows, "/" on POSIX), and the one used
@@ -48,6 +49,7 @@ char preferredPathSeparator();
 
 // ---- process and thread ----
 
+// The C run-time environment, which putenv changes.
 std::optional<std::string> environmentVariable(const char* name);
 std::uint32_t currentThreadId();
 std::string systemErrorText(std::uint32_t code);

@@ -73,6 +73,8 @@ std::optional<std::string> moduleFileName(const void* address) {
     if (map == nullptr || map->l_name == nullptr || map->l_name[0] == '\0') {
         return realPath("/proc/self/exe");
     }
+    // Pinned as on Windows: callbacks that this module hands to other libraries stay valid.
+    ::dlopen(map->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     return realPath(map->l_name);
 }
 

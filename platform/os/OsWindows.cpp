@@ -4,6 +4,7 @@
 #include <intrin.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/os/Os.h"
@@ -68,20 +69,12 @@ char preferredPathSeparator() {
 }
 
 std::optional<std::string> environmentVariable(const char* name) {
-    DWORD needed = ::GetEnvironmentVariableA(name, nullptr, 0);
-    if (needed == 0) {
-        // Set but empty also reports 0; only a missing variable sets this error.
-        if (::GetLastError() == ERROR_ENVVAR_NOT_FOUND) {
-            return std::nullopt;
-        }
-        return std::string();
-    }
-    std::vector<char> buffer(needed);
-    DWORD length = ::GetEnvironmentVariableA(name, buffer.data(), needed);
-    if (length >= needed) {
+    // The C run-time's copy, which putenv keeps current.
+    const char* value = std::getenv(name);
+    if (value == nullptr) {
         return std::nullopt;
     }
-    return std::string(buffer.data(), length);
+    return std::string(value);
 }
 
 std::uint32_t currentThreadId() {

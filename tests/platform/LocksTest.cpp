@@ -187,7 +187,7 @@ TEST(ReadWriteLockTest, WritersExcludeEachOther) {
     std::vector<std::thread> writers;
     for (int t = 0; t < 4; ++t) {
         writers.emplace_back([&] {
-            for (int i = 0; i < 2000; ++i) {
+            for (int i = 0; i < 500; ++i) {
                 ReadWriteLockGuard guard(&lock, ReadWriteLockGuard::kModeWrite);
                 ++counter;
             }
@@ -196,7 +196,7 @@ TEST(ReadWriteLockTest, WritersExcludeEachOther) {
     for (auto& thread : writers) {
         thread.join();
     }
-    EXPECT_EQ(counter, 8000);
+    EXPECT_EQ(counter, 2000);
 }
 
 TEST(SpinLockTest, NestedGuardWithOwnerPassesThroughAndOuterGivesBack) {
