@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <clocale>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "paraminfo/ConfigFileParser.h"
+#include "paraminfo/ConfigFlows.h"
+
+namespace {
+
+class FakeApplet : public AppletConfigAccess {
+public:
+    const char* getVendorName() override { return "Korvane GmbH"; }
+    const char* getAppletName() override { return "mosaikframe"; }
+    const char* getAppletVersion() override { return "2.5"; }
+    std::int32_t getLoadAppletId() override { return 0; }
+    void saveParameters(Fg_ConfigFileParser& parser) override {
+        if (save) save(parser);
+    }
+    bool loadParameters(Fg_ConfigFileParser& parser) override {
+        ++loadCalls;
+        return load ? load(parser) : true;
+    }
+    void storeLastError(std::int32_t code) override { lastError = code; }
+
+    std::function<void(Fg_ConfigFileParser&)> save;
+    std::function<bool(Fg_ConfigFileParser&)> load;
+    int loadCalls = 0;
+    std::int32_t lastError = 12345;
+};
+
+const std::string kHeader =
+    "[Kamerasektion]\n"
+    "\n"
+    "ConfigFileVersion=2.0;\n"
+    "Hersteller='Korvane GmbH';\n"
+    "Typ='mosaikframe';\n"
+    "Version='2.5';\n"
+    "LoadAppletId=0;\n"
+    "AktivePort=0;\n";
+
+class ConfigFile : public ScratchFolder {
+protected:
+    // A parser reading the file `name` after writing `content` to it byte for byte.
+    std::unique_ptr<Fg_ConfigFileParser> readerOf(const std::string& name, const std::string& content) {
+        writeBytes(name, content);
+        auto parser = std::make_unique<Fg_ConfigFileParser>(nullptr, path(name).c_str(), true);
+        EXPECT_TRUE(parser->isOpen());
+        return parser;
+    }
+};
+
+}  // namespace
+
+TEST_F(ConfigFile, SaveWritesHeaderThenPortSection) {
+    FakeApplet applet;
+    applet.save = [](Fg_ConfigFileParser& parser) {
+        parser.writePortSection(0);
+        parser.writeConfigFileIntKey("FG_TIMEOUT", 1000000);
+        parser.writeConfigFile("FG_DEBUGFILE", "");
+        parser.wrtiteConfigFileDoubleKey("FG_TRIGGER_FRAMESPERSECOND", 8.0);
+        parser.writeConfigFileIntKey("FG_VANTAGEPOINT", -3);
+    };
+    EXPECT_EQ(korv::paraminfo::saveConfig(applet, path("camera.tcf").c_str()), 0);
+    EXPECT_EQ(applet.lastError, 0);
+    EXPECT_EQ(readText("camera.tcf"), kHeader +
+                                          "\n[Port A]\n"
+                                          "FG_TIMEOUT=1000000;\n"
+                                          "FG_DEBUGFILE='';\n"
+                                          "FG_TRIGGER_FRAMESPERSECOND=8;\n"
+                                          "FG_VANTAGEPOINT=-3;\n");
+
+    applet.load = [](Fg_ConfigFileParser& parser) {
+        std::int32_t timeout = 0;
+        double rate = 0.0;
+        std::string file = "unchanged";
+        return parser.parsePortIntKey(0, "FG_TIMEOUT", timeout) == 0 && timeout == 1000000 &&
+               parser.parsePortDoubleKey(0, "FG_TRIGGER_FRAMESPERSECOND", rate) == 0 && rate == 8.0 &&
+               parser.parsePortKey(0, "FG_DEBUGFILE", file) == 0 && file.empty();
+    };
+    EXPECT_EQ(korv::paraminfo::loadConfig(applet, path("camera.tcf").c_str()), 0);
+    EXPECT_EQ(applet.loadCalls, 1);
+    EXPECT_EQ(applet.lastError, 0);
+}
+
+TEST_F(ConfigFile, DoublesReadBackExactly) {
+    struct Row {
+        const char* key;
+        double value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {.key = "eight", .value = 8.0, .text = "8"},
+        {.key = "half", .value = 0.5, .text = "0.5"},
+        {.key = "debounce", .value = 0.048, .text = "0.048"},
+        {.key = "large", .value = 125000000.0, .text = "125000000"},
+        {.key = "negative", .value = -1000.0, .text = "-1000"},
+        {.key = "third", .value = 1.0 / 3.0, .text = "0.3333333333333333"},
+        {.key = "nearThousand", .value = 999.9999999999999, .text = "999.9999999999999"},
+        {.key = "sum", .value = 0.1 + 0.2, .text = "0.30000000000000004"},
+        {.key = "frameMinimum", .value = std::bit_cast<double>(0x3F9DCD64FFFFFFFFull), .text = "0.0291038304567337"},
+        {.key = "epsilon", .value = 2.220446049250313e-16, .text = "2.220446049250313e-16"},
+        {.key = "largest", .value = 1.7976931348623157e308, .text = "1.7976931348623157e+308"},
+        {.key = "smallest", .value = 5e-324, .text = "4.94065645841e-324"},
+    };
+    {
+        Fg_ConfigFileParser writer(nullptr, nullptr, false);
+        ASSERT_TRUE(writer.setSaveFile(path("doubles.tcf").c_str()));
+        writer.writePortSection(0);
+        for (const Row& row : rows) ASSERT_EQ(writer.wrtiteConfigFileDoubleKey(row.key, row.value), 0);
+    }
+    const std::string text = readText("doubles.tcf");
+    Fg_ConfigFileParser reader(nullptr, path("doubles.tcf").c_str(), true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_NE(text.find(std::string(row.key) + "=" + row.text + ";\n"), std::string::npos);
+        double back = 0.0;
+        EXPECT_EQ(reader.parsePortDoubleKey(0, row.key, back), 0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(row.value));
+    }
+}
+
+// A host may run with a locale whose decimal separator is a comma; files keep the point.
+TEST_F(ConfigFile, NumbersIgnoreTheProcessLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "German_Germany.1252", "German"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point[0] == ',') {
+            commaLocale = name;
+            break;
+        }
+    }
+    if (commaLocale == nullptr) {
+        std::setlocale(LC_ALL, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    }
+    {
+        Fg_ConfigFileParser writer(nullptr, nullptr, false);
+        ASSERT_TRUE(writer.setSaveFile(path("locale.tcf").c_str()));
+        writer.writePortSection(0);
+        writer.wrtiteConfigFileDoubleKey("FG_PROCESSING_GAMMA", 1234.5);
+    }
+    Fg_ConfigFileParser reader(nullptr, path("locale.tcf").c_str(), true);
+    double gamma = 0.0;
+    EXPECT_EQ(reader.parsePortDoubleKey(0, "FG_PROCESSING_GAMMA", gamma), 0);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(gamma, 1234.5);
+    EXPECT_NE(readText("locale.tcf").find("FG_PROCESSING_GAMMA=1234.5;"), std::string::npos);
+}
+
+TEST_F(ConfigFile, TextsThatCouldNotBeReadBackAreRefused) {
+    struct Row {
+        const char* key;
+        const char* text;
+        std::int32_t result;
+    };
+    const Row rows[] = {
+        {.key = "plain", .text = "C:\\images\\debug.raw", .result = 0},
+        {.key = "equals", .text = "C:\\a=b\\debug.raw", .result = 0},
+        {.key = "latin1", .text = "Gr\xFC\xDF" "e", .result = 0},
+        {.key = "empty", .text = "", .result = 0},
+        {.key = "lineFeed", .text = "first\nFG_WIDTH=8", .result = kConfigTextRefused},
+        {.key = "carriageReturn", .text = "first\rsecond", .result = kConfigTextRefused},
+        {.key = "apostrophe", .text = "it's", .result = kConfigTextRefused},
+        {.key = "semicolon", .text = "a;b", .result = kConfigTextRefused},
+        {.key = "null", .text = nullptr, .result = kConfigTextRefused},
+    };
+    {
+        Fg_ConfigFileParser writer(nullptr, nullptr, false);
+        ASSERT_TRUE(writer.setSaveFile(path("texts.tcf").c_str()));
+        writer.writePortSection(0);
+        for (const Row& row : rows) EXPECT_EQ(writer.writeConfigFile(row.key, row.text), row.result) << row.key;
+    }
+    Fg_ConfigFileParser reader(nullptr, path("texts.tcf").c_str(), true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        std::string back;
+        if (row.result == 0) {
+            EXPECT_EQ(reader.parsePortKey(0, row.key, back), 0);
+            EXPECT_EQ(back, row.text);
+        } else {
+            EXPECT_EQ(reader.parsePortKey(0, row.key, back), kConfigKeyMissing);
+            EXPECT_EQ(back, "Error");
+        }
+    }
+    std::int32_t width = 0;
+    EXPECT_EQ(reader.parsePortIntKey(0, "FG_WIDTH", width), kConfigValueError);
+}
+
+TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
+    const std::string file = kHeader +
+                             "\n[Port A]\n"
+                             "FG_WIDTH =64;\n"
+                             "FG_HEIGHT=100;\n"
+                             "FG_HEIGHT=200;\n"
+                             "FG_XOFFSETX=8;\n"
+                             "FG_FORMAT=abc;\n"
+                             "FG_TIMEOUT=  42;\n"
+                             "FG_YOFFSET=99999999999;\n"
+                             "FG_GAIN=nan;\n"
+                             "FG_ERROR=Error;\n"
+                             "\n[Port B]\n"
+                             "FG_ONLY_IN_B=7;\n";
+    struct Row {
+        const char* key;
+        std::int32_t result;
+        std::int32_t value;
+    };
+    const Row rows[] = {
+        {.key = "FG_WIDTH", .result = kConfigValueError, .value = -1},  // blank before "="
+        {.key = "FG_HEIGHT", .result = 0, .value = 100},                 // first of two
+        {.key = "FG_ONLY_IN_B", .result = 0, .value = 7},                // later sections are searched too
+        {.key = "FG_XOFFSET", .result = kConfigValueError, .value = -1}, // only a longer key exists
+        {.key = "FG_FORMAT", .result = 0, .value = 0},                   // no digits read as 0
+        {.key = "FG_TIMEOUT", .result = 0, .value = 42},
+        {.key = "FG_YOFFSET", .result = kConfigValueError, .value = -1}, // does not fit 32 bits
+        {.key = "FG_ERROR", .result = kConfigValueError, .value = -1},
+        {.key = "AktivePort", .result = kConfigValueError, .value = -1}, // header keys are not port keys
+    };
+    for (const char* lineEnd : {"LF", "CRLF"}) {
+        SCOPED_TRACE(lineEnd);
+        auto reader = readerOf("keys.tcf", std::strcmp(lineEnd, "LF") == 0 ? file : withCrLf(file));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.key);
+            std::int32_t value = -1;
+            EXPECT_EQ(reader->parsePortIntKey(0, row.key, value), row.result);
+            EXPECT_EQ(value, row.value);
+        }
+        double gain = 3.0;
+        EXPECT_EQ(reader->parsePortDoubleKey(0, "FG_GAIN", gain), kConfigValueError);
+        EXPECT_EQ(gain, 3.0);
+        std::int32_t port = -1;
+        EXPECT_EQ(reader->parseIntKeyFromHeader("AktivePort", port), 0);
+        EXPECT_EQ(port, 0);
+        std::string type;
+        EXPECT_EQ(reader->parseKeyFromLine("Typ", type), 0);
+        EXPECT_EQ(type, "mosaikframe");
+        EXPECT_EQ(reader->parseKey("[Port C]", "FG_HEIGHT", type), kConfigKeyMissing);
+        EXPECT_EQ(type, "Error");
+    }
+}
+
+// A long line is one line: its tail cannot pose as a key line of its own.
+TEST_F(ConfigFile, LongLinesStayWhole) {
+    const std::string longPath = "C:\\" + std::string(1500, 'p') + "\\debug.raw";
+    const std::string smuggler = "FG_NOTE='" + std::string(246, 'x') + "FG_WIDTH=8;';\n";
+    auto reader = readerOf("long.tcf", kHeader + "\n[Port A]\nFG_DEBUGFILE='" + longPath + "';\n" + smuggler);
+    std::string text;
+    EXPECT_EQ(reader->parsePortKey(0, "FG_DEBUGFILE", text), 0);
+    EXPECT_EQ(text, longPath);
+    std::int32_t width = -1;
+    EXPECT_EQ(reader->parsePortIntKey(0, "FG_WIDTH", width), kConfigValueError);
+}
+
+TEST_F(ConfigFile, LoadRefusesForeignAndBrokenFilesBeforeTouchingParameters) {
+    struct Row {
+        const char* name;
+        std::string content;
+        bool appletAccepts;
+        std::int32_t result;
+        int loadCalls;
+    };
+    const std::string foreign = "[Kamerasektion]\nHersteller='Korvane GmbH';\nTyp='trikromframe';\nAktivePort=0;\n";
+    const std::string noPort = "[Kamerasektion]\nHersteller='Korvane GmbH';\nTyp='mosaikframe';\n";
+    const std::string noVendor = "[Kamerasektion]\nTyp='mosaikframe';\nAktivePort=0;\n";
+    const std::string prefixType = "[Kamerasektion]\nHersteller='K';\nTyp='mosaikframeX';\nAktivePort=0;\n";
+    const std::string garbage = std::string("\0\x01\xFF[Kamer\r\r\nTyp\0='mosaikframe'\n=;'''\n", 36);
+    const Row rows[] = {
+        {.name = "accepted", .content = kHeader, .appletAccepts = true, .result = 0, .loadCalls = 1},
+        {.name = "acceptedCrLf", .content = withCrLf(kHeader), .appletAccepts = true, .result = 0, .loadCalls = 1},
+        {.name = "appletRefuses", .content = kHeader, .appletAccepts = false, .result = kConfigFileRejected,
+         .loadCalls = 1},
+        {.name = "otherApplet", .content = foreign, .appletAccepts = true, .result = kConfigFileRejected,
+         .loadCalls = 0},
+        {.name = "longerType", .content = prefixType, .appletAccepts = true, .result = kConfigFileRejected,
+         .loadCalls = 0},
+        {.name = "noActivePort", .content = noPort, .appletAccepts = true, .result = kConfigFileRejected,
+         .loadCalls = 0},
+        {.name = "noVendor", .content = noVendor, .appletAccepts = true, .result = kConfigFileRejected,
+         .loadCalls = 0},
+        {.name = "empty", .content = "", .appletAccepts = true, .result = kConfigFileRejected, .loadCalls = 0},
+        {.name = "garbage", .content = garbage, .appletAccepts = true, .result = kConfigFileRejected, .loadCalls = 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes("load.tcf", row.content);
+        FakeApplet applet;
+        applet.load = [&](Fg_ConfigFileParser&) { return row.appletAccepts; };
+        EXPECT_EQ(korv::paraminfo::loadConfig(applet, path("load.tcf").c_str()), row.result);
+        EXPECT_EQ(applet.lastError, row.result);
+        EXPECT_EQ(applet.loadCalls, row.loadCalls);
+    }
+
+    FakeApplet throwing;
+    throwing.load = [](Fg_ConfigFileParser&) -> bool { throw -2031; };
+    writeBytes("load.tcf", kHeader);
+    EXPECT_EQ(korv::paraminfo::loadConfig(throwing, path("load.tcf").c_str()), kConfigFileRejected);
+    EXPECT_EQ(throwing.lastError, kConfigFileRejected);
+}
+
+TEST_F(ConfigFile, PathsThatCannotBeUsed) {
+    writeBytes("plain.txt", kHeader);
+    struct Row {
+        const char* name;
+        std::string path;
+        std::int32_t saveResult;
+        std::int32_t loadResult;
+    };
+    const Row rows[] = {
+        {.name = "withoutTcf", .path = path("plain.txt"), .saveResult = kConfigFileNotWritable,
+         .loadResult = kConfigFileMissing},
+        {.name = "missingFolder", .path = path("absent/camera.tcf"), .saveResult = kConfigFileNotWritable,
+         .loadResult = kConfigFileMissing},
+        {.name = "tcfInsideName", .path = path("camera.tcf.bak"), .saveResult = 0, .loadResult = 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeApplet applet;
+        EXPECT_EQ(korv::paraminfo::saveConfig(applet, row.path.c_str()), row.saveResult);
+        EXPECT_EQ(applet.lastError, row.saveResult);
+        EXPECT_EQ(korv::paraminfo::loadConfig(applet, row.path.c_str()), row.loadResult);
+        EXPECT_EQ(applet.lastError, row.loadResult == kConfigFileMissing ? kConfigFileRejected : row.loadResult);
+    }
+    FakeApplet applet;
+    EXPECT_EQ(korv::paraminfo::saveConfig(applet, nullptr), kConfigFileNotWritable);
+    EXPECT_EQ(korv::paraminfo::loadConfig(applet, nullptr), kConfigFileMissing);
+    EXPECT_EQ(applet.lastError, kConfigFileRejected);
+}

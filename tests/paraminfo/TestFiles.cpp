@@ -1,0 +1,49 @@
+#include "TestFiles.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+void ScratchFolder::SetUp() {
+    static std::atomic<int> counter{0};
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             ("paraminfo-" + std::string(info->name()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+}
+
+void ScratchFolder::TearDown() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void ScratchFolder::writeBytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(folder / name, std::ios::binary);
+    out << bytes;
+}
+
+std::string ScratchFolder::readBytes(const std::string& name) const {
+    std::ifstream in(folder / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ScratchFolder::readText(const std::string& name) const {
+    std::string bytes = readBytes(name);
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        text.push_back(bytes[i]);
+    }
+    return text;
+}
+
+std::string withCrLf(const std::string& text) {
+    std::string result;
+    for (char c : text) {
+        if (c == '\n') result.push_back('\r');
+        result.push_back(c);
+    }
+    return result;
+}
