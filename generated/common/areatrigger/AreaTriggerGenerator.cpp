@@ -1,0 +1,477 @@
+#include "generated/common/areatrigger/AreaTriggerGenerator.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "generated/common/SdkParameterIds.h"
+#include "generated/common/areatrigger/AreaTriggerAccess.h"
+#include "generated/common/areatrigger/TriggerTiming.h"
+#include "generated/common/areatrigger/TriggerTransitions.h"
+#include "paraminfo/ParameterNode.h"
+#include "platform/PreciseSleep.h"
+
+namespace korv::areatrigger {
+namespace {
+
+using engine::kErrDownscaleOrStringType;
+using engine::kErrGeneratorBusy;
+using engine::kErrNotAvailable;
+using engine::kErrOutOfRange;
+using engine::kErrPulseTiming;
+using engine::kErrTriggerModeNotSoftware;
+using engine::kErrTriggerNotActive;
+namespace sdk = korv::sdk;
+
+constexpr double kMinDelay = 0.0;
+constexpr double kMaxDelay = 34000000.0;
+constexpr double kMinWidth = 1.0;
+constexpr double kMaxWidth = 68000000.0;
+constexpr uint32_t kMaxPulseFormDownscale = 7;
+constexpr uint32_t kMaxTriggerInDownscale = 2147483647;
+constexpr uint32_t kMaxMultiplyPulses = 65535;
+constexpr uint32_t kMinQueueThreshold = 2;
+constexpr uint32_t kMaxQueueThreshold = 2047;
+constexpr uint32_t kQueueCapacity = 2040;
+constexpr uint32_t kQueueOffMinimumPeriod = 10;
+constexpr uint32_t kPulse = 2;  // a write of 2 to a mode register makes one pulse
+// Tick counts travel as value type 2, a 32-bit integer: a larger count would arrive truncated.
+constexpr uint64_t kMaxTicks = std::numeric_limits<uint32_t>::max();
+
+constexpr uint32_t kStatusPeriodLimitsExceeded = 1u << 0;
+constexpr uint32_t kStatusQueueFull = 1u << 1;
+constexpr uint32_t kStatusMissingFrame = 1u << 2;
+
+constexpr int32_t kIdStride = sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE - sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE;
+
+struct GeneratorRegisters {
+    Reg downscale;
+    Reg selectedPulse;
+    Reg delay;
+    Reg width;
+};
+
+constexpr GeneratorRegisters kGeneratorRegisters[kGeneratorCount] = {
+    {.downscale = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator0DownscaleDownscale,
+     .selectedPulse = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator0DownscaleSelectedPulse,
+     .delay = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator0DelayDelayWidth,
+     .width = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator0WidthWidth},
+    {.downscale = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator1DownscaleDownscale,
+     .selectedPulse = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator1DownscaleSelectedPulse,
+     .delay = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator1DelayDelayWidth,
+     .width = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator1WidthWidth},
+    {.downscale = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator2DownscaleDownscale,
+     .selectedPulse = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator2DownscaleSelectedPulse,
+     .delay = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator2DelayDelayWidth,
+     .width = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator2WidthWidth},
+    {.downscale = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator3DownscaleDownscale,
+     .selectedPulse = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator3DownscaleSelectedPulse,
+     .delay = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator3DelayDelayWidth,
+     .width = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator3WidthWidth},
+};
+
+int32_t downscaleId(int generator) { return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + generator * kIdStride; }
+int32_t phaseId(int generator) { return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + generator * kIdStride; }
+
+// The generator a per-generator row belongs to.
+int generatorOf(const ParamRow& row) {
+    int32_t offset = row.id - sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE;
+    if (offset < 0 || offset >= kGeneratorCount * kIdStride) throw kErrNotAvailable;
+    return offset / kIdStride;
+}
+
+uint32_t unsignedShadow(ParameterEngine& engine, int32_t id) {
+    return static_cast<uint32_t>(shadowInt(engine, id));
+}
+
+double delayOf(ParameterEngine& engine, int generator) {
+    return ticksToMicroseconds(clockOf(engine), read64(engine, kGeneratorRegisters[generator].delay));
+}
+
+double widthOf(ParameterEngine& engine, int generator) {
+    return ticksToMicroseconds(clockOf(engine), read64(engine, kGeneratorRegisters[generator].width));
+}
+
+// The rate the design runs, read back from the stored rate.
+double currentRate(ParameterEngine& engine) {
+    return readBackRate(clockOf(engine), shadowDouble(engine, sdk::FG_TRIGGER_FRAMESPERSECOND));
+}
+
+bool inRange(double value, double low, double high) { return value >= low && value <= high; }
+
+void requireTicksFit(ParameterEngine& engine, double microseconds) {
+    if (microsecondsToTicks(clockOf(engine), microseconds) > kMaxTicks) throw kErrOutOfRange;
+}
+
+void setIntLimit(ParameterEngine& engine, int32_t id, bool minimum, uint32_t value) {
+    try {
+        ParameterNode* node = engine.node(id);
+        if (node == nullptr) return;
+        int32_t limit = static_cast<int32_t>(value);
+        (minimum ? node->data.integer.min : node->data.integer.max) = limit;
+    } catch (...) {
+        // A limit that cannot be updated leaves the tree as it was.
+    }
+}
+
+void writeSoftwarePulses(ParameterEngine& engine, uint32_t count) {
+    const AreaTriggerClock& clock = clockOf(engine);
+    for (uint32_t i = 0; i < count; ++i) {
+        write32(engine, Reg::TriggerCam0TriggerModeSoftwareTriggerMode, kPulse);
+        platform::preciseSleep({.seconds = 0, .nanoseconds = static_cast<int32_t>(clock.softwareTriggerPauseNs)});
+    }
+}
+
+uint32_t softwareTriggerMaximum(ParameterEngine& engine) {
+    return shadowInt(engine, sdk::FG_TRIGGERQUEUE_MODE) == 1 ? kQueueCapacity : 1;
+}
+
+void reapplyRate(ParameterEngine& engine) {
+    double rate = 0.0;
+    engine.callGetter(sdk::FG_TRIGGER_FRAMESPERSECOND, &rate);
+    engine.callSetter(sdk::FG_TRIGGER_FRAMESPERSECOND, SetValue{.d = rate}, true);
+}
+
+void rearm(ParameterEngine& engine, bool queued) {
+    write32(engine, Reg::TriggerCam0GeneratorsClearQueuePulseMode, 1);
+    write32(engine, Reg::TriggerCam0GeneratorsEnableQueueSelect, queued ? 1 : 0);
+    reapplyRate(engine);
+    write32(engine, Reg::TriggerCam0PulseFormGeneratorsEnableSelect, 1);
+    write32(engine, Reg::TriggerCam0GeneratorsClearQueuePulseMode, 0);
+}
+
+// Clear parameters accept only "apply" (1) and pulse their clear register.
+void setClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow, Reg key) {
+    engine.runSetter(
+        row, value, rethrow, [&] { if (value.i != 1) throw kErrOutOfRange; },
+        [&] { write32(engine, key, kPulse); });
+}
+
+}  // namespace
+
+bool checkPulseTiming(ParameterEngine& engine, double rate) {
+    PulseTiming generators[kGeneratorCount];
+    for (int g = 0; g < kGeneratorCount; ++g) {
+        generators[g].delay = delayOf(engine, g);
+        generators[g].width = widthOf(engine, g);
+        generators[g].downscale = unsignedShadow(engine, downscaleId(g));
+    }
+    return pulseTimingHolds(generators, rate);
+}
+
+bool checkPulseTimingDownscale(ParameterEngine& engine, int generator, uint32_t downscale) {
+    PulseTiming timing{.delay = delayOf(engine, generator), .width = 0.0, .downscale = downscale};
+    timing.width = widthOf(engine, generator);
+    return pulseTimingHolds({&timing, 1}, currentRate(engine));
+}
+
+bool checkPulseTimingDelay(ParameterEngine& engine, int generator, double delay) {
+    PulseTiming timing{.delay = delay,
+                       .width = widthOf(engine, generator),
+                       .downscale = unsignedShadow(engine, downscaleId(generator))};
+    return pulseTimingHolds({&timing, 1}, currentRate(engine));
+}
+
+bool checkPulseTimingWidth(ParameterEngine& engine, int generator, double width) {
+    PulseTiming timing{.delay = delayOf(engine, generator),
+                       .width = width,
+                       .downscale = unsignedShadow(engine, downscaleId(generator))};
+    return pulseTimingHolds({&timing, 1}, currentRate(engine));
+}
+
+void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    const AreaTriggerClock& clock = clockOf(engine);
+    engine.runSetter(
+        row, value, rethrow, [&] { if (!inRange(value.d, clock.minRate, clock.maxRate)) throw kErrOutOfRange; },
+        [&] {
+            if (!checkPulseTiming(engine, value.d)) throw kErrPulseTiming;
+            write64(engine, Reg::TriggerCam0GeneratorsGeneratorMinimumPeriodNumber,
+                    rateToPeriodRegister(clock, value.d));
+        });
+}
+
+void setTriggerExceededPeriodLimitsClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                         bool rethrow) {
+    setClear(engine, row, value, rethrow, Reg::MonitoringClearOverrideCam0Mode);
+}
+
+void setMissingCameraFrameResponseClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                        bool rethrow) {
+    setClear(engine, row, value, rethrow, Reg::MonitoringClearMissingFrameCam0Mode);
+}
+
+void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    uint32_t v = static_cast<uint32_t>(value.i);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            uint32_t minimum = unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE) + 1;
+            if (v < minimum || v > kMaxTriggerInDownscale) throw kErrOutOfRange;
+        },
+        [&] {
+            write32(engine, Reg::TriggerCam0DownscaleDownscaleDownscale, v);
+            updateTriggerInDownscalePhaseMax(engine);
+        });
+}
+
+void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    uint32_t v = static_cast<uint32_t>(value.i);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (v > unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE) - 1) throw kErrOutOfRange;
+        },
+        [&] {
+            write32(engine, Reg::TriggerCam0DownscaleDownscaleSelectedPulse, v + 1);
+            updateTriggerInDownscaleMin(engine);
+        });
+}
+
+void setSendSoftwareTrigger(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    uint32_t count = static_cast<uint32_t>(value.i);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (count < 1 || count > softwareTriggerMaximum(engine)) throw kErrOutOfRange;
+        },
+        [&] {
+            if (shadowInt(engine, sdk::FG_AREATRIGGERMODE) != kModeSoftware) throw kErrTriggerModeNotSoftware;
+            if (shadowInt(engine, sdk::FG_TRIGGERSTATE) != kStateActive) throw kErrTriggerNotActive;
+            if (shadowInt(engine, sdk::FG_TRIGGERQUEUE_MODE) == 0) {
+                int32_t busy = 0;
+                engine.callGetter(sdk::FG_SOFTWARETRIGGER_IS_BUSY, &busy);
+                if (busy == 1) throw kErrGeneratorBusy;
+            }
+            writeSoftwarePulses(engine, count);
+        });
+}
+
+void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    uint32_t v = static_cast<uint32_t>(value.i);
+    uint32_t old = unsignedShadow(engine, sdk::FG_TRIGGER_MULTIPLY_PULSES);
+    engine.runSetter(
+        row, value, rethrow, [&] { if (v < 1 || v > kMaxMultiplyPulses) throw kErrOutOfRange; },
+        [&] {
+            // The sequencer never sees a selected pulse above its downscale: raise the downscale first,
+            // lower it last.
+            if (old < v) {
+                write32(engine, Reg::TriggerCam0GeneratorsSequenceDownscale, v);
+                write32(engine, Reg::TriggerCam0GeneratorsSequenceSelectedPulse, v);
+            } else {
+                write32(engine, Reg::TriggerCam0GeneratorsSequenceSelectedPulse, v);
+                write32(engine, Reg::TriggerCam0GeneratorsSequenceDownscale, v);
+            }
+            write32(engine, Reg::TriggerCam0GeneratorsClearDownscaleMode, kPulse);
+        });
+}
+
+void applyQueueModeRegisters(ParameterEngine& engine) {
+    if (shadowInt(engine, sdk::FG_TRIGGERQUEUE_MODE) == 0) {
+        write64(engine, Reg::TriggerCam0GeneratorsGeneratorMinimumPeriodNumber, kQueueOffMinimumPeriod);
+        write32(engine, Reg::TriggerCam0GeneratorsQueueQueueFullValueNumber, 1);
+        write32(engine, Reg::TriggerCam0GeneratorsQueueQueueEnabledSelect, 0);
+    } else {
+        reapplyRate(engine);
+        write32(engine, Reg::TriggerCam0GeneratorsQueueQueueFullValueNumber, kQueueCapacity);
+        write32(engine, Reg::TriggerCam0GeneratorsQueueQueueEnabledSelect, 1);
+    }
+    engine.state<AreaTriggerState>().queueRegistersPending = false;
+}
+
+void setTriggerQueueMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow, [&] { if (value.i != 0 && value.i != 1) throw kErrOutOfRange; },
+        [&] {
+            if (shadowInt(engine, sdk::FG_AREATRIGGERMODE) == kModeGenerator) {
+                engine.state<AreaTriggerState>().queueRegistersPending = true;
+            } else {
+                applyQueueModeRegisters(engine);
+            }
+            updateSendSoftwareTriggerMax(engine);
+        });
+}
+
+void setTriggerQueueFillLevelEventThreshold(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                            bool rethrow) {
+    Reg key = row.id == sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD ? Reg::TriggerCam0HysteresisOnLevelNumber
+                                                                           : Reg::TriggerCam0HysteresisOffLevelNumber;
+    uint32_t v = static_cast<uint32_t>(value.i);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] { if (v < kMinQueueThreshold || v > kMaxQueueThreshold) throw kErrOutOfRange; },
+        [&] { write32(engine, key, v); });
+}
+
+void setTriggerPulseFormGenDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                     bool rethrow) {
+    int generator = generatorOf(row);
+    uint32_t v = static_cast<uint32_t>(value.i);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            uint32_t minimum = unsignedShadow(engine, phaseId(generator)) + 1;
+            if (v < minimum || v > kMaxPulseFormDownscale) throw kErrOutOfRange;
+        },
+        [&] {
+            if (!checkPulseTimingDownscale(engine, generator, v)) throw kErrDownscaleOrStringType;
+            write32(engine, kGeneratorRegisters[generator].downscale, v);
+            updateTriggerPulseFormGenDownscalePhaseMax(engine, generator);
+        });
+}
+
+void setTriggerPulseFormGenDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                          bool rethrow) {
+    int generator = generatorOf(row);
+    uint32_t v = static_cast<uint32_t>(value.i);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (v > unsignedShadow(engine, downscaleId(generator)) - 1) throw kErrOutOfRange;
+        },
+        [&] {
+            write32(engine, kGeneratorRegisters[generator].selectedPulse, v + 1);
+            updateTriggerPulseFormGenDownscaleMin(engine, generator);
+        });
+}
+
+void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    int generator = generatorOf(row);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (!inRange(value.d, kMinDelay, kMaxDelay)) throw kErrOutOfRange;
+            requireTicksFit(engine, value.d);
+        },
+        [&] {
+            if (!checkPulseTimingDelay(engine, generator, value.d)) throw kErrPulseTiming;
+            uint64_t ticks = microsecondsToTicks(clockOf(engine), value.d);
+            write32(engine, kGeneratorRegisters[generator].delay, ticks == 0 ? 1 : static_cast<uint32_t>(ticks));
+        });
+}
+
+void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    int generator = generatorOf(row);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (!inRange(value.d, kMinWidth, kMaxWidth)) throw kErrOutOfRange;
+            requireTicksFit(engine, value.d);
+        },
+        [&] {
+            if (!checkPulseTimingWidth(engine, generator, value.d)) throw kErrPulseTiming;
+            write64(engine, kGeneratorRegisters[generator].width, microsecondsToTicks(clockOf(engine), value.d));
+        });
+}
+
+void getTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow&, void* out) {
+    outCell<double>(out) = currentRate(engine);
+}
+
+void getTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, void* out) {
+    outCell<double>(out) = delayOf(engine, generatorOf(row));
+}
+
+void getTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, void* out) {
+    outCell<double>(out) = widthOf(engine, generatorOf(row));
+}
+
+void getTriggerExceededPeriodLimits(ParameterEngine& engine, const ParamRow&, void* out) {
+    if (shadowInt(engine, sdk::FG_AREATRIGGERMODE) == kModeGenerator) {
+        outCell<int32_t>(out) = 0;
+        return;
+    }
+    uint32_t status = read32(engine, Reg::MonitoringReadQueueStatusStatus);
+    outCell<int32_t>(out) = (status & kStatusPeriodLimitsExceeded) != 0 ? 1 : 0;
+}
+
+void getMissingCameraFrameResponse(ParameterEngine& engine, const ParamRow&, void* out) {
+    uint32_t status = read32(engine, Reg::MonitoringReadQueueStatusStatus);
+    outCell<int32_t>(out) = (status & kStatusMissingFrame) != 0 ? 1 : 0;
+}
+
+void getSoftwareTriggerIsBusy(ParameterEngine& engine, const ParamRow&, void* out) {
+    if (shadowInt(engine, sdk::FG_AREATRIGGERMODE) != kModeSoftware) {
+        outCell<int32_t>(out) = 0;
+        return;
+    }
+    uint32_t maximumReached = read32(engine, Reg::TriggerCam0GeneratorsGeneratorMaximumReachedStatus);
+    uint32_t queued = read32(engine, Reg::TriggerCam0GeneratorsQueueValueStatus);
+    outCell<int32_t>(out) = (maximumReached == 0 || queued != 0) ? 1 : 0;
+}
+
+void getTriggerQueueFillLevel(ParameterEngine& engine, const ParamRow&, void* out) {
+    int32_t& answer = outCell<int32_t>(out);
+    if (shadowInt(engine, sdk::FG_AREATRIGGERMODE) == kModeGenerator ||
+        shadowInt(engine, sdk::FG_TRIGGERSTATE) == kStateAsyncStop) {
+        answer = 0;
+        return;
+    }
+    if ((read32(engine, Reg::MonitoringReadQueueStatusStatus) & kStatusQueueFull) != 0) {
+        answer = static_cast<int32_t>(kQueueCapacity);
+        return;
+    }
+    uint32_t queued = read32(engine, Reg::TriggerCam0GeneratorsQueueValueStatus);
+    if (queued != 0) {
+        answer = static_cast<int32_t>(queued);
+        return;
+    }
+    // An empty queue still holds the pulse the generator is waiting to release.
+    answer = read32(engine, Reg::TriggerCam0GeneratorsGeneratorMaximumReachedStatus) != 0 ? 0 : 1;
+}
+
+void getSoftwareTriggerQueueFillLevel(ParameterEngine& engine, const ParamRow&, void* out) {
+    if (shadowInt(engine, sdk::FG_AREATRIGGERMODE) != kModeSoftware) {
+        outCell<int32_t>(out) = 0;
+        return;
+    }
+    int32_t fillLevel = 0;
+    engine.callGetter(sdk::FG_TRIGGERQUEUE_FILLLEVEL, &fillLevel);
+    uint32_t product = unsignedShadow(engine, sdk::FG_TRIGGER_MULTIPLY_PULSES) * static_cast<uint32_t>(fillLevel);
+    outCell<int32_t>(out) = static_cast<int32_t>(product);
+}
+
+void runTriggerGenerator(ParameterEngine& engine, bool run) {
+    if (!run) {
+        write32(engine, Reg::TriggerCam0GeneratorsClearQueuePulseMode, 1);
+        return;
+    }
+    rearm(engine, false);
+}
+
+void runTriggerGeneratorQueued(ParameterEngine& engine) { rearm(engine, true); }
+
+void resetMissingFrameAndPulseGenerators(ParameterEngine& engine) {
+    write32(engine, Reg::MonitoringCheckForMissingFrameCam0ResetMissingMode, kPulse);
+    write32(engine, Reg::TriggerCam0PulseFormGeneratorsClearMode, kPulse);
+}
+
+void clearTriggerDownscale(ParameterEngine& engine) {
+    write32(engine, Reg::TriggerCam0DownscaleClearMode, kPulse);
+}
+
+void clearGeneratorsDownscale(ParameterEngine& engine) {
+    write32(engine, Reg::TriggerCam0GeneratorsClearDownscaleMode, kPulse);
+}
+
+void updateTriggerInDownscaleMin(ParameterEngine& engine) {
+    setIntLimit(engine, sdk::FG_TRIGGERIN_DOWNSCALE, true,
+                unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE) + 1);
+}
+
+void updateTriggerInDownscalePhaseMax(ParameterEngine& engine) {
+    setIntLimit(engine, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, false,
+                unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE) - 1);
+}
+
+void updateSendSoftwareTriggerMax(ParameterEngine& engine) {
+    setIntLimit(engine, sdk::FG_SENDSOFTWARETRIGGER, false, softwareTriggerMaximum(engine));
+}
+
+void updateTriggerPulseFormGenDownscaleMin(ParameterEngine& engine, int generator) {
+    setIntLimit(engine, downscaleId(generator), true, unsignedShadow(engine, phaseId(generator)) + 1);
+}
+
+void updateTriggerPulseFormGenDownscalePhaseMax(ParameterEngine& engine, int generator) {
+    setIntLimit(engine, phaseId(generator), false, unsignedShadow(engine, downscaleId(generator)) - 1);
+}
+
+}  // namespace korv::areatrigger

@@ -1,0 +1,159 @@
+#include "generated/common/areatrigger/DesignReadOut.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "generated/common/ValueTypes.h"
+#include "generated/common/areatrigger/AreaTriggerAccess.h"
+#include "generated/common/areatrigger/AreaTriggerGenerator.h"
+
+namespace korv::areatrigger {
+namespace {
+
+using engine::kErrNotAvailable;
+
+constexpr const char* kDebugEntries = "Device1_Process0_Debug_Entries";
+constexpr const char* kDebugName = "Device1_Process0_Debug_Name";
+constexpr const char* kDebugType = "Device1_Process0_Debug_Type";
+constexpr const char* kDebugPath = "Device1_Process0_Debug_Path";
+constexpr const char* kInputCount = "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs";
+constexpr const char* kMaxBits = "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits";
+constexpr const char* kInputFormat = "Device1_Process0_OutputFormat_FG_FORMAT_Input";
+constexpr const char* kInputFlag = "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag";
+constexpr const char* kTrashEnableHead = "Device1_Process0_OutputFormat_Convert";
+constexpr const char* kTrashEnableTail = "_VirtualTrash_EnableTrash_Value";
+
+constexpr int32_t kMappedOutputSelectStart[kOutputSelectCount] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
+
+struct FormatName {
+    const char* name;
+    int32_t formatCode;
+    int32_t bits;
+};
+
+constexpr FormatName kFormatNames[] = {
+    {.name = "FG_GRAY", .formatCode = 3, .bits = 8},
+    {.name = "FG_GRAY10", .formatCode = 21, .bits = 10},
+    {.name = "FG_GRAY12", .formatCode = 22, .bits = 12},
+    {.name = "FG_GRAY14", .formatCode = 23, .bits = 14},
+    {.name = "FG_GRAY16", .formatCode = 1, .bits = 16},
+    {.name = "FG_COL24", .formatCode = 2, .bits = 8},
+    {.name = "FG_COL30", .formatCode = 5, .bits = 10},
+    {.name = "FG_COL36", .formatCode = 7, .bits = 12},
+    {.name = "FG_COL42", .formatCode = 9, .bits = 14},
+    {.name = "FG_COL48", .formatCode = 6, .bits = 16},
+    {.name = "FG_RGBX32", .formatCode = 408, .bits = 8},
+    {.name = "FG_RGBX40", .formatCode = 410, .bits = 10},
+    {.name = "FG_RGBX48", .formatCode = 412, .bits = 12},
+    {.name = "FG_RGBX56", .formatCode = 414, .bits = 14},
+    {.name = "FG_RGBX64", .formatCode = 416, .bits = 16},
+};
+
+// The runtime writes a design text without knowing the buffer's size; the buffer leaves room beyond
+// the design's longest text and is cut to the slot size when copied.
+constexpr size_t kReadBufferSize = 1024;
+
+struct DesignText {
+    bool ok = false;
+    char text[kReadBufferSize] = {};
+};
+
+DesignText readText(engine::ParameterEngine& engine, const std::string& name) {
+    DesignText result;
+    int32_t id = engine.host().runtimeIdByName(name.c_str());
+    result.ok = engine.host().runtimeGet(id, result.text, 0, engine::kTypeText) == 0;
+    result.text[kReadBufferSize - 1] = '\0';
+    return result;
+}
+
+// A per-entry name: the base followed by the character '0' + index.
+std::string entryName(const char* base, int index) { return std::string(base) + static_cast<char>('0' + index); }
+
+const char* requireText(engine::ParameterEngine& engine, DesignText& holder, const char* base, int index) {
+    holder = readText(engine, entryName(base, index));
+    if (!holder.ok) throw kErrNotAvailable;
+    return holder.text;
+}
+
+// A count from its single character, kept within the slots.
+int32_t countOf(const DesignText& text) {
+    if (!text.ok) return 0;
+    return std::clamp<int32_t>(text.text[0] - '0', 0, kDesignInfoSlots);
+}
+
+void copyText(char (&target)[kDesignTextSize], const char* source) {
+    size_t length = std::min(std::strlen(source), static_cast<size_t>(kDesignTextSize - 1));
+    std::memcpy(target, source, length);
+    target[length] = '\0';
+}
+
+void readDebugModules(engine::ParameterEngine& engine, DesignInfo& info) {
+    info.debugModuleCount = countOf(readText(engine, kDebugEntries));
+    DesignText holder;
+    for (int i = 0; i < info.debugModuleCount; ++i) {
+        DebugModuleEntry& slot = info.debugModules[i];
+        copyText(slot.name, requireText(engine, holder, kDebugName, i));
+        std::string_view type = requireText(engine, holder, kDebugType, i);
+        if (type == "Inject") {
+            slot.kind = 0;
+        } else if (type == "InjectMonitor") {
+            slot.kind = 1;
+        } else {
+            throw kErrNotAvailable;
+        }
+        copyText(slot.path, requireText(engine, holder, kDebugPath, i));
+    }
+}
+
+const FormatName& formatNamed(std::string_view name) {
+    for (const FormatName& row : kFormatNames) {
+        if (name == row.name) return row;
+    }
+    throw kErrNotAvailable;
+}
+
+void readOutputFormatInputs(engine::ParameterEngine& engine, DesignInfo& info) {
+    info.outputFormatInputCount = countOf(readText(engine, kInputCount));
+    DesignText maxBits = readText(engine, kMaxBits);
+    info.outputFormatMaxBits = maxBits.ok ? 10 * (maxBits.text[0] - '0') + (maxBits.text[1] - '0') : 0;
+    DesignText holder;
+    for (int i = 0; i < info.outputFormatInputCount; ++i) {
+        OutputFormatInput& slot = info.outputFormatInputs[i];
+        const FormatName& format = formatNamed(requireText(engine, holder, kInputFormat, i));
+        slot.formatCode = format.formatCode;
+        slot.bits = format.bits;
+        slot.used = requireText(engine, holder, kInputFlag, i)[0] == '1';
+        slot.trashEnableId = 0;
+        if (slot.used) {
+            std::string trashName = entryName(kTrashEnableHead, i) + kTrashEnableTail;
+            slot.trashEnableId = engine.host().runtimeIdByName(trashName.c_str());
+        }
+    }
+}
+
+void stopGeneratorCleared(engine::ParameterEngine& engine) {
+    write32(engine, Reg::TriggerCam0PulseFormGeneratorsClearMode, 1);
+    runTriggerGenerator(engine, false);
+    write32(engine, Reg::TriggerCam0PulseFormGeneratorsClearMode, 0);
+}
+
+}  // namespace
+
+void readDesignInfo(engine::ParameterEngine& engine) {
+    try {
+        DesignInfo& info = engine.state<DesignInfo>();
+        readDebugModules(engine, info);
+        readOutputFormatInputs(engine, info);
+        const engine::AreaTriggerProfile* profile = engine.profile().areaTrigger;
+        if (profile != nullptr && profile->designStartValues != nullptr) profile->designStartValues(engine);
+        stopGeneratorCleared(engine);
+        std::copy(std::begin(kMappedOutputSelectStart), std::end(kMappedOutputSelectStart),
+                  engine.state<AreaTriggerState>().mappedOutputSelects);
+    } catch (...) {
+        // The read-out reports nothing; start-up goes on with the defaults.
+    }
+}
+
+}  // namespace korv::areatrigger
