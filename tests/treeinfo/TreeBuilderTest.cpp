@@ -52,7 +52,7 @@ struct Fixture {
     TreeBuildInputs inputs(const RegisterCatalog* registers, const ParameterNode* runtimeRoot = nullptr) {
         TreeBuildInputs in;
         in.tree = &tree;
-        in.port0Nodes = &nodes;
+        in.enterNode = [this](std::int32_t id, ParameterNode* node) { nodes[id] = node; };
         in.directRegisterAccess = registers != nullptr;
         in.registers = registers;
         in.runtimeDesignParameters = [runtimeRoot] { return runtimeRoot; };

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "generated/common/EnumEntry.h"
+
 namespace korv::engine {
 
 // Symbolic constants an applet's parameters use, mapped to their values. The table is derived from
@@ -19,11 +21,15 @@ public:
     static SymbolTable fromTables(std::span<const std::span<const Entry>> tables) {
         SymbolTable table;
         for (const auto& rows : tables) {
-            for (const auto& row : rows) {
-                if (row.symbolicName != nullptr) {
-                    table.values_.emplace(row.symbolicName, row.value);
-                }
-            }
+            table.addRows(rows);
+        }
+        return table;
+    }
+
+    static SymbolTable fromEnumTables(std::span<const EnumTable> tables) {
+        SymbolTable table;
+        for (const EnumTable& enumTable : tables) {
+            table.addRows(enumTable.rows);
         }
         return table;
     }
@@ -41,6 +47,15 @@ public:
     const std::map<std::string, std::int32_t, std::less<>>& values() const { return values_; }
 
 private:
+    template <class Entry>
+    void addRows(std::span<const Entry> rows) {
+        for (const Entry& row : rows) {
+            if (row.symbolicName != nullptr) {
+                values_.emplace(row.symbolicName, row.value);
+            }
+        }
+    }
+
     std::map<std::string, std::int32_t, std::less<>> values_;
 };
 

@@ -77,7 +77,7 @@ void buildFixedPart(std::span<const TreeNodeRow> rows, const TreeBuildInputs& in
         if (node == nullptr) {
             continue;
         }
-        (*inputs.port0Nodes)[row.id] = node;
+        inputs.enterNode(row.id, node);
         if (row.kind == ParameterKind::Enumeration) {
             fillEntries(node, row.entries);
         }

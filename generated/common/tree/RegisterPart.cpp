@@ -45,7 +45,7 @@ void addRegister(const TreeBuildInputs& inputs, ParameterNode* root, std::int32_
                                        kTreePort);
     }
     if (node != nullptr) {
-        (*inputs.port0Nodes)[static_cast<std::int32_t>(id)] = node;
+        inputs.enterNode(static_cast<std::int32_t>(id), node);
     }
 }
 

@@ -14,7 +14,7 @@ std::optional<std::uint64_t> registerMaximum(std::int32_t bitWidth) {
 }
 
 void buildParameterTree(const TreeProfile& profile, const TreeBuildInputs& inputs) {
-    if (inputs.tree == nullptr || inputs.port0Nodes == nullptr) {
+    if (inputs.tree == nullptr || !inputs.enterNode) {
         return;
     }
     buildFixedPart(profile.fixedPart, inputs);

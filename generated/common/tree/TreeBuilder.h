@@ -21,9 +21,9 @@ inline constexpr const char* kDesignParameterRootName = "Direct TW Access";
 // What the builder needs from one instance.
 struct TreeBuildInputs {
     ParameterTree* tree = nullptr;
-    // Parameter id -> node of port 0; the builder enters every parameter node it creates for the
-    // fixed and register parts.
-    std::map<int, ParameterNode*>* port0Nodes = nullptr;
+    // Receives every parameter node of the fixed and register parts under its id (the instance's
+    // map of port 0, which setters use to change limits and access later).
+    std::function<void(std::int32_t, ParameterNode*)> enterNode;
     bool directRegisterAccess = false;
     const RegisterCatalog* registers = nullptr;
     // First root of the runtime library's tree of design parameters; asked only when needed.
