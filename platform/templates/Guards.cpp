@@ -10,22 +10,21 @@ GenericLockGuard::GenericLockGuard(GenericLock* lock, bool ownsLock) : Guard(loc
 
 GenericLockGuard::~GenericLockGuard() noexcept(false) {
     GenericLock* held = lock();
-    // The owned lock is freed however leave ends; a failure is reported only when no other
-    // exception is on its way.
-    struct FreeOwned {
-        GenericLock* lock;
-        ~FreeOwned() noexcept(false) { delete lock; }
-    } freeOwned{ownsLock_ ? held : nullptr};
+    GenericLock* owned = ownsLock_ ? held : nullptr;
     if (isHeld() && held != nullptr) {
-        if (std::uncaught_exceptions() == 0) {
+        try {
             held->leave();
-        } else {
-            try {
-                held->leave();
-            } catch (const std::exception&) {
+        } catch (const std::exception&) {
+            // The owned lock is freed however leave ends; the failure travels on only when no
+            // other exception is on its way.
+            delete owned;
+            if (std::uncaught_exceptions() == 0) {
+                throw;
             }
+            return;
         }
     }
+    delete owned;
 }
 
 }  // namespace korv::templates::patterns
