@@ -8,9 +8,8 @@
 
 #include "applet/AppletDefinition.h"
 #include "applet/ErrorCodes.h"
-#include "applet/FgTwWrapper.h"
+#include "applet/Exports.h"
 #include "applet/StartUp.h"
-#include "platform/Export.h"
 
 using korv::applet::FgTwWrapper;
 using Cell = FgTwWrapper**;

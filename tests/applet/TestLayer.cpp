@@ -1,0 +1,223 @@
+#include "tests/applet/TestLayer.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "applet/FgTwWrapperImpl.h"
+#include "paraminfo/ConfigFileParser.h"
+#include "paraminfo/ParameterTree.h"
+
+namespace korv::applet::testing {
+namespace {
+
+constexpr int kOutOfRange = -6000;
+constexpr int kReadOnly = -12;
+constexpr int kNoParameter = -2070;
+constexpr int kTypeText = 22;
+
+struct Row {
+    int id;
+    const char* name;
+    bool readOnly;
+};
+
+constexpr Row kRows[] = {
+    {.id = kWidthId, .name = "FG_WIDTH", .readOnly = false},
+    {.id = kReadOnlyId, .name = "FG_READONLY", .readOnly = true},
+    {.id = kTextId, .name = "FG_TEXT", .readOnly = false},
+    {.id = kRefusingId, .name = "FG_REFUSING", .readOnly = false},
+    {.id = kThrowingId, .name = "FG_THROWING", .readOnly = false},
+};
+
+struct EventRow {
+    const char* name;
+    std::uint64_t mask;
+};
+
+constexpr EventRow kEvents[] = {
+    {.name = "EVENT_FIRST", .mask = 0x1},
+    {.name = "EVENT_THIRD", .mask = 0x4},
+};
+
+const Row* findRow(int id) {
+    for (const Row& row : kRows) {
+        if (row.id == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+class TestLayer final : public ParameterLayer {
+public:
+    explicit TestLayer(FgTwWrapperImpl& instance) : instance(instance) {
+        layerJournal().push_back("construct");
+    }
+    ~TestLayer() override { layerJournal().push_back("destroy"); }
+
+    void buildCatalogues() override { layerJournal().push_back("buildCatalogues"); }
+    void resolveDesignParameterIds() override {
+        layerJournal().push_back("resolveDesignParameterIds");
+        widthRegister = instance.binding().runtimeGetParameterIdByName(kWidthRegister);
+    }
+    void initParameterInfo() override {
+        layerJournal().push_back("initParameterInfo");
+        ParameterTree* tree = instance.binding().getParameterTree();
+        ParameterNode* category = tree->addCategory(0, nullptr, "Geometry");
+        ParameterNode* width =
+            tree->addInteger(category, "Width", "FG_WIDTH", 0, kWidthMax, 1, 3, 0, 1, "pixel", kWidthId, 0);
+        instance.parameterNodes()[0][kWidthId] = width;
+    }
+    void readDesignInfo() override { layerJournal().push_back("readDesignInfo"); }
+    void applyDefaults() override {
+        layerJournal().push_back("applyDefaults");
+        try {
+            setWidth(kWidthDefault);
+        } catch (int) {
+            // A refused default is skipped.
+        }
+    }
+
+    void setParameter(int id, const void* value, unsigned int dma, int /*type*/) override {
+        lookupProcessOfPort(dma);
+        const Row* row = findRow(id);
+        if (row == nullptr) {
+            throw kNoParameter;
+        }
+        if (row->readOnly) {
+            throw kReadOnly;
+        }
+        switch (id) {
+            case kWidthId:
+                setWidth(*static_cast<const int*>(value));
+                break;
+            case kTextId:
+                text = static_cast<const char*>(value);
+                break;
+            default:
+                throw kOutOfRange;
+        }
+    }
+
+    void getParameter(int id, void* value, unsigned int dma, int type) override {
+        lookupProcessOfPort(dma);
+        switch (id) {
+            case kWidthId:
+                std::memcpy(value, &width, sizeof(width));
+                break;
+            case kReadOnlyId: {
+                const int constant = 7;
+                std::memcpy(value, &constant, sizeof(constant));
+                break;
+            }
+            case kTextId:
+                if (type == kTypeText) {
+                    *static_cast<char**>(value) = instance.handOutString(text);
+                } else {
+                    std::strcpy(static_cast<char*>(value), text.c_str());
+                }
+                break;
+            case kThrowingId:
+                throw std::runtime_error("unexpected");
+            default:
+                throw kNoParameter;
+        }
+    }
+
+    int lookupProcessOfPort(unsigned int port) const override {
+        if (port != 0) {
+            throw kNoParameter;
+        }
+        return 0;
+    }
+
+    std::optional<int> parameterIdByName(std::string_view name) const override {
+        for (const Row& row : kRows) {
+            if (name == row.name) {
+                return row.id;
+            }
+        }
+        return std::nullopt;
+    }
+    const char* parameterNameAt(int index) const override {
+        return index >= 0 && index < parameterCount() ? kRows[index].name : nullptr;
+    }
+    int parameterCount() const override { return static_cast<int>(std::size(kRows)); }
+    std::optional<std::uint64_t> eventMaskByName(std::string_view name) const override {
+        for (const EventRow& event : kEvents) {
+            if (name == event.name) {
+                return event.mask;
+            }
+        }
+        return std::nullopt;
+    }
+    const char* eventNameByMask(std::uint64_t mask) const override {
+        for (const EventRow& event : kEvents) {
+            if (mask == event.mask) {
+                return event.name;
+            }
+        }
+        return nullptr;
+    }
+
+    bool loadParameters(Fg_ConfigFileParser& parser) override {
+        std::int32_t value = 0;
+        if (parser.parsePortIntKey(0, "FG_WIDTH", value) != 0) {
+            return false;
+        }
+        try {
+            setWidth(value);
+        } catch (int) {
+            // A refused value is skipped.
+        }
+        return true;
+    }
+    void saveParameters(Fg_ConfigFileParser& parser) override {
+        parser.writePortSection(0);
+        parser.writeConfigFileIntKey("FG_WIDTH", width);
+    }
+
+private:
+    void setWidth(int value) {
+        if (value < 0 || value > kWidthMax) {
+            throw kOutOfRange;
+        }
+        const int result = instance.binding().runtimeSetParameterWithType(widthRegister, &value, 0, 1);
+        if (result != 0) {
+            throw result;
+        }
+        width = value;
+    }
+
+    FgTwWrapperImpl& instance;
+    int widthRegister = 0;
+    int width = 0;
+    std::string text = "initial";
+};
+
+}  // namespace
+
+std::vector<std::string>& layerJournal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+std::unique_ptr<ParameterLayer> createTestLayer(FgTwWrapperImpl& instance) {
+    return std::make_unique<TestLayer>(instance);
+}
+
+AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)()) {
+    return AppletDefinition{
+        .identity = {.fixedName = fixedName,
+                     .vendorName = "Korvane GmbH",
+                     .version = "2.5",
+                     .loadAppletId = 0,
+                     .boardCode = 1877},
+        .settingsCaseSensitive = true,
+        .designImage = image,
+        .createParameterLayer = &createTestLayer,
+        .info = nullptr,
+    };
+}
+
+}  // namespace korv::applet::testing
