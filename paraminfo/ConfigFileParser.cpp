@@ -19,7 +19,9 @@ constexpr std::string_view kValueDelimiters = "=;'";
 constexpr std::string_view kHeaderDelimiters = "='";
 
 // A text value must not hold what ends a value or a line, or it could not be read back.
-bool isWritableText(const char* text) { return std::strpbrk(text, "\r\n';") == nullptr; }
+bool isWritableText(const char* text) {
+    return std::strpbrk(text, "\r\n';") == nullptr;
+}
 
 // A line "contains" a section text; a text ending in a line feed must stand at the end of the line
 // (lines are read without their line end).
@@ -62,11 +64,14 @@ std::int32_t convertInt(const char* text, Target& out) {
 
 }  // namespace
 
-Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE** logCell, const char* path, bool readOnly) : log(logCell) {
+Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE** logCell, const char* path, bool readOnly)
+    : log(logCell) {
     if (checkFileType(path) && checkFileExist(path)) file = std::fopen(path, readOnly ? "rb" : "r+b");
 }
 
-Fg_ConfigFileParser::~Fg_ConfigFileParser() { close(); }
+Fg_ConfigFileParser::~Fg_ConfigFileParser() {
+    close();
+}
 
 void Fg_ConfigFileParser::close() {
     if (file == nullptr) return;
@@ -102,7 +107,9 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     return true;
 }
 
-void Fg_ConfigFileParser::logError(const char* text) const { korv::platform::logError(log, text); }
+void Fg_ConfigFileParser::logError(const char* text) const {
+    korv::platform::logError(log, text);
+}
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
     if (file == nullptr) return kConfigWriteFailed;
@@ -178,8 +185,10 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string&
     while (korv::paraminfo::readTextLine(file, line)) {
         if (line.find(key) == std::string::npos) continue;
         const std::string_view view(line);
-        const std::size_t firstEnd = view.find_first_of(kHeaderDelimiters, view.find_first_not_of(kHeaderDelimiters));
-        out = firstEnd == std::string_view::npos ? std::string_view() : nextToken(view, firstEnd, kHeaderDelimiters);
+        const std::size_t firstEnd =
+            view.find_first_of(kHeaderDelimiters, view.find_first_not_of(kHeaderDelimiters));
+        out = firstEnd == std::string_view::npos ? std::string_view()
+                                                 : nextToken(view, firstEnd, kHeaderDelimiters);
         return 0;
     }
     return kConfigKeyMissing;

@@ -40,9 +40,11 @@ bool headerMatches(AppletConfigAccess& applet, Fg_ConfigFileParser& parser) {
 std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept {
     try {
         Fg_ConfigFileParser parser(nullptr, nullptr, false);
-        if (!parser.setSaveFile(path)) return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
+        if (!parser.setSaveFile(path))
+            return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
         // A header that cannot be written completely makes the file useless for loading.
-        if (!writeHeader(applet, parser)) return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
+        if (!writeHeader(applet, parser))
+            return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
         applet.saveParameters(parser);
         return finish(applet, parser, 0, 0);
     } catch (...) {
@@ -58,7 +60,8 @@ std::int32_t loadConfig(AppletConfigAccess& applet, const char* path) noexcept {
             !parser.isOpen()) {
             return finish(applet, parser, kConfigFileRejected, kConfigFileMissing);
         }
-        if (!headerMatches(applet, parser)) return finish(applet, parser, kConfigFileRejected, kConfigFileRejected);
+        if (!headerMatches(applet, parser))
+            return finish(applet, parser, kConfigFileRejected, kConfigFileRejected);
         bool loaded = false;
         try {
             loaded = applet.loadParameters(parser);

@@ -67,8 +67,12 @@ std::string entryDoubleText(double value) {
     return korv::paraminfo::formatDoubleExact(value);
 }
 
-bool holdsEntries(const LutTable& table) { return table.values.size() >= table.nrOfElements; }
-bool holdsEntries(const KneeTable& table) { return table.values.size() >= table.nrOfElements; }
+bool holdsEntries(const LutTable& table) {
+    return table.values.size() >= table.nrOfElements;
+}
+bool holdsEntries(const KneeTable& table) {
+    return table.values.size() >= table.nrOfElements;
+}
 
 }  // namespace
 
@@ -101,7 +105,9 @@ bool LutFile::openForReading(const char* path, bool readOnly) {
     return stream != nullptr;
 }
 
-bool LutFile::readLine(std::string& line) { return korv::paraminfo::readTextLine(stream, line); }
+bool LutFile::readLine(std::string& line) {
+    return korv::paraminfo::readTextLine(stream, line);
+}
 
 std::int32_t LutFile::writeText(const char* text) {
     if (stream == nullptr || text == nullptr) return kLutFileError;
@@ -119,7 +125,8 @@ std::int32_t LutFile::writeIntKey(const char* key, std::int32_t value) {
 }
 
 std::int32_t LutFile::writeIntEntry(std::int32_t index, std::int32_t value) {
-    return writeKeyLine(korv::paraminfo::formatInt(index).c_str(), korv::paraminfo::formatInt(value).c_str(), ",");
+    return writeKeyLine(korv::paraminfo::formatInt(index).c_str(), korv::paraminfo::formatInt(value).c_str(),
+                        ",");
 }
 
 std::int32_t LutFile::writeDoubleKey(const char* key, double value) {
@@ -159,9 +166,10 @@ std::int32_t LutFile::readDoubleKey(const char* key, double& out, const char* de
 }
 
 template <typename Value, typename Convert>
-std::int32_t LutFile::readEntries(Value* values, std::uint32_t count, const char* delimiter, const char* section,
-                                  Convert convert) {
-    if (stream == nullptr || delimiter == nullptr || *delimiter == '\0' || section == nullptr) return kLutFileError;
+std::int32_t LutFile::readEntries(Value* values, std::uint32_t count, const char* delimiter,
+                                  const char* section, Convert convert) {
+    if (stream == nullptr || delimiter == nullptr || *delimiter == '\0' || section == nullptr)
+        return kLutFileError;
     if (count > 0 && values == nullptr) return kLutFileError;
     std::rewind(stream);
     std::string line;
@@ -234,7 +242,8 @@ std::int32_t LutFile::readRgbLutFile(const char* path, LutTable& red, LutTable& 
                                      std::uint32_t maxElements) {
     LutTable* tables[] = {&red, &green, &blue};
     for (int channel = 0; channel < 3; ++channel) {
-        const std::int32_t result = readLutChannel(path, *tables[channel], kChannelSections[channel], maxElements);
+        const std::int32_t result =
+            readLutChannel(path, *tables[channel], kChannelSections[channel], maxElements);
         if (result != 0) return result;
     }
     return 0;

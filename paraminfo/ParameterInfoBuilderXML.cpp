@@ -42,8 +42,12 @@ constexpr const char* kEnd =
     "<Port Name=\"DevicePort\"></Port>\n"
     "</RegisterDescription>\n";
 
-bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
 const char* accessMode(std::int32_t access) {
     const bool read = (access & kParameterAccessRead) != 0;
@@ -165,11 +169,21 @@ std::string ParameterInfoBuilderXML::escapeXml(const char* text) {
     for (const char* p = text; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         switch (c) {
-            case '"': result += "&quot;"; break;
-            case '&': result += "&amp;"; break;
-            case '\'': result += "&apos;"; break;
-            case '<': result += "&lt;"; break;
-            case '>': result += "&gt;"; break;
+            case '"':
+                result += "&quot;";
+                break;
+            case '&':
+                result += "&amp;";
+                break;
+            case '\'':
+                result += "&apos;";
+                break;
+            case '<':
+                result += "&lt;";
+                break;
+            case '>':
+                result += "&gt;";
+                break;
             default:
                 if (c >= 0x80) {
                     result.push_back(static_cast<char>(0xC0 | (c >> 6)));
@@ -187,7 +201,8 @@ std::string ParameterInfoBuilderXML::buildXml() {
     std::string out = kPrologue;
     out += "ModelName=\"" + escapeXml(appletName.c_str()) + "\"\n";
     out += kStartTagRest;
-    for (const ParameterNode* rootNode = tree.rootOfPort(port); rootNode != nullptr; rootNode = rootNode->nextRoot) {
+    for (const ParameterNode* rootNode = tree.rootOfPort(port); rootNode != nullptr;
+         rootNode = rootNode->nextRoot) {
         const CategoryData& category = rootNode->data.category;
         if (rootNode->kind != ParameterKind::Category || category.children == nullptr) continue;
         for (std::int32_t i = 0; i < category.childCount; ++i) walkNodes(category.children[i], rootNode, out);
@@ -197,7 +212,8 @@ std::string ParameterInfoBuilderXML::buildXml() {
     return out;
 }
 
-void ParameterInfoBuilderXML::walkNodes(const ParameterNode* node, const ParameterNode* parent, std::string& out) {
+void ParameterInfoBuilderXML::walkNodes(const ParameterNode* node, const ParameterNode* parent,
+                                        std::string& out) {
     if (node == nullptr) return;
     if (node->kind != ParameterKind::Category) {
         writeParameterNode(node, parent, out);

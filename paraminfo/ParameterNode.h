@@ -134,7 +134,8 @@ static_assert(offsetof(IntegerData, min) == 0 && offsetof(IntegerData, max) == 4
 static_assert(offsetof(EnumerationData, entryCount) == 0 && offsetof(EnumerationData, entryNames) == 8 &&
               offsetof(EnumerationData, entryValues) == 16 && offsetof(EnumerationData, entrySymbols) == 32);
 static_assert(offsetof(StringData, filter) == 8);
-static_assert(offsetof(FloatData, min) == 0 && offsetof(FloatData, max) == 8 && offsetof(FloatData, inc) == 16);
+static_assert(offsetof(FloatData, min) == 0 && offsetof(FloatData, max) == 8 &&
+              offsetof(FloatData, inc) == 16);
 static_assert(offsetof(IntegerArrayData, min) == 0 && offsetof(IntegerArrayData, max) == 4 &&
               offsetof(IntegerArrayData, elementCount) == 8 && offsetof(IntegerArrayData, zero) == 12 &&
               offsetof(IntegerArrayData, minCopy) == 16);

@@ -141,7 +141,8 @@ void ParameterTree::discardNewest(Port& port) {
 ParameterNode* ParameterTree::addCategory(std::int32_t port, ParameterNode* parent, const char* displayName) {
     Port* target = openPort(port);
     if (target == nullptr || displayName == nullptr) return nullptr;
-    if (parent != nullptr && (parent->kind != ParameterKind::Category || parent->port != port)) return nullptr;
+    if (parent != nullptr && (parent->kind != ParameterKind::Category || parent->port != port))
+        return nullptr;
     ParameterNode* node = newNode(*target);
     if (node == nullptr) return nullptr;
     node->kind = ParameterKind::Category;
@@ -185,11 +186,12 @@ ParameterNode* ParameterTree::addParameter(const ParameterFields& fields, const 
     node->exported = fields.exported;
     node->id = fields.id;
     node->port = fields.port;
-    bool ok = copyOptional(fields.displayName, node->displayName) && copyOptional(fields.sdkName, node->sdkName) &&
-              copyOptional(fields.unit, node->unit);
+    bool ok = copyOptional(fields.displayName, node->displayName) &&
+              copyOptional(fields.sdkName, node->sdkName) && copyOptional(fields.unit, node->unit);
     if (ok && fields.kind == ParameterKind::Enumeration)
         ok = allocateEntries(node->data.enumeration, data.enumeration.entryCount);
-    if (ok && fields.kind == ParameterKind::String) ok = copyOptional(data.string.filter, node->data.string.filter);
+    if (ok && fields.kind == ParameterKind::String)
+        ok = copyOptional(data.string.filter, node->data.string.filter);
     if (ok) ok = appendChild(parent, node);
     if (!ok) {
         discardNewest(*target);
@@ -204,8 +206,8 @@ ParameterNode* ParameterTree::addInteger(ParameterNode* parent, const char* disp
                                          const char* unit, std::int32_t id, std::int32_t port) {
     ParameterKindData data{};
     data.integer = IntegerData{.min = min, .max = max, .inc = inc};
-    return addParameter({ParameterKind::Integer, parent, displayName, sdkName, access, mode, exported, unit, id, port},
-                        data);
+    return addParameter(
+        {ParameterKind::Integer, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
 }
 
 ParameterNode* ParameterTree::addSignedInteger(ParameterNode* parent, const char* displayName,
@@ -216,48 +218,54 @@ ParameterNode* ParameterTree::addSignedInteger(ParameterNode* parent, const char
     ParameterKindData data{};
     data.integer = IntegerData{.min = min, .max = max, .inc = inc};
     return addParameter(
-        {ParameterKind::SignedInteger, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
+        {ParameterKind::SignedInteger, parent, displayName, sdkName, access, mode, exported, unit, id, port},
+        data);
 }
 
-ParameterNode* ParameterTree::addInteger64(ParameterNode* parent, const char* displayName, const char* sdkName,
-                                           std::int64_t min, std::int64_t max, std::int64_t inc,
-                                           std::int32_t access, std::int32_t mode, std::int32_t exported,
-                                           const char* unit, std::int32_t id, std::int32_t port) {
+ParameterNode* ParameterTree::addInteger64(ParameterNode* parent, const char* displayName,
+                                           const char* sdkName, std::int64_t min, std::int64_t max,
+                                           std::int64_t inc, std::int32_t access, std::int32_t mode,
+                                           std::int32_t exported, const char* unit, std::int32_t id,
+                                           std::int32_t port) {
     ParameterKindData data{};
     data.integer64 = Integer64Data{.min = min, .max = max, .inc = inc};
     return addParameter(
-        {ParameterKind::Integer64, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
+        {ParameterKind::Integer64, parent, displayName, sdkName, access, mode, exported, unit, id, port},
+        data);
 }
 
-ParameterNode* ParameterTree::addUnsigned64(ParameterNode* parent, const char* displayName, const char* sdkName,
-                                            std::uint64_t min, std::uint64_t max, std::uint64_t inc,
-                                            std::int32_t access, std::int32_t mode, std::int32_t exported,
-                                            const char* unit, std::int32_t id, std::int32_t port) {
+ParameterNode* ParameterTree::addUnsigned64(ParameterNode* parent, const char* displayName,
+                                            const char* sdkName, std::uint64_t min, std::uint64_t max,
+                                            std::uint64_t inc, std::int32_t access, std::int32_t mode,
+                                            std::int32_t exported, const char* unit, std::int32_t id,
+                                            std::int32_t port) {
     ParameterKindData data{};
     data.unsigned64 = Unsigned64Data{.min = min, .max = max, .inc = inc};
     return addParameter(
-        {ParameterKind::Unsigned64, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
+        {ParameterKind::Unsigned64, parent, displayName, sdkName, access, mode, exported, unit, id, port},
+        data);
 }
 
 ParameterNode* ParameterTree::addFloat(ParameterNode* parent, const char* displayName, const char* sdkName,
-                                       double min, double max, double inc, std::int32_t access, std::int32_t mode,
-                                       std::int32_t exported, const char* unit, std::int32_t id,
-                                       std::int32_t port) {
+                                       double min, double max, double inc, std::int32_t access,
+                                       std::int32_t mode, std::int32_t exported, const char* unit,
+                                       std::int32_t id, std::int32_t port) {
     ParameterKindData data{};
     data.floating = FloatData{.min = min, .max = max, .inc = inc};
-    return addParameter({ParameterKind::Float, parent, displayName, sdkName, access, mode, exported, unit, id, port},
-                        data);
+    return addParameter(
+        {ParameterKind::Float, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
 }
 
-ParameterNode* ParameterTree::addEnumeration(ParameterNode* parent, const char* displayName, const char* sdkName,
-                                             std::int32_t entryCount, std::int32_t access, std::int32_t mode,
-                                             std::int32_t exported, const char* unit, std::int32_t id,
-                                             std::int32_t port) {
+ParameterNode* ParameterTree::addEnumeration(ParameterNode* parent, const char* displayName,
+                                             const char* sdkName, std::int32_t entryCount,
+                                             std::int32_t access, std::int32_t mode, std::int32_t exported,
+                                             const char* unit, std::int32_t id, std::int32_t port) {
     if (entryCount < 0) return nullptr;
     ParameterKindData data{};
     data.enumeration.entryCount = entryCount;
     return addParameter(
-        {ParameterKind::Enumeration, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
+        {ParameterKind::Enumeration, parent, displayName, sdkName, access, mode, exported, unit, id, port},
+        data);
 }
 
 ParameterNode* ParameterTree::addString(ParameterNode* parent, const char* displayName, const char* sdkName,
@@ -266,25 +274,26 @@ ParameterNode* ParameterTree::addString(ParameterNode* parent, const char* displ
                                         std::int32_t port) {
     ParameterKindData data{};
     data.string.filter = const_cast<char*>(filter);  // copied by addParameter, never written through
-    return addParameter({ParameterKind::String, parent, displayName, sdkName, access, mode, exported, unit, id, port},
-                        data);
+    return addParameter(
+        {ParameterKind::String, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
 }
 
 namespace {
 
 ParameterKindData integerArrayData(std::int32_t elementCount, std::int32_t min, std::int32_t max) {
     ParameterKindData data{};
-    data.integerArray = IntegerArrayData{.min = min, .max = max, .elementCount = elementCount, .zero = 0, .minCopy = min};
+    data.integerArray =
+        IntegerArrayData{.min = min, .max = max, .elementCount = elementCount, .zero = 0, .minCopy = min};
     return data;
 }
 
 }  // namespace
 
-ParameterNode* ParameterTree::addIntegerArray(ParameterNode* parent, const char* displayName, const char* sdkName,
-                                              std::int32_t elementCount, std::int32_t min, std::int32_t max,
-                                              std::int32_t /*inc*/, std::int32_t access, std::int32_t mode,
-                                              std::int32_t exported, const char* unit, std::int32_t id,
-                                              std::int32_t port) {
+ParameterNode* ParameterTree::addIntegerArray(ParameterNode* parent, const char* displayName,
+                                              const char* sdkName, std::int32_t elementCount,
+                                              std::int32_t min, std::int32_t max, std::int32_t /*inc*/,
+                                              std::int32_t access, std::int32_t mode, std::int32_t exported,
+                                              const char* unit, std::int32_t id, std::int32_t port) {
     return addParameter(
         {ParameterKind::IntegerArray, parent, displayName, sdkName, access, mode, exported, unit, id, port},
         integerArrayData(elementCount, min, max));
@@ -296,23 +305,26 @@ ParameterNode* ParameterTree::addIntegerArrayVariant(ParameterNode* parent, cons
                                                      std::int32_t access, std::int32_t mode,
                                                      std::int32_t exported, const char* unit, std::int32_t id,
                                                      std::int32_t port) {
-    return addParameter(
-        {ParameterKind::IntegerArrayVariant, parent, displayName, sdkName, access, mode, exported, unit, id, port},
-        integerArrayData(elementCount, min, max));
+    return addParameter({ParameterKind::IntegerArrayVariant, parent, displayName, sdkName, access, mode,
+                         exported, unit, id, port},
+                        integerArrayData(elementCount, min, max));
 }
 
-ParameterNode* ParameterTree::addFloatArray(ParameterNode* parent, const char* displayName, const char* sdkName,
-                                            std::int32_t elementCount, double min, double max, double /*inc*/,
-                                            std::int32_t access, std::int32_t mode, std::int32_t exported,
-                                            const char* unit, std::int32_t id, std::int32_t port) {
+ParameterNode* ParameterTree::addFloatArray(ParameterNode* parent, const char* displayName,
+                                            const char* sdkName, std::int32_t elementCount, double min,
+                                            double max, double /*inc*/, std::int32_t access,
+                                            std::int32_t mode, std::int32_t exported, const char* unit,
+                                            std::int32_t id, std::int32_t port) {
     ParameterKindData data{};
-    data.floatArray = FloatArrayData{.min = min, .max = max, .elementCount = elementCount, .zero = 0, .minCopy = min};
+    data.floatArray =
+        FloatArrayData{.min = min, .max = max, .elementCount = elementCount, .zero = 0, .minCopy = min};
     return addParameter(
-        {ParameterKind::FloatArray, parent, displayName, sdkName, access, mode, exported, unit, id, port}, data);
+        {ParameterKind::FloatArray, parent, displayName, sdkName, access, mode, exported, unit, id, port},
+        data);
 }
 
-std::int32_t ParameterTree::setEnumEntry(ParameterNode* node, std::int32_t entryIndex, const char* displayText,
-                                         std::int32_t value, const char* symbol) {
+std::int32_t ParameterTree::setEnumEntry(ParameterNode* node, std::int32_t entryIndex,
+                                         const char* displayText, std::int32_t value, const char* symbol) {
     if (node == nullptr || node->kind != ParameterKind::Enumeration || displayText == nullptr) {
         return kParameterTreeBadEntry;
     }

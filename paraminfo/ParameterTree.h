@@ -57,15 +57,17 @@ public:
     // Entries start empty (null texts, value 0); fill them with setEnumEntry.
     ParameterNode* addEnumeration(ParameterNode* parent, const char* displayName, const char* sdkName,
                                   std::int32_t entryCount, std::int32_t access, std::int32_t mode,
-                                  std::int32_t exported, const char* unit, std::int32_t id, std::int32_t port);
+                                  std::int32_t exported, const char* unit, std::int32_t id,
+                                  std::int32_t port);
     ParameterNode* addString(ParameterNode* parent, const char* displayName, const char* sdkName,
-                             const char* filter, std::int32_t access, std::int32_t mode, std::int32_t exported,
-                             const char* unit, std::int32_t id, std::int32_t port);
+                             const char* filter, std::int32_t access, std::int32_t mode,
+                             std::int32_t exported, const char* unit, std::int32_t id, std::int32_t port);
     // The step of the array adders is accepted and not stored.
     ParameterNode* addIntegerArray(ParameterNode* parent, const char* displayName, const char* sdkName,
                                    std::int32_t elementCount, std::int32_t min, std::int32_t max,
                                    std::int32_t inc, std::int32_t access, std::int32_t mode,
-                                   std::int32_t exported, const char* unit, std::int32_t id, std::int32_t port);
+                                   std::int32_t exported, const char* unit, std::int32_t id,
+                                   std::int32_t port);
     ParameterNode* addIntegerArrayVariant(ParameterNode* parent, const char* displayName, const char* sdkName,
                                           std::int32_t elementCount, std::int32_t min, std::int32_t max,
                                           std::int32_t inc, std::int32_t access, std::int32_t mode,

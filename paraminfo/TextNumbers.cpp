@@ -11,7 +11,8 @@ constexpr int kExactPrecisionStart = 12;
 constexpr int kMaxSignificantDigits = 17;  // enough for every double to read back exactly
 
 const char* skipBlanks(const char* text) {
-    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '\v' || *text == '\f') {
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '\v' ||
+           *text == '\f') {
         ++text;
     }
     return text;
@@ -38,7 +39,8 @@ std::string formatUnsigned(std::uint64_t value) {
 
 std::string formatDouble(double value, int precision) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
     return std::string(buffer, result.ptr);
 }
 
@@ -55,7 +57,8 @@ std::string formatDoubleExact(double value) {
 
 std::string formatDoubleFixed(double value, int decimals) {
     char buffer[400];  // the largest double in fixed notation has 309 digits before the point
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc()) return formatDouble(value, kMaxSignificantDigits);
     return std::string(buffer, result.ptr);
 }

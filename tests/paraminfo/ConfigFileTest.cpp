@@ -103,7 +103,9 @@ TEST_F(ConfigFile, DoublesReadBackExactly) {
         {.key = "third", .value = 1.0 / 3.0, .text = "0.3333333333333333"},
         {.key = "nearThousand", .value = 999.9999999999999, .text = "999.9999999999999"},
         {.key = "sum", .value = 0.1 + 0.2, .text = "0.30000000000000004"},
-        {.key = "frameMinimum", .value = std::bit_cast<double>(0x3F9DCD64FFFFFFFFull), .text = "0.0291038304567337"},
+        {.key = "frameMinimum",
+         .value = std::bit_cast<double>(0x3F9DCD64FFFFFFFFull),
+         .text = "0.0291038304567337"},
         {.key = "epsilon", .value = 2.220446049250313e-16, .text = "2.220446049250313e-16"},
         {.key = "largest", .value = 1.7976931348623157e308, .text = "1.7976931348623157e+308"},
         {.key = "smallest", .value = 5e-324, .text = "4.94065645841e-324"},
@@ -162,7 +164,10 @@ TEST_F(ConfigFile, TextsThatCouldNotBeReadBackAreRefused) {
     const Row rows[] = {
         {.key = "plain", .text = "C:\\images\\debug.raw", .result = 0},
         {.key = "equals", .text = "C:\\a=b\\debug.raw", .result = 0},
-        {.key = "latin1", .text = "Gr\xFC\xDF" "e", .result = 0},
+        {.key = "latin1",
+         .text = "Gr\xFC\xDF"
+                 "e",
+         .result = 0},
         {.key = "empty", .text = "", .result = 0},
         {.key = "lineFeed", .text = "first\nFG_WIDTH=8", .result = kConfigTextRefused},
         {.key = "carriageReturn", .text = "first\rsecond", .result = kConfigTextRefused},
@@ -174,7 +179,8 @@ TEST_F(ConfigFile, TextsThatCouldNotBeReadBackAreRefused) {
         Fg_ConfigFileParser writer(nullptr, nullptr, false);
         ASSERT_TRUE(writer.setSaveFile(path("texts.tcf").c_str()));
         writer.writePortSection(0);
-        for (const Row& row : rows) EXPECT_EQ(writer.writeConfigFile(row.key, row.text), row.result) << row.key;
+        for (const Row& row : rows)
+            EXPECT_EQ(writer.writeConfigFile(row.key, row.text), row.result) << row.key;
     }
     Fg_ConfigFileParser reader(nullptr, path("texts.tcf").c_str(), true);
     for (const Row& row : rows) {
@@ -212,15 +218,15 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
         std::int32_t value;
     };
     const Row rows[] = {
-        {.key = "FG_WIDTH", .result = kConfigValueError, .value = -1},  // blank before "="
-        {.key = "FG_HEIGHT", .result = 0, .value = 100},                 // first of two
-        {.key = "FG_ONLY_IN_B", .result = 0, .value = 7},                // later sections are searched too
-        {.key = "FG_XOFFSET", .result = kConfigValueError, .value = -1}, // only a longer key exists
-        {.key = "FG_FORMAT", .result = 0, .value = 0},                   // no digits read as 0
+        {.key = "FG_WIDTH", .result = kConfigValueError, .value = -1},    // blank before "="
+        {.key = "FG_HEIGHT", .result = 0, .value = 100},                  // first of two
+        {.key = "FG_ONLY_IN_B", .result = 0, .value = 7},                 // later sections are searched too
+        {.key = "FG_XOFFSET", .result = kConfigValueError, .value = -1},  // only a longer key exists
+        {.key = "FG_FORMAT", .result = 0, .value = 0},                    // no digits read as 0
         {.key = "FG_TIMEOUT", .result = 0, .value = 42},
-        {.key = "FG_YOFFSET", .result = kConfigValueError, .value = -1}, // does not fit 32 bits
+        {.key = "FG_YOFFSET", .result = kConfigValueError, .value = -1},  // does not fit 32 bits
         {.key = "FG_ERROR", .result = kConfigValueError, .value = -1},
-        {.key = "AktivePort", .result = kConfigValueError, .value = -1}, // header keys are not port keys
+        {.key = "AktivePort", .result = kConfigValueError, .value = -1},  // header keys are not port keys
     };
     for (const char* lineEnd : {"LF", "CRLF"}) {
         SCOPED_TRACE(lineEnd);
@@ -265,26 +271,54 @@ TEST_F(ConfigFile, LoadRefusesForeignAndBrokenFilesBeforeTouchingParameters) {
         std::int32_t result;
         int loadCalls;
     };
-    const std::string foreign = "[Kamerasektion]\nHersteller='Korvane GmbH';\nTyp='trikromframe';\nAktivePort=0;\n";
+    const std::string foreign =
+        "[Kamerasektion]\nHersteller='Korvane GmbH';\nTyp='trikromframe';\nAktivePort=0;\n";
     const std::string noPort = "[Kamerasektion]\nHersteller='Korvane GmbH';\nTyp='mosaikframe';\n";
     const std::string noVendor = "[Kamerasektion]\nTyp='mosaikframe';\nAktivePort=0;\n";
     const std::string prefixType = "[Kamerasektion]\nHersteller='K';\nTyp='mosaikframeX';\nAktivePort=0;\n";
     const std::string garbage = std::string("\0\x01\xFF[Kamer\r\r\nTyp\0='mosaikframe'\n=;'''\n", 36);
     const Row rows[] = {
         {.name = "accepted", .content = kHeader, .appletAccepts = true, .result = 0, .loadCalls = 1},
-        {.name = "acceptedCrLf", .content = withCrLf(kHeader), .appletAccepts = true, .result = 0, .loadCalls = 1},
-        {.name = "appletRefuses", .content = kHeader, .appletAccepts = false, .result = kConfigFileRejected,
+        {.name = "acceptedCrLf",
+         .content = withCrLf(kHeader),
+         .appletAccepts = true,
+         .result = 0,
          .loadCalls = 1},
-        {.name = "otherApplet", .content = foreign, .appletAccepts = true, .result = kConfigFileRejected,
+        {.name = "appletRefuses",
+         .content = kHeader,
+         .appletAccepts = false,
+         .result = kConfigFileRejected,
+         .loadCalls = 1},
+        {.name = "otherApplet",
+         .content = foreign,
+         .appletAccepts = true,
+         .result = kConfigFileRejected,
          .loadCalls = 0},
-        {.name = "longerType", .content = prefixType, .appletAccepts = true, .result = kConfigFileRejected,
+        {.name = "longerType",
+         .content = prefixType,
+         .appletAccepts = true,
+         .result = kConfigFileRejected,
          .loadCalls = 0},
-        {.name = "noActivePort", .content = noPort, .appletAccepts = true, .result = kConfigFileRejected,
+        {.name = "noActivePort",
+         .content = noPort,
+         .appletAccepts = true,
+         .result = kConfigFileRejected,
          .loadCalls = 0},
-        {.name = "noVendor", .content = noVendor, .appletAccepts = true, .result = kConfigFileRejected,
+        {.name = "noVendor",
+         .content = noVendor,
+         .appletAccepts = true,
+         .result = kConfigFileRejected,
          .loadCalls = 0},
-        {.name = "empty", .content = "", .appletAccepts = true, .result = kConfigFileRejected, .loadCalls = 0},
-        {.name = "garbage", .content = garbage, .appletAccepts = true, .result = kConfigFileRejected, .loadCalls = 0},
+        {.name = "empty",
+         .content = "",
+         .appletAccepts = true,
+         .result = kConfigFileRejected,
+         .loadCalls = 0},
+        {.name = "garbage",
+         .content = garbage,
+         .appletAccepts = true,
+         .result = kConfigFileRejected,
+         .loadCalls = 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -312,9 +346,13 @@ TEST_F(ConfigFile, PathsThatCannotBeUsed) {
         std::int32_t loadResult;
     };
     const Row rows[] = {
-        {.name = "withoutTcf", .path = path("plain.txt"), .saveResult = kConfigFileNotWritable,
+        {.name = "withoutTcf",
+         .path = path("plain.txt"),
+         .saveResult = kConfigFileNotWritable,
          .loadResult = kConfigFileMissing},
-        {.name = "missingFolder", .path = path("absent/camera.tcf"), .saveResult = kConfigFileNotWritable,
+        {.name = "missingFolder",
+         .path = path("absent/camera.tcf"),
+         .saveResult = kConfigFileNotWritable,
          .loadResult = kConfigFileMissing},
         {.name = "tcfInsideName", .path = path("camera.tcf.bak"), .saveResult = 0, .loadResult = 0},
     };
@@ -324,7 +362,8 @@ TEST_F(ConfigFile, PathsThatCannotBeUsed) {
         EXPECT_EQ(korv::paraminfo::saveConfig(applet, row.path.c_str()), row.saveResult);
         EXPECT_EQ(applet.lastError, row.saveResult);
         EXPECT_EQ(korv::paraminfo::loadConfig(applet, row.path.c_str()), row.loadResult);
-        EXPECT_EQ(applet.lastError, row.loadResult == kConfigFileMissing ? kConfigFileRejected : row.loadResult);
+        EXPECT_EQ(applet.lastError,
+                  row.loadResult == kConfigFileMissing ? kConfigFileRejected : row.loadResult);
     }
     FakeApplet applet;
     EXPECT_EQ(korv::paraminfo::saveConfig(applet, nullptr), kConfigFileNotWritable);

@@ -54,7 +54,8 @@ TEST_F(LutFiles, FullTablesRoundTrip) {
         steps[i] = (i / 1000) * 1000;
     }
     LutFile file;
-    ASSERT_EQ(file.writeRgbLutFile(path("full.lut").c_str(), tableOf(0, ramp), tableOf(1, inverse), tableOf(2, steps)),
+    ASSERT_EQ(file.writeRgbLutFile(path("full.lut").c_str(), tableOf(0, ramp), tableOf(1, inverse),
+                                   tableOf(2, steps)),
               0);
     LutTable red, green, blue;
     ASSERT_EQ(file.readRgbLutFile(path("full.lut").c_str(), red, green, blue), 0);
@@ -66,8 +67,9 @@ TEST_F(LutFiles, FullTablesRoundTrip) {
 TEST_F(LutFiles, GrayFileHasOneSection) {
     LutFile file;
     ASSERT_EQ(file.writeGrayLutFile(path("gray.lut").c_str(), tableOf(4, {5, 6})), 0);
-    EXPECT_EQ(readText("gray.lut"),
-              "# Lut data file v1.1\n\n\n\n[gray]\n\nid=4;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,5;\n1,6;\n");
+    EXPECT_EQ(
+        readText("gray.lut"),
+        "# Lut data file v1.1\n\n\n\n[gray]\n\nid=4;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,5;\n1,6;\n");
     LutTable gray;
     ASSERT_EQ(file.readLutChannel(path("gray.lut").c_str(), gray, "[gray]"), 0);
     EXPECT_EQ(gray.values, (std::vector<std::int32_t>{5, 6}));
@@ -87,30 +89,62 @@ TEST_F(LutFiles, ReadingHandWrittenAndHostileFiles) {
     };
     const std::string head = "# Lut data file v1.1\n\n[red]\n\nid=0;\n";
     const Row rows[] = {
-        {.name = "blankAfterComma", .content = head + "nrOfElements=2;\n0, 5;\n1,\t6;\n", .result = 0,
-         .nrOfElements = 2, .firstValues = {5, 6}},
-        {.name = "missingLineSearchedLater", .content = head + "nrOfElements=3;\n0,10;\n2,30;\n1,20;\n", .result = 0,
-         .nrOfElements = 3, .firstValues = {10, 20, 0}},
-        {.name = "indexOnlyAtLineStart", .content = head + "nrOfElements=2;\n0,10;\n11,99;\n21,98;\n1,5;\n",
-         .result = 0, .nrOfElements = 2, .firstValues = {10, 5}},
+        {.name = "blankAfterComma",
+         .content = head + "nrOfElements=2;\n0, 5;\n1,\t6;\n",
+         .result = 0,
+         .nrOfElements = 2,
+         .firstValues = {5, 6}},
+        {.name = "missingLineSearchedLater",
+         .content = head + "nrOfElements=3;\n0,10;\n2,30;\n1,20;\n",
+         .result = 0,
+         .nrOfElements = 3,
+         .firstValues = {10, 20, 0}},
+        {.name = "indexOnlyAtLineStart",
+         .content = head + "nrOfElements=2;\n0,10;\n11,99;\n21,98;\n1,5;\n",
+         .result = 0,
+         .nrOfElements = 2,
+         .firstValues = {10, 5}},
         {.name = "sectionEndsEntries",
-         .content = head + "nrOfElements=3;\n0,1;\n1,2;\n\n[green]\n\n0,7;\n1,8;\n2,9;\n", .result = 0,
-         .nrOfElements = 3, .firstValues = {1, 2, 0}},
+         .content = head + "nrOfElements=3;\n0,1;\n1,2;\n\n[green]\n\n0,7;\n1,8;\n2,9;\n",
+         .result = 0,
+         .nrOfElements = 3,
+         .firstValues = {1, 2, 0}},
         {.name = "noCount", .content = head + "0,1;\n", .result = 0, .nrOfElements = 0, .firstValues = {}},
-        {.name = "crLf", .content = withCrLf(head + "nrOfElements=2;\n0,3;\n1,4;\n"), .result = 0,
-         .nrOfElements = 2, .firstValues = {3, 4}},
-        {.name = "countCapped", .content = head + "nrOfElements=100000;\n0,3;\n1,4;\n", .result = 0,
-         .nrOfElements = 16384, .firstValues = {3, 4, 0}},
-        {.name = "negativeCount", .content = head + "nrOfElements=-1;\n0,3;\n", .result = kLutFileError,
-         .nrOfElements = 0, .firstValues = {}},
-        {.name = "absurdCount", .content = head + "nrOfElements=2147483648;\n0,3;\n", .result = kLutFileError,
-         .nrOfElements = 0, .firstValues = {}},
-        {.name = "hugeCount", .content = head + "nrOfElements=99999999999999999999;\n", .result = kLutFileError,
-         .nrOfElements = 0, .firstValues = {}},
-        {.name = "entryTooLarge", .content = head + "nrOfElements=1;\n0,99999999999;\n", .result = kLutFileError,
-         .nrOfElements = 0, .firstValues = {}},
-        {.name = "binaryGarbage", .content = std::string("\0\xFF\x01[red]\0,,;;==\n", 16), .result = 0,
-         .nrOfElements = 0, .firstValues = {}},
+        {.name = "crLf",
+         .content = withCrLf(head + "nrOfElements=2;\n0,3;\n1,4;\n"),
+         .result = 0,
+         .nrOfElements = 2,
+         .firstValues = {3, 4}},
+        {.name = "countCapped",
+         .content = head + "nrOfElements=100000;\n0,3;\n1,4;\n",
+         .result = 0,
+         .nrOfElements = 16384,
+         .firstValues = {3, 4, 0}},
+        {.name = "negativeCount",
+         .content = head + "nrOfElements=-1;\n0,3;\n",
+         .result = kLutFileError,
+         .nrOfElements = 0,
+         .firstValues = {}},
+        {.name = "absurdCount",
+         .content = head + "nrOfElements=2147483648;\n0,3;\n",
+         .result = kLutFileError,
+         .nrOfElements = 0,
+         .firstValues = {}},
+        {.name = "hugeCount",
+         .content = head + "nrOfElements=99999999999999999999;\n",
+         .result = kLutFileError,
+         .nrOfElements = 0,
+         .firstValues = {}},
+        {.name = "entryTooLarge",
+         .content = head + "nrOfElements=1;\n0,99999999999;\n",
+         .result = kLutFileError,
+         .nrOfElements = 0,
+         .firstValues = {}},
+        {.name = "binaryGarbage",
+         .content = std::string("\0\xFF\x01[red]\0,,;;==\n", 16),
+         .result = 0,
+         .nrOfElements = 0,
+         .firstValues = {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,15 +155,17 @@ TEST_F(LutFiles, ReadingHandWrittenAndHostileFiles) {
         EXPECT_EQ(table.nrOfElements, row.nrOfElements);
         ASSERT_EQ(table.values.size(), table.nrOfElements);
         ASSERT_GE(table.values.size(), row.firstValues.size());
-        EXPECT_EQ(std::vector<std::int32_t>(table.values.begin(), table.values.begin() + row.firstValues.size()),
-                  row.firstValues);
+        EXPECT_EQ(
+            std::vector<std::int32_t>(table.values.begin(), table.values.begin() + row.firstValues.size()),
+            row.firstValues);
     }
 }
 
 TEST_F(LutFiles, GreenAndBlueUseTheRedCount) {
-    writeBytes("counts.lut",
-               "# Lut data file v1.1\n\n[red]\n\nid=0;\nnrOfElements=2;\n0,1;\n1,2;\n\n\n"
-               "[green]\n\nid=1;\nnrOfElements=3;\n0,4;\n1,5;\n2,6;\n\n\n[blue]\n\nid=2;\nnrOfElements=1;\n0,7;\n");
+    writeBytes(
+        "counts.lut",
+        "# Lut data file v1.1\n\n[red]\n\nid=0;\nnrOfElements=2;\n0,1;\n1,2;\n\n\n"
+        "[green]\n\nid=1;\nnrOfElements=3;\n0,4;\n1,5;\n2,6;\n\n\n[blue]\n\nid=2;\nnrOfElements=1;\n0,7;\n");
     LutFile file;
     LutTable red, green, blue;
     ASSERT_EQ(file.readRgbLutFile(path("counts.lut").c_str(), red, green, blue), 0);
@@ -146,7 +182,8 @@ TEST_F(LutFiles, FilesThatCannotBeUsed) {
 
     LutTable shortTable = tableOf(0, {1, 2});
     shortTable.nrOfElements = 3;  // claims more entries than it holds
-    EXPECT_EQ(file.writeRgbLutFile(path("short.lut").c_str(), shortTable, shortTable, shortTable), kLutFileError);
+    EXPECT_EQ(file.writeRgbLutFile(path("short.lut").c_str(), shortTable, shortTable, shortTable),
+              kLutFileError);
     EXPECT_FALSE(LutFile::fileExists(path("short.lut").c_str()));
 }
 

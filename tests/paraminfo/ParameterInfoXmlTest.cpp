@@ -187,7 +187,8 @@ TEST(ParameterInfoXml, HostileTextsAreEscapedAndNamesMatchTheirFeatures) {
     ParameterTree tree(1);
     buildHostileTree(tree);
     const std::string document = documentOf(tree);
-    EXPECT_NE(document.find("<Description>Tab\there, bell, \xC3\xA9t\xC3\xA9</Description>"), std::string::npos);
+    EXPECT_NE(document.find("<Description>Tab\there, bell, \xC3\xA9t\xC3\xA9</Description>"),
+              std::string::npos);
     EXPECT_NE(document.find("<EnumEntry Name=\"&lt;less&gt;\">\n<Value>-7</Value>"), std::string::npos);
     EXPECT_NE(document.find("<EnumEntry Name=\"quote&quot;d\">"), std::string::npos);
     // "_2x" is filed as "x" (sanitised twice), so the node is named "x" too; "..." has no name left.
@@ -195,9 +196,10 @@ TEST(ParameterInfoXml, HostileTextsAreEscapedAndNamesMatchTheirFeatures) {
     EXPECT_NE(document.find("<Float Name=\"DTWA_ab\">"), std::string::npos);
     EXPECT_NE(document.find("<StringReg Name=\"DTWA_Gre\">"), std::string::npos);
     EXPECT_EQ(document.find("Only symbols"), std::string::npos);
-    EXPECT_EQ(between(document, "<Category Name='Oddnamesquotes'", "</Category>"),
-              "<Category Name='Oddnamesquotes'  >\n<pFeature>FG_PLAIN</pFeature>\n<pFeature>x</pFeature>\n"
-              "<pFeature>DTWA_ab</pFeature>\n<pFeature>DTWA_Gre</pFeature>\n<pFeature>DTWA_choice</pFeature>\n");
+    EXPECT_EQ(
+        between(document, "<Category Name='Oddnamesquotes'", "</Category>"),
+        "<Category Name='Oddnamesquotes'  >\n<pFeature>FG_PLAIN</pFeature>\n<pFeature>x</pFeature>\n"
+        "<pFeature>DTWA_ab</pFeature>\n<pFeature>DTWA_Gre</pFeature>\n<pFeature>DTWA_choice</pFeature>\n");
     // A category whose name sanitises to nothing or to "Root" files into Root itself.
     EXPECT_EQ(between(document, "<Category Name='Root'", "</Category>"),
               "<Category Name='Root' NameSpace='Standard' >\n<pFeature>Oddnamesquotes</pFeature>\n"
@@ -217,7 +219,9 @@ TEST(ParameterInfoXml, NamesAndTextsAreSanitised) {
         {.input = "_abc", .sanitised = "abc", .escaped = "_abc"},
         {.input = "1_2", .sanitised = "_2", .escaped = "1_2"},
         {.input = "Frames/Sec", .sanitised = "FramesSec", .escaped = "Frames/Sec"},
-        {.input = "<a href=\"x\">&'", .sanitised = "ahrefx", .escaped = "&lt;a href=&quot;x&quot;&gt;&amp;&apos;"},
+        {.input = "<a href=\"x\">&'",
+         .sanitised = "ahrefx",
+         .escaped = "&lt;a href=&quot;x&quot;&gt;&amp;&apos;"},
         {.input = "\xB5s\xFF", .sanitised = "s", .escaped = "\xC2\xB5s\xC3\xBF"},
         {.input = "a\x1F\tb", .sanitised = "ab", .escaped = "a\tb"},
     };
@@ -245,20 +249,31 @@ TEST(ParameterInfoXml, BufferProtocol) {
         std::uint64_t sizeAfter;
     };
     const Row rows[] = {
-        {.name = "exact fit with terminator", .port = 0, .size = length + 1, .result = 0, .sizeAfter = length + 1},
+        {.name = "exact fit with terminator",
+         .port = 0,
+         .size = length + 1,
+         .result = 0,
+         .sizeAfter = length + 1},
         {.name = "larger buffer", .port = 0, .size = length + 16, .result = 0, .sizeAfter = length + 1},
-        {.name = "no room for terminator", .port = 0, .size = length, .result = kXmlBufferTooSmall,
+        {.name = "no room for terminator",
+         .port = 0,
+         .size = length,
+         .result = kXmlBufferTooSmall,
          .sizeAfter = length},
         {.name = "size zero", .port = 0, .size = 0, .result = kXmlBufferTooSmall, .sizeAfter = 0},
-        {.name = "port outside the tree", .port = 1, .size = length + 1, .result = kXmlNoSuchPort,
+        {.name = "port outside the tree",
+         .port = 1,
+         .size = length + 1,
+         .result = kXmlNoSuchPort,
          .sizeAfter = length + 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::vector<char> buffer(length + 32, 'x');
         std::uint64_t rowSize = row.size;
-        EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", row.port, buffer.data(), &rowSize),
-                  row.result);
+        EXPECT_EQ(
+            korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", row.port, buffer.data(), &rowSize),
+            row.result);
         EXPECT_EQ(rowSize, row.sizeAfter);
         if (row.result == 0) {
             EXPECT_EQ(std::string(buffer.data(), length), kExpectedSmallDocument);
@@ -268,7 +283,8 @@ TEST(ParameterInfoXml, BufferProtocol) {
             EXPECT_EQ(std::string(buffer.data(), buffer.size()), std::string(buffer.size(), 'x'));
         }
     }
-    EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, nullptr, nullptr), kXmlNullPointer);
+    EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, nullptr, nullptr),
+              kXmlNullPointer);
     ParameterTree empty(1);
     size = 0;
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&empty, "mosaikframe", 0, nullptr, &size), kXmlNoSuchPort);

@@ -18,7 +18,8 @@ T fieldAt(const ParameterNode* node, std::size_t offset) {
 
 std::vector<std::string> rootNames(const ParameterTree& tree, std::int32_t port) {
     std::vector<std::string> names;
-    for (ParameterNode* root = tree.nextRoot(nullptr, port); root != nullptr; root = tree.nextRoot(root, port)) {
+    for (ParameterNode* root = tree.nextRoot(nullptr, port); root != nullptr;
+         root = tree.nextRoot(root, port)) {
         names.emplace_back(root->displayName);
     }
     return names;
@@ -31,8 +32,8 @@ TEST(ParameterTree, AddersWriteTheInterfaceLayout) {
     ParameterTree tree(1);
     ParameterNode* root = tree.addCategory(0, nullptr, "Lookup Table");
     ASSERT_NE(root, nullptr);
-    ParameterNode* array = tree.addIntegerArray(root, "Red LUT Values", "FG_LUT_VALUE_RED", 16384, 5, 16383, 2, 7,
-                                                1, 1, "", 300009, 0);
+    ParameterNode* array = tree.addIntegerArray(root, "Red LUT Values", "FG_LUT_VALUE_RED", 16384, 5, 16383,
+                                                2, 7, 1, 1, "", 300009, 0);
     ASSERT_NE(array, nullptr);
     EXPECT_EQ(fieldAt<std::int32_t>(array, 0), 7);
     EXPECT_EQ(fieldAt<std::int32_t>(array, 4), 0);
@@ -48,8 +49,8 @@ TEST(ParameterTree, AddersWriteTheInterfaceLayout) {
     EXPECT_EQ(fieldAt<void*>(array, 80), nullptr);
     EXPECT_STREQ(fieldAt<const char*>(array, 112), "");
 
-    ParameterNode* rate = tree.addFloatArray(root, "Current", "FG_CURRENT", 1, -100000.0, 100000.0, 0.0, 1, 1, 1,
-                                             "A", 200350, 0);
+    ParameterNode* rate = tree.addFloatArray(root, "Current", "FG_CURRENT", 1, -100000.0, 100000.0, 0.0, 1, 1,
+                                             1, "A", 200350, 0);
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(fieldAt<double>(rate, 40), -100000.0);
     EXPECT_EQ(fieldAt<double>(rate, 48), 100000.0);
@@ -87,8 +88,8 @@ TEST(ParameterTree, ChildrenKeepCreationOrderAndDepth) {
     ParameterNode* trigger = tree.addCategory(0, nullptr, "Trigger");
     ParameterNode* input = tree.addCategory(0, trigger, "Trigger Input");
     ParameterNode* external = tree.addCategory(0, input, "External");
-    ParameterNode* mode = tree.addEnumeration(trigger, "Area Trigger Mode", "FG_AREATRIGGERMODE", 3, 7, 1, 1, "",
-                                              300200, 0);
+    ParameterNode* mode =
+        tree.addEnumeration(trigger, "Area Trigger Mode", "FG_AREATRIGGERMODE", 3, 7, 1, 1, "", 300200, 0);
     ParameterNode* rate = tree.addFloat(trigger, "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", 0.03, 12500000.0,
                                         2.220446049250313e-16, 7, 2, 1, "Hz", 90, 0);
     ASSERT_TRUE(external && mode && rate);
@@ -119,26 +120,56 @@ TEST(ParameterTree, AddersRefuseMissingParentClosedAndForeignPorts) {
         Adder add;
     };
     const Row rows[] = {
-        {.name = "integer", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addInteger(p, "I", "FG_I", 0, 9, 1, 3, 1, 1, nullptr, 1, port); }},
-        {.name = "signed", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addSignedInteger(p, "S", "FG_S", -9, 9, 1, 3, 1, 1, nullptr, 2, port); }},
-        {.name = "integer64", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addInteger64(p, "L", "FG_L", -9, 9, 1, 3, 1, 1, nullptr, 3, port); }},
-        {.name = "unsigned64", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addUnsigned64(p, "U", "FG_U", 0, ~0ull, 1, 3, 1, 1, nullptr, 4, port); }},
-        {.name = "float", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addFloat(p, "F", "FG_F", 0.0, 1.0, 0.5, 3, 1, 1, nullptr, 5, port); }},
-        {.name = "enumeration", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addEnumeration(p, "E", "FG_E", 2, 3, 1, 1, nullptr, 6, port); }},
-        {.name = "string", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addString(p, "T", "FG_T", "*.lut", 3, 1, 1, nullptr, 7, port); }},
-        {.name = "integerArray", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addIntegerArray(p, "A", "FG_A", 4, 0, 9, 1, 3, 1, 1, nullptr, 8, port); }},
-        {.name = "integerArrayVariant", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addIntegerArrayVariant(p, "V", "FG_V", 4, 0, 9, 1, 3, 1, 1, nullptr, 9, port); }},
-        {.name = "floatArray", .add = [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
-             return t.addFloatArray(p, "D", "FG_D", 4, 0.0, 9.0, 0.0, 3, 1, 1, nullptr, 10, port); }},
+        {.name = "integer",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addInteger(p, "I", "FG_I", 0, 9, 1, 3, 1, 1, nullptr, 1, port);
+             }},
+        {.name = "signed",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addSignedInteger(p, "S", "FG_S", -9, 9, 1, 3, 1, 1, nullptr, 2, port);
+             }},
+        {.name = "integer64",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addInteger64(p, "L", "FG_L", -9, 9, 1, 3, 1, 1, nullptr, 3, port);
+             }},
+        {.name = "unsigned64",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addUnsigned64(p, "U", "FG_U", 0, ~0ull, 1, 3, 1, 1, nullptr, 4, port);
+             }},
+        {.name = "float",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addFloat(p, "F", "FG_F", 0.0, 1.0, 0.5, 3, 1, 1, nullptr, 5, port);
+             }},
+        {.name = "enumeration",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addEnumeration(p, "E", "FG_E", 2, 3, 1, 1, nullptr, 6, port);
+             }},
+        {.name = "string",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addString(p, "T", "FG_T", "*.lut", 3, 1, 1, nullptr, 7, port);
+             }},
+        {.name = "integerArray",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addIntegerArray(p, "A", "FG_A", 4, 0, 9, 1, 3, 1, 1, nullptr, 8, port);
+             }},
+        {.name = "integerArrayVariant",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addIntegerArrayVariant(p, "V", "FG_V", 4, 0, 9, 1, 3, 1, 1, nullptr, 9, port);
+             }},
+        {.name = "floatArray",
+         .add =
+             [](ParameterTree& t, ParameterNode* p, std::int32_t port) {
+                 return t.addFloatArray(p, "D", "FG_D", 4, 0.0, 9.0, 0.0, 3, 1, 1, nullptr, 10, port);
+             }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -167,7 +198,8 @@ TEST(ParameterTree, AddersRefuseMissingParentClosedAndForeignPorts) {
 TEST(ParameterTree, EnumerationEntriesAreCopiedAndReplaced) {
     ParameterTree tree(1);
     ParameterNode* category = tree.addCategory(0, nullptr, "CoaXPress");
-    ParameterNode* format = tree.addEnumeration(category, "Pixel Format", "FG_PIXELFORMAT", 2, 7, 1, 1, "", 200368, 0);
+    ParameterNode* format =
+        tree.addEnumeration(category, "Pixel Format", "FG_PIXELFORMAT", 2, 7, 1, 1, "", 200368, 0);
     ASSERT_NE(format, nullptr);
     const EnumerationData& entries = format->data.enumeration;
     EXPECT_EQ(entries.entryNames[1], nullptr);

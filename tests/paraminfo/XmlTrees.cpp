@@ -11,14 +11,15 @@ void buildSmallTree(ParameterTree& tree) {
     ParameterTree::setEnumEntry(format, 2, "One", 1, "ONE");
     ParameterTree::setEnumEntry(format, 3, "No symbol", 5, nullptr);
     ParameterTree::setEnumEntry(format, 4, "Zero again", 0, "ZERO_LAST");
-    tree.addFloat(roi, "Input Debounce (\xB5s)", "FG_TRIGGERIN_DEBOUNCE", 0.048, 1.512, 0.024, 1, 1, 1, "\xB5s",
-                  300204, 0);
+    tree.addFloat(roi, "Input Debounce (\xB5s)", "FG_TRIGGERIN_DEBOUNCE", 0.048, 1.512, 0.024, 1, 1, 1,
+                  "\xB5s", 300204, 0);
     tree.addString(roi, "", "FG_LUT_CUSTOM_FILE", "*.lut", 2, 1, 1, "", 300000, 0);
     tree.addSignedInteger(roi, "A&B", "FG_OFFSET", -5, 5, 0, 0, 1, 1, "", 7, 0);
     tree.addInteger(roi, "Transfer Length", "FG_TRANSFER_LEN", 0, -1, 1, 1, 1, 1, "", 5, 0);
     tree.addInteger(roi, "Hidden", "FG_HIDDEN", 0, 1, 1, 3, 1, 0, "", 9, 0);
     tree.addIntegerArray(roi, "Values", "FG_LUT_VALUE_RED", 16384, 0, 16383, 1, 7, 1, 1, "", 300009, 0);
-    tree.addUnsigned64(roi, "Pixel", "FG_DEBUGWRITEPIXEL", 0, 144115188075855871ull, 1, 7, 2, 1, "", 900010, 0);
+    tree.addUnsigned64(roi, "Pixel", "FG_DEBUGWRITEPIXEL", 0, 144115188075855871ull, 1, 7, 2, 1, "", 900010,
+                       0);
 }
 
 void buildCategoryTree(ParameterTree& tree) {
@@ -46,7 +47,10 @@ void buildHostileTree(ParameterTree& tree) {
     tree.addInteger(odd, "Leading underscore", "_2x", 0, 9, 1, 3, 1, 1, "", 2, 0);
     tree.addInteger(odd, "Only symbols", "...", 0, 9, 1, 3, 1, 1, "", 3, 0);
     tree.addFloat(odd, "Dotted", "DTWA_a.b", 0.0, 1e300, 0.0, 3, 1, 1, "", 2000004, 0);
-    tree.addString(odd, "Non-ASCII \xC4", "DTWA_Gr\xFC\xDF" "e", nullptr, 3, 1, 1, "", 2000005, 0);
+    tree.addString(odd, "Non-ASCII \xC4",
+                   "DTWA_Gr\xFC\xDF"
+                   "e",
+                   nullptr, 3, 1, 1, "", 2000005, 0);
     ParameterNode* choices = tree.addEnumeration(odd, "Choices", "DTWA_choice", 3, 3, 1, 1, "", 2000006, 0);
     ParameterTree::setEnumEntry(choices, 0, "a", -7, "<less>");
     ParameterTree::setEnumEntry(choices, 1, "b", 3, "quote\"d");
@@ -64,8 +68,8 @@ void buildDesignParameterTree(ParameterTree& tree) {
     ParameterNode* registers = tree.addCategory(0, nullptr, "Direct Register Access");
     tree.addInteger(registers, "Device1_Process0_Width (32)", "DRA_Device1_Process0_Width", 0, -1, 1, 7, 1, 1,
                     nullptr, 1000012, 0);
-    tree.addUnsigned64(registers, "Device1_Process0_Wide (64)", "DRA_Device1_Process0_Wide", 0, ~0ull, 1, 1, 1, 1,
-                       nullptr, 1000013, 0);
+    tree.addUnsigned64(registers, "Device1_Process0_Wide (64)", "DRA_Device1_Process0_Wide", 0, ~0ull, 1, 1,
+                       1, 1, nullptr, 1000013, 0);
     ParameterNode* design = tree.addCategory(0, nullptr, "Direct TW Access");
     ParameterNode* module = tree.addCategory(0, design, "Camera Module");
     ParameterTree::setNodeSdkName(module, "CameraModule");
@@ -74,7 +78,8 @@ void buildDesignParameterTree(ParameterTree& tree) {
     tree.addInteger(timing, "Exposure", "DTWA_Exposure", 1, 1000000, 1, 7, 1, 1, "\xB5s", 2000001, 0);
     tree.addFloat(timing, "Rate", "DTWA_Rate", 0.1, 10000000.0, 0.0, 7, 2, 1, "Hz", 2000002, 0);
     tree.addInteger64(timing, "Counter", "DTWA_Counter", -9, 9, 1, 1, 1, 1, "", 2000003, 0);
-    ParameterNode* polarity = tree.addEnumeration(module, "Polarity", "DTWA_Polarity", 2, 7, 1, 1, "", 2000004, 0);
+    ParameterNode* polarity =
+        tree.addEnumeration(module, "Polarity", "DTWA_Polarity", 2, 7, 1, 1, "", 2000004, 0);
     ParameterTree::setEnumEntry(polarity, 0, "High active", 0, "HIGH_ACTIVE");
     ParameterTree::setEnumEntry(polarity, 1, "Low active", 1, "LOW_ACTIVE");
     tree.addString(module, "Name", "DTWA_Name", nullptr, 1, 1, 1, "", 2000005, 0);

@@ -27,7 +27,8 @@ void collect(const xmlNode* node, std::set<std::string>& names, std::vector<std:
             names.insert(reinterpret_cast<const char*>(name));
             xmlFree(name);
         }
-        if (element == "pFeature" || element == "pValue" || element == "pPort") references.push_back(textOf(node));
+        if (element == "pFeature" || element == "pValue" || element == "pPort")
+            references.push_back(textOf(node));
         collect(node->children, names, references);
     }
 }
@@ -45,7 +46,8 @@ TEST(ParameterInfoXmlWellFormed, DocumentsParseAndReferencesResolve) {
         {.name = "categories", .builders = {buildCategoryTree}},
         {.name = "hostile", .builders = {buildHostileTree}},
         {.name = "designParameters", .builders = {buildDesignParameterTree}},
-        {.name = "all", .builders = {buildSmallTree, buildCategoryTree, buildHostileTree, buildDesignParameterTree}},
+        {.name = "all",
+         .builders = {buildSmallTree, buildCategoryTree, buildHostileTree, buildDesignParameterTree}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
