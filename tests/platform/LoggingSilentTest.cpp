@@ -7,7 +7,8 @@ namespace {
 using korv::tools::logging::Logger;
 using korv::tools::logging::Logging;
 
-// This executable sits in an installation root whose bin/ holds no dispatcher.
+// This executable sits in an installation root whose bin/ holds no dispatcher, or one without
+// its descriptor.
 TEST(LoggingSilentTest, WithoutDispatcherEveryNameGivesTheSameSilentLogger) {
     Logger* wrapper = Logging::loggerByName("korv.wrapper.FgTwWrapper");
     Logger* applet = Logging::loggerByName("korv.wrapper.mosaikframe");
