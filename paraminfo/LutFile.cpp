@@ -20,7 +20,6 @@ constexpr const char* kKneeHeader = "# KneeLut data file v1.0\n\n";
 constexpr const char* kRgbKneeHeader = "# KneeLut data file v1.1";
 constexpr const char* kSectionGap = "\n\n";
 constexpr const char* kChannelSections[] = {"[red]", "[green]", "[blue]"};
-constexpr int kKeyDoublePrecision = 12;
 constexpr int kEntryDecimals = 12;
 
 // The token after the first one, as strtok gives it; empty when there is none.
@@ -130,7 +129,6 @@ std::int32_t LutFile::writeIntEntry(std::int32_t index, std::int32_t value) {
 }
 
 std::int32_t LutFile::writeDoubleKey(const char* key, double value) {
-    (void)kKeyDoublePrecision;  // "%.12g" where exact, see formatDoubleExact
     return writeKeyLine(key, korv::paraminfo::formatDoubleExact(value).c_str(), "=");
 }
 
@@ -207,6 +205,18 @@ std::int32_t LutFile::readDoubleEntries(double* values, std::uint32_t count, con
     });
 }
 
+bool LutFile::readCarriedKey(const char* key, std::int32_t& out) {
+    std::string text;
+    readKey(key, text, kKeyDelimiters);
+    return toInt32(text, out);
+}
+
+bool LutFile::readCountKey(std::int64_t& out) {
+    std::string text;
+    readKey("nrOfElements", text, kKeyDelimiters);
+    return korv::paraminfo::parseInt64(text.c_str(), out) != NumberParse::OutOfRange;
+}
+
 std::int32_t LutFile::readLutChannel(const char* path, LutTable& table, const char* section,
                                      std::uint32_t maxElements) {
     table.values.clear();
@@ -215,16 +225,12 @@ std::int32_t LutFile::readLutChannel(const char* path, LutTable& table, const ch
     std::int32_t id = 0;
     std::int32_t format = 0;
     std::int32_t number = 0;
-    std::string countText;
-    readKey("nrOfElements", countText, kKeyDelimiters);
     std::int64_t count = 0;
-    if (korv::paraminfo::parseInt64(countText.c_str(), count) == NumberParse::OutOfRange || count < 0 ||
-        count > kLutAbsurdElementCount) {
+    // A missing key reads as 0; a number that does not fit marks the file as broken.
+    if (!readCarriedKey("id", id) || !readCarriedKey("format", format) || !readCarriedKey("number", number) ||
+        !readCountKey(count) || count < 0 || count > kLutAbsurdElementCount) {
         return kLutFileError;
     }
-    if (readIntKey("id", id, kKeyDelimiters) == kLutFileError && id != 0) return kLutFileError;
-    if (readIntKey("format", format, kKeyDelimiters) == kLutFileError && format != 0) return kLutFileError;
-    if (readIntKey("number", number, kKeyDelimiters) == kLutFileError && number != 0) return kLutFileError;
     table.id = id;
     table.format = format;
     table.number = number;

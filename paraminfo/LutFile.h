@@ -82,6 +82,8 @@ public:
 
 private:
     bool readLine(std::string& line);
+    bool readCarriedKey(const char* key, std::int32_t& out);
+    bool readCountKey(std::int64_t& out);
     std::int32_t writeTable(const LutTable& table);
     std::int32_t writeKneeEntries(const KneeTable& table);
     template <typename Value, typename Convert>
