@@ -19,9 +19,13 @@ EmbeddedBytes designImage() {
     return {.data = file.data, .size = file.size};
 }
 
-void* rememberedBoardHandle() { return korv::applet::rememberBoardHandle(nullptr); }
+void* rememberedBoardHandle() {
+    return korv::applet::rememberBoardHandle(nullptr);
+}
 
-void* rememberedDesignHandle() { return korv::applet::rememberDesignHandle(nullptr); }
+void* rememberedDesignHandle() {
+    return korv::applet::rememberDesignHandle(nullptr);
+}
 
 // Built by the first symbol query; a function-local static is initialised exactly once even when
 // several threads ask their first symbol query at the same time.

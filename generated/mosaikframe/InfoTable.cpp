@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* kDescription =
     "Captureset with support of StreamDMA technology, 14 bit image processing (per color component), white "
-    "balancing and lookup table for one CoaXPress Bayer area scan camera with 1 port (12.5 Gbps) and supported "
+    "balancing and lookup table for one CoaXPress Bayer area scan camera with 1 port (12.5 Gbps) and "
+    "supported "
     "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
 constexpr const char* kCategory = "Capturesets:Area";
 constexpr const char* kCapabilityTags =
@@ -67,6 +68,8 @@ constexpr InfoRow kRows[] = {
 
 }  // namespace
 
-std::span<const korv::engine::InfoRow> infoRows() { return kRows; }
+std::span<const korv::engine::InfoRow> infoRows() {
+    return kRows;
+}
 
 }  // namespace korv::mosaikframe

@@ -17,7 +17,9 @@ namespace {
 // counter reaches.
 constexpr double kFramesPerSecondMinimum = std::bit_cast<double>(std::uint64_t{0x3F9DCD64FFFFFFFF});
 
-// Units are 8-bit texts; the micro sign is the byte 0xB5.
+// One row per node, so the table reads like the tree. Units are 8-bit texts; the micro sign is
+// the byte 0xB5.
+// clang-format off
 constexpr TreeNodeRow kRows[] = {
     {.kind = ParameterKind::Category, .label = "CoaXPress"},
     {.kind = ParameterKind::Enumeration, .parent = "CoaXPress", .label = "Pixel Format", .sdkName = "FG_PIXELFORMAT", .entries = pixelFormatEntries, .access = 7, .mode = 1, .id = sdk::FG_PIXELFORMAT},
@@ -204,6 +206,7 @@ constexpr TreeNodeRow kRows[] = {
     {.kind = ParameterKind::FloatArray, .parent = "Miscellaneous", .label = "Channel Voltage", .sdkName = "FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", .floatMin = -100000, .floatMax = 100000, .elementCount = 1, .access = 1, .mode = 1, .unit = "V", .id = sdk::FG_SYSTEMMONITOR_CHANNEL_VOLTAGE},
     {.kind = ParameterKind::IntegerArray, .parent = "Miscellaneous", .label = "Channel State", .sdkName = "FG_SYSTEMMONITOR_CHANNEL_STATE", .intMin = 0, .intMax = 100000, .elementCount = 1, .access = 1, .mode = 1, .id = sdk::FG_SYSTEMMONITOR_CHANNEL_STATE},
 };
+// clang-format on
 
 }  // namespace
 

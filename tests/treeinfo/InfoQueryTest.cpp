@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generated/common/info/InfoQuery.h"
+#include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/InfoTable.h"
 
 using namespace korv::engine;
@@ -28,8 +29,14 @@ const std::span<const EnumEntry> kTables[] = {kOnOff, kPulse};
 
 const InfoProfile kProfile{
     .rows = korv::mosaikframe::infoRows(),
-    .sources = {.icon = [] { return EmbeddedBytes{kIcon, sizeof kIcon}; },
-                .designImage = [] { return EmbeddedBytes{kImage, sizeof kImage}; },
+    .sources = {.icon =
+                    [] {
+                        return EmbeddedBytes{kIcon, sizeof kIcon};
+                    },
+                .designImage =
+                    [] {
+                        return EmbeddedBytes{kImage, sizeof kImage};
+                    },
                 .rememberedBoardHandle = []() -> void* { return &boardCell; },
                 .rememberedDesignHandle = []() -> void* { return &designCell; },
                 .symbols = []() -> const SymbolTable& {
@@ -56,7 +63,9 @@ Outcome ask(std::int32_t query, std::int32_t index = 0, std::uint32_t flag = 0) 
     return out;
 }
 
-std::uint64_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+std::uint64_t address(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
 
 }  // namespace
 
@@ -95,7 +104,8 @@ TEST(InfoQuery, AnswersEveryQueryOfTheApplet) {
         {"0xd00", 0xd00, 0, 0, 0, kUntouched, nullptr, kUntouchedPointer},
         {"category", 0x1010, 0, 0, 0, kUntouched, "Capturesets:Area", nullptr},
         {"tags", 0x1020, 0, 0, 0, kUntouched,
-         "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1", nullptr},
+         "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1",
+         nullptr},
         {"board handle", 0x1030, 0, 0, 0, address(&boardCell), nullptr, kUntouchedPointer},
         {"design handle", 0x1040, 0, 0, 0, address(&designCell), nullptr, kUntouchedPointer},
         {"applet name", 0x1050, 0, 0, 0, kUntouched, "mosaikframe", nullptr},
@@ -133,7 +143,8 @@ TEST(InfoQuery, AnswersEveryQueryOfTheApplet) {
 
 TEST(InfoQuery, NullCellsAreLeftAloneWithTheSameResult) {
     for (const std::int32_t query : {0x411, 0x412, 0x413, 0x900, 0x1030, 0x1040, 0x1050, 0x1260}) {
-        EXPECT_EQ(answerInfo(kProfile, query, 0, 0, nullptr, nullptr), ask(query).result) << std::hex << query;
+        EXPECT_EQ(answerInfo(kProfile, query, 0, 0, nullptr, nullptr), ask(query).result)
+            << std::hex << query;
     }
 }
 
@@ -155,8 +166,57 @@ TEST(InfoQuery, SymbolsAreLookedUpExactlyInATableBuiltOnce) {
     EXPECT_EQ(answerInfo(kProfile, 0x1100, 0, 0, nullptr, nullptr), -2070) << "a null name";
     EXPECT_EQ(symbolTableBuilds, 0) << "a null name does not build the table";
     for (const Case& c : cases) {
-        EXPECT_EQ(answerInfo(kProfile, 0x1100, 0, 0, const_cast<char*>(c.symbol), nullptr), c.result) << c.name;
+        EXPECT_EQ(answerInfo(kProfile, 0x1100, 0, 0, const_cast<char*>(c.symbol), nullptr), c.result)
+            << c.name;
     }
     EXPECT_EQ(symbolTableBuilds, 1);
     EXPECT_EQ(kProfile.sources.symbols().size(), 3u) << "a row without a symbol adds nothing";
+}
+
+TEST(InfoQuery, MosaikframeSymbolsComeFromItsEnumerationTables) {
+    const SymbolTable table = SymbolTable::fromEnumTables(korv::mosaikframe::enumTables);
+    EXPECT_EQ(table.size(), 116u);
+    struct Case {
+        const char* symbol;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"FG_YES", 1},
+        {"FG_APPLY", 1},
+        {"FG_ENDOFFRAME", 1},
+        {"BayerGR8", 785},
+        {"BayerBG14", 836},
+        {"FG_RISING_EDGE_ONLY", 1},
+        {"FG_VANTAGEPOINT_BOTTOM_RIGHT", 3},
+        {"FG_COL48", 6},
+        {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
+        {"FG_CAMERASIMULATOR", 1},
+        {"FG_DIAGONAL", 3},
+        {"FG_FRAMERATE", 2},
+        {"RISING_EDGE_TRIGGERS_FRAME", 9},
+        {"LUT_TYPE_PROCESSING", 3},
+        {"LUT_IMPLEMENTATION_KNEELUT", 1},
+        {"ATM_SOFTWARE", 4},
+        {"TS_SYNC_STOP", 2},
+        {"TRGINSRC_FRONT_GPI_3", 19},
+        {"LOW_ACTIVE", 1},
+        {"IS_NOT_BUSY", 0},
+        {"VCC", 5},
+        {"GND", 4},
+        {"CAM_A_NOT_PULSEGEN3", 63},
+        {"BYPASS_GPI_7", 17},
+        {"NOT_BYPASS_FRONT_GPI_3", 43},
+        {"PULSEGEN2", 2},
+        {"NOT_PULSEGEN0", 6},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(table.find(c.symbol), std::optional<std::int32_t>(c.value)) << c.symbol;
+    }
+    // A name shared by two tables must mean the same value in both.
+    for (const EnumTable& enumTable : korv::mosaikframe::enumTables) {
+        for (const EnumEntry& row : enumTable.rows) {
+            EXPECT_EQ(table.find(row.symbolicName), std::optional<std::int32_t>(row.value))
+                << enumTable.name << ": " << row.symbolicName;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "generated/common/tree/TreeBuilder.h"
 #include "generated/mosaikframe/EnumTables.h"
+#include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
 #include "tests/treeinfo/TreeWalk.h"
 
@@ -30,7 +31,9 @@ struct BuiltTree {
     const ParameterNode& node(int id) const { return *nodes.at(id); }
 };
 
-std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t bitsOf(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
 
 }  // namespace
 
@@ -38,22 +41,25 @@ TEST(MosaikframeTree, RootsAndTriggerChildrenComeInCreationOrder) {
     BuiltTree built;
     EXPECT_EQ(rootNames(built.tree),
               (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                        "Lookup Table", "White Balance", "Image Selector", "Overflow", "Trigger",
-                                        "ROI", "Sensor Geometry", "CoaXPress"}));
+                                        "Lookup Table", "White Balance", "Image Selector", "Overflow",
+                                        "Trigger", "ROI", "Sensor Geometry", "CoaXPress"}));
     EXPECT_EQ(childNames(findRoot(built.tree, "Trigger")),
-              (std::vector<std::string>{"Trigger Input", "Sequencer", "Queue", "Pulse Form Generator 0",
-                                        "Pulse Form Generator 1", "Pulse Form Generator 2", "Pulse Form Generator 3",
-                                        "Camera Out Signal Mapping", "Digital Output", "Output Event",
-                                        "Area Trigger Mode", "Trigger State", "Frames/Sec"}));
-    const ParameterNode* external = findChild(findChild(findRoot(built.tree, "Trigger"), "Trigger Input"), "External");
+              (std::vector<std::string>{
+                  "Trigger Input", "Sequencer", "Queue", "Pulse Form Generator 0", "Pulse Form Generator 1",
+                  "Pulse Form Generator 2", "Pulse Form Generator 3", "Camera Out Signal Mapping",
+                  "Digital Output", "Output Event", "Area Trigger Mode", "Trigger State", "Frames/Sec"}));
+    const ParameterNode* external =
+        findChild(findChild(findRoot(built.tree, "Trigger"), "Trigger Input"), "External");
     ASSERT_NE(external, nullptr);
     EXPECT_EQ(external->depth, 2);
     EXPECT_STREQ(external->parentName, "Trigger Input");
-    EXPECT_EQ(childNames(external),
-              (std::vector<std::string>{"Input Debounce", "Digital Input at GPI", "Digital Input at Front GPI", "Source",
-                                        "Polarity", "Input Downscale", "Downscale Phase"}));
+    EXPECT_EQ(
+        childNames(external),
+        (std::vector<std::string>{"Input Debounce", "Digital Input at GPI", "Digital Input at Front GPI",
+                                  "Source", "Polarity", "Input Downscale", "Downscale Phase"}));
     EXPECT_EQ(childNames(findChild(findRoot(built.tree, "Miscellaneous"), "Debug")),
-              (std::vector<std::string>{"Input", "Output", "Debug Source", "Debug Source Name", "Debug Save Config"}));
+              (std::vector<std::string>{"Input", "Output", "Debug Source", "Debug Source Name",
+                                        "Debug Save Config"}));
 }
 
 TEST(MosaikframeTree, HoldsThirtyCategoriesAndTheParameterNodesOfTheMap) {
@@ -166,8 +172,9 @@ TEST(MosaikframeTree, LimitsUnitsAndFiltersAreExact) {
         const char* filter;
         std::int32_t access;
     };
-    for (const StringCase& c : {StringCase{300000, "*.lut", 7}, StringCase{900013, "*.tcf", 7},
-                                StringCase{24108, "*.hap", 1}, StringCase{900000, "", 7}, StringCase{24010, "", 1}}) {
+    for (const StringCase& c :
+         {StringCase{300000, "*.lut", 7}, StringCase{900013, "*.tcf", 7}, StringCase{24108, "*.hap", 1},
+          StringCase{900000, "", 7}, StringCase{24010, "", 1}}) {
         const ParameterNode& n = built.node(c.id);
         EXPECT_EQ(n.kind, ParameterKind::String) << c.id;
         ASSERT_NE(n.data.string.filter, nullptr) << c.id << ": an empty filter is a text, not null";
@@ -184,9 +191,15 @@ TEST(MosaikframeTree, EnumerationsListTheirTablesInOrder) {
     };
     using namespace korv::mosaikframe;
     const Case cases[] = {
-        {200368, pixelFormatEntries},   {200384, outputSourceEntries}, {300208, applyEntries},
-        {8110, triggerInSourceEntries}, {300236, pulseGenEntries},     {110075, busyEntries},
-        {200381, onOffEntries},         {4010, bitAlignmentEntries},   {200355, cameraSimulatorTriggerModeEntries},
+        {200368, pixelFormatEntries},
+        {200384, outputSourceEntries},
+        {300208, applyEntries},
+        {8110, triggerInSourceEntries},
+        {300236, pulseGenEntries},
+        {110075, busyEntries},
+        {200381, onOffEntries},
+        {4010, bitAlignmentEntries},
+        {200355, cameraSimulatorTriggerModeEntries},
     };
     for (const Case& c : cases) {
         const EnumerationData& data = built.node(c.id).data.enumeration;
@@ -228,4 +241,24 @@ TEST(MosaikframeTree, DirectAccessPartsComeFirstAmongTheRoots) {
     EXPECT_EQ(roots[1], "Direct Register Access");
     EXPECT_EQ(roots[2], "Miscellaneous");
     EXPECT_EQ(nodes.size(), 154u);
+}
+
+TEST(MosaikframeTree, DescribesEveryCataloguedParameterUnderItsOwnName) {
+    BuiltTree built;
+    // Answered by the dispatcher or the runtime library, so they have no node.
+    const std::set<int> undescribed = {3070, 601, 3050, 3060, 3080, 3090, 5210};
+    std::set<int> catalogued;
+    for (const korv::engine::ParamRow& row : korv::mosaikframe::paramRows) {
+        if (!row.catalogued) continue;
+        catalogued.insert(row.id);
+        if (undescribed.count(row.id)) {
+            EXPECT_EQ(built.nodes.count(row.id), 0u) << row.name;
+            continue;
+        }
+        ASSERT_EQ(built.nodes.count(row.id), 1u) << row.name << " has no node";
+        EXPECT_STREQ(built.node(row.id).sdkName, row.name);
+    }
+    for (const auto& [id, node] : built.nodes) {
+        EXPECT_TRUE(catalogued.count(id)) << node->sdkName << " is described but not catalogued";
+    }
 }

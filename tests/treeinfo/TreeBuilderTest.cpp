@@ -101,7 +101,8 @@ TEST(RegisterPart, ListsRegistersByWidthAndWritability) {
 
     const ParameterNode* root = findRoot(f.tree, "Direct Register Access");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(childNames(root), (std::vector<std::string>{"Flag (1)", "Word (32)", "Wide (33)", "Full (64)"}));
+    EXPECT_EQ(childNames(root),
+              (std::vector<std::string>{"Flag (1)", "Word (32)", "Wide (33)", "Full (64)"}));
 
     struct Expected {
         std::int32_t id;
@@ -112,9 +113,21 @@ TEST(RegisterPart, ListsRegistersByWidthAndWritability) {
     };
     const Expected expected[] = {
         {.id = 1000007, .sdkName = "DRA_Flag", .kind = ParameterKind::Integer, .maximum = 1, .access = 7},
-        {.id = 1000008, .sdkName = "DRA_Word", .kind = ParameterKind::Integer, .maximum = 0xFFFFFFFFu, .access = 1},
-        {.id = 1000009, .sdkName = "DRA_Wide", .kind = ParameterKind::Unsigned64, .maximum = 0x1FFFFFFFFull, .access = 7},
-        {.id = 1000010, .sdkName = "DRA_Full", .kind = ParameterKind::Unsigned64, .maximum = ~0ull, .access = 1},
+        {.id = 1000008,
+         .sdkName = "DRA_Word",
+         .kind = ParameterKind::Integer,
+         .maximum = 0xFFFFFFFFu,
+         .access = 1},
+        {.id = 1000009,
+         .sdkName = "DRA_Wide",
+         .kind = ParameterKind::Unsigned64,
+         .maximum = 0x1FFFFFFFFull,
+         .access = 7},
+        {.id = 1000010,
+         .sdkName = "DRA_Full",
+         .kind = ParameterKind::Unsigned64,
+         .maximum = ~0ull,
+         .access = 1},
     };
     ASSERT_EQ(f.nodes.size(), 4u);
     for (const Expected& e : expected) {
@@ -186,7 +199,9 @@ struct RuntimeTree {
         tree.addInteger64(camera, "Offset", "Offset", -5, 5, 1, 7, 2, 1, nullptr, 15, 0);
     }
 
-    static void setSdkName(ParameterNode* node, const char* text) { ParameterTree::setNodeSdkName(node, text); }
+    static void setSdkName(ParameterNode* node, const char* text) {
+        ParameterTree::setNodeSdkName(node, text);
+    }
 };
 
 }  // namespace
@@ -194,7 +209,7 @@ struct RuntimeTree {
 TEST(DesignParameterPart, MirrorsCategoriesOnceAndCopiesTheCopiedKinds) {
     RuntimeTree runtime;
     Fixture f;
-    f.designParameters = {{"DTWA_Exposure", 2000011}, {"DTWA_Table", 2000012}, {"DTWA_Curve", 2000013},
+    f.designParameters = {{"DTWA_Exposure", 2000011}, {"DTWA_Table", 2000012},  {"DTWA_Curve", 2000013},
                           {"DTWA_Mode", 2000014},     {"DTWA_Offset", 2000015}, {"DTWA_Missing", 2000099}};
     buildParameterTree(TreeProfile{}, f.inputs(nullptr, runtime.root()));
 
@@ -252,9 +267,19 @@ TEST(FixedPart, FollowsParentPathsAndClipsEntryTextsAt255) {
     const TreeNodeRow rows[] = {
         {.kind = ParameterKind::Category, .label = "A"},
         {.kind = ParameterKind::Category, .parent = "A", .label = "B"},
-        {.kind = ParameterKind::Enumeration, .parent = "A / B", .label = "Choice", .sdkName = "FG_CHOICE",
-         .entries = entries, .access = 7, .mode = 1, .id = 5},
-        {.kind = ParameterKind::Integer, .parent = "A / Nowhere", .label = "Lost", .sdkName = "FG_LOST", .id = 6},
+        {.kind = ParameterKind::Enumeration,
+         .parent = "A / B",
+         .label = "Choice",
+         .sdkName = "FG_CHOICE",
+         .entries = entries,
+         .access = 7,
+         .mode = 1,
+         .id = 5},
+        {.kind = ParameterKind::Integer,
+         .parent = "A / Nowhere",
+         .label = "Lost",
+         .sdkName = "FG_LOST",
+         .id = 6},
         {.kind = ParameterKind::Category, .label = "C"},
     };
     Fixture f;

@@ -44,7 +44,8 @@ void collect(xmlNode* node, Document& document) {
         if (n->type != XML_ELEMENT_NODE) continue;
         const std::string element = reinterpret_cast<const char*>(n->name);
         // Entry names repeat across enumerations that share a table; only nodes must be unique.
-        xmlChar* name = element == "EnumEntry" ? nullptr : xmlGetProp(n, reinterpret_cast<const xmlChar*>("Name"));
+        xmlChar* name =
+            element == "EnumEntry" ? nullptr : xmlGetProp(n, reinterpret_cast<const xmlChar*>("Name"));
         if (name != nullptr) {
             if (!document.names.insert(reinterpret_cast<const char*>(name)).second) {
                 document.duplicates.emplace_back(reinterpret_cast<const char*>(name));
@@ -90,8 +91,9 @@ Document describe(bool directRegisterAccess, bool designParameters) {
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, buffer.data(), &size), 0);
     document.text.assign(buffer.data());
 
-    xmlDoc* doc = xmlReadMemory(document.text.data(), static_cast<int>(document.text.size()), "mosaikframe.xml",
-                                nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDoc* doc =
+        xmlReadMemory(document.text.data(), static_cast<int>(document.text.size()), "mosaikframe.xml",
+                      nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     EXPECT_NE(doc, nullptr) << "not well-formed";
     if (doc != nullptr) {
         collect(xmlDocGetRootElement(doc), document);
@@ -111,16 +113,23 @@ TEST(MosaikframeXml, IsWellFormedAndEveryReferenceResolves) {
         const char* expectedText;
     };
     const Case cases[] = {
-        {"fixed part only", false, false, {"FG_WIDTH", "FG_TRIGGERIN_DEBOUNCE", "FG_PIXELFORMAT", "FG_LUT_SAVE_FILE"},
+        {"fixed part only",
+         false,
+         false,
+         {"FG_WIDTH", "FG_TRIGGERIN_DEBOUNCE", "FG_PIXELFORMAT", "FG_LUT_SAVE_FILE"},
          "<Description>Frames/Sec</Description>"},
         // Register nodes stay out of the description; the design parameters are in it.
-        {"with both direct-access parts", true, true, {"FG_WIDTH", "DTWA_Gain", "DTWA_Mode"},
+        {"with both direct-access parts",
+         true,
+         true,
+         {"FG_WIDTH", "DTWA_Gain", "DTWA_Mode"},
          "<Description>Gain &lt;\xC2\xB5V&gt;</Description>"},
     };
     for (const Case& c : cases) {
         const Document document = describe(c.directRegisterAccess, c.designParameters);
         ASSERT_FALSE(document.names.empty()) << c.name;
-        EXPECT_TRUE(document.duplicates.empty()) << c.name << ": " << document.duplicates.size() << " duplicate names";
+        EXPECT_TRUE(document.duplicates.empty())
+            << c.name << ": " << document.duplicates.size() << " duplicate names";
         for (const std::string& reference : document.references) {
             EXPECT_TRUE(document.names.count(reference)) << c.name << ": dangling reference " << reference;
         }

@@ -68,8 +68,8 @@ std::int32_t answerRow(const InfoRow& row, const InfoSources& sources, void* val
 
 }  // namespace
 
-std::int32_t answerInfo(const InfoProfile& profile, std::int32_t query, std::int32_t index, std::uint32_t flag,
-                        void* value, void* data) noexcept {
+std::int32_t answerInfo(const InfoProfile& profile, std::int32_t query, std::int32_t index,
+                        std::uint32_t flag, void* value, void* data) noexcept {
     try {
         const auto row = std::find_if(profile.rows.begin(), profile.rows.end(),
                                       [query](const InfoRow& r) { return r.query == query; });

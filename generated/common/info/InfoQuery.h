@@ -10,14 +10,14 @@ namespace korv::engine {
 
 // What a query writes and answers.
 enum class InfoAnswer {
-    Constant,         // result only
-    Text,             // data cell := text
-    Icon,             // value cell := icon size (64 bits), data cell := icon bytes
-    DesignImage,      // value cell := image size (64 bits), data cell := image bytes
-    BoardHandle,      // value cell := remembered board handle
-    DesignHandle,     // value cell := remembered design handle
-    ZeroWord,         // 32-bit value cell := 0
-    Symbol,           // value pointer names a symbol; result := its value
+    Constant,      // result only
+    Text,          // data cell := text
+    Icon,          // value cell := icon size (64 bits), data cell := icon bytes
+    DesignImage,   // value cell := image size (64 bits), data cell := image bytes
+    BoardHandle,   // value cell := remembered board handle
+    DesignHandle,  // value cell := remembered design handle
+    ZeroWord,      // 32-bit value cell := 0
+    Symbol,        // value pointer names a symbol; result := its value
 };
 
 // Which arguments a query checks; a failed check answers kErrNotExisting.
@@ -53,7 +53,7 @@ struct InfoProfile {
 
 // Answers one query. value and data may be null wherever the query would write through them:
 // nothing is written there and the result is unchanged (the symbol query needs its name).
-std::int32_t answerInfo(const InfoProfile& profile, std::int32_t query, std::int32_t index, std::uint32_t flag,
-                        void* value, void* data) noexcept;
+std::int32_t answerInfo(const InfoProfile& profile, std::int32_t query, std::int32_t index,
+                        std::uint32_t flag, void* value, void* data) noexcept;
 
 }  // namespace korv::engine

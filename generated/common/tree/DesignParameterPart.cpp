@@ -33,7 +33,8 @@ bool isCopiedKind(ParameterKind kind) {
 
 // Depth-first over one category; the first node met for an id wins. The depth bound keeps a
 // malformed (cyclic) runtime tree from running away.
-void indexCategory(const ParameterNode* category, std::vector<const ParameterNode*>& path, RuntimeIndex& index) {
+void indexCategory(const ParameterNode* category, std::vector<const ParameterNode*>& path,
+                   RuntimeIndex& index) {
     constexpr std::size_t kMaxDepth = 64;
     if (path.size() >= kMaxDepth) {
         return;
@@ -48,7 +49,8 @@ void indexCategory(const ParameterNode* category, std::vector<const ParameterNod
         if (child->kind == ParameterKind::Category) {
             indexCategory(child, path, index);
         } else {
-            index.try_emplace(std::int64_t{child->id} + kDirectDesignParameterIdBase, RuntimeParameter{child, path});
+            index.try_emplace(std::int64_t{child->id} + kDirectDesignParameterIdBase,
+                              RuntimeParameter{child, path});
         }
     }
     path.pop_back();
@@ -59,7 +61,8 @@ RuntimeIndex indexRuntimeTree(const ParameterNode* firstRoot) {
     RuntimeIndex index;
     std::vector<const ParameterNode*> path;
     std::size_t roots = 0;
-    for (const ParameterNode* root = firstRoot; root != nullptr && roots < kMaxRoots; root = root->nextRoot, ++roots) {
+    for (const ParameterNode* root = firstRoot; root != nullptr && roots < kMaxRoots;
+         root = root->nextRoot, ++roots) {
         if (root->kind == ParameterKind::Category) {
             indexCategory(root, path, index);
         }
@@ -77,7 +80,8 @@ public:
         for (const ParameterNode* category : parameter.categories) {
             auto found = mirrors.find(category);
             if (found == mirrors.end()) {
-                ParameterNode* created = tree.addCategory(kTreePort, above, category->displayName != nullptr ? category->displayName : "");
+                ParameterNode* created = tree.addCategory(
+                    kTreePort, above, category->displayName != nullptr ? category->displayName : "");
                 if (created == nullptr) {
                     return nullptr;
                 }
@@ -97,17 +101,18 @@ private:
     std::map<const ParameterNode*, ParameterNode*> mirrors;
 };
 
-ParameterNode* copyParameter(ParameterTree& tree, ParameterNode* parent, const ParameterNode& n, std::int32_t id) {
+ParameterNode* copyParameter(ParameterTree& tree, ParameterNode* parent, const ParameterNode& n,
+                             std::int32_t id) {
     const std::string sdkName = std::string("DTWA_") + (n.sdkName != nullptr ? n.sdkName : "");
     const char* label = n.displayName != nullptr ? n.displayName : "";
     const ParameterKindData& d = n.data;
     switch (n.kind) {
         case ParameterKind::Integer:
-            return tree.addInteger(parent, label, sdkName.c_str(), d.integer.min, d.integer.max, d.integer.inc,
-                                   n.access, n.mode, n.exported, n.unit, id, kTreePort);
+            return tree.addInteger(parent, label, sdkName.c_str(), d.integer.min, d.integer.max,
+                                   d.integer.inc, n.access, n.mode, n.exported, n.unit, id, kTreePort);
         case ParameterKind::SignedInteger:
-            return tree.addSignedInteger(parent, label, sdkName.c_str(), d.integer.min, d.integer.max, d.integer.inc,
-                                         n.access, n.mode, n.exported, n.unit, id, kTreePort);
+            return tree.addSignedInteger(parent, label, sdkName.c_str(), d.integer.min, d.integer.max,
+                                         d.integer.inc, n.access, n.mode, n.exported, n.unit, id, kTreePort);
         case ParameterKind::Integer64:
             return tree.addInteger64(parent, label, sdkName.c_str(), d.integer64.min, d.integer64.max,
                                      d.integer64.inc, n.access, n.mode, n.exported, n.unit, id, kTreePort);
@@ -115,19 +120,22 @@ ParameterNode* copyParameter(ParameterTree& tree, ParameterNode* parent, const P
             return tree.addUnsigned64(parent, label, sdkName.c_str(), d.unsigned64.min, d.unsigned64.max,
                                       d.unsigned64.inc, n.access, n.mode, n.exported, n.unit, id, kTreePort);
         case ParameterKind::Float:
-            return tree.addFloat(parent, label, sdkName.c_str(), d.floating.min, d.floating.max, d.floating.inc,
-                                 n.access, n.mode, n.exported, n.unit, id, kTreePort);
+            return tree.addFloat(parent, label, sdkName.c_str(), d.floating.min, d.floating.max,
+                                 d.floating.inc, n.access, n.mode, n.exported, n.unit, id, kTreePort);
         case ParameterKind::String:
-            return tree.addString(parent, label, sdkName.c_str(), d.string.filter, n.access, n.mode, n.exported,
-                                  n.unit, id, kTreePort);
+            return tree.addString(parent, label, sdkName.c_str(), d.string.filter, n.access, n.mode,
+                                  n.exported, n.unit, id, kTreePort);
         case ParameterKind::Enumeration: {
             const std::int32_t count = d.enumeration.entryCount > 0 ? d.enumeration.entryCount : 0;
             ParameterNode* node = tree.addEnumeration(parent, label, sdkName.c_str(), count, n.access, n.mode,
                                                       n.exported, n.unit, id, kTreePort);
             for (std::int32_t i = 0; node != nullptr && i < count; ++i) {
-                const char* text = d.enumeration.entryNames != nullptr ? d.enumeration.entryNames[i] : nullptr;
-                const std::int32_t value = d.enumeration.entryValues != nullptr ? d.enumeration.entryValues[i] : 0;
-                const char* symbol = d.enumeration.entrySymbols != nullptr ? d.enumeration.entrySymbols[i] : nullptr;
+                const char* text =
+                    d.enumeration.entryNames != nullptr ? d.enumeration.entryNames[i] : nullptr;
+                const std::int32_t value =
+                    d.enumeration.entryValues != nullptr ? d.enumeration.entryValues[i] : 0;
+                const char* symbol =
+                    d.enumeration.entrySymbols != nullptr ? d.enumeration.entrySymbols[i] : nullptr;
                 ParameterTree::setEnumEntry(node, i, text != nullptr ? text : "", value, symbol);
             }
             return node;
@@ -144,7 +152,8 @@ void buildDesignParameterPart(const TreeBuildInputs& inputs) {
         return;
     }
     ParameterNode* root = inputs.tree->addCategory(kTreePort, nullptr, kDesignParameterRootName);
-    const ParameterNode* runtimeRoot = inputs.runtimeDesignParameters ? inputs.runtimeDesignParameters() : nullptr;
+    const ParameterNode* runtimeRoot =
+        inputs.runtimeDesignParameters ? inputs.runtimeDesignParameters() : nullptr;
     if (root == nullptr || runtimeRoot == nullptr) {
         return;
     }

@@ -16,11 +16,12 @@ ParameterNode* addParameter(ParameterTree& tree, ParameterNode* parent, const Tr
     const auto max32 = static_cast<std::int32_t>(row.intMax);
     switch (row.kind) {
         case ParameterKind::Integer:
-            return tree.addInteger(parent, row.label, row.sdkName, min32, max32, row.intStep, row.access, row.mode,
-                                   kExported, row.unit, row.id, kTreePort);
+            return tree.addInteger(parent, row.label, row.sdkName, min32, max32, row.intStep, row.access,
+                                   row.mode, kExported, row.unit, row.id, kTreePort);
         case ParameterKind::Enumeration:
-            return tree.addEnumeration(parent, row.label, row.sdkName, static_cast<std::int32_t>(row.entries.size()),
-                                       row.access, row.mode, kExported, row.unit, row.id, kTreePort);
+            return tree.addEnumeration(parent, row.label, row.sdkName,
+                                       static_cast<std::int32_t>(row.entries.size()), row.access, row.mode,
+                                       kExported, row.unit, row.id, kTreePort);
         case ParameterKind::String:
             return tree.addString(parent, row.label, row.sdkName, row.filter, row.access, row.mode, kExported,
                                   row.unit, row.id, kTreePort);
@@ -31,8 +32,9 @@ ParameterNode* addParameter(ParameterTree& tree, ParameterNode* parent, const Tr
             return tree.addIntegerArray(parent, row.label, row.sdkName, row.elementCount, min32, max32, 1,
                                         row.access, row.mode, kExported, row.unit, row.id, kTreePort);
         case ParameterKind::FloatArray:
-            return tree.addFloatArray(parent, row.label, row.sdkName, row.elementCount, row.floatMin, row.floatMax,
-                                      0.0, row.access, row.mode, kExported, row.unit, row.id, kTreePort);
+            return tree.addFloatArray(parent, row.label, row.sdkName, row.elementCount, row.floatMin,
+                                      row.floatMax, 0.0, row.access, row.mode, kExported, row.unit, row.id,
+                                      kTreePort);
         case ParameterKind::Unsigned64:
             return tree.addUnsigned64(parent, row.label, row.sdkName, row.u64Min, row.u64Max, row.u64Step,
                                       row.access, row.mode, kExported, row.unit, row.id, kTreePort);
@@ -67,8 +69,9 @@ void buildFixedPart(std::span<const TreeNodeRow> rows, const TreeBuildInputs& in
         if (row.kind == ParameterKind::Category) {
             ParameterNode* category = tree.addCategory(kTreePort, parent, row.label);
             if (category != nullptr) {
-                const std::string path =
-                    parent == nullptr ? std::string(row.label) : row.parent + std::string(kTreePathSeparator) + row.label;
+                const std::string path = parent == nullptr
+                                             ? std::string(row.label)
+                                             : row.parent + std::string(kTreePathSeparator) + row.label;
                 categoriesByPath.emplace(path, category);
             }
             continue;

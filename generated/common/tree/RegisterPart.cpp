@@ -24,12 +24,14 @@ void addRegister(const TreeBuildInputs& inputs, ParameterNode* root, std::int32_
     const std::int32_t width = registers.bitWidth(registerId);
     const auto maximum = registerMaximum(width);
     if (!maximum) {
-        report(inputs, "register '" + name + "' has unsupported bit width " + std::to_string(width) + "; not listed");
+        report(inputs,
+               "register '" + name + "' has unsupported bit width " + std::to_string(width) + "; not listed");
         return;
     }
     const std::int64_t id = std::int64_t{registerId} + kDirectRegisterIdBase;
     if (registerId < 0 || id > INT32_MAX) {
-        report(inputs, "register '" + name + "' has id " + std::to_string(registerId) + " out of range; not listed");
+        report(inputs,
+               "register '" + name + "' has id " + std::to_string(registerId) + " out of range; not listed");
         return;
     }
     const std::string label = name + " (" + std::to_string(width) + ")";
@@ -37,12 +39,13 @@ void addRegister(const TreeBuildInputs& inputs, ParameterNode* root, std::int32_
     const std::int32_t access = registers.writable(registerId) ? kAccessReadWrite : kAccessReadOnly;
     ParameterNode* node = nullptr;
     if (width > 32) {
-        node = inputs.tree->addUnsigned64(root, label.c_str(), sdkName.c_str(), 0, *maximum, 1, access, kRegisterMode,
-                                          kExported, nullptr, static_cast<std::int32_t>(id), kTreePort);
+        node = inputs.tree->addUnsigned64(root, label.c_str(), sdkName.c_str(), 0, *maximum, 1, access,
+                                          kRegisterMode, kExported, nullptr, static_cast<std::int32_t>(id),
+                                          kTreePort);
     } else {
-        node = inputs.tree->addInteger(root, label.c_str(), sdkName.c_str(), 0, static_cast<std::int32_t>(*maximum), 1,
-                                       access, kRegisterMode, kExported, nullptr, static_cast<std::int32_t>(id),
-                                       kTreePort);
+        node = inputs.tree->addInteger(root, label.c_str(), sdkName.c_str(), 0,
+                                       static_cast<std::int32_t>(*maximum), 1, access, kRegisterMode,
+                                       kExported, nullptr, static_cast<std::int32_t>(id), kTreePort);
     }
     if (node != nullptr) {
         inputs.enterNode(static_cast<std::int32_t>(id), node);

@@ -16,7 +16,8 @@ inline constexpr const char* kTreePathSeparator = " / ";
 // and id. Every parameter node is exported.
 struct TreeNodeRow {
     ParameterKind kind;
-    const char* parent = nullptr;  // labels of the parent categories, joined by kTreePathSeparator; null: root
+    const char* parent =
+        nullptr;  // labels of the parent categories, joined by kTreePathSeparator; null: root
     const char* label = nullptr;
     const char* sdkName = nullptr;
     // Kinds 1 and 7: 32-bit words that readers of kind 1 take as unsigned.
