@@ -145,7 +145,7 @@ const char* findInstallDirectory() {
     return rootCache.buffer;
 }
 
-DynamicLibrary* loadFromInstallBin(const char* name, const char* root) {
+std::unique_ptr<DynamicLibrary> loadFromInstallBin(const char* name, const char* root) {
     if (name == nullptr) {
         return nullptr;
     }
@@ -157,9 +157,8 @@ DynamicLibrary* loadFromInstallBin(const char* name, const char* root) {
     }
     std::string path = installBinPath(root, os::libraryFileName(name), os::preferredPathSeparator());
     // The holder never unloads: the library stays for the process, whatever becomes of it.
-    auto* library = new DynamicLibrary(std::move(path), false, true);
+    auto library = std::make_unique<DynamicLibrary>(std::move(path), false, true);
     if (!library->isLoaded()) {
-        delete library;
         return nullptr;
     }
     return library;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,8 @@ inline constexpr std::size_t kInstallRootCapacity = 1024;
 const char* findInstallDirectory();
 
 // Loads <root>/bin/<library file of name>; root null means findInstallDirectory(). Returns a
-// holder owned by the caller that never unloads the library, or null.
-DynamicLibrary* loadFromInstallBin(const char* name, const char* root);
+// holder that never unloads the library, or null.
+std::unique_ptr<DynamicLibrary> loadFromInstallBin(const char* name, const char* root);
 
 // ---- pure steps, over path strings ----
 

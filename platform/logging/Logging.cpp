@@ -95,8 +95,8 @@ Logging::~Logging() {
 }
 
 void Logging::initialize() {
-    std::unique_ptr<platform::DynamicLibrary> library(
-        platform::loadFromInstallBin(kDispatcherLibraryName, nullptr));
+    std::unique_ptr<platform::DynamicLibrary> library =
+        platform::loadFromInstallBin(kDispatcherLibraryName, nullptr);
     if (!library) {
         return;
     }

@@ -110,7 +110,7 @@ TEST(InstallDirectoryTest, FindsTheStageAndCachesIt) {
 }
 
 TEST(InstallDirectoryTest, LoadsFromTheInstallationBin) {
-    std::unique_ptr<DynamicLibrary> dispatcher(korv::platform::loadFromInstallBin("tracehub", nullptr));
+    std::unique_ptr<DynamicLibrary> dispatcher = korv::platform::loadFromInstallBin("tracehub", nullptr);
     ASSERT_NE(dispatcher, nullptr);
     EXPECT_NE(korv::platform::lookupSymbol(*dispatcher, korv::tools::logging::kDispatcherDescriptorSymbol),
               nullptr);
