@@ -250,12 +250,21 @@ int queryInfo(const AppletFunctions& f, int argc, char** argv) {
     return kExitOk;
 }
 
+// A short session that goes on after a failed step and reports the failure in its exit status.
 int demo(const AppletLibrary& library) {
     const AppletFunctions& f = library.fn();
+    int status = kExitOk;
+    const auto step = [&status](int stepStatus) {
+        if (stepStatus != kExitOk) {
+            status = kExitFailed;
+        }
+    };
+    const auto report = [&](const char* what, long long result) {
+        std::printf("%s: %lld%s%s\n", what, result, result < 0 ? " - " : "", result < 0 ? describe(result) : "");
+        step(result < 0 ? kExitFailed : kExitOk);
+    };
     std::printf("== the applet\n");
-    if (printIdentity(f) != kExitOk) {
-        std::printf("(the applet does not answer Info; going on)\n");
-    }
+    step(printIdentity(f));
     std::printf("\n== open an instance on a simulated board\n");
     Session s(library);
     if (!s.ok()) {
@@ -268,32 +277,28 @@ int demo(const AppletLibrary& library) {
         std::printf("  %-32s id %d\n", f.Fg_getParameterName(s.cell(), i), f.Fg_getParameterId(s.cell(), i));
     }
     std::printf("\n== read and write FG_WIDTH\n");
-    if (const int status = getParameter(s, "FG_WIDTH", 1); status != kExitOk) {
-        return status;
-    }
-    if (const int status = setParameter(s, "FG_WIDTH", "512", 1); status != kExitOk) {
-        return status;
-    }
-    getParameter(s, "FG_WIDTH", 1);
-    std::printf("writing an unknown parameter id:\n");
+    step(getParameter(s, "FG_WIDTH", 1));
+    step(setParameter(s, "FG_WIDTH", "512", 1));
+    step(getParameter(s, "FG_WIDTH", 1));
     const int refused = f.Fg_setParameterWithType(s.cell(), 999999, "", kDma, 1);
-    std::printf("  result %d (%s), last error %d\n", refused, describe(refused), f.Fg_getLastErrorNumber(s.cell()));
+    std::printf("writing the unknown id 999999: %d (%s), last error %d\n", refused, describe(refused),
+                f.Fg_getLastErrorNumber(s.cell()));
     std::printf("\n== acquisition, forwarded to the runtime library\n");
-    std::printf("Fg_AcquireEx: %d\n", f.Fg_AcquireEx(s.cell(), 0, 10, 0, 0));
-    std::printf("last picture: %" PRId64 "\n", f.Fg_getLastPicNumberEx(s.cell(), 0, 0));
-    std::printf("Fg_stopAcquireEx: %d\n", f.Fg_stopAcquireEx(s.cell(), 0, 0, 0));
+    report("Fg_AcquireEx", f.Fg_AcquireEx(s.cell(), 0, 10, 0, 0));
+    report("Fg_getLastPicNumberEx", f.Fg_getLastPicNumberEx(s.cell(), 0, 0));
+    report("Fg_stopAcquireEx", f.Fg_stopAcquireEx(s.cell(), 0, 0, 0));
     std::printf("\n== save and load a configuration\n");
     const char* file = "korv-host-demo.tcf";
-    const int saved = f.Fg_saveConfig(s.cell(), file);
-    std::printf("Fg_saveConfig(%s): %d\n", file, saved);
-    std::printf("Fg_loadConfig(%s): %d\n", file, f.Fg_loadConfig(s.cell(), file));
+    report("Fg_saveConfig(korv-host-demo.tcf)", f.Fg_saveConfig(s.cell(), file));
+    report("Fg_loadConfig(korv-host-demo.tcf)", f.Fg_loadConfig(s.cell(), file));
     std::remove(file);
+    std::printf("\n== GenApi XML of port 0\n");
     std::uint64_t size = 0;
-    const int xml = f.Fg_getParameterInfoXML(s.cell(), 0, nullptr, &size);
-    std::printf("\n== GenApi XML of port 0: result %d, %" PRIu64 " bytes\n", xml, size);
+    report("Fg_getParameterInfoXML (size)", f.Fg_getParameterInfoXML(s.cell(), 0, nullptr, &size));
+    std::printf("%" PRIu64 " bytes\n", size);
     std::printf("\n== free the instance\n");
-    std::printf("Fg_FreeGrabber: %d\n", s.close());
-    return kExitOk;
+    report("Fg_FreeGrabber", s.close());
+    return status;
 }
 
 int run(int argc, char** argv) {
