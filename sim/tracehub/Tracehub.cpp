@@ -22,6 +22,18 @@ constexpr std::uint64_t kFirstAutomaticId = 1;
 constexpr std::size_t kCaptureLimit = 4096;
 constexpr const char* kLogFileVariable = "KORV_TRACEHUB_LOG_FILE";
 
+constexpr std::int32_t kFailed = -1;
+
+// Nothing thrown here may cross into a client, which calls through C.
+template <typename Result, typename Body>
+Result noThrow(Result onFailure, Body body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        return onFailure;
+    }
+}
+
 struct Client {
     void* client;
     LoggingUnloadCallback onUnload;
@@ -68,9 +80,9 @@ void writeOut(const std::string& loggerName, std::int32_t level, const char* tex
     }
 }
 
-std::int32_t getLogger(const char* name, std::uint64_t* id, std::int32_t* level) {
+std::int32_t getLoggerUnguarded(const char* name, std::uint64_t* id, std::int32_t* level) {
     if (name == nullptr || id == nullptr || level == nullptr) {
-        return -1;
+        return kFailed;
     }
     Dispatcher& d = dispatcher();
     std::lock_guard<std::mutex> lock(d.mutex);
@@ -86,10 +98,14 @@ std::int32_t getLogger(const char* name, std::uint64_t* id, std::int32_t* level)
     return 0;
 }
 
-std::int32_t logLine(std::uint64_t id, std::int32_t level, const char* text, std::int32_t value32,
-                     std::int64_t value64) {
+std::int32_t getLogger(const char* name, std::uint64_t* id, std::int32_t* level) {
+    return noThrow(kFailed, [&] { return getLoggerUnguarded(name, id, level); });
+}
+
+std::int32_t logLineUnguarded(std::uint64_t id, std::int32_t level, const char* text, std::int32_t value32,
+                              std::int64_t value64) {
     if (text == nullptr) {
-        return -1;
+        return kFailed;
     }
     std::string loggerName;
     {
@@ -108,15 +124,24 @@ std::int32_t logLine(std::uint64_t id, std::int32_t level, const char* text, std
     return 0;
 }
 
+std::int32_t logLine(std::uint64_t id, std::int32_t level, const char* text, std::int32_t value32,
+                     std::int64_t value64) {
+    return noThrow(kFailed, [&] { return logLineUnguarded(id, level, text, value32, value64); });
+}
+
 std::int32_t registerClient(void* client, LoggingUnloadCallback onUnload, LoggingLevelCallback onLevel,
                             LoggingGetLoggerEntry* getLoggerOut, LoggingLogEntry* logOut) {
     if (getLoggerOut == nullptr || logOut == nullptr) {
-        return -1;
+        return kFailed;
     }
-    {
+    bool added = noThrow(false, [&] {
         Dispatcher& d = dispatcher();
         std::lock_guard<std::mutex> lock(d.mutex);
         d.clients.push_back(Client{client, onUnload, onLevel});
+        return true;
+    });
+    if (!added) {
+        return kFailed;
     }
     *getLoggerOut = &getLogger;
     *logOut = &logLine;
@@ -124,9 +149,12 @@ std::int32_t registerClient(void* client, LoggingUnloadCallback onUnload, Loggin
 }
 
 void unregisterClient(void* client) {
-    Dispatcher& d = dispatcher();
-    std::lock_guard<std::mutex> lock(d.mutex);
-    std::erase_if(d.clients, [client](const Client& c) { return c.client == client; });
+    noThrow(false, [client] {
+        Dispatcher& d = dispatcher();
+        std::lock_guard<std::mutex> lock(d.mutex);
+        std::erase_if(d.clients, [client](const Client& c) { return c.client == client; });
+        return true;
+    });
 }
 
 // Callbacks run without the dispatcher's lock: a client may call back into the dispatcher.
@@ -160,10 +188,13 @@ void tracehubMapLogger(const char* name, std::uint64_t id, std::int32_t level) {
     if (name == nullptr) {
         return;
     }
-    Dispatcher& d = dispatcher();
-    std::lock_guard<std::mutex> lock(d.mutex);
-    d.loggers[name] = LoggerEntry{id, level};
-    d.namesById[id] = name;
+    noThrow(false, [&] {
+        Dispatcher& d = dispatcher();
+        std::lock_guard<std::mutex> lock(d.mutex);
+        d.loggers[name] = LoggerEntry{id, level};
+        d.namesById[id] = name;
+        return true;
+    });
 }
 
 void tracehubSetDefaultLevel(std::int32_t level) {
@@ -207,25 +238,29 @@ void tracehubClearLog() {
 }
 
 std::size_t tracehubFireLevelChange(std::uint64_t id, std::int32_t level) {
-    std::size_t called = 0;
-    for (const Client& client : clientsSnapshot()) {
-        if (client.onLevel != nullptr) {
-            client.onLevel(id, level);
-            ++called;
+    return noThrow<std::size_t>(0, [&] {
+        std::size_t called = 0;
+        for (const Client& client : clientsSnapshot()) {
+            if (client.onLevel != nullptr) {
+                client.onLevel(id, level);
+                ++called;
+            }
         }
-    }
-    return called;
+        return called;
+    });
 }
 
 std::size_t tracehubFireUnload() {
-    std::size_t called = 0;
-    for (const Client& client : clientsSnapshot()) {
-        if (client.onUnload != nullptr) {
-            client.onUnload();
-            ++called;
+    return noThrow<std::size_t>(0, [] {
+        std::size_t called = 0;
+        for (const Client& client : clientsSnapshot()) {
+            if (client.onUnload != nullptr) {
+                client.onUnload();
+                ++called;
+            }
         }
-    }
-    return called;
+        return called;
+    });
 }
 
 }  // extern "C"
