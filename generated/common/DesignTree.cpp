@@ -1,0 +1,43 @@
+#include "generated/common/DesignTree.h"
+
+#include "paraminfo/ParameterNode.h"
+
+namespace korv::engine {
+
+namespace {
+
+bool isCategory(const ParameterNode* node) { return node->kind == ParameterKind::Category; }
+
+// Searches the children of a category and their subtrees, without following root links.
+const ParameterNode* findInCategory(const ParameterNode* category, int32_t id, int depth);
+
+const ParameterNode* findFrom(const ParameterNode* node, int32_t id, int depth) {
+    // Roots are followed in a loop, so a long root chain costs no stack; the depth bound keeps a
+    // malformed (cyclic) tree from recursing without end.
+    constexpr int kMaxDepth = 256;
+    for (; node && depth < kMaxDepth; node = node->nextRoot) {
+        if (!isCategory(node) && node->id == id) return node;
+        if (isCategory(node)) {
+            if (const ParameterNode* found = findInCategory(node, id, depth + 1)) return found;
+        }
+    }
+    return nullptr;
+}
+
+const ParameterNode* findInCategory(const ParameterNode* category, int32_t id, int depth) {
+    const CategoryData& data = category->data.category;
+    if (!data.children) return nullptr;
+    for (int32_t i = 0; i < data.childCount; ++i) {
+        const ParameterNode* child = data.children[i];
+        if (!child) continue;
+        if (!isCategory(child) && child->id == id) return child;
+        if (const ParameterNode* found = findFrom(child, id, depth)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const ParameterNode* findDesignObject(const ParameterNode* node, int32_t id) { return findFrom(node, id, 0); }
+
+}  // namespace korv::engine
