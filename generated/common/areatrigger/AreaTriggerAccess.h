@@ -51,10 +51,16 @@ inline uint64_t read64(ParameterEngine& engine, Reg key) {
     return cell;
 }
 
-inline uint32_t read32(ParameterEngine& engine, Reg key) { return static_cast<uint32_t>(read64(engine, key)); }
+inline uint32_t read32(ParameterEngine& engine, Reg key) {
+    return static_cast<uint32_t>(read64(engine, key));
+}
 
-inline int32_t& shadowInt(ParameterEngine& engine, int32_t id) { return engine.shadow(id).i; }
-inline double& shadowDouble(ParameterEngine& engine, int32_t id) { return engine.shadow(id).d; }
+inline int32_t& shadowInt(ParameterEngine& engine, int32_t id) {
+    return engine.shadow(id).i;
+}
+inline double& shadowDouble(ParameterEngine& engine, int32_t id) {
+    return engine.shadow(id).d;
+}
 
 template <class T>
 T& outCell(void* out) {

@@ -12,13 +12,13 @@ enum class TickForm { MultiplyByReciprocal, DivideByTick };
 // The design clock of the area trigger block, as each applet's profile states it. Every conversion
 // between host units and ticks takes its constants from here, in the order the formulas fix.
 struct AreaTriggerClock {
-    double tickNs;                     // 8.0 at 125 MHz, 6.25 at 160 MHz
-    TickForm tickForm;                 // how microseconds become ticks
-    double tickReciprocal;             // 0.125 at 125 MHz; used with MultiplyByReciprocal only
-    double debounceStepNs;             // three ticks: 24.0 or 18.75
-    double minRate;                    // clock / 2^32, Hz
-    double maxRate;                    // clock / 10, Hz
-    uint32_t softwareTriggerPauseNs;   // pause after each software pulse
+    double tickNs;                    // 8.0 at 125 MHz, 6.25 at 160 MHz
+    TickForm tickForm;                // how microseconds become ticks
+    double tickReciprocal;            // 0.125 at 125 MHz; used with MultiplyByReciprocal only
+    double debounceStepNs;            // three ticks: 24.0 or 18.75
+    double minRate;                   // clock / 2^32, Hz
+    double maxRate;                   // clock / 10, Hz
+    uint32_t softwareTriggerPauseNs;  // pause after each software pulse
 };
 
 }  // namespace korv::areatrigger

@@ -41,7 +41,8 @@ constexpr uint32_t kStatusPeriodLimitsExceeded = 1u << 0;
 constexpr uint32_t kStatusQueueFull = 1u << 1;
 constexpr uint32_t kStatusMissingFrame = 1u << 2;
 
-constexpr int32_t kIdStride = sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE - sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE;
+constexpr int32_t kIdStride =
+    sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE - sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE;
 
 struct GeneratorRegisters {
     Reg downscale;
@@ -69,8 +70,12 @@ constexpr GeneratorRegisters kGeneratorRegisters[kGeneratorCount] = {
      .width = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator3WidthWidth},
 };
 
-int32_t downscaleId(int generator) { return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + generator * kIdStride; }
-int32_t phaseId(int generator) { return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + generator * kIdStride; }
+int32_t downscaleId(int generator) {
+    return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + generator * kIdStride;
+}
+int32_t phaseId(int generator) {
+    return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + generator * kIdStride;
+}
 
 // The generator a per-generator row belongs to.
 int generatorOf(const ParamRow& row) {
@@ -96,7 +101,9 @@ double currentRate(ParameterEngine& engine) {
     return readBackRate(clockOf(engine), shadowDouble(engine, sdk::FG_TRIGGER_FRAMESPERSECOND));
 }
 
-bool inRange(double value, double low, double high) { return value >= low && value <= high; }
+bool inRange(double value, double low, double high) {
+    return value >= low && value <= high;
+}
 
 void requireTicksFit(ParameterEngine& engine, double microseconds) {
     if (microsecondsToTicks(clockOf(engine), microseconds) > kMaxTicks) throw kErrOutOfRange;
@@ -117,7 +124,8 @@ void writeSoftwarePulses(ParameterEngine& engine, uint32_t count) {
     const AreaTriggerClock& clock = clockOf(engine);
     for (uint32_t i = 0; i < count; ++i) {
         write32(engine, Reg::TriggerCam0TriggerModeSoftwareTriggerMode, kPulse);
-        platform::preciseSleep({.seconds = 0, .nanoseconds = static_cast<int32_t>(clock.softwareTriggerPauseNs)});
+        platform::preciseSleep(
+            {.seconds = 0, .nanoseconds = static_cast<int32_t>(clock.softwareTriggerPauseNs)});
     }
 }
 
@@ -142,7 +150,10 @@ void rearm(ParameterEngine& engine, bool queued) {
 // Clear parameters accept only "apply" (1) and pulse their clear register.
 void setClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow, Reg key) {
     engine.runSetter(
-        row, value, rethrow, [&] { if (value.i != 1) throw kErrOutOfRange; },
+        row, value, rethrow,
+        [&] {
+            if (value.i != 1) throw kErrOutOfRange;
+        },
         [&] { write32(engine, key, kPulse); });
 }
 
@@ -178,10 +189,14 @@ bool checkPulseTimingWidth(ParameterEngine& engine, int generator, double width)
     return pulseTimingHolds({&timing, 1}, currentRate(engine));
 }
 
-void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                               bool rethrow) {
     const AreaTriggerClock& clock = clockOf(engine);
     engine.runSetter(
-        row, value, rethrow, [&] { if (!inRange(value.d, clock.minRate, clock.maxRate)) throw kErrOutOfRange; },
+        row, value, rethrow,
+        [&] {
+            if (!inRange(value.d, clock.minRate, clock.maxRate)) throw kErrOutOfRange;
+        },
         [&] {
             if (!checkPulseTiming(engine, value.d)) throw kErrPulseTiming;
             write64(engine, Reg::TriggerCam0GeneratorsGeneratorMinimumPeriodNumber,
@@ -199,7 +214,8 @@ void setMissingCameraFrameResponseClear(ParameterEngine& engine, const ParamRow&
     setClear(engine, row, value, rethrow, Reg::MonitoringClearMissingFrameCam0Mode);
 }
 
-void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                           bool rethrow) {
     uint32_t v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow,
@@ -213,7 +229,8 @@ void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const S
         });
 }
 
-void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                bool rethrow) {
     uint32_t v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow,
@@ -226,7 +243,8 @@ void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, co
         });
 }
 
-void setSendSoftwareTrigger(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setSendSoftwareTrigger(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                            bool rethrow) {
     uint32_t count = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow,
@@ -245,11 +263,15 @@ void setSendSoftwareTrigger(ParameterEngine& engine, const ParamRow& row, const 
         });
 }
 
-void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                              bool rethrow) {
     uint32_t v = static_cast<uint32_t>(value.i);
     uint32_t old = unsignedShadow(engine, sdk::FG_TRIGGER_MULTIPLY_PULSES);
     engine.runSetter(
-        row, value, rethrow, [&] { if (v < 1 || v > kMaxMultiplyPulses) throw kErrOutOfRange; },
+        row, value, rethrow,
+        [&] {
+            if (v < 1 || v > kMaxMultiplyPulses) throw kErrOutOfRange;
+        },
         [&] {
             // The sequencer never sees a selected pulse above its downscale: raise the downscale first,
             // lower it last.
@@ -279,7 +301,10 @@ void applyQueueModeRegisters(ParameterEngine& engine) {
 
 void setTriggerQueueMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
-        row, value, rethrow, [&] { if (value.i != 0 && value.i != 1) throw kErrOutOfRange; },
+        row, value, rethrow,
+        [&] {
+            if (value.i != 0 && value.i != 1) throw kErrOutOfRange;
+        },
         [&] {
             if (shadowInt(engine, sdk::FG_AREATRIGGERMODE) == kModeGenerator) {
                 engine.state<AreaTriggerState>().queueRegistersPending = true;
@@ -290,14 +315,17 @@ void setTriggerQueueMode(ParameterEngine& engine, const ParamRow& row, const Set
         });
 }
 
-void setTriggerQueueFillLevelEventThreshold(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                            bool rethrow) {
-    Reg key = row.id == sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD ? Reg::TriggerCam0HysteresisOnLevelNumber
-                                                                           : Reg::TriggerCam0HysteresisOffLevelNumber;
+void setTriggerQueueFillLevelEventThreshold(ParameterEngine& engine, const ParamRow& row,
+                                            const SetValue& value, bool rethrow) {
+    Reg key = row.id == sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD
+                  ? Reg::TriggerCam0HysteresisOnLevelNumber
+                  : Reg::TriggerCam0HysteresisOffLevelNumber;
     uint32_t v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow,
-        [&] { if (v < kMinQueueThreshold || v > kMaxQueueThreshold) throw kErrOutOfRange; },
+        [&] {
+            if (v < kMinQueueThreshold || v > kMaxQueueThreshold) throw kErrOutOfRange;
+        },
         [&] { write32(engine, key, v); });
 }
 
@@ -333,7 +361,8 @@ void setTriggerPulseFormGenDownscalePhase(ParameterEngine& engine, const ParamRo
         });
 }
 
-void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                 bool rethrow) {
     int generator = generatorOf(row);
     engine.runSetter(
         row, value, rethrow,
@@ -344,11 +373,13 @@ void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, c
         [&] {
             if (!checkPulseTimingDelay(engine, generator, value.d)) throw kErrPulseTiming;
             uint64_t ticks = microsecondsToTicks(clockOf(engine), value.d);
-            write32(engine, kGeneratorRegisters[generator].delay, ticks == 0 ? 1 : static_cast<uint32_t>(ticks));
+            write32(engine, kGeneratorRegisters[generator].delay,
+                    ticks == 0 ? 1 : static_cast<uint32_t>(ticks));
         });
 }
 
-void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                 bool rethrow) {
     int generator = generatorOf(row);
     engine.runSetter(
         row, value, rethrow,
@@ -358,7 +389,8 @@ void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, c
         },
         [&] {
             if (!checkPulseTimingWidth(engine, generator, value.d)) throw kErrPulseTiming;
-            write64(engine, kGeneratorRegisters[generator].width, microsecondsToTicks(clockOf(engine), value.d));
+            write64(engine, kGeneratorRegisters[generator].width,
+                    microsecondsToTicks(clockOf(engine), value.d));
         });
 }
 
@@ -425,7 +457,8 @@ void getSoftwareTriggerQueueFillLevel(ParameterEngine& engine, const ParamRow&, 
     }
     int32_t fillLevel = 0;
     engine.callGetter(sdk::FG_TRIGGERQUEUE_FILLLEVEL, &fillLevel);
-    uint32_t product = unsignedShadow(engine, sdk::FG_TRIGGER_MULTIPLY_PULSES) * static_cast<uint32_t>(fillLevel);
+    uint32_t product =
+        unsignedShadow(engine, sdk::FG_TRIGGER_MULTIPLY_PULSES) * static_cast<uint32_t>(fillLevel);
     outCell<int32_t>(out) = static_cast<int32_t>(product);
 }
 
@@ -437,7 +470,9 @@ void runTriggerGenerator(ParameterEngine& engine, bool run) {
     rearm(engine, false);
 }
 
-void runTriggerGeneratorQueued(ParameterEngine& engine) { rearm(engine, true); }
+void runTriggerGeneratorQueued(ParameterEngine& engine) {
+    rearm(engine, true);
+}
 
 void resetMissingFrameAndPulseGenerators(ParameterEngine& engine) {
     write32(engine, Reg::MonitoringCheckForMissingFrameCam0ResetMissingMode, kPulse);

@@ -14,24 +14,30 @@ using engine::ParamRow;
 using engine::SetValue;
 
 // Setters.
-void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                               bool rethrow);
 void setTriggerExceededPeriodLimitsClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                          bool rethrow);
 void setMissingCameraFrameResponseClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                         bool rethrow);
 void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setSendSoftwareTrigger(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                bool rethrow);
+void setSendSoftwareTrigger(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                            bool rethrow);
+void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                              bool rethrow);
 void setTriggerQueueMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerQueueFillLevelEventThreshold(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                            bool rethrow);
+void setTriggerQueueFillLevelEventThreshold(ParameterEngine& engine, const ParamRow& row,
+                                            const SetValue& value, bool rethrow);
 void setTriggerPulseFormGenDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                      bool rethrow);
 void setTriggerPulseFormGenDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                           bool rethrow);
-void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                 bool rethrow);
+void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                 bool rethrow);
 
 // Getters (the engine refuses a null out before calling them).
 void getTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, void* out);

@@ -99,7 +99,9 @@ void makeStep(ParameterEngine& engine, TransitionStep step) {
 
 }  // namespace
 
-std::span<const int32_t> triggerNodeIds() { return kTriggerNodeIds; }
+std::span<const int32_t> triggerNodeIds() {
+    return kTriggerNodeIds;
+}
 
 void enableTriggerParameters(ParameterEngine& engine) {
     for (int32_t id : kTriggerNodeIds) setAccess(engine, id, kAccessAll);

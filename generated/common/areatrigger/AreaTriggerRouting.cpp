@@ -86,13 +86,15 @@ void writeSignal(ParameterEngine& engine, const SignalRegisters& signal, int32_t
 }
 
 // A parameter checked against its row's table whose value goes to one register.
-void setTableValue(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow, Reg key) {
+void setTableValue(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
+                   Reg key) {
     engine.runSetter(
         row, value, rethrow, [&] { requireRowTable(row, value.i); },
         [&] { write32(engine, key, static_cast<uint32_t>(value.i)); });
 }
 
-void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow, Reg key) {
+void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
+                    Reg key) {
     engine.runSetter(
         row, value, rethrow, [&] { requireRowTable(row, value.i); },
         [&] {
@@ -101,9 +103,13 @@ void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue
         });
 }
 
-void setApplyPulse(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow, Reg key) {
+void setApplyPulse(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
+                   Reg key) {
     engine.runSetter(
-        row, value, rethrow, [&] { if (value.i != 1) throw kErrOutOfRange; },
+        row, value, rethrow,
+        [&] {
+            if (value.i != 1) throw kErrOutOfRange;
+        },
         [&] { write32(engine, key, kPulse); });
 }
 
@@ -123,9 +129,12 @@ void answerFrequency(ParameterEngine& engine, Reg key, void* out) {
 void setTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
         row, value, rethrow,
-        [&] { if (!(value.d >= kMinDebounce && value.d <= kMaxDebounce)) throw kErrOutOfRange; },
         [&] {
-            write32(engine, Reg::TriggerInputDebounce8PrescalePeriod, debounceToRegister(clockOf(engine), value.d));
+            if (!(value.d >= kMinDebounce && value.d <= kMaxDebounce)) throw kErrOutOfRange;
+        },
+        [&] {
+            write32(engine, Reg::TriggerInputDebounce8PrescalePeriod,
+                    debounceToRegister(clockOf(engine), value.d));
         });
 }
 
@@ -137,11 +146,13 @@ void setTriggerInPolarity(ParameterEngine& engine, const ParamRow& row, const Se
     setTableValue(engine, row, value, rethrow, Reg::TriggerCam0InputSelectPolarityInvert);
 }
 
-void setTriggerInStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerInStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                             bool rethrow) {
     setInputSource(engine, row, value, rethrow, Reg::TriggerCam0StatisticsSelectSelectValue);
 }
 
-void setTriggerInStatsPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerInStatsPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                               bool rethrow) {
     setTableValue(engine, row, value, rethrow, Reg::TriggerCam0StatisticsSelectPolarityInvert);
 }
 
@@ -150,10 +161,13 @@ void setTriggerInStatsPulseCountClear(ParameterEngine& engine, const ParamRow& r
     setApplyPulse(engine, row, value, rethrow, Reg::TriggerCam0InputStatisticsClearPulsesMode);
 }
 
-void setTriggerInStatsMinMaxFrequencyClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                           bool rethrow) {
+void setTriggerInStatsMinMaxFrequencyClear(ParameterEngine& engine, const ParamRow& row,
+                                           const SetValue& value, bool rethrow) {
     engine.runSetter(
-        row, value, rethrow, [&] { if (value.i != 1) throw kErrOutOfRange; },
+        row, value, rethrow,
+        [&] {
+            if (value.i != 1) throw kErrOutOfRange;
+        },
         [&] {
             // The clear input acts on a change of level, so each clear writes the other level.
             uint64_t level = read64(engine, Reg::TriggerCam0InputStatisticsClearMinMaxValue);
@@ -161,12 +175,14 @@ void setTriggerInStatsMinMaxFrequencyClear(ParameterEngine& engine, const ParamR
         });
 }
 
-void setTriggerCameraOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerCameraOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                               bool rethrow) {
     setSignal(engine, row, value, rethrow, kCameraTrigger);
 }
 
 void setTriggerCameraGpo(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    setSignal(engine, row, value, rethrow, kCameraLines[memberOf(row, sdk::FG_TRIGGERCAMERA_GPO0, kCameraLineCount)]);
+    setSignal(engine, row, value, rethrow,
+              kCameraLines[memberOf(row, sdk::FG_TRIGGERCAMERA_GPO0, kCameraLineCount)]);
 }
 
 void setTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
@@ -186,7 +202,8 @@ void setTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, const Set
         });
 }
 
-void setTriggerOutStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerOutStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                              bool rethrow) {
     setTableValue(engine, row, value, rethrow, Reg::TriggerCam0OutputStatisticsSelectSelect);
 }
 
@@ -195,12 +212,14 @@ void setTriggerOutStatsPulseCountClear(ParameterEngine& engine, const ParamRow& 
     setApplyPulse(engine, row, value, rethrow, Reg::TriggerCam0OutputStatisticsClearPulsesMode);
 }
 
-void setTriggerOutputEventSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setTriggerOutputEventSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                 bool rethrow) {
     setTableValue(engine, row, value, rethrow, Reg::TriggerCam0OutputEventSelectSelect);
 }
 
 void getTriggerInDebounce(ParameterEngine& engine, const ParamRow&, void* out) {
-    outCell<double>(out) = debounceFromRegister(clockOf(engine), read32(engine, Reg::TriggerInputDebounce8PrescalePeriod));
+    outCell<double>(out) =
+        debounceFromRegister(clockOf(engine), read32(engine, Reg::TriggerInputDebounce8PrescalePeriod));
 }
 
 void getGpi(ParameterEngine& engine, const ParamRow&, void* out) {
@@ -212,7 +231,8 @@ void getFrontGpi(ParameterEngine& engine, const ParamRow&, void* out) {
 }
 
 void getTriggerInStatsPulseCount(ParameterEngine& engine, const ParamRow&, void* out) {
-    outCell<int32_t>(out) = static_cast<int32_t>(read32(engine, Reg::TriggerCam0InputStatisticsReadPulsesStatus));
+    outCell<int32_t>(out) =
+        static_cast<int32_t>(read32(engine, Reg::TriggerCam0InputStatisticsReadPulsesStatus));
 }
 
 void getTriggerInStatsFrequency(ParameterEngine& engine, const ParamRow&, void* out) {
@@ -228,7 +248,8 @@ void getTriggerInStatsMaxFrequency(ParameterEngine& engine, const ParamRow&, voi
 }
 
 void getTriggerOutStatsPulseCount(ParameterEngine& engine, const ParamRow&, void* out) {
-    outCell<int32_t>(out) = static_cast<int32_t>(read32(engine, Reg::TriggerCam0OutputStatisticsReadPulsesStatus));
+    outCell<int32_t>(out) =
+        static_cast<int32_t>(read32(engine, Reg::TriggerCam0OutputStatisticsReadPulsesStatus));
 }
 
 void getTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, void* out) {

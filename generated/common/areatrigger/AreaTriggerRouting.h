@@ -14,19 +14,24 @@ using engine::SetValue;
 void setTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 void setTriggerInSrc(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 void setTriggerInPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerInStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerInStatsPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setTriggerInStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                             bool rethrow);
+void setTriggerInStatsPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                               bool rethrow);
 void setTriggerInStatsPulseCountClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                       bool rethrow);
-void setTriggerInStatsMinMaxFrequencyClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                           bool rethrow);
-void setTriggerCameraOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setTriggerInStatsMinMaxFrequencyClear(ParameterEngine& engine, const ParamRow& row,
+                                           const SetValue& value, bool rethrow);
+void setTriggerCameraOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                               bool rethrow);
 void setTriggerCameraGpo(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 void setTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerOutStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setTriggerOutStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                              bool rethrow);
 void setTriggerOutStatsPulseCountClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                        bool rethrow);
-void setTriggerOutputEventSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setTriggerOutputEventSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                 bool rethrow);
 
 void getTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, void* out);
 void getGpi(ParameterEngine& engine, const ParamRow& row, void* out);

@@ -69,7 +69,9 @@ DesignText readText(engine::ParameterEngine& engine, const std::string& name) {
 }
 
 // A per-entry name: the base followed by the character '0' + index.
-std::string entryName(const char* base, int index) { return std::string(base) + static_cast<char>('0' + index); }
+std::string entryName(const char* base, int index) {
+    return std::string(base) + static_cast<char>('0' + index);
+}
 
 const char* requireText(engine::ParameterEngine& engine, DesignText& holder, const char* base, int index) {
     holder = readText(engine, entryName(base, index));

@@ -36,9 +36,9 @@ double periodToFrequency(const AreaTriggerClock& clock, uint64_t periodTicks);
 
 // One pulse-form generator as the timing rule sees it.
 struct PulseTiming {
-    double delay;       // microseconds
-    double width;       // microseconds
-    uint32_t downscale; // every n-th pulse
+    double delay;        // microseconds
+    double width;        // microseconds
+    uint32_t downscale;  // every n-th pulse
 };
 
 // The timing rule: 1e6 / rate must be strictly greater than the largest of width / d and delay / d

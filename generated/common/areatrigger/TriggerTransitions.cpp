@@ -74,7 +74,9 @@ constexpr TriggerTransition kTransitions[] = {
 
 }  // namespace
 
-std::span<const TriggerTransition> triggerTransitions() { return kTransitions; }
+std::span<const TriggerTransition> triggerTransitions() {
+    return kTransitions;
+}
 
 std::span<const TransitionStep> transitionSteps(int32_t oldMode, int32_t oldState, int32_t newMode,
                                                 int32_t newState) {
