@@ -251,6 +251,15 @@ TEST_F(Exports, HandedOutStringsAreTakenBackOnce) {
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, foreign, 0, kTypeString), kNotFound);
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 1, kTypeString), kNotFound);
     // `second` stays handed out: the instance frees it with itself (the leak checker watches).
+
+    // Texts of the SDK ids the runtime answers go back to the runtime, leaving the last error alone.
+    constexpr int kStopTimeoutId = 601;
+    char* runtimeText = nullptr;
+    ASSERT_EQ((*cell)->binding().runtimeGetParameterWithType(kStopTimeoutId, &runtimeText, 0, kTypeString), 0);
+    ASSERT_NE(runtimeText, nullptr);
+    Fg_getParameterIdByName(cell, "");
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kStopTimeoutId, runtimeText, 0, kTypeString), 0);
+    EXPECT_EQ(Fg_getLastErrorNumber(cell), kNotFound);
 }
 
 TEST_F(Exports, LookupsSetTheLastError) {

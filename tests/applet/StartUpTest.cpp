@@ -194,11 +194,38 @@ TEST_F(StartUp, SettingsSectionIsTheModuleNameAndTheFileIsReadFromItsFolder) {
         std::ofstream file(settingsPath);
         file << "[applet_test]\nSomeDesignParameter = yes\n[Applet_Test]\nOther=1\n";
     }
-    FgCell cell = open();
+    const struct {
+        const char* name;
+        bool caseSensitive;
+        std::set<std::string> keys;
+    } cases[] = {
+        {.name = "area scan: case-sensitive", .caseSensitive = true, .keys = {"SomeDesignParameter"}},
+        {.name = "line scan: without case", .caseSensitive = false, .keys = {"OTHER", "SOMEDESIGNPARAMETER"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AppletDefinition definition = makeTestDefinition("mosaikframe", kCarriedImage, c.caseSensitive);
+        FgTwWrapper* opened = start(definition);
+        ASSERT_NE(opened, nullptr);
+        auto& impl = dynamic_cast<FgTwWrapperImpl&>(*opened);
+        EXPECT_EQ(impl.settingsSection(), "applet_test");
+        EXPECT_EQ(impl.settings().keysOfSection(impl.settingsSection()), c.keys);
+        Fg_FreeGrabber(&opened);
+    }
     std::remove(settingsPath.c_str());
-    auto& impl = dynamic_cast<FgTwWrapperImpl&>(**cell);
-    EXPECT_EQ(impl.settingsSection(), "applet_test");
-    EXPECT_EQ(impl.settings().keysOfSection(impl.settingsSection()), (std::set<std::string>{"SomeDesignParameter"}));
+}
+
+TEST_F(StartUp, UnexpectedExceptionInABuildStepFreesEverything) {
+    for (const char* step : {"buildCatalogues", "applyDefaults"}) {
+        SCOPED_TRACE(step);
+        throwingStep() = step;
+        EXPECT_EQ(start(appletDefinition()), nullptr);
+        throwingStep().clear();
+        EXPECT_EQ(errorCell, -2099);
+        EXPECT_EQ(layerJournal().back(), "destroy");
+        EXPECT_EQ(korvSimOpenHandleCount(), 0);
+        EXPECT_EQ(korvSimOpenDesignCount(), 0);
+    }
 }
 
 }  // namespace

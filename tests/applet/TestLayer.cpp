@@ -39,6 +39,13 @@ constexpr EventRow kEvents[] = {
     {.name = "EVENT_THIRD", .mask = 0x4},
 };
 
+void record(const std::string& step) {
+    layerJournal().push_back(step);
+    if (throwingStep() == step) {
+        throw std::runtime_error("step failed: " + step);
+    }
+}
+
 const Row* findRow(int id) {
     for (const Row& row : kRows) {
         if (row.id == id) {
@@ -55,22 +62,22 @@ public:
     }
     ~TestLayer() override { layerJournal().push_back("destroy"); }
 
-    void buildCatalogues() override { layerJournal().push_back("buildCatalogues"); }
+    void buildCatalogues() override { record("buildCatalogues"); }
     void resolveDesignParameterIds() override {
-        layerJournal().push_back("resolveDesignParameterIds");
+        record("resolveDesignParameterIds");
         widthRegister = instance.binding().runtimeGetParameterIdByName(kWidthRegister);
     }
     void initParameterInfo() override {
-        layerJournal().push_back("initParameterInfo");
+        record("initParameterInfo");
         ParameterTree* tree = instance.binding().getParameterTree();
         ParameterNode* category = tree->addCategory(0, nullptr, "Geometry");
         ParameterNode* width =
             tree->addInteger(category, "Width", "FG_WIDTH", 0, kWidthMax, 1, 3, 0, 1, "pixel", kWidthId, 0);
         instance.parameterNodes()[0][kWidthId] = width;
     }
-    void readDesignInfo() override { layerJournal().push_back("readDesignInfo"); }
+    void readDesignInfo() override { record("readDesignInfo"); }
     void applyDefaults() override {
-        layerJournal().push_back("applyDefaults");
+        record("applyDefaults");
         try {
             setWidth(kWidthDefault);
         } catch (int) {
@@ -202,18 +209,23 @@ std::vector<std::string>& layerJournal() {
     return journal;
 }
 
+std::string& throwingStep() {
+    static std::string step;
+    return step;
+}
+
 std::unique_ptr<ParameterLayer> createTestLayer(FgTwWrapperImpl& instance) {
     return std::make_unique<TestLayer>(instance);
 }
 
-AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)()) {
+AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)(), bool caseSensitive) {
     return AppletDefinition{
         .identity = {.fixedName = fixedName,
                      .vendorName = "Korvane GmbH",
                      .version = "2.5",
                      .loadAppletId = 0,
                      .boardCode = 1877},
-        .settingsCaseSensitive = true,
+        .settingsCaseSensitive = caseSensitive,
         .designImage = image,
         .createParameterLayer = &createTestLayer,
         .info = nullptr,

@@ -22,6 +22,8 @@ inline constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength
 
 // Start-up steps and other layer calls, in the order they ran (process-wide, reset by tests).
 std::vector<std::string>& layerJournal();
+// A start-up step named here throws a non-int exception (empty: none does).
+std::string& throwingStep();
 
 inline constexpr int kThrowingId = 104;     // getter throws a non-int exception
 
@@ -31,6 +33,6 @@ extern DesignImage (*const kCarriedImage)();
 std::unique_ptr<ParameterLayer> createTestLayer(FgTwWrapperImpl& instance);
 
 // A definition with the test layer; name and image can be varied per test.
-AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)());
+AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)(), bool caseSensitive = true);
 
 }  // namespace korv::applet::testing
