@@ -6,3 +6,6 @@
 #include "generated/common/areatrigger/AreaTriggerGenerator.h"
 #include "generated/common/areatrigger/AreaTriggerModes.h"
 #include "generated/common/areatrigger/AreaTriggerRouting.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/geometry/GeometryHandlers.h"
+#include "generated/common/geometry/OutputFormatHandlers.h"

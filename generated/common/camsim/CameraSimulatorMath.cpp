@@ -1,0 +1,165 @@
+#include "generated/common/camsim/CameraSimulatorMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/RegisterKeys.h"
+
+namespace korv::camsim {
+
+namespace {
+
+using engine::Reg;
+
+constexpr uint64_t kGranule = 8;        // pixels per simulator clock
+constexpr double kPixelsPerClock = 8.0;
+constexpr double kHalf = 0.5;
+constexpr double kMega = 1e6;
+constexpr double kSequenceScale = 0.125;  // one clock moves 8 pixels
+
+uint64_t roundUpToGranule(uint32_t value) { return (uint64_t{value} + kGranule - 1) / kGranule * kGranule; }
+
+uint32_t spare(uint64_t limit, uint64_t used) { return limit > used ? static_cast<uint32_t>(limit - used) : 0; }
+
+// Truncates a register value computed in doubles; what does not fit the register is refused.
+uint32_t registerValueOf(double value) {
+    const double truncated = std::trunc(value);
+    if (!(truncated >= 0.0 && truncated <= double{std::numeric_limits<uint32_t>::max()})) {
+        throw engine::kErrOutOfRange;
+    }
+    return static_cast<uint32_t>(truncated);
+}
+
+}  // namespace
+
+LineSize lineSizeOf(const CameraSimulatorProfile& profile, uint32_t width, uint32_t lineGap) {
+    const uint64_t roundedWidth = roundUpToGranule(width);
+    const uint64_t roundedGap = roundUpToGranule(lineGap);
+    if (roundedWidth + roundedGap > profile.lineSizeLimit) throw engine::kErrOutOfRange;
+    return LineSize{.width = static_cast<uint32_t>(roundedWidth),
+                    .lineGap = static_cast<uint32_t>(roundedGap),
+                    .imageWidthRegister = static_cast<int32_t>((roundedWidth + roundedGap) / kGranule),
+                    .lineGapRegister = static_cast<int32_t>(roundedWidth / kGranule)};
+}
+
+void checkFrameSize(const CameraSimulatorProfile& profile, uint32_t height, uint32_t frameGap) {
+    if (uint64_t{height} + frameGap > profile.frameSizeLimit) throw engine::kErrOutOfRange;
+}
+
+uint32_t activeClocksOf(const CameraSimulatorProfile& profile, double megahertz) {
+    if (!(megahertz >= 0.0 && megahertz <= kMaxPixelFrequency)) throw engine::kErrOutOfRange;
+    const double clocks = megahertz * kMega * double{kSequenceClocks} * profile.tickSeconds * kSequenceScale + kHalf;
+    const uint32_t active = registerValueOf(clocks);
+    if (active == 0) throw engine::kErrOutOfRange;
+    return active;
+}
+
+uint32_t lineRateToSequenceLength(const CameraSimulatorProfile& profile, double rate) {
+    return registerValueOf(1.0 / (rate * profile.tickSeconds) + kHalf);
+}
+
+uint32_t frameRateToSequenceLength(const CameraSimulatorProfile& profile, double rate, uint32_t height) {
+    if (height == 0) throw engine::kErrOutOfRange;
+    return registerValueOf(1.0 / (rate * profile.tickSeconds) / height + kHalf);
+}
+
+double lineRateLimit(double pixelRate, uint32_t width) { return pixelRate / (double(width) + 8.0); }
+
+double frameRateLimit(double pixelRate, uint32_t width, uint32_t height) {
+    return pixelRate / double((uint64_t{width} + kGranule) * height);
+}
+
+uint32_t saturatedRoom(double room) {
+    const double truncated = std::trunc(room);
+    if (!(truncated > 0.0)) return 0;  // negative, zero or not a number
+    if (truncated >= double{std::numeric_limits<uint32_t>::max()}) return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(truncated);
+}
+
+double SimulatorRates::pixelFrequency(int32_t mode) const {
+    if (mode != kModePixelFrequency) return profile_.pixelFrequencyOtherModes;
+    const uint32_t active = reader_.readRegister(Reg::CameraSimulatorPixelFrequencyActivePixelNumber);
+    return active * kPixelsPerClock / double{kSequenceClocks} / profile_.tickSeconds / kMega;
+}
+
+double SimulatorRates::lineRate(int32_t mode) const {
+    switch (mode) {
+        case kModePixelFrequency:
+            return pixelFrequency(kModePixelFrequency) * kMega /
+                   double(uint64_t{sizes_.width} + sizes_.lineGapInUse());
+        case kModeLineRate: {
+            const uint32_t length = reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
+            return 1.0 / (length * profile_.tickSeconds);
+        }
+        case kModeFrameRate:
+            return kPixelsPerClock / (sizes_.width * profile_.tickSeconds);
+        default:
+            throw engine::kErrFormatOutOfSet;
+    }
+}
+
+double SimulatorRates::frameRate(int32_t mode) const {
+    const uint64_t lines = uint64_t{sizes_.height} + sizes_.frameGapInUse();
+    switch (mode) {
+        case kModePixelFrequency: {
+            const uint64_t pixels = (uint64_t{sizes_.width} + sizes_.lineGapInUse()) * lines;
+            return pixelFrequency(kModePixelFrequency) * kMega / double(pixels);
+        }
+        case kModeLineRate:
+            return lineRate(kModeLineRate) / double(lines);
+        case kModeFrameRate: {
+            const uint32_t length = reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
+            return 1.0 / (double(uint64_t{length} * sizes_.height) * profile_.tickSeconds);
+        }
+        default:
+            throw engine::kErrFormatOutOfSet;
+    }
+}
+
+uint32_t SimulatorAllowances::lineRoom(uint32_t other) const {
+    return saturatedRoom(pixelRate_ / rates_.lineRate(kModeLineRate) - other - 8);
+}
+
+uint32_t SimulatorAllowances::frameRoom(uint32_t other) const {
+    return saturatedRoom(pixelRate_ / (sizes_.height * rates_.frameRate(kModeFrameRate)) - other - 8);
+}
+
+uint32_t SimulatorAllowances::width() const {
+    const uint32_t gap = sizes_.lineGapInUse();
+    const uint32_t limit = spare(profile_.lineSizeLimit, gap);
+    switch (sizes_.selectMode) {
+        case kModeLineRate:
+            return std::min(limit, lineRoom(gap));
+        case kModeFrameRate:
+            return std::min(limit, frameRoom(gap));
+        default:
+            return limit;
+    }
+}
+
+uint32_t SimulatorAllowances::lineGap() const {
+    const uint32_t limit = spare(profile_.lineSizeLimit, sizes_.width);
+    switch (sizes_.selectMode) {
+        case kModeLineRate:
+            return std::min(limit, lineRoom(sizes_.width));
+        case kModeFrameRate:
+            return 0;
+        default:
+            return limit;
+    }
+}
+
+uint32_t SimulatorAllowances::height() const {
+    const uint32_t limit = spare(profile_.frameSizeLimit, sizes_.frameGapInUse());
+    if (sizes_.selectMode != kModeFrameRate) return limit;
+    const double lines = pixelRate_ / ((uint64_t{sizes_.width} + kGranule) * rates_.frameRate(kModeFrameRate));
+    return std::min(limit, saturatedRoom(lines));
+}
+
+uint32_t SimulatorAllowances::frameGap() const {
+    return sizes_.selectMode == kModePixelFrequency ? spare(profile_.frameSizeLimit, sizes_.height) : 0;
+}
+
+}  // namespace korv::camsim

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "generated/common/ParamRow.h"
+
+// Handlers of the image geometry: pixel format with its Bayer phase, vantage point, sensor size and
+// region of interest. Every setter rewrites the frame-buffer register group (and the Bayer phase where
+// the applet has one) and then recomputes the maxima of the dependent tree nodes. Limits, steps and
+// the write-order rule come from the applet's geometry profile.
+namespace korv::geometry {
+
+// The Bayer phase of the current pixel format's pattern, before any correction for ROI and mirroring.
+struct BayerPhaseState {
+    int32_t pixelFormatBayerPhase = 2;
+};
+
+void setPixelFormat(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+                    bool rethrow);
+void setVantagePoint(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+                     bool rethrow);
+void setSensorWidth(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+                    bool rethrow);
+void setSensorHeight(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+                     bool rethrow);
+void setWidth(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+              bool rethrow);
+void setHeight(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+               bool rethrow);
+void setXOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+                bool rethrow);
+void setYOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+                bool rethrow);
+
+// Limit updaters: each sets one maximum of the port-0 tree node of its parameter and swallows every
+// failure, leaving the node as it was.
+void updateSensorWidthMax(engine::ParameterEngine& engine);
+void updateSensorHeightMax(engine::ParameterEngine& engine);
+void updateWidthMax(engine::ParameterEngine& engine);
+void updateHeightMax(engine::ParameterEngine& engine);
+void updateXOffsetMax(engine::ParameterEngine& engine);
+void updateYOffsetMax(engine::ParameterEngine& engine);
+
+// The phase that the design read-out sets before the first pixel-format set (2).
+void startBayerPhase(engine::ParameterEngine& engine);
+
+}  // namespace korv::geometry

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace korv::geometry {
+
+// Which value chooses the write order of SensorHeight against the mirror registers when the buffer
+// group is rewritten.
+enum class WriteOrderRule : uint8_t {
+    // The vantage point in force before the change: the previous one when the vantage point is set,
+    // the current one for every other geometry setter.
+    VantagePointBeforeChange,
+    // The previous value of whichever parameter is being set.
+    PreviousValueOfSetParameter,
+};
+
+}  // namespace korv::geometry
+
+namespace korv::engine {
+
+// What the geometry handlers of one applet vary: limits, minima, the ROI step, the pixel class of its
+// formats, whether a Bayer phase exists, and the write-order rule of the buffer group.
+struct GeometryProfile {
+    uint32_t xLimit;                     // x fit rule and usable width in vantage points 0 and 2
+    uint32_t yLimit;                     // y fit rule and usable height in vantage points 0 and 1
+    uint32_t sensorWidthLimit;           // FG_SENSORWIDTH bound in vantage points 0 and 2
+    uint32_t sensorWidthLimitXMirrored;  // FG_SENSORWIDTH bound in vantage points 1 and 3
+    uint32_t sensorWidthMin;
+    uint32_t sensorHeightMin;
+    uint32_t widthMin;
+    uint32_t heightMin;
+    uint32_t xStep;          // FG_WIDTH and FG_XOFFSET must be multiples of it
+    int32_t pixelClass;      // bits 8..15 of every accepted pixel-format code
+    bool hasBayerPhase;      // decode the Bayer pattern and write the BayerInit registers
+    int32_t processingBits;  // processing bit depth, caps the right-aligned dynamic shift
+    geometry::WriteOrderRule writeOrder;
+};
+
+}  // namespace korv::engine
+
+namespace korv::geometry {
+using engine::GeometryProfile;
+}  // namespace korv::geometry

@@ -1,0 +1,110 @@
+#include "generated/common/geometry/OutputFormatHandlers.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/ParameterEngine.h"
+#include "generated/common/SdkParameterIds.h"
+#include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/geometry/GeometryMath.h"
+#include "generated/common/geometry/GeometryProfile.h"
+#include "paraminfo/ParameterNode.h"
+
+namespace korv::geometry {
+
+namespace {
+
+using engine::ParameterEngine;
+using engine::ParamRow;
+using engine::Reg;
+using engine::SetValue;
+
+constexpr int32_t kCustomBitShiftMode = 2;
+constexpr int32_t kTrashOff = 0;
+constexpr int32_t kTrashOn = 1;
+
+void requireTableRow(const ParamRow& row, const SetValue& value) {
+    if (row.check.table == nullptr || !engine::enumContains(*row.check.table, value.i)) {
+        throw engine::kErrOutOfRange;
+    }
+}
+
+int32_t formatBitsOrUnavailable(int32_t formatCode) {
+    const std::optional<int32_t> bits = formatComponentBits(formatCode);
+    if (!bits) throw engine::kErrNotAvailable;
+    return *bits;
+}
+
+struct SelectedInput {
+    int32_t index;
+    int32_t bits;
+};
+
+// Switches every used input's trash on except the matching one's; the last match is selected.
+std::optional<SelectedInput> selectInput(ParameterEngine& engine, int32_t format) {
+    const areatrigger::DesignInfo& info = engine.state<areatrigger::DesignInfo>();
+    const int32_t count = std::clamp(info.outputFormatInputCount, 0, areatrigger::kDesignInfoSlots);
+    std::optional<SelectedInput> selected;
+    for (int32_t i = 0; i < count; ++i) {
+        const areatrigger::OutputFormatInput& input = info.outputFormatInputs[i];
+        const bool matches = input.formatCode == format;
+        if (matches) selected = SelectedInput{.index = i, .bits = input.bits};
+        if (!input.used) continue;
+        const int32_t trash = matches ? kTrashOff : kTrashOn;
+        if (engine.host().runtimeSet(input.trashEnableId, &trash, 0, engine::kTypeInt32) != 0) {
+            throw engine::kErrNotAvailable;
+        }
+    }
+    return selected;
+}
+
+void applyFormat(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    const std::optional<SelectedInput> selected = selectInput(engine, value.i);
+    if (!selected) throw engine::kErrOutOfRange;
+    const int32_t alignment = engine.shadow(sdk::FG_BITALIGNMENT).i;
+    const int32_t shift = alignment == kCustomBitShiftMode ? engine.shadow(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT).i : 0;
+    const GeometryProfile* profile = engine.profile().geometry;
+    if (profile == nullptr) throw engine::kErrNotAvailable;
+    const int32_t maxBits = engine.state<areatrigger::DesignInfo>().outputFormatMaxBits;
+    int32_t shiftValue = dynamicShiftValue(shift, alignment, selected->bits, maxBits, profile->processingBits);
+    engine.writeRegister(Reg::OutputFormatDynamicShiftShiftValue, &shiftValue, engine::kTypeInt32);
+    int32_t source = selected->index;
+    engine.writeRegister(Reg::OutputFormatFGFORMATSelectSource, &source, engine::kTypeInt32);
+    updateCustomBitShiftRightMax(engine);
+}
+
+// Re-runs the setter of `id` with its own shadow value, failures passed on.
+void reapply(ParameterEngine& engine, int32_t id) {
+    engine.callSetter(id, SetValue{.i = engine.shadow(id).i}, true);
+}
+
+}  // namespace
+
+void setFormat(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow, [&] { requireTableRow(row, value); }, [&] { applyFormat(engine, row, value); });
+}
+
+void setBitAlignment(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow, [&] { requireTableRow(row, value); }, [&] { reapply(engine, sdk::FG_FORMAT); });
+}
+
+void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            const int32_t bits = formatBitsOrUnavailable(engine.shadow(sdk::FG_FORMAT).i);
+            if (static_cast<uint32_t>(value.i) > static_cast<uint32_t>(bits - 1)) throw engine::kErrOutOfRange;
+        },
+        [&] { reapply(engine, sdk::FG_BITALIGNMENT); });
+}
+
+void updateCustomBitShiftRightMax(ParameterEngine& engine) {
+    const std::optional<int32_t> bits = formatComponentBits(engine.shadow(sdk::FG_FORMAT).i);
+    if (!bits) return;
+    if (ParameterNode* node = engine.node(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT)) node->data.integer.max = *bits - 1;
+}
+
+}  // namespace korv::geometry

@@ -1,0 +1,12 @@
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/geometry/GeometryHandlers.h"
+#include "generated/mosaikframe/GeometryProfile.h"
+
+namespace korv::mosaikframe {
+
+void geometryStartValues(engine::ParameterEngine& engine) {
+    camsim::startCameraSimulator(engine);
+    geometry::startBayerPhase(engine);
+}
+
+}  // namespace korv::mosaikframe
