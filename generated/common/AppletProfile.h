@@ -41,7 +41,8 @@ struct AppletProfile {
     std::span<const RegisterRow> registers;   // resolution order
     std::span<const EnumTable> enumTables;    // every enumeration table of the applet
     std::span<const EventRow> events;         // design event paths in catalogue order
-    std::span<const Reg> handlerRegisters;    // every key its custom handlers use (checked by tests)
+    // Every key its custom handlers use, one set per handler family (tests check each is listed).
+    std::span<const std::span<const Reg>> handlerRegisters;
     const AreaTriggerProfile* areaTrigger = nullptr;
     const GeometryProfile* geometry = nullptr;
     const CameraSimulatorProfile* cameraSimulator = nullptr;

@@ -1,16 +1,23 @@
 #include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/tree/TreeHook.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/Tables.h"
+#include "generated/mosaikframe/TreeTable.h"
 #include "generated/mosaikframe/TriggerProfile.h"
 
 namespace korv::mosaikframe {
 
 namespace {
 
-// Registers the custom handlers of mosaikframe use by key, beside the rows' own `reg` fields.
-constexpr Reg handlerRegisterKeys[] = {
+// Registers the plain handlers use by key, beside the rows' own `reg` fields.
+constexpr Reg plainHandlerRegisterKeys[] = {
     Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
     Reg::ImageSelectorFGIMGSELECTPHASENumber,
+};
+
+// One set per handler family.
+const std::span<const Reg> handlerRegisterSets[] = {
+    plainHandlerRegisterKeys,
 };
 
 const AppletProfile appletProfile{
@@ -19,8 +26,11 @@ const AppletProfile appletProfile{
     .registers = registerRows,
     .enumTables = enumTables,
     .events = eventRows,
-    .handlerRegisters = handlerRegisterKeys,
+    .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
+    .tree = &treeProfile,
+    // `.info` stays empty: Info answers through the applet definition and needs no instance.
+    .initParameterInfo = korv::engine::initParameterInfo,
     .readDesignInfo = areatrigger::readDesignInfo,
 };
 

@@ -71,7 +71,9 @@ TEST(MosaikframeTables, EveryNamedRegisterAndTableExists) {
             EXPECT_TRUE(tableListed(row.treeTable)) << row.name;
         }
     }
-    for (Reg key : p.handlerRegisters) EXPECT_TRUE(registerListed(key)) << static_cast<int>(key);
+    for (const auto& keys : p.handlerRegisters) {
+        for (Reg key : keys) EXPECT_TRUE(registerListed(key)) << static_cast<int>(key);
+    }
 }
 
 TEST(MosaikframeTables, EverySettableRowHasAWayToApply) {

@@ -2,6 +2,7 @@
 
 #include "designs/mosaikframe/MosaikframeDesign.h"
 #include "generated/common/frame/EngineLayer.h"
+#include "generated/mosaikframe/InfoTable.h"
 #include "generated/mosaikframe/Tables.h"
 
 namespace korv::applet {
@@ -22,11 +23,11 @@ const AppletDefinition definition{
                  .vendorName = "Korvane GmbH",
                  .version = "2.5",
                  .loadAppletId = 0,
-                 .boardCode = 1877},
+                 .boardCode = korv::mosaikframe::kBoardCode},
     .settingsCaseSensitive = true,
     .designImage = mosaikframeImage,
     .createParameterLayer = createLayer,
-    .info = nullptr,
+    .info = korv::mosaikframe::info,
 };
 
 }  // namespace
