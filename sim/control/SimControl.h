@@ -1,0 +1,65 @@
+#pragma once
+
+// Control interface of the simulated board, for tests: arm failures, preset and read back values,
+// read the ordered write log, reset. A board is the host's board handle; any non-null pointer
+// names one, created on first use. Presets made before an instance starts survive its start:
+// binding a design only fills the values that have none yet.
+
+#include <cstdint>
+
+extern "C" {
+
+enum KorvSimDirection : std::int32_t { KORVSIM_WRITE = 1, KORVSIM_READ = 2 };
+enum KorvSimOrigin : std::int32_t { KORVSIM_ORIGIN_RUNTIME = 1, KORVSIM_ORIGIN_HARDWARE = 2 };
+
+// One successful write, in the order of the writes. Pointers stay valid until the log is
+// cleared or the board is reset.
+struct KorvSimWriteRecord {
+    const char* name;  // design register or parameter, or the runtime's own name ("FG_TIMEOUT")
+    std::int32_t id;
+    std::int32_t valueType;  // value type of the write; 0 for direct hardware writes
+    std::int32_t origin;     // KorvSimOrigin
+    std::uint32_t index;     // element index, or first index of a slice
+    std::uint32_t count;     // elements of a slice, 0 otherwise
+    std::uint32_t reserved;
+    std::uint64_t integer;          // the value as written (doubles saturated to integers)
+    double real;                    // the value as a double
+    const char* text;               // texts; empty otherwise
+    const std::uint64_t* elements;  // count values of a slice, or null
+};
+
+// Everything back to start: boards in use by a runtime handle freshly powered, all others
+// forgotten (no design bound), no armed failures, init succeeds.
+void korvSimResetAll();
+// One board back to its power-on values (of the design bound last), without log and armed failures.
+std::int32_t korvSimResetBoard(void* board);
+
+// Fails accesses to parameter id (0: any id) in the given directions (KorvSimDirection bits) with
+// code: only the nth matching access from now on (counted from 1), or every one when nth is 0.
+std::int32_t korvSimFailAccess(void* board, std::int32_t id, std::int32_t directions, std::uint32_t nth,
+                               std::int32_t code);
+// While enabled every init fails; Fg_getLastErrorNumber(null) then reports errorNumber (0: none).
+void korvSimSetInitFailure(std::int32_t enabled, std::int32_t errorNumber);
+
+// Presets by name; they bypass writability and the write log.
+std::int32_t korvSimPresetInteger(void* board, const char* name, std::uint64_t value);
+std::int32_t korvSimPresetDouble(void* board, const char* name, double value);
+std::int32_t korvSimPresetText(void* board, const char* name, const char* text);
+std::int32_t korvSimPresetElement(void* board, const char* name, std::uint32_t index, std::uint64_t value);
+
+// Current values by name.
+std::int32_t korvSimReadInteger(void* board, const char* name, std::uint64_t* value);
+std::int32_t korvSimReadDouble(void* board, const char* name, double* value);
+// Copies at most size - 1 characters and a terminator.
+std::int32_t korvSimReadText(void* board, const char* name, char* buffer, std::uint32_t size);
+std::int32_t korvSimReadElement(void* board, const char* name, std::uint32_t index, std::uint64_t* value);
+
+std::uint32_t korvSimWriteLogSize(void* board);
+std::int32_t korvSimWriteLogEntry(void* board, std::uint32_t position, KorvSimWriteRecord* record);
+void korvSimClearWriteLog(void* board);
+
+// The board a runtime handle is bound to, or null.
+void* korvSimBoardOfHandle(void* runtimeHandle);
+std::int32_t korvSimOpenHandleCount();
+std::int32_t korvSimOpenDesignCount();
+}

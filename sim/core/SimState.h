@@ -1,0 +1,67 @@
+#pragma once
+
+// Process-wide state of the simulation: boards, open designs and runtime handles. Every entry
+// point takes the one mutex for its whole call, so the stand-ins are safe from any thread.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "sim/core/Board.h"
+#include "sim/core/Design.h"
+
+namespace korv::sim {
+
+struct OpenDesign {
+    std::shared_ptr<Design> design;
+};
+
+struct Acquisition {
+    bool running = false;
+    std::int64_t target = 0;  // pictures to acquire; 0 or less: until stopped
+    std::int64_t lastPicture = 0;
+};
+
+struct RuntimeHandle {
+    void* boardKey = nullptr;
+    std::shared_ptr<const Design> design;
+    std::int32_t lastError = 0;
+    std::int64_t timeout = 0;
+    Acquisition acquisition;
+    std::map<const char*, std::unique_ptr<char[]>> handedOut;
+};
+
+class SimState {
+public:
+    static SimState& instance();
+
+    std::mutex mutex;
+
+    // Any non-null key names a board, created on first use and kept for the process.
+    Board& board(void* key);
+    RuntimeHandle* handle(void* key);
+    std::shared_ptr<Design> design(void* key);
+
+    std::map<void*, std::unique_ptr<Board>> boards;
+    std::map<void*, std::unique_ptr<OpenDesign>> designs;
+    std::map<void*, std::unique_ptr<RuntimeHandle>> handles;
+
+    bool initFails = false;
+    std::int32_t initErrorNumber = 0;
+    std::int32_t lastInitError = 0;
+};
+
+// Runs body under the simulation lock; any exception becomes fallback, so none leaves a C export.
+template <typename Result, typename Body>
+Result guarded(Result fallback, Body&& body) {
+    try {
+        std::lock_guard<std::mutex> lock(SimState::instance().mutex);
+        return body(SimState::instance());
+    } catch (...) {
+        return fallback;
+    }
+}
+
+}  // namespace korv::sim

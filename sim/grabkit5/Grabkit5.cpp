@@ -1,0 +1,142 @@
+// The frame-grabber runtime stand-in over the simulation core. Variants that lack chosen functions
+// are built from this file with KORVSIM_WITHOUT_<function> definitions.
+
+#include "sim/grabkit5/Grabkit5.h"
+
+#include "sim/core/CoreApi.h"
+
+extern "C" {
+
+#ifndef KORVSIM_WITHOUT_Fg_InitHandleSlaveAware
+void* Fg_InitHandleSlaveAware(const char* hapName, void* board, void* design, int flags) {
+    return korvSimRtInit(hapName, board, design, flags);
+}
+#endif
+
+#ifndef KORVSIM_WITHOUT_Fg_InitHandle
+void* Fg_InitHandle(const char* hapName, void* board, void* design) {
+    return korvSimRtInit(hapName, board, design, 0);
+}
+#endif
+
+#ifndef KORVSIM_WITHOUT_Fg_getLastErrorNumber
+int Fg_getLastErrorNumber(void* runtime) {
+    return korvSimRtLastError(runtime);
+}
+#endif
+
+int Fg_getParameterIdByName(void* runtime, const char* name) {
+    return korvSimRtIdByName(runtime, name);
+}
+
+int Fg_setParameterWithType(void* runtime, int id, const void* value, unsigned int dma, int type) {
+    return korvSimRtSet(runtime, id, value, dma, type);
+}
+
+int Fg_getParameterWithType(void* runtime, int id, void* value, unsigned int dma, int type) {
+    return korvSimRtGet(runtime, id, value, dma, type);
+}
+
+int Fg_freeParameterStringWithType(void* runtime, int id, const char* text, unsigned int dma, int type) {
+    return korvSimRtFreeString(runtime, id, text, dma, type);
+}
+
+// The untyped forms take 32-bit values.
+int Fg_setParameter(void* runtime, int id, const void* value, unsigned int dma) {
+    return korvSimRtSet(runtime, id, value, dma, 2);
+}
+
+int Fg_getParameter(void* runtime, int id, void* value, unsigned int dma) {
+    return korvSimRtGet(runtime, id, value, dma, 2);
+}
+
+#ifndef KORVSIM_WITHOUT_Fg_getParameterInfo
+void* Fg_getParameterInfo(void* runtime, int port) {
+    return korvSimRtParameterInfo(runtime, port);
+}
+#endif
+
+int Fg_saveConfig(void* runtime, const char* fileName) {
+    return korvSimRtSaveConfig(runtime, fileName);
+}
+
+int Fg_loadConfig(void* runtime, const char* /*fileName*/) {
+    return korvSimRtNotSupported(runtime);
+}
+
+#ifndef KORVSIM_WITHOUT_Fg_FreeGrabber
+int Fg_FreeGrabber(void* runtime) {
+    return korvSimRtFree(runtime);
+}
+#endif
+
+int Fg_getAppletId(void* runtime, const void* /*ignored*/) {
+    return korvSimRtAppletId(runtime);
+}
+
+#ifndef KORVSIM_WITHOUT_Fg_AcquireEx
+int Fg_AcquireEx(void* runtime, int dma, std::int64_t count, int /*flag*/, std::int64_t /*memory*/) {
+    return korvSimRtAcquire(runtime, dma, count);
+}
+#endif
+
+int Fg_stopAcquireEx(void* runtime, int dma, std::int64_t /*memory*/, int /*flag*/) {
+    return korvSimRtStop(runtime, dma);
+}
+
+int Fg_Acquire(void* runtime, unsigned int dma, std::int64_t count) {
+    return korvSimRtAcquire(runtime, static_cast<int>(dma), count);
+}
+
+int Fg_stopAcquire(void* runtime, unsigned int dma) {
+    return korvSimRtStop(runtime, static_cast<int>(dma));
+}
+
+std::int64_t Fg_getLastPicNumberEx(void* runtime, int dma, std::int64_t /*memory*/) {
+    return korvSimRtLastPicture(runtime, dma);
+}
+
+std::int64_t Fg_getLastPicNumberBlockingEx(void* runtime, std::int64_t picture, int dma, int /*timeout*/,
+                                           std::int64_t /*memory*/) {
+    return korvSimRtWaitPicture(runtime, picture, dma);
+}
+
+std::int64_t Fg_getStatusEx(void* runtime, int query, std::int64_t /*data*/, int dma,
+                            std::int64_t /*memory*/) {
+    return korvSimRtStatus(runtime, query, dma);
+}
+
+void* Fg_AllocShading(void* runtime, int /*set*/, int /*dma*/) {
+    korvSimRtNotSupported(runtime);
+    return nullptr;
+}
+
+int Fg_FreeShading(void* runtime, void* /*shading*/) {
+    return korvSimRtNotSupported(runtime);
+}
+int Shad_GetAccess(void* runtime, void* /*shading*/) {
+    return korvSimRtNotSupported(runtime);
+}
+int Shad_FreeAccess(void* runtime, void* /*shading*/) {
+    return korvSimRtNotSupported(runtime);
+}
+int Shad_GetMaxLine(void* runtime, void* /*shading*/) {
+    return korvSimRtNotSupported(runtime);
+}
+
+int Shad_SetSubValueLine(void* runtime, void* /*shading*/, int /*x*/, int /*channel*/, float /*value*/) {
+    return korvSimRtNotSupported(runtime);
+}
+
+int Shad_SetMultValueLine(void* runtime, void* /*shading*/, int /*x*/, int /*channel*/, float /*value*/) {
+    return korvSimRtNotSupported(runtime);
+}
+
+int Shad_SetFixedPatternNoiseLine(void* runtime, void* /*shading*/, int /*x*/, int /*channel*/, int /*on*/) {
+    return korvSimRtNotSupported(runtime);
+}
+
+int Shad_WriteActLine(void* runtime, void* /*shading*/, int /*line*/) {
+    return korvSimRtNotSupported(runtime);
+}
+}
