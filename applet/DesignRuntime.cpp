@@ -18,18 +18,26 @@ DesignHandle openDesignFile(const char* fileName, int boardCode) {
     return aprunOpenDesignFile(fileName, boardCode, kOpenFlags);
 }
 
-void releaseDesign(DesignHandle design) { aprunReleaseDesign(design); }
+void releaseDesign(DesignHandle design) {
+    aprunReleaseDesign(design);
+}
 
 const char* designEventName(DesignHandle design, int index) {
     const AprunEventDescriptor* descriptor = aprunEventDescriptor(design, index);
     return descriptor != nullptr ? descriptor->name : nullptr;
 }
 
-int registerBitWidth(DesignHandle design, int registerId) { return aprunRegisterBitWidth(design, registerId); }
+int registerBitWidth(DesignHandle design, int registerId) {
+    return aprunRegisterBitWidth(design, registerId);
+}
 
-bool registerWritable(DesignHandle design, int registerId) { return aprunRegisterWritable(design, registerId) != 0; }
+bool registerWritable(DesignHandle design, int registerId) {
+    return aprunRegisterWritable(design, registerId) != 0;
+}
 
-bool registerExists(DesignHandle design, int registerId) { return aprunRegisterBitWidth(design, registerId) >= 1; }
+bool registerExists(DesignHandle design, int registerId) {
+    return aprunRegisterBitWidth(design, registerId) >= 1;
+}
 
 int writeBoardRegister(BoardHandle board, std::uint32_t registerId, std::uint64_t value) {
     return korvHwWriteRegister(board, registerId, value);

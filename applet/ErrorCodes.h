@@ -6,12 +6,12 @@ namespace korv::applet {
 
 inline constexpr int kOk = 0;
 inline constexpr int kInvalidHandleCell = -2001;
-inline constexpr int kNotAvailable = -12;              // read-only, or runtime function/handle missing
-inline constexpr int kNotFound = -2070;                // null pointer, unknown parameter, name, string
-inline constexpr int kWrongStringType = -2078;         // freeing a text with a type other than 22
-inline constexpr int kRuntimeNotAvailable = -2031;     // runtime library or its required functions missing
-inline constexpr int kDesignNotOpened = -100;          // also: no runtime handle and no runtime error number
-inline constexpr int kUnsupported = -2130;             // shading
+inline constexpr int kNotAvailable = -12;           // read-only, or runtime function/handle missing
+inline constexpr int kNotFound = -2070;             // null pointer, unknown parameter, name, string
+inline constexpr int kWrongStringType = -2078;      // freeing a text with a type other than 22
+inline constexpr int kRuntimeNotAvailable = -2031;  // runtime library or its required functions missing
+inline constexpr int kDesignNotOpened = -100;       // also: no runtime handle and no runtime error number
+inline constexpr int kUnsupported = -2130;          // shading
 inline constexpr int kShadingAllocFailed = -1;
 // Answered when an unexpected C++ exception reaches an export (out of memory, a logic error): the call
 // failed inside the applet for a reason no other code names.

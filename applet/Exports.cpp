@@ -2,13 +2,14 @@
 // operation of the instance or forwards to the runtime library with the instance's runtime handle.
 // No C++ exception leaves an export: an unexpected one answers kInternalError (or null / 0).
 
+#include "applet/Exports.h"
+
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "applet/AppletDefinition.h"
 #include "applet/ErrorCodes.h"
-#include "applet/Exports.h"
 #include "applet/StartUp.h"
 
 using korv::applet::FgTwWrapper;
@@ -18,7 +19,9 @@ namespace {
 
 namespace app = korv::applet;
 
-bool isBad(Cell cell) { return cell == nullptr || *cell == nullptr; }
+bool isBad(Cell cell) {
+    return cell == nullptr || *cell == nullptr;
+}
 
 // Runs body on the cell's instance; a bad cell answers badCell, an escaping exception internalError
 // (stored as the last error).
@@ -55,7 +58,9 @@ Result forward(FgTwWrapper& instance, Fn function, Args... args) {
     return result;
 }
 
-const app::RuntimeFunctionTable& runtime(FgTwWrapper& instance) { return instance.binding().getRuntimeFunctions(); }
+const app::RuntimeFunctionTable& runtime(FgTwWrapper& instance) {
+    return instance.binding().getRuntimeFunctions();
+}
 
 }  // namespace
 
@@ -73,7 +78,8 @@ KORV_C_EXPORT int Info(int query, int index, unsigned int flag, void* value, voi
 }
 
 KORV_C_EXPORT int Fg_getAppletId(Cell cell, const void* ignored) {
-    return onInstance(cell, [&](FgTwWrapper& fg) { return forward<int>(fg, runtime(fg).Fg_getAppletId, ignored); });
+    return onInstance(cell,
+                      [&](FgTwWrapper& fg) { return forward<int>(fg, runtime(fg).Fg_getAppletId, ignored); });
 }
 
 KORV_C_EXPORT int Fg_setParameterWithType(Cell cell, int id, const void* value, unsigned int dma, int type) {
@@ -89,7 +95,8 @@ KORV_C_EXPORT int Fg_getParameterWithType(Cell cell, int id, void* value, unsign
     });
 }
 
-KORV_C_EXPORT int Fg_freeParameterStringWithType(Cell cell, int id, const char* text, unsigned int dma, int type) {
+KORV_C_EXPORT int Fg_freeParameterStringWithType(Cell cell, int id, const char* text, unsigned int dma,
+                                                 int type) {
     return onInstance(cell, [&](FgTwWrapper& fg) {
         if (type != app::kTypeString) {
             return app::kWrongStringType;
@@ -115,28 +122,33 @@ KORV_C_EXPORT int Fg_getParameterIdByName(Cell cell, const char* name) {
     return onInstance(cell, [&](FgTwWrapper& fg) { return fg.getParameterIdByName(name); });
 }
 
-KORV_C_EXPORT std::int64_t Fg_getStatusEx(Cell cell, int param, std::int64_t data, int dma, std::int64_t memory) {
+KORV_C_EXPORT std::int64_t Fg_getStatusEx(Cell cell, int param, std::int64_t data, int dma,
+                                          std::int64_t memory) {
     return onInstance<std::int64_t>(cell, app::kInvalidHandleCell, app::kInternalError, [&](FgTwWrapper& fg) {
         return forward<std::int64_t>(fg, runtime(fg).Fg_getStatusEx, param, data, dma, memory);
     });
 }
 
 KORV_C_EXPORT int Fg_saveConfig(Cell cell, const char* fileName) {
-    return onInstance(cell, [&](FgTwWrapper& fg) { return fg.saveConfig(fg.binding().getRuntimeHandle(), fileName); });
+    return onInstance(
+        cell, [&](FgTwWrapper& fg) { return fg.saveConfig(fg.binding().getRuntimeHandle(), fileName); });
 }
 
 KORV_C_EXPORT int Fg_loadConfig(Cell cell, const char* fileName) {
-    return onInstance(cell, [&](FgTwWrapper& fg) { return fg.loadConfig(fg.binding().getRuntimeHandle(), fileName); });
+    return onInstance(
+        cell, [&](FgTwWrapper& fg) { return fg.loadConfig(fg.binding().getRuntimeHandle(), fileName); });
 }
 
 KORV_C_EXPORT int Fg_AcquireEx(Cell cell, int dma, std::int64_t count, int flag, std::int64_t memory) {
-    return onInstance(
-        cell, [&](FgTwWrapper& fg) { return forward<int>(fg, runtime(fg).Fg_AcquireEx, dma, count, flag, memory); });
+    return onInstance(cell, [&](FgTwWrapper& fg) {
+        return forward<int>(fg, runtime(fg).Fg_AcquireEx, dma, count, flag, memory);
+    });
 }
 
 KORV_C_EXPORT int Fg_stopAcquireEx(Cell cell, int dma, std::int64_t memory, int flag) {
-    return onInstance(
-        cell, [&](FgTwWrapper& fg) { return forward<int>(fg, runtime(fg).Fg_stopAcquireEx, dma, memory, flag); });
+    return onInstance(cell, [&](FgTwWrapper& fg) {
+        return forward<int>(fg, runtime(fg).Fg_stopAcquireEx, dma, memory, flag);
+    });
 }
 
 KORV_C_EXPORT std::int64_t Fg_getLastPicNumberEx(Cell cell, int dma, std::int64_t memory) {
@@ -145,10 +157,11 @@ KORV_C_EXPORT std::int64_t Fg_getLastPicNumberEx(Cell cell, int dma, std::int64_
     });
 }
 
-KORV_C_EXPORT std::int64_t Fg_getLastPicNumberBlockingEx(Cell cell, std::int64_t picture, int dma, int timeout,
-                                                         std::int64_t memory) {
+KORV_C_EXPORT std::int64_t Fg_getLastPicNumberBlockingEx(Cell cell, std::int64_t picture, int dma,
+                                                         int timeout, std::int64_t memory) {
     return onInstance<std::int64_t>(cell, app::kInvalidHandleCell, app::kInternalError, [&](FgTwWrapper& fg) {
-        return forward<std::int64_t>(fg, runtime(fg).Fg_getLastPicNumberBlockingEx, picture, dma, timeout, memory);
+        return forward<std::int64_t>(fg, runtime(fg).Fg_getLastPicNumberBlockingEx, picture, dma, timeout,
+                                     memory);
     });
 }
 
@@ -179,7 +192,8 @@ KORV_C_EXPORT int Fg_getLastErrorNumber(Cell cell) {
 KORV_C_EXPORT ParameterNode* Fg_getParameterInfo(Cell cell, int port) {
     return onInstance<ParameterNode*>(cell, nullptr, nullptr, [&](FgTwWrapper& fg) -> ParameterNode* {
         const app::RuntimeBinding& binding = fg.binding();
-        if (binding.getRuntimeFunctions().Fg_getParameterInfo == nullptr || binding.getRuntimeHandle() == nullptr) {
+        if (binding.getRuntimeFunctions().Fg_getParameterInfo == nullptr ||
+            binding.getRuntimeHandle() == nullptr) {
             return nullptr;
         }
         return binding.getParameterInfoOfPort(port);
@@ -187,7 +201,8 @@ KORV_C_EXPORT ParameterNode* Fg_getParameterInfo(Cell cell, int port) {
 }
 
 KORV_C_EXPORT int Fg_getParameterInfoXML(Cell cell, int port, char* buffer, std::uint64_t* size) {
-    return onInstance(cell, [&](FgTwWrapper& fg) { return fg.getParameterInfoXML(cell, port, buffer, size); });
+    return onInstance(cell,
+                      [&](FgTwWrapper& fg) { return fg.getParameterInfoXML(cell, port, buffer, size); });
 }
 
 KORV_C_EXPORT void* Fg_AllocShading(Cell cell, int a, int b, int c) {
@@ -245,5 +260,6 @@ KORV_C_EXPORT std::uint64_t Fg_getEventMask(Cell cell, const char* name) {
 }
 
 KORV_C_EXPORT const char* Fg_getEventName(Cell cell, std::uint64_t mask) {
-    return onInstance<const char*>(cell, nullptr, nullptr, [&](FgTwWrapper& fg) { return fg.getEventName(mask); });
+    return onInstance<const char*>(cell, nullptr, nullptr,
+                                   [&](FgTwWrapper& fg) { return fg.getEventName(mask); });
 }

@@ -25,23 +25,45 @@ korv::tools::logging::Logger* FgTwWrapper::getLogger() {
     return logger;
 }
 
-int FgTwWrapper::saveConfig(RuntimeHandle /*runtime*/, const char* fileName) { return saveConfigFile(*this, fileName); }
+int FgTwWrapper::saveConfig(RuntimeHandle /*runtime*/, const char* fileName) {
+    return saveConfigFile(*this, fileName);
+}
 
-int FgTwWrapper::loadConfig(RuntimeHandle /*runtime*/, const char* fileName) { return loadConfigFile(*this, fileName); }
+int FgTwWrapper::loadConfig(RuntimeHandle /*runtime*/, const char* fileName) {
+    return loadConfigFile(*this, fileName);
+}
 
 int FgTwWrapper::getParameterInfoXML(FgTwWrapper** /*cell*/, int port, char* buffer, std::uint64_t* size) {
     return writeParameterInfoXml(*this, port, buffer, size);
 }
 
-void* FgTwWrapper::allocShading(int, int, int) { return nullptr; }
-int FgTwWrapper::freeShading(void*) { return kUnsupported; }
-int FgTwWrapper::shadSetSubValueLine(void*, int, int, float) { return kUnsupported; }
-int FgTwWrapper::shadSetMultValueLine(void*, int, int, float) { return kUnsupported; }
-int FgTwWrapper::shadSetFixedPatternNoiseLine(void*, int, int, int) { return kUnsupported; }
-int FgTwWrapper::shadGetMaxLine(void*) { return kUnsupported; }
-int FgTwWrapper::shadGetAccess(void*) { return kUnsupported; }
-int FgTwWrapper::shadFreeAccess(void*) { return kUnsupported; }
-int FgTwWrapper::shadWriteActLine(void*, int) { return kUnsupported; }
+void* FgTwWrapper::allocShading(int, int, int) {
+    return nullptr;
+}
+int FgTwWrapper::freeShading(void*) {
+    return kUnsupported;
+}
+int FgTwWrapper::shadSetSubValueLine(void*, int, int, float) {
+    return kUnsupported;
+}
+int FgTwWrapper::shadSetMultValueLine(void*, int, int, float) {
+    return kUnsupported;
+}
+int FgTwWrapper::shadSetFixedPatternNoiseLine(void*, int, int, int) {
+    return kUnsupported;
+}
+int FgTwWrapper::shadGetMaxLine(void*) {
+    return kUnsupported;
+}
+int FgTwWrapper::shadGetAccess(void*) {
+    return kUnsupported;
+}
+int FgTwWrapper::shadFreeAccess(void*) {
+    return kUnsupported;
+}
+int FgTwWrapper::shadWriteActLine(void*, int) {
+    return kUnsupported;
+}
 
 std::uint64_t FgTwWrapper::getEventMask(const char* name) {
     if (name == nullptr) {

@@ -82,7 +82,8 @@ void FgTwWrapperImpl::readSettingsFile() {
         return;
     }
     section = name;
-    settingsDictionary.loadSettingsFile(directory + os::preferredPathSeparator() + kSettingsFileName, true, true);
+    settingsDictionary.loadSettingsFile(directory + os::preferredPathSeparator() + kSettingsFileName, true,
+                                        true);
 }
 
 korv::tools::logging::Logger* FgTwWrapperImpl::getLogger() {
@@ -92,21 +93,33 @@ korv::tools::logging::Logger* FgTwWrapperImpl::getLogger() {
     return logger;
 }
 
-void FgTwWrapperImpl::log(int level, std::string_view text) { writeLog(getLogger(), level, text); }
+void FgTwWrapperImpl::log(int level, std::string_view text) {
+    writeLog(getLogger(), level, text);
+}
 
-bool FgTwWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) { return layer->loadParameters(parser); }
-void FgTwWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) { layer->saveParameters(parser); }
+bool FgTwWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
+    return layer->loadParameters(parser);
+}
+void FgTwWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
+    layer->saveParameters(parser);
+}
 
 int FgTwWrapperImpl::processChannelToDma(int) {
     throw std::runtime_error("processChannelToDma() is not implemented.");
 }
-int FgTwWrapperImpl::mapDmaToFormat(int) { throw std::runtime_error("mapDmaToFormat() is not implemented."); }
+int FgTwWrapperImpl::mapDmaToFormat(int) {
+    throw std::runtime_error("mapDmaToFormat() is not implemented.");
+}
 int FgTwWrapperImpl::setDmaAlignment(int, int) {
     throw std::runtime_error("setDmaAlignment() is not implemented.");
 }
-int FgTwWrapperImpl::getDmaAlignment(int) { throw std::runtime_error("getDmaAlignment() is not implemented."); }
+int FgTwWrapperImpl::getDmaAlignment(int) {
+    throw std::runtime_error("getDmaAlignment() is not implemented.");
+}
 
-void FgTwWrapperImpl::initParameterInfo() { layer->initParameterInfo(); }
+void FgTwWrapperImpl::initParameterInfo() {
+    layer->initParameterInfo();
+}
 
 int FgTwWrapperImpl::setParameterWithType(int id, const void* value, unsigned int dma, int type) {
     if (value == nullptr) {
@@ -174,7 +187,8 @@ int FgTwWrapperImpl::routeGet(int id, void* value, unsigned int dma, int type) {
             return kNotFound;
         }
         std::uint64_t cell = 0;
-        const int result = readBoardRegister(binding().getBoardHandle(), static_cast<std::uint32_t>(reg), &cell);
+        const int result =
+            readBoardRegister(binding().getBoardHandle(), static_cast<std::uint32_t>(reg), &cell);
         if (result != kOk) {
             return result;
         }
@@ -194,7 +208,9 @@ int FgTwWrapperImpl::routeGet(int id, void* value, unsigned int dma, int type) {
     }
 }
 
-int FgTwWrapperImpl::lookupProcessOfPort(unsigned int port) const { return layer->lookupProcessOfPort(port); }
+int FgTwWrapperImpl::lookupProcessOfPort(unsigned int port) const {
+    return layer->lookupProcessOfPort(port);
+}
 
 char* FgTwWrapperImpl::handOutString(std::string_view text) {
     auto copy = std::make_unique<char[]>(text.size() + 1);
@@ -224,7 +240,7 @@ int FgTwWrapperImpl::freeParameterStringWithType(int id, const char* text, unsig
     if (entry == handedOutStrings.end()) {
         return binding().setLastError(kNotFound);
     }
-    delete[] *entry;
+    delete[] * entry;
     handedOutStrings.erase(entry);
     return kOk;
 }
@@ -257,7 +273,9 @@ int FgTwWrapperImpl::getParameterId(int index) {
     return *id;
 }
 
-int FgTwWrapperImpl::getNrOfParameter() { return layer->parameterCount(); }
+int FgTwWrapperImpl::getNrOfParameter() {
+    return layer->parameterCount();
+}
 
 std::uint64_t FgTwWrapperImpl::getEventMask(const char* name) {
     const auto mask = name != nullptr ? layer->eventMaskByName(name) : std::nullopt;
@@ -271,9 +289,17 @@ const char* FgTwWrapperImpl::getEventName(std::uint64_t mask) {
     return name;
 }
 
-const char* FgTwWrapperImpl::getVendorName() { return appletDef.identity.vendorName; }
-const char* FgTwWrapperImpl::getAppletName() { return appletDef.identity.fixedName; }
-const char* FgTwWrapperImpl::getAppletVersion() { return appletDef.identity.version; }
-int FgTwWrapperImpl::getLoadAppletId() { return appletDef.identity.loadAppletId; }
+const char* FgTwWrapperImpl::getVendorName() {
+    return appletDef.identity.vendorName;
+}
+const char* FgTwWrapperImpl::getAppletName() {
+    return appletDef.identity.fixedName;
+}
+const char* FgTwWrapperImpl::getAppletVersion() {
+    return appletDef.identity.version;
+}
+int FgTwWrapperImpl::getLoadAppletId() {
+    return appletDef.identity.loadAppletId;
+}
 
 }  // namespace korv::applet

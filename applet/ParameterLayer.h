@@ -34,7 +34,7 @@ public:
 
     // Catalogue. The frame turns a miss into -2070, null or 0 and keeps the last error.
     virtual std::optional<int> parameterIdByName(std::string_view name) const = 0;  // exact, case matters
-    virtual const char* parameterNameAt(int index) const = 0;                        // null when none
+    virtual const char* parameterNameAt(int index) const = 0;                       // null when none
     virtual int parameterCount() const = 0;
     virtual std::optional<std::uint64_t> eventMaskByName(std::string_view name) const = 0;
     virtual const char* eventNameByMask(std::uint64_t mask) const = 0;  // null when none

@@ -56,7 +56,8 @@ DesignHandle rememberDesignHandle(DesignHandle handle) {
 }
 
 RuntimeBinding::RuntimeBinding(int portCount)
-    : functions(std::make_unique<RuntimeFunctionTable>()), parameterTree(std::make_unique<ParameterTree>(portCount)) {}
+    : functions(std::make_unique<RuntimeFunctionTable>()),
+      parameterTree(std::make_unique<ParameterTree>(portCount)) {}
 
 RuntimeBinding::~RuntimeBinding() {
     if (runtimeModule != nullptr) {
@@ -154,8 +155,9 @@ int RuntimeBinding::initRuntimeHandle(const std::string& hapName, BoardHandle bo
         rememberDesignHandle(design);
         return kOk;
     }
-    log(kLevelInitFailed, std::string("error calling '") + (slaveAware ? "Fg_InitHandleSlaveAware" : "Fg_InitHandle") +
-                              "' (hapName = '" + hapName + "')");
+    log(kLevelInitFailed, std::string("error calling '") +
+                              (slaveAware ? "Fg_InitHandleSlaveAware" : "Fg_InitHandle") + "' (hapName = '" +
+                              hapName + "')");
     int code = initLastErrorNumber != nullptr ? initLastErrorNumber(nullptr) : 0;
     if (code == 0) {
         code = kDesignNotOpened;
@@ -202,6 +204,8 @@ int RuntimeBinding::getRuntimeLastError() const {
     return functions->Fg_getLastErrorNumber(runtimeHandle);
 }
 
-ParameterNode* RuntimeBinding::getParameterInfoOfPort(int port) const { return parameterTree->rootOfPort(port); }
+ParameterNode* RuntimeBinding::getParameterInfoOfPort(int port) const {
+    return parameterTree->rootOfPort(port);
+}
 
 }  // namespace korv::applet

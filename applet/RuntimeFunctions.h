@@ -13,15 +13,16 @@ using RuntimeHandle = void*;
 using BoardHandle = void*;
 using DesignHandle = void*;
 
-using FgInitHandleSlaveAwareFn = RuntimeHandle (*)(const char* hapName, BoardHandle board, DesignHandle design,
-                                                   int flags);
+using FgInitHandleSlaveAwareFn = RuntimeHandle (*)(const char* hapName, BoardHandle board,
+                                                   DesignHandle design, int flags);
 using FgInitHandleFn = RuntimeHandle (*)(const char* hapName, BoardHandle board, DesignHandle design);
 using FgGetParameterIdByNameFn = int (*)(RuntimeHandle, const char* name);
 using FgGetLastErrorNumberFn = int (*)(RuntimeHandle);
 
 using FgGetAppletIdFn = int (*)(RuntimeHandle, const void* ignored);
 using FgSetParameterFn = int (*)(RuntimeHandle, int id, const void* value, unsigned int dma);
-using FgSetParameterWithTypeFn = int (*)(RuntimeHandle, int id, const void* value, unsigned int dma, int type);
+using FgSetParameterWithTypeFn = int (*)(RuntimeHandle, int id, const void* value, unsigned int dma,
+                                         int type);
 using FgGetParameterFn = int (*)(RuntimeHandle, int id, void* value, unsigned int dma);
 using FgGetParameterWithTypeFn = int (*)(RuntimeHandle, int id, void* value, unsigned int dma, int type);
 using FgFreeParameterStringWithTypeFn = int (*)(RuntimeHandle, int id, const char* text, unsigned int dma,

@@ -11,8 +11,12 @@ namespace {
 constexpr std::string_view kSectionSeparator = "::";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string trim(std::string_view text) {
     const auto first = text.find_first_not_of(kWhiteSpace);

@@ -12,7 +12,7 @@ inline constexpr const char* kRuntimeLibraryName = "grabkit5";
 inline constexpr int kPortCount = 1;
 inline constexpr int kFlagSkipDefaults = 0x1;
 
-FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runtimeLibraryName, BoardHandle board,
-                           int* errorCell, int flags);
+FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runtimeLibraryName,
+                           BoardHandle board, int* errorCell, int flags);
 
 }  // namespace korv::applet

@@ -59,8 +59,8 @@ void freeRuntimeHandle(FgTwWrapperImpl& instance) {
 
 }  // namespace
 
-FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runtimeLibraryName, BoardHandle board,
-                           int* errorCell, int flags) {
+FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runtimeLibraryName,
+                           BoardHandle board, int* errorCell, int flags) {
     int privateCell = 0;
     int& cell = errorCell != nullptr ? *errorCell : privateCell;
     std::unique_ptr<FgTwWrapperImpl> instance;

@@ -33,34 +33,44 @@ TEST_F(Exports, BadHandleCellTouchesNothing) {
             std::int64_t expected;
         } cases[] = {
             {"Fg_getAppletId", [&] { return Fg_getAppletId(cell, nullptr); }, kInvalidCell},
-            {"Fg_setParameterWithType", [&] { return Fg_setParameterWithType(cell, kWidthId, &value, 0, 1); }, kInvalidCell},
-            {"Fg_getParameterWithType", [&] { return Fg_getParameterWithType(cell, kWidthId, &value, 0, 1); }, kInvalidCell},
-            {"Fg_freeParameterStringWithType", [&] { return Fg_freeParameterStringWithType(cell, 1, text, 0, 22); }, kInvalidCell},
+            {"Fg_setParameterWithType", [&] { return Fg_setParameterWithType(cell, kWidthId, &value, 0, 1); },
+             kInvalidCell},
+            {"Fg_getParameterWithType", [&] { return Fg_getParameterWithType(cell, kWidthId, &value, 0, 1); },
+             kInvalidCell},
+            {"Fg_freeParameterStringWithType",
+             [&] { return Fg_freeParameterStringWithType(cell, 1, text, 0, 22); }, kInvalidCell},
             {"Fg_getNrOfParameter", [&] { return Fg_getNrOfParameter(cell); }, kInvalidCell},
             {"Fg_getParameterName", [&] { return Fg_getParameterName(cell, 0) != nullptr ? 1 : 0; }, 0},
             {"Fg_getParameterId", [&] { return Fg_getParameterId(cell, 0); }, kInvalidCell},
-            {"Fg_getParameterIdByName", [&] { return Fg_getParameterIdByName(cell, "FG_WIDTH"); }, kInvalidCell},
+            {"Fg_getParameterIdByName", [&] { return Fg_getParameterIdByName(cell, "FG_WIDTH"); },
+             kInvalidCell},
             {"Fg_getStatusEx", [&] { return Fg_getStatusEx(cell, 0, 0, 0, 0); }, kInvalidCell},
             {"Fg_saveConfig", [&] { return Fg_saveConfig(cell, "x.tcf"); }, kInvalidCell},
             {"Fg_loadConfig", [&] { return Fg_loadConfig(cell, "x.tcf"); }, kInvalidCell},
             {"Fg_AcquireEx", [&] { return Fg_AcquireEx(cell, 0, 1, 0, 0); }, kInvalidCell},
             {"Fg_stopAcquireEx", [&] { return Fg_stopAcquireEx(cell, 0, 0, 0); }, kInvalidCell},
             {"Fg_getLastPicNumberEx", [&] { return Fg_getLastPicNumberEx(cell, 0, 0); }, kInvalidCell},
-            {"Fg_getLastPicNumberBlockingEx", [&] { return Fg_getLastPicNumberBlockingEx(cell, 1, 0, 1, 0); }, kInvalidCell},
+            {"Fg_getLastPicNumberBlockingEx", [&] { return Fg_getLastPicNumberBlockingEx(cell, 1, 0, 1, 0); },
+             kInvalidCell},
             {"Fg_FreeGrabber", [&] { return Fg_FreeGrabber(cell); }, kInvalidCell},
             {"Fg_getLastErrorNumber", [&] { return Fg_getLastErrorNumber(cell); }, kInvalidCell},
             {"Fg_getParameterInfo", [&] { return Fg_getParameterInfo(cell, 0) != nullptr ? 1 : 0; }, 0},
-            {"Fg_getParameterInfoXML", [&] { return Fg_getParameterInfoXML(cell, 0, nullptr, &size); }, kInvalidCell},
+            {"Fg_getParameterInfoXML", [&] { return Fg_getParameterInfoXML(cell, 0, nullptr, &size); },
+             kInvalidCell},
             {"Fg_AllocShading", [&] { return Fg_AllocShading(cell, 0, 0, 0) != nullptr ? 1 : 0; }, 0},
             {"Fg_FreeShading", [&] { return Fg_FreeShading(cell, nullptr); }, kInvalidCell},
-            {"Shad_SetSubValueLine", [&] { return Shad_SetSubValueLine(cell, nullptr, 0, 0, 1.0F); }, kInvalidCell},
-            {"Shad_SetMultValueLine", [&] { return Shad_SetMultValueLine(cell, nullptr, 0, 0, 1.0F); }, kInvalidCell},
-            {"Shad_SetFixedPatternNoiseLine", [&] { return Shad_SetFixedPatternNoiseLine(cell, nullptr, 0, 0, 1); }, kInvalidCell},
+            {"Shad_SetSubValueLine", [&] { return Shad_SetSubValueLine(cell, nullptr, 0, 0, 1.0F); },
+             kInvalidCell},
+            {"Shad_SetMultValueLine", [&] { return Shad_SetMultValueLine(cell, nullptr, 0, 0, 1.0F); },
+             kInvalidCell},
+            {"Shad_SetFixedPatternNoiseLine",
+             [&] { return Shad_SetFixedPatternNoiseLine(cell, nullptr, 0, 0, 1); }, kInvalidCell},
             {"Shad_GetMaxLine", [&] { return Shad_GetMaxLine(cell, nullptr); }, kInvalidCell},
             {"Shad_GetAccess", [&] { return Shad_GetAccess(cell, nullptr); }, kInvalidCell},
             {"Shad_FreeAccess", [&] { return Shad_FreeAccess(cell, nullptr); }, kInvalidCell},
             {"Shad_WriteActLine", [&] { return Shad_WriteActLine(cell, nullptr, 0); }, kInvalidCell},
-            {"Fg_getEventMask", [&] { return static_cast<std::int64_t>(Fg_getEventMask(cell, "EVENT_FIRST")); }, 0},
+            {"Fg_getEventMask",
+             [&] { return static_cast<std::int64_t>(Fg_getEventMask(cell, "EVENT_FIRST")); }, 0},
             {"Fg_getEventName", [&] { return Fg_getEventName(cell, 1) != nullptr ? 1 : 0; }, 0},
         };
         for (const auto& c : cases) {
@@ -136,9 +146,16 @@ TEST_F(Exports, TypedAccessRoutesByIdAndStoresTheResult) {
     } refused[] = {
         {.name = "null value", .id = kWidthId, .value = nullptr, .dma = 0, .expected = kNotFound},
         {.name = "read-only", .id = kReadOnlyId, .value = &value, .dma = 0, .expected = kNotAvailable},
-        {.name = "DMA index without a process", .id = kWidthId, .value = &value, .dma = 1, .expected = kNotFound},
+        {.name = "DMA index without a process",
+         .id = kWidthId,
+         .value = &value,
+         .dma = 1,
+         .expected = kNotFound},
         {.name = "unknown id", .id = 99, .value = &value, .dma = 0, .expected = kNotFound},
-        {.name = "register range without direct register access", .id = 1000001, .value = &value, .dma = 0,
+        {.name = "register range without direct register access",
+         .id = 1000001,
+         .value = &value,
+         .dma = 0,
          .expected = kNotFound},
         {.name = "negative id", .id = -5, .value = &value, .dma = 0, .expected = kNotFound},
     };
@@ -175,7 +192,8 @@ int findRegister(DesignHandle design, bool wide, bool writable) {
     const int count = aprunRegisterCount(design);
     for (int i = 1; i <= count; ++i) {
         const int id = aprunRegisterIdByName(design, aprunRegisterName(design, i));
-        if ((aprunRegisterBitWidth(design, id) > 32) == wide && (aprunRegisterWritable(design, id) != 0) == writable) {
+        if ((aprunRegisterBitWidth(design, id) > 32) == wide &&
+            (aprunRegisterWritable(design, id) != 0) == writable) {
             return id;
         }
     }
@@ -255,7 +273,8 @@ TEST_F(Exports, HandedOutStringsAreTakenBackOnce) {
     // Texts of the SDK ids the runtime answers go back to the runtime, leaving the last error alone.
     constexpr int kStopTimeoutId = 601;
     char* runtimeText = nullptr;
-    ASSERT_EQ((*cell)->binding().runtimeGetParameterWithType(kStopTimeoutId, &runtimeText, 0, kTypeString), 0);
+    ASSERT_EQ((*cell)->binding().runtimeGetParameterWithType(kStopTimeoutId, &runtimeText, 0, kTypeString),
+              0);
     ASSERT_NE(runtimeText, nullptr);
     Fg_getParameterIdByName(cell, "");
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kStopTimeoutId, runtimeText, 0, kTypeString), 0);
@@ -319,7 +338,8 @@ TEST_F(Exports, UnexpectedExceptionsStopAtTheExportAndReleaseTheLock) {
     int value = 0;
     EXPECT_EQ(Fg_getParameterWithType(cell, kThrowingId, &value, 0, kTypeInt32), kInternalError);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kInternalError);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0) << "the instance lock was released";
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0)
+        << "the instance lock was released";
 }
 
 TEST_F(Exports, ConfigurationRoundTripAndXml) {

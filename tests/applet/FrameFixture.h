@@ -68,7 +68,8 @@ protected:
             tracehubLogRecord(i, &record);
             std::string text = record.text;
             const auto bar = text.find('|');
-            lines.push_back({.level = record.level, .text = bar == std::string::npos ? text : text.substr(bar + 1)});
+            lines.push_back(
+                {.level = record.level, .text = bar == std::string::npos ? text : text.substr(bar + 1)});
         }
         return lines;
     }

@@ -21,20 +21,21 @@ protected:
 };
 
 TEST_F(SettingsFile, LinesAreReadByTheFileRules) {
-    write("ignored=before any section\n"
-          "[s]\n"
-          "key = value # note\n"
-          "a=b=c\n"
-          "x=\n"
-          "=v\n"
-          "noequals\n"
-          "hash=12#34\r\n"
-          "[]\n"
-          "[ ]\n"
-          "hidden=under an empty section\n"
-          "[t]\n"
-          "[unclosed=open\n"
-          "last=no line feed");
+    write(
+        "ignored=before any section\n"
+        "[s]\n"
+        "key = value # note\n"
+        "a=b=c\n"
+        "x=\n"
+        "=v\n"
+        "noequals\n"
+        "hash=12#34\r\n"
+        "[]\n"
+        "[ ]\n"
+        "hidden=under an empty section\n"
+        "[t]\n"
+        "[unclosed=open\n"
+        "last=no line feed");
     SettingsDictionary settings(true, true);
     ASSERT_TRUE(settings.loadSettingsFile(path, false, true));
 
@@ -117,9 +118,11 @@ TEST(SettingsDictionary, TruthValues) {
         const char* value;
         bool expected;
     } cases[] = {
-        {.value = "yes", .expected = true},  {.value = "YES", .expected = true},  {.value = "True", .expected = true},
-        {.value = "on", .expected = true},   {.value = "1", .expected = true},    {.value = "y", .expected = false},
-        {.value = " yes", .expected = false}, {.value = "", .expected = false},   {.value = "0", .expected = false},
+        {.value = "yes", .expected = true},   {.value = "YES", .expected = true},
+        {.value = "True", .expected = true},  {.value = "on", .expected = true},
+        {.value = "1", .expected = true},     {.value = "y", .expected = false},
+        {.value = " yes", .expected = false}, {.value = "", .expected = false},
+        {.value = "0", .expected = false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isTrueSetting(c.value), c.expected) << '"' << c.value << '"';

@@ -13,13 +13,16 @@ namespace {
 constexpr int kInitErrorNumber = -4711;
 const unsigned char kGarbage[] = {0x00, 0x01, 0x02, 0x03};
 
-DesignImage garbageImage() { return DesignImage{.data = kGarbage, .size = sizeof(kGarbage)}; }
+DesignImage garbageImage() {
+    return DesignImage{.data = kGarbage, .size = sizeof(kGarbage)};
+}
 
 using StartUp = FrameTest;
 
 TEST_F(StartUp, SucceedsAndRunsTheBuildStepsInOrder) {
-    const std::vector<std::string> withDefaults = {"construct",         "buildCatalogues", "resolveDesignParameterIds",
-                                                   "initParameterInfo", "readDesignInfo",  "applyDefaults"};
+    const std::vector<std::string> withDefaults = {
+        "construct",         "buildCatalogues", "resolveDesignParameterIds",
+        "initParameterInfo", "readDesignInfo",  "applyDefaults"};
     const struct {
         const char* name;
         std::string runtime;
@@ -27,8 +30,14 @@ TEST_F(StartUp, SucceedsAndRunsTheBuildStepsInOrder) {
         bool defaults;
     } cases[] = {
         {.name = "slave-aware init", .runtime = kRuntimeLibraryName, .flags = 0, .defaults = true},
-        {.name = "flags bit 0 skips the defaults", .runtime = kRuntimeLibraryName, .flags = 0x3, .defaults = false},
-        {.name = "three-argument init", .runtime = runtimeVariant("no-slave-aware"), .flags = 1, .defaults = false},
+        {.name = "flags bit 0 skips the defaults",
+         .runtime = kRuntimeLibraryName,
+         .flags = 0x3,
+         .defaults = false},
+        {.name = "three-argument init",
+         .runtime = runtimeVariant("no-slave-aware"),
+         .flags = 1,
+         .defaults = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,24 +88,53 @@ TEST_F(StartUp, EachFailureReturnsNullAndLeavesNothingBehind) {
         int logLevel;  // 0: no line
         std::string logText;
     } cases[] = {
-        {.name = "runtime library missing", .definition = &appletDefinition(), .runtime = "no_such_runtime_library",
-         .initFails = false, .initErrorNumber = 0, .expectedCell = -2031, .logLevel = 6,
+        {.name = "runtime library missing",
+         .definition = &appletDefinition(),
+         .runtime = "no_such_runtime_library",
+         .initFails = false,
+         .initErrorNumber = 0,
+         .expectedCell = -2031,
+         .logLevel = 6,
          .logText = "error opening dll '" + missingLibrary + "'"},
-        {.name = "no init function", .definition = &appletDefinition(), .runtime = runtimeVariant("no-init"),
-         .initFails = false, .initErrorNumber = 0, .expectedCell = -2031, .logLevel = 6,
+        {.name = "no init function",
+         .definition = &appletDefinition(),
+         .runtime = runtimeVariant("no-init"),
+         .initFails = false,
+         .initErrorNumber = 0,
+         .expectedCell = -2031,
+         .logLevel = 6,
          .logText = "cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'"},
-        {.name = "design not opened", .definition = &garbage, .runtime = kRuntimeLibraryName, .initFails = false,
-         .initErrorNumber = 0, .expectedCell = -100, .logLevel = 0, .logText = ""},
-        {.name = "init fails with an error number", .definition = &appletDefinition(),
-         .runtime = kRuntimeLibraryName, .initFails = true, .initErrorNumber = kInitErrorNumber,
-         .expectedCell = kInitErrorNumber, .logLevel = 5,
+        {.name = "design not opened",
+         .definition = &garbage,
+         .runtime = kRuntimeLibraryName,
+         .initFails = false,
+         .initErrorNumber = 0,
+         .expectedCell = -100,
+         .logLevel = 0,
+         .logText = ""},
+        {.name = "init fails with an error number",
+         .definition = &appletDefinition(),
+         .runtime = kRuntimeLibraryName,
+         .initFails = true,
+         .initErrorNumber = kInitErrorNumber,
+         .expectedCell = kInitErrorNumber,
+         .logLevel = 5,
          .logText = "error calling 'Fg_InitHandleSlaveAware' (hapName = 'mosaikframe.hap')"},
-        {.name = "init fails without an error number", .definition = &appletDefinition(),
-         .runtime = kRuntimeLibraryName, .initFails = true, .initErrorNumber = 0, .expectedCell = -100,
-         .logLevel = 5, .logText = "error calling 'Fg_InitHandleSlaveAware' (hapName = 'mosaikframe.hap')"},
-        {.name = "three-argument init fails, runtime without error numbers", .definition = &appletDefinition(),
-         .runtime = runtimeVariant("applet-init-handle-only-no-last-error"), .initFails = true,
-         .initErrorNumber = kInitErrorNumber, .expectedCell = -100, .logLevel = 5,
+        {.name = "init fails without an error number",
+         .definition = &appletDefinition(),
+         .runtime = kRuntimeLibraryName,
+         .initFails = true,
+         .initErrorNumber = 0,
+         .expectedCell = -100,
+         .logLevel = 5,
+         .logText = "error calling 'Fg_InitHandleSlaveAware' (hapName = 'mosaikframe.hap')"},
+        {.name = "three-argument init fails, runtime without error numbers",
+         .definition = &appletDefinition(),
+         .runtime = runtimeVariant("applet-init-handle-only-no-last-error"),
+         .initFails = true,
+         .initErrorNumber = kInitErrorNumber,
+         .expectedCell = -100,
+         .logLevel = 5,
          .logText = "error calling 'Fg_InitHandle' (hapName = 'mosaikframe.hap')"},
     };
     for (const auto& c : cases) {
@@ -122,7 +160,8 @@ TEST_F(StartUp, EachFailureReturnsNullAndLeavesNothingBehind) {
 }
 
 TEST_F(StartUp, RuntimeWithoutUntestedFunctionsIsRefused) {
-    for (const char* missing : {"Fg_getParameterIdByName", "Fg_setParameterWithType", "Fg_getParameterWithType"}) {
+    for (const char* missing :
+         {"Fg_getParameterIdByName", "Fg_setParameterWithType", "Fg_getParameterWithType"}) {
         SCOPED_TRACE(missing);
         tracehubClearLog();
         EXPECT_EQ(start(appletDefinition(), runtimeVariant(std::string("applet-no-") + missing)), nullptr);
@@ -175,7 +214,9 @@ TEST_F(StartUp, DirectRegisterAccessSwitchFollowsTheEnvironment) {
     const struct {
         const char* value;
         bool on;
-    } cases[] = {{.value = "YES", .on = true}, {.value = "1", .on = true}, {.value = "y", .on = false},
+    } cases[] = {{.value = "YES", .on = true},
+                 {.value = "1", .on = true},
+                 {.value = "y", .on = false},
                  {.value = " yes", .on = false}};
     for (const auto& c : cases) {
         ScopedEnvironment dra("KORV_ENABLE_DRA", c.value);

@@ -12,10 +12,10 @@
 
 namespace korv::applet::testing {
 
-inline constexpr int kWidthId = 100;       // read-write, 0..4096; written to a design register
-inline constexpr int kReadOnlyId = 101;    // read-only
-inline constexpr int kTextId = 102;        // text, handed out for type 22
-inline constexpr int kRefusingId = 103;    // setter always throws -6000
+inline constexpr int kWidthId = 100;     // read-write, 0..4096; written to a design register
+inline constexpr int kReadOnlyId = 101;  // read-only
+inline constexpr int kTextId = 102;      // text, handed out for type 22
+inline constexpr int kRefusingId = 103;  // setter always throws -6000
 inline constexpr int kWidthMax = 4096;
 inline constexpr int kWidthDefault = 1024;
 inline constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
@@ -25,7 +25,7 @@ std::vector<std::string>& layerJournal();
 // A start-up step named here throws a non-int exception (empty: none does).
 std::string& throwingStep();
 
-inline constexpr int kThrowingId = 104;     // getter throws a non-int exception
+inline constexpr int kThrowingId = 104;  // getter throws a non-int exception
 
 // The design image the test applet carries.
 extern DesignImage (*const kCarriedImage)();

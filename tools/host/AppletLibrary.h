@@ -18,7 +18,8 @@ struct AppletFunctions {
     int (*Fg_getLastErrorNumber)(Cell) = nullptr;
     int (*Fg_setParameterWithType)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
     int (*Fg_getParameterWithType)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
-    int (*Fg_freeParameterStringWithType)(Cell, int id, const char* text, unsigned int dma, int type) = nullptr;
+    int (*Fg_freeParameterStringWithType)(Cell, int id, const char* text, unsigned int dma,
+                                          int type) = nullptr;
     int (*Fg_getNrOfParameter)(Cell) = nullptr;
     const char* (*Fg_getParameterName)(Cell, int index) = nullptr;
     int (*Fg_getParameterId)(Cell, int index) = nullptr;

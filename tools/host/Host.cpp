@@ -153,11 +153,36 @@ int getParameter(Session& s, const char* name, int type) {
         return fail(std::string("reading ") + name, result);
     }
     switch (type) {
-        case 1: { std::int32_t v; std::memcpy(&v, value, sizeof v); std::printf("%s = %" PRId32 "\n", name, v); break; }
-        case 2: { std::uint32_t v; std::memcpy(&v, value, sizeof v); std::printf("%s = %" PRIu32 "\n", name, v); break; }
-        case 3: { std::int64_t v; std::memcpy(&v, value, sizeof v); std::printf("%s = %" PRId64 "\n", name, v); break; }
-        case 4: { std::uint64_t v; std::memcpy(&v, value, sizeof v); std::printf("%s = %" PRIu64 "\n", name, v); break; }
-        default: { double v; std::memcpy(&v, value, sizeof v); std::printf("%s = %.17g\n", name, v); break; }
+        case 1: {
+            std::int32_t v;
+            std::memcpy(&v, value, sizeof v);
+            std::printf("%s = %" PRId32 "\n", name, v);
+            break;
+        }
+        case 2: {
+            std::uint32_t v;
+            std::memcpy(&v, value, sizeof v);
+            std::printf("%s = %" PRIu32 "\n", name, v);
+            break;
+        }
+        case 3: {
+            std::int64_t v;
+            std::memcpy(&v, value, sizeof v);
+            std::printf("%s = %" PRId64 "\n", name, v);
+            break;
+        }
+        case 4: {
+            std::uint64_t v;
+            std::memcpy(&v, value, sizeof v);
+            std::printf("%s = %" PRIu64 "\n", name, v);
+            break;
+        }
+        default: {
+            double v;
+            std::memcpy(&v, value, sizeof v);
+            std::printf("%s = %.17g\n", name, v);
+            break;
+        }
     }
     return kExitOk;
 }
@@ -171,12 +196,35 @@ int setParameter(Session& s, const char* name, const char* text, int type) {
     char* end = nullptr;
     const void* pointer = value;
     switch (type) {
-        case 1: { const auto v = static_cast<std::int32_t>(std::strtol(text, &end, 0)); std::memcpy(value, &v, sizeof v); break; }
-        case 2: { const auto v = static_cast<std::uint32_t>(std::strtoul(text, &end, 0)); std::memcpy(value, &v, sizeof v); break; }
-        case 3: { const auto v = static_cast<std::int64_t>(std::strtoll(text, &end, 0)); std::memcpy(value, &v, sizeof v); break; }
-        case 4: { const auto v = static_cast<std::uint64_t>(std::strtoull(text, &end, 0)); std::memcpy(value, &v, sizeof v); break; }
-        case 5: { const double v = std::strtod(text, &end); std::memcpy(value, &v, sizeof v); break; }
-        default: pointer = text; end = const_cast<char*>(text + std::strlen(text)); break;
+        case 1: {
+            const auto v = static_cast<std::int32_t>(std::strtol(text, &end, 0));
+            std::memcpy(value, &v, sizeof v);
+            break;
+        }
+        case 2: {
+            const auto v = static_cast<std::uint32_t>(std::strtoul(text, &end, 0));
+            std::memcpy(value, &v, sizeof v);
+            break;
+        }
+        case 3: {
+            const auto v = static_cast<std::int64_t>(std::strtoll(text, &end, 0));
+            std::memcpy(value, &v, sizeof v);
+            break;
+        }
+        case 4: {
+            const auto v = static_cast<std::uint64_t>(std::strtoull(text, &end, 0));
+            std::memcpy(value, &v, sizeof v);
+            break;
+        }
+        case 5: {
+            const double v = std::strtod(text, &end);
+            std::memcpy(value, &v, sizeof v);
+            break;
+        }
+        default:
+            pointer = text;
+            end = const_cast<char*>(text + std::strlen(text));
+            break;
     }
     if (end == text || *end != '\0') {
         std::fprintf(stderr, "korv-host: '%s' is not a number\n", text);
@@ -260,7 +308,8 @@ int demo(const AppletLibrary& library) {
         }
     };
     const auto report = [&](const char* what, long long result) {
-        std::printf("%s: %lld%s%s\n", what, result, result < 0 ? " - " : "", result < 0 ? describe(result) : "");
+        std::printf("%s: %lld%s%s\n", what, result, result < 0 ? " - " : "",
+                    result < 0 ? describe(result) : "");
         step(result < 0 ? kExitFailed : kExitOk);
     };
     std::printf("== the applet\n");
@@ -365,4 +414,6 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace korv::host
 
-int main(int argc, char** argv) { return korv::host::run(argc, argv); }
+int main(int argc, char** argv) {
+    return korv::host::run(argc, argv);
+}
