@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <map>
 #include <set>
@@ -10,6 +8,7 @@
 #include "generated/common/tree/TreeBuilder.h"
 #include "generated/mosaikframe/TreeTable.h"
 #include "paraminfo/ParameterInfoBuilderXML.h"
+#include "tests/treeinfo/TreeXmlCheck.h"
 
 using namespace korv::engine;
 
@@ -32,37 +31,8 @@ private:
                                              "Device1_Process0_Buffer_0_Address"};
 };
 
-struct Document {
-    std::string text;
-    std::set<std::string> names;
-    std::vector<std::string> references;
-    std::vector<std::string> duplicates;
-};
-
-void collect(xmlNode* node, Document& document) {
-    for (xmlNode* n = node; n != nullptr; n = n->next) {
-        if (n->type != XML_ELEMENT_NODE) continue;
-        const std::string element = reinterpret_cast<const char*>(n->name);
-        // Entry names repeat across enumerations that share a table; only nodes must be unique.
-        xmlChar* name =
-            element == "EnumEntry" ? nullptr : xmlGetProp(n, reinterpret_cast<const xmlChar*>("Name"));
-        if (name != nullptr) {
-            if (!document.names.insert(reinterpret_cast<const char*>(name)).second) {
-                document.duplicates.emplace_back(reinterpret_cast<const char*>(name));
-            }
-            xmlFree(name);
-        }
-        if (element == "pFeature" || element == "pValue") {
-            xmlChar* content = xmlNodeGetContent(n);
-            document.references.emplace_back(reinterpret_cast<const char*>(content));
-            xmlFree(content);
-        }
-        collect(n->children, document);
-    }
-}
-
 // The GenApi description of a mosaikframe tree, parsed strictly.
-Document describe(bool directRegisterAccess, bool designParameters) {
+std::string describe(bool directRegisterAccess, bool designParameters) {
     ParameterTree tree{1};
     ParameterTree runtime{1};
     ParameterNode* design = runtime.addCategory(0, nullptr, "Design");
@@ -84,22 +54,11 @@ Document describe(bool directRegisterAccess, bool designParameters) {
     inputs.designParameterIdsByName = &published;
     buildParameterTree(korv::mosaikframe::treeProfile, inputs);
 
-    Document document;
     std::uint64_t size = 0;
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, nullptr, &size), 0);
     std::vector<char> buffer(size);
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, buffer.data(), &size), 0);
-    document.text.assign(buffer.data());
-
-    xmlDoc* doc =
-        xmlReadMemory(document.text.data(), static_cast<int>(document.text.size()), "mosaikframe.xml",
-                      nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(doc, nullptr) << "not well-formed";
-    if (doc != nullptr) {
-        collect(xmlDocGetRootElement(doc), document);
-        xmlFreeDoc(doc);
-    }
-    return document;
+    return buffer.data();
 }
 
 }  // namespace
@@ -126,17 +85,13 @@ TEST(MosaikframeXml, IsWellFormedAndEveryReferenceResolves) {
          "<Description>Gain &lt;\xC2\xB5V&gt;</Description>"},
     };
     for (const Case& c : cases) {
-        const Document document = describe(c.directRegisterAccess, c.designParameters);
-        ASSERT_FALSE(document.names.empty()) << c.name;
-        EXPECT_TRUE(document.duplicates.empty())
-            << c.name << ": " << document.duplicates.size() << " duplicate names";
-        for (const std::string& reference : document.references) {
-            EXPECT_TRUE(document.names.count(reference)) << c.name << ": dangling reference " << reference;
-        }
+        const std::string text = describe(c.directRegisterAccess, c.designParameters);
+        EXPECT_EQ(treeinfo_test::checkXml(text), "") << c.name;
+        const treeinfo_test::XmlFacts facts = treeinfo_test::readXml(text);
         for (const std::string& name : c.expectedNames) {
-            EXPECT_TRUE(document.names.count(name)) << c.name << ": " << name << " missing";
+            EXPECT_TRUE(facts.names.count(name)) << c.name << ": " << name << " missing";
         }
-        EXPECT_EQ(document.text.find("DRA_"), std::string::npos) << c.name;
-        EXPECT_NE(document.text.find(c.expectedText), std::string::npos) << c.name << ": " << c.expectedText;
+        EXPECT_EQ(text.find("DRA_"), std::string::npos) << c.name;
+        EXPECT_NE(text.find(c.expectedText), std::string::npos) << c.name << ": " << c.expectedText;
     }
 }

@@ -1,0 +1,181 @@
+// mosaikframe as a host sees it: the library loaded by path, Info asked without an instance, the
+// tree and its XML description through the exports. The tests run in file order in one process,
+// so the first ones see a process in which no instance was opened and no symbol was asked for yet.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "paraminfo/ParameterNode.h"
+#include "platform/os/Os.h"
+#include "tests/applet/TestEnvironment.h"
+#include "tests/treeinfo/TreeXmlCheck.h"
+
+namespace {
+
+using Cell = void**;
+
+struct Applet {
+    void* module = nullptr;
+    void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
+    int (*info)(int query, int index, unsigned int flag, void* value, void* data) = nullptr;
+    int (*freeGrabber)(Cell) = nullptr;
+    ParameterNode* (*parameterInfo)(Cell, int port) = nullptr;
+    int (*parameterInfoXml)(Cell, int port, char* buffer, std::uint64_t* size) = nullptr;
+
+    Applet() {
+        const std::string path = binDir() + "/" + MOSAIKFRAME_FILE_NAME;
+        module = korv::os::loadLibraryFile(path).module;
+        if (module == nullptr) return;
+        stdEntry = reinterpret_cast<decltype(stdEntry)>(korv::os::findSymbol(module, "Std_entry"));
+        info = reinterpret_cast<decltype(info)>(korv::os::findSymbol(module, "Info"));
+        freeGrabber = reinterpret_cast<decltype(freeGrabber)>(korv::os::findSymbol(module, "Fg_FreeGrabber"));
+        parameterInfo =
+            reinterpret_cast<decltype(parameterInfo)>(korv::os::findSymbol(module, "Fg_getParameterInfo"));
+        parameterInfoXml = reinterpret_cast<decltype(parameterInfoXml)>(
+            korv::os::findSymbol(module, "Fg_getParameterInfoXML"));
+    }
+
+    static std::string binDir() {
+        const char* dir = std::getenv("KORV_TEST_BIN_DIR");
+        return dir != nullptr ? dir : ".";
+    }
+};
+
+Applet& applet() {
+    static Applet loaded;
+    return loaded;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string sourceDir() {
+    const char* dir = std::getenv("KORV_TEST_SOURCE_DIR");
+    return dir != nullptr ? dir : "..";
+}
+
+// An instance on a simulated board, freed at the end of the scope.
+struct Instance {
+    void* handle = nullptr;
+    int error = 1;
+    explicit Instance(void* board) { handle = applet().stdEntry(board, &error, 1); }
+    ~Instance() {
+        if (handle != nullptr) applet().freeGrabber(&handle);
+    }
+    Cell cell() { return &handle; }
+};
+
+std::vector<std::string> rootNames(const ParameterNode* first) {
+    std::vector<std::string> names;
+    for (const ParameterNode* root = first; root != nullptr; root = root->nextRoot)
+        names.emplace_back(root->displayName);
+    return names;
+}
+
+std::string xmlOf(Instance& instance) {
+    std::uint64_t size = 0;
+    EXPECT_EQ(applet().parameterInfoXml(instance.cell(), 0, nullptr, &size), 0);
+    std::vector<char> buffer(size);
+    EXPECT_EQ(applet().parameterInfoXml(instance.cell(), 0, buffer.data(), &size), 0);
+    return buffer.empty() ? std::string() : std::string(buffer.data());
+}
+
+}  // namespace
+
+TEST(MosaikframeApplet, LoadsAndExportsWhatTheHostNeeds) {
+    ASSERT_NE(applet().module, nullptr);
+    ASSERT_NE(applet().stdEntry, nullptr);
+    ASSERT_NE(applet().info, nullptr);
+    ASSERT_NE(applet().parameterInfo, nullptr);
+    ASSERT_NE(applet().parameterInfoXml, nullptr);
+}
+
+TEST(MosaikframeApplet, FirstSymbolQueriesFromManyThreadsAgree) {
+    ASSERT_NE(applet().info, nullptr);
+    constexpr int kThreads = 8;
+    std::atomic<bool> go{false};
+    std::vector<int> results(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            while (!go.load()) std::this_thread::yield();
+            results[t] = applet().info(0x1100, 0, 0, const_cast<char*>("NOT_BYPASS_FRONT_GPI_3"), nullptr);
+        });
+    }
+    go = true;
+    for (std::thread& thread : threads) thread.join();
+    for (const int result : results) EXPECT_EQ(result, 43);
+}
+
+TEST(MosaikframeApplet, InfoReportsTheEmbeddedDataAndTheLastOpenedHandles) {
+    ASSERT_NE(applet().info, nullptr);
+    void* board = nullptr;
+    void* design = nullptr;
+    EXPECT_EQ(applet().info(0x1030, 0, 0, &board, nullptr), 0);
+    EXPECT_EQ(board, nullptr) << "no instance was opened yet";
+
+    const std::string icon = fileBytes(sourceDir() + "/designs/mosaikframe/mosaikframe-icon.png");
+    const std::string image = fileBytes(Applet::binDir() + "/mosaikframe.hap");
+    ASSERT_FALSE(icon.empty());
+    ASSERT_FALSE(image.empty());
+    struct Case {
+        const char* name;
+        int query;
+        const std::string& bytes;
+    };
+    for (const Case& c : {Case{"icon", 0x411, icon}, Case{"design image", 0x412, image}}) {
+        std::uint64_t size = 0;
+        const void* data = nullptr;
+        EXPECT_EQ(applet().info(c.query, 0, 0, &size, &data), 0) << c.name;
+        ASSERT_EQ(size, c.bytes.size()) << c.name;
+        EXPECT_EQ(std::string(static_cast<const char*>(data), size), c.bytes) << c.name;
+    }
+
+    int boardCell = 0;
+    {
+        Instance instance(&boardCell);
+        ASSERT_NE(instance.handle, nullptr) << instance.error;
+    }
+    EXPECT_EQ(applet().info(0x1030, 0, 0, &board, nullptr), 0);
+    EXPECT_EQ(applet().info(0x1040, 0, 0, &design, nullptr), 0);
+    EXPECT_EQ(board, &boardCell) << "kept after the instance is freed";
+    EXPECT_NE(design, nullptr);
+}
+
+TEST(MosaikframeApplet, TreeAndXmlWithAndWithoutDirectAccess) {
+    using korv::applet::testing::ScopedEnvironment;
+    struct Case {
+        const char* name;
+        const char* directAccess;  // value of both switches; null: unset
+        std::vector<std::string> firstRoots;
+        std::size_t rootCount;
+    };
+    const Case cases[] = {
+        {"switches off", nullptr, {"Miscellaneous", "Camera Simulator"}, 12},
+        {"both switches on", "yes", {"Direct TW Access", "Direct Register Access", "Miscellaneous"}, 14},
+    };
+    int board = 0;
+    for (const Case& c : cases) {
+        const auto value = c.directAccess ? std::optional<std::string>(c.directAccess) : std::nullopt;
+        ScopedEnvironment registers("KORV_ENABLE_DRA", value);
+        ScopedEnvironment designParameters("KORV_ENABLE_DTWA", value);
+        Instance instance(&board);
+        ASSERT_NE(instance.handle, nullptr) << c.name << ": " << instance.error;
+        const std::vector<std::string> roots = rootNames(applet().parameterInfo(instance.cell(), 0));
+        ASSERT_EQ(roots.size(), c.rootCount) << c.name;
+        EXPECT_TRUE(std::equal(c.firstRoots.begin(), c.firstRoots.end(), roots.begin())) << c.name;
+        EXPECT_EQ(applet().parameterInfo(instance.cell(), 1), nullptr) << c.name;
+        const std::string problem = treeinfo_test::checkXml(xmlOf(instance));
+        EXPECT_EQ(problem, "") << c.name;
+    }
+}
