@@ -312,6 +312,28 @@ TEST_F(Exports, LookupsSetTheLastError) {
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 0);
 }
 
+TEST_F(Exports, BaseEventLookupsReadTheDesignDescriptors) {
+    FgCell cell = open();
+    FgTwWrapper& base = **cell;
+    const char* second = aprunEventDescriptor(base.binding().getDesignHandle(), 1)->name;
+    EXPECT_EQ(base.FgTwWrapper::getEventMask(second), 0x2U);
+    EXPECT_STREQ(base.FgTwWrapper::getEventName(0x2), second);
+    const struct {
+        const char* name;
+        std::uint64_t mask;
+    } misses[] = {
+        {.name = "no name", .mask = 0},
+        {.name = "two bits", .mask = 0x3},
+        {.name = "past the last event", .mask = std::uint64_t{1} << 63},
+    };
+    for (const auto& c : misses) {
+        EXPECT_EQ(base.FgTwWrapper::getEventName(c.mask), nullptr) << c.name;
+    }
+    EXPECT_EQ(base.FgTwWrapper::getEventMask(nullptr), 0U);
+    EXPECT_EQ(base.FgTwWrapper::getEventMask(""), 0U);
+    EXPECT_EQ(base.FgTwWrapper::getEventMask("device1_process0_overflow_overflow"), 0U);
+}
+
 TEST_F(Exports, ShadingIsUnsupported) {
     FgCell cell = open();
     EXPECT_EQ(Fg_AllocShading(cell, 1, 2, 3), nullptr);
