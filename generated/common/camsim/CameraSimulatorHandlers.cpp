@@ -395,8 +395,7 @@ void updateCameraSimulatorFrameRateMax(ParameterEngine& engine) {
     });
 }
 
-void startCameraSimulator(ParameterEngine& engine) {
-    const CameraSimulatorProfile& profile = profileOf(engine);
+void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile& profile) {
     CameraSimulatorState& state = stateOf(engine);
     state.effectiveWidth = kStartWidth;
     state.effectiveLineGap = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "generated/common/ParamRow.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 
 // Handlers of the camera simulator: sizes as written to the design, rates in the simulator clock,
 // the select mode that decides which of pixel frequency, line rate and frame rate is set, and the
@@ -69,6 +70,6 @@ void updateCameraSimulatorFrameRateMax(engine::ParameterEngine& engine);
 
 // Start values that the design read-out sets: sizes 1024/0/0, the profile's pixel rate, frame rate
 // 10 Hz, and the pixel-frequency node's maximum.
-void startCameraSimulator(engine::ParameterEngine& engine);
+void startCameraSimulator(engine::ParameterEngine& engine, const engine::CameraSimulatorProfile& profile);
 
 }  // namespace korv::camsim
