@@ -5,12 +5,13 @@ namespace korv::sim {
 namespace {
 
 Cell powerOnCell(const DesignEntry& entry) {
+    std::uint64_t mask = widthMask(entry.bitWidth);
     Cell cell;
     cell.form = entry.form;
-    cell.integer = entry.initialInteger;
+    cell.integer = entry.initialInteger & mask;
     cell.real = entry.initialDouble;
     cell.text = entry.initialText;
-    if (entry.form == ValueForm::Array) cell.elements.assign(entry.elementCount, entry.initialInteger);
+    if (entry.form == ValueForm::Array) cell.elements.assign(entry.elementCount, entry.initialInteger & mask);
     return cell;
 }
 

@@ -118,7 +118,9 @@ ParameterNode* addTreeParameter(ParameterTree& tree, ParameterNode* parent, cons
             if (!parseSigned(node.minText, min) || !parseSigned(node.maxText, max) ||
                 !parseSigned(node.incText, inc))
                 return nullptr;
-            auto add = node.kind == 1 ? &ParameterTree::addInteger : &ParameterTree::addSignedInteger;
+            auto add = static_cast<ParameterKind>(node.kind) == ParameterKind::Integer
+                           ? &ParameterTree::addInteger
+                           : &ParameterTree::addSignedInteger;
             return (tree.*add)(parent, label, sdk, static_cast<std::int32_t>(min),
                                static_cast<std::int32_t>(max), static_cast<std::int32_t>(inc), node.access,
                                node.mode, node.exported, unit, entry.id, kTreePort);

@@ -24,6 +24,11 @@ enum class ValueForm { Integer, Double, Text, Array };
 constexpr std::int32_t kRegisterIdBase = 0x10000;
 constexpr std::int32_t kParameterIdBase = 0x20000;
 
+// The bits an integer register of this width keeps.
+inline std::uint64_t widthMask(std::int32_t bitWidth) {
+    return bitWidth >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bitWidth) - 1;
+}
+
 struct DesignEntry {
     std::string name;
     std::int32_t id = 0;

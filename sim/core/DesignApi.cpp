@@ -144,9 +144,7 @@ std::int32_t korvSimHwWrite(void* board, std::uint32_t registerId, std::uint64_t
             std::memcpy(&cell.real, &value, sizeof value);
             record.real = cell.real;
         } else {
-            std::uint64_t mask =
-                entry->bitWidth >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << entry->bitWidth) - 1;
-            cell.integer = value & mask;
+            cell.integer = value & widthMask(entry->bitWidth);
             record.real = static_cast<double>(value);
         }
         target.log(std::move(record));

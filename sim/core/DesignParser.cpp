@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "paraminfo/ParameterNode.h"
 #include "sim/core/Design.h"
 #include "sim/core/NumberText.h"
 
@@ -218,10 +219,14 @@ bool parseTreeNode(const Line& line, Design& design) {
     if (!reader.int32("kind", node.kind) || !reader.int32("access", node.access) ||
         !reader.int32("mode", node.mode) || !reader.int32("exported", node.exported))
         return false;
-    static const std::set<std::int32_t> kinds = {1, 3, 5, 6, 7, 9, 11, 12};
-    if (kinds.count(node.kind) == 0) return false;
+    using Kind = ParameterKind;
+    static const std::set<Kind> kinds = {Kind::Integer,       Kind::Enumeration,  Kind::String,
+                                         Kind::Float,         Kind::IntegerArray, Kind::Unsigned64,
+                                         Kind::SignedInteger, Kind::Integer64};
+    auto kind = static_cast<Kind>(node.kind);
+    if (kinds.count(kind) == 0) return false;
     const DesignEntry* entry = design.entryByName(node.entryName);
-    if (entry == nullptr || (node.kind == 7) != (entry->form == ValueForm::Array)) return false;
+    if (entry == nullptr || (kind == Kind::IntegerArray) != (entry->form == ValueForm::Array)) return false;
     return design.addTreeNode(std::move(node));
 }
 

@@ -11,10 +11,6 @@ namespace korv::sim {
 
 namespace {
 
-std::uint64_t widthMask(std::int32_t bitWidth) {
-    return bitWidth >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bitWidth) - 1;
-}
-
 // Doubles become integers with saturation, never through an out-of-range cast.
 std::uint64_t doubleToUnsigned(double real) {
     if (!(real > 0.0)) return 0;

@@ -3,6 +3,7 @@
 
 #include "sim/grabkit5/Grabkit5.h"
 
+#include "sim/common/ValueRecords.h"
 #include "sim/core/CoreApi.h"
 
 extern "C" {
@@ -43,11 +44,11 @@ int Fg_freeParameterStringWithType(void* runtime, int id, const char* text, unsi
 
 // The untyped forms take 32-bit values.
 int Fg_setParameter(void* runtime, int id, const void* value, unsigned int dma) {
-    return korvSimRtSet(runtime, id, value, dma, 2);
+    return korvSimRtSet(runtime, id, value, dma, korv::sim::kValueUInt32);
 }
 
 int Fg_getParameter(void* runtime, int id, void* value, unsigned int dma) {
-    return korvSimRtGet(runtime, id, value, dma, 2);
+    return korvSimRtGet(runtime, id, value, dma, korv::sim::kValueUInt32);
 }
 
 #ifndef KORVSIM_WITHOUT_Fg_getParameterInfo
