@@ -103,6 +103,9 @@ std::int32_t korvSimPresetDouble(void* board, const char* name, double value) {
 std::int32_t korvSimPresetText(void* board, const char* name, const char* text) {
     return onBoard(board, [&](Board& target) {
         if (name == nullptr || text == nullptr) return kSimErrorNullPointer;
+        // A preset obeys the design's capacity like a write: readers size their buffers by it.
+        const DesignEntry* entry = target.design() ? target.design()->entryByName(name) : nullptr;
+        if (entry != nullptr && std::strlen(text) > entry->textCapacity) return kSimErrorTextTooLong;
         Cell& cell = target.cellForPreset(name, ValueForm::Text);
         if (cell.form != ValueForm::Text) return kSimErrorValueType;
         cell.text = text;

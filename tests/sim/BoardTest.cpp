@@ -211,6 +211,9 @@ TEST_F(BoardTest, PresetsSurviveTheStartAndResetRestoresPowerOnValues) {
     EXPECT_EQ(korvSimReadDouble(&boardA, "Device1_Process0_BoardStatus_FpgaTemperature", &temperature), 0);
     EXPECT_EQ(temperature, 91.0);
     EXPECT_EQ(korvSimPresetText(&boardA, kFillLevel, "x"), kSimErrorValueType);
+    EXPECT_EQ(korvSimPresetText(&boardA, "Device1_Process0_Debug_Entries", "0123456789abcdef"),
+              kSimErrorTextTooLong)
+        << "the count texts hold 15 characters";
 
     std::uint32_t width = 4096;
     rt.set(h, idOf(h, kXLength), &width, 0, kValueUInt32);
