@@ -1,6 +1,8 @@
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/tree/TreeHook.h"
+#include "generated/mosaikframe/CamSimProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
+#include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
 #include "generated/mosaikframe/TriggerProfile.h"
@@ -18,6 +20,7 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
     plainHandlerRegisterKeys,
+    geometryHandlerRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -28,6 +31,8 @@ const AppletProfile appletProfile{
     .events = eventRows,
     .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
+    .geometry = &geometryProfile,
+    .cameraSimulator = &cameraSimulatorProfile,
     .tree = &treeProfile,
     // `.info` stays empty: Info answers through the applet definition and needs no instance.
     .initParameterInfo = korv::engine::initParameterInfo,
