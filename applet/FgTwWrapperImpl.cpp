@@ -6,6 +6,7 @@
 #include "applet/AppletLogging.h"
 #include "applet/DesignRuntime.h"
 #include "applet/ErrorCodes.h"
+#include "applet/ModulePath.h"
 #include "applet/ParameterLayer.h"
 #include "platform/os/Os.h"
 #include "platform/templates/Guards.h"
@@ -68,22 +69,13 @@ void FgTwWrapperImpl::readSettingsFile() {
     if (!path.has_value() || path->size() > kMaxModulePath) {
         return;
     }
-    const auto separator = path->find_last_of("\\/");
-    if (separator == std::string::npos) {
+    const auto location = splitModulePath(*path);
+    if (!location.has_value()) {
         return;
     }
-    const std::string directory = path->substr(0, separator);
-    std::string name = path->substr(separator + 1);
-    const auto dot = name.rfind('.');
-    if (dot != std::string::npos) {
-        name.resize(dot);
-    }
-    if (directory.empty() || name.empty()) {
-        return;
-    }
-    section = name;
-    settingsDictionary.loadSettingsFile(directory + os::preferredPathSeparator() + kSettingsFileName, true,
-                                        true);
+    section = location->name;
+    settingsDictionary.loadSettingsFile(
+        location->directory + os::preferredPathSeparator() + kSettingsFileName, true, true);
 }
 
 korv::tools::logging::Logger* FgTwWrapperImpl::getLogger() {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "applet/ModulePath.h"
 #include "applet/SettingsDictionary.h"
 
 namespace korv::applet {
@@ -126,6 +127,41 @@ TEST(SettingsDictionary, TruthValues) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isTrueSetting(c.value), c.expected) << '"' << c.value << '"';
+    }
+}
+
+TEST(ModulePath, FolderAndSectionName) {
+    const struct {
+        const char* path;
+        bool found;
+        const char* directory;
+        const char* name;
+    } cases[] = {
+        {.path = "C:\\Applets\\mosaikframe.dll",
+         .found = true,
+         .directory = "C:\\Applets",
+         .name = "mosaikframe"},
+        {.path = "/opt/applets/mosaikframe.so",
+         .found = true,
+         .directory = "/opt/applets",
+         .name = "mosaikframe"},
+        {.path = "/opt/applets/noextension",
+         .found = true,
+         .directory = "/opt/applets",
+         .name = "noextension"},
+        {.path = "C:\\a.b\\two.dots.dll", .found = true, .directory = "C:\\a.b", .name = "two.dots"},
+        {.path = "mosaikframe.dll", .found = false, .directory = "", .name = ""},
+        {.path = "/mosaikframe.so", .found = false, .directory = "", .name = ""},
+        {.path = "C:\\Applets\\.dll", .found = false, .directory = "", .name = ""},
+        {.path = "/opt/applets/", .found = false, .directory = "", .name = ""},
+    };
+    for (const auto& c : cases) {
+        const auto location = splitModulePath(c.path);
+        ASSERT_EQ(location.has_value(), c.found) << c.path;
+        if (c.found) {
+            EXPECT_EQ(location->directory, c.directory) << c.path;
+            EXPECT_EQ(location->name, c.name) << c.path;
+        }
     }
 }
 
