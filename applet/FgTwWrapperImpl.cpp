@@ -89,10 +89,14 @@ void FgTwWrapperImpl::log(int level, std::string_view text) {
     writeLog(getLogger(), level, text);
 }
 
+// Configuration keys are read and written under the instance lock, so that a load or save does not
+// interleave with typed access from another thread.
 bool FgTwWrapperImpl::loadParameters(Fg_ConfigFileParser& parser) {
+    CriticalSectionGuard guard(*instanceLock);
     return layer->loadParameters(parser);
 }
 void FgTwWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
+    CriticalSectionGuard guard(*instanceLock);
     layer->saveParameters(parser);
 }
 
