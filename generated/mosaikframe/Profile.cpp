@@ -1,8 +1,9 @@
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/tree/TreeHook.h"
-#include "generated/mosaikframe/CamSimProfile.h"
+#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
-#include "generated/mosaikframe/GeometryProfile.h"
+#include "generated/mosaikframe/LutProfile.h"
+#include "generated/mosaikframe/StatusProfile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
 #include "generated/mosaikframe/TriggerProfile.h"
@@ -20,7 +21,8 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
     plainHandlerRegisterKeys,
-    geometryHandlerRegisters,
+    lutHandlerRegisters,
+    statusHandlerRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -31,8 +33,9 @@ const AppletProfile appletProfile{
     .events = eventRows,
     .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
-    .geometry = &geometryProfile,
-    .cameraSimulator = &cameraSimulatorProfile,
+    .lut = &lutProfile,
+    .debug = &debugProfile,
+    .status = &statusProfile,
     .tree = &treeProfile,
     // `.info` stays empty: Info answers through the applet definition and needs no instance.
     .initParameterInfo = korv::engine::initParameterInfo,

@@ -1,0 +1,132 @@
+#include "generated/common/lut/LutHandlers.h"
+
+#include <cstring>
+
+#include "generated/common/EnumEntry.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/ParameterEngine.h"
+#include "generated/common/SdkParameterIds.h"
+#include "generated/common/ValueTypes.h"
+#include "generated/common/lut/LutCurve.h"
+#include "paraminfo/ParameterNode.h"
+
+namespace korv::lut {
+
+namespace {
+
+using engine::kErrNotAvailable;
+using engine::kErrOutOfRange;
+
+constexpr int32_t kNodeWritable = 7;
+constexpr int32_t kNodeReadOnly = 1;
+
+constexpr int32_t kProcessingIds[] = {
+    sdk::FG_PROCESSING_GAIN,
+    sdk::FG_PROCESSING_GAMMA,
+    sdk::FG_PROCESSING_OFFSET,
+    sdk::FG_PROCESSING_INVERT,
+};
+
+void setNodeAccess(ParameterEngine& engine, int32_t id, int32_t access) {
+    if (ParameterNode* node = engine.node(id)) node->access = access;
+}
+
+}  // namespace
+
+const engine::LutProfile& lutProfile(ParameterEngine& engine) {
+    const engine::LutProfile* profile = engine.profile().lut;
+    if (!profile) throw kErrNotAvailable;
+    return *profile;
+}
+
+uint32_t lutEntryCount(const engine::LutProfile& profile) { return uint32_t{1} << profile.inBits; }
+
+uint32_t lutMaximum(const engine::LutProfile& profile) {
+    return static_cast<uint32_t>((uint64_t{1} << profile.outBits) - 1);
+}
+
+std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel) {
+    const engine::LutProfile& profile = lutProfile(engine);
+    LutState& state = engine.state<LutState>();
+    if (state.tables.size() != profile.channels.size()) {
+        state.tables.assign(profile.channels.size(), std::vector<uint32_t>(lutEntryCount(profile), 0));
+    }
+    if (channel >= state.tables.size()) throw kErrNotAvailable;
+    return state.tables[channel];
+}
+
+// Writes one whole table to its register as a slice of 32-bit entries.
+void writeWholeTable(ParameterEngine& engine, size_t channel) {
+    std::span<uint32_t> table = lutTable(engine, channel);
+    engine::ValueArray slice{.elementType = engine::kTypeInt32,
+                             .firstIndex = 0,
+                             .count = static_cast<uint32_t>(table.size()),
+                             .reserved = 0,
+                             .data = table.data()};
+    engine.writeRegister(lutProfile(engine).channels[channel].reg, &slice, engine::kTypeValueArray);
+}
+
+void applyLutGamma(ParameterEngine& engine) {
+    if (engine.shadow(sdk::FG_LUT_TYPE).i != kLutTypeProcessing) return;
+    const engine::LutProfile& profile = lutProfile(engine);
+    const double gain = engine.shadow(sdk::FG_PROCESSING_GAIN).d;
+    const double gamma = engine.shadow(sdk::FG_PROCESSING_GAMMA).d;
+    const double offset = engine.shadow(sdk::FG_PROCESSING_OFFSET).d;
+    const bool invert = engine.shadow(sdk::FG_PROCESSING_INVERT).i == 1;
+    for (size_t channel = 0; channel < profile.channels.size(); ++channel) {
+        computeLutCurve(lutTable(engine, channel), profile.outBits, gain, gamma, offset, invert);
+    }
+    for (size_t channel = 0; channel < profile.channels.size(); ++channel) writeWholeTable(engine, channel);
+}
+
+void setLutType(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    bool applied = false;
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (!row.check.table || !engine::enumContains(*row.check.table, value.i)) throw kErrOutOfRange;
+        },
+        [&] {
+            if (value.i == kLutTypeCustom) {
+                loadLutFile(engine, engine.shadow(sdk::FG_LUT_CUSTOM_FILE).text);
+            } else if (value.i == kLutTypeProcessing) {
+                applyLutGamma(engine);
+            }
+            applied = true;
+        });
+    if (!applied) return;
+    setNodeAccess(engine, sdk::FG_LUT_CUSTOM_FILE, value.i == kLutTypeCustom ? kNodeWritable : kNodeReadOnly);
+    for (const int32_t id : kProcessingIds) {
+        setNodeAccess(engine, id, value.i == kLutTypeProcessing ? kNodeWritable : kNodeReadOnly);
+    }
+}
+
+void applyProcessing(ParameterEngine& engine, const ParamRow&, const SetValue&) { applyLutGamma(engine); }
+
+void applyLutCustomFile(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
+    loadLutFile(engine, engine.shadow(row.id).text);
+}
+
+void applyLutSaveFile(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
+    saveLutFile(engine, engine.shadow(row.id).text);
+}
+
+size_t channelOfRow(ParameterEngine& engine, const ParamRow& row) {
+    const engine::LutProfile& profile = lutProfile(engine);
+    for (size_t channel = 0; channel < profile.channels.size(); ++channel) {
+        if (profile.channels[channel].valueId == row.id) return channel;
+    }
+    throw kErrNotAvailable;
+}
+
+void getLutInBits(ParameterEngine& engine, const ParamRow&, void* out) {
+    const auto bits = static_cast<int32_t>(lutProfile(engine).inBits);
+    std::memcpy(out, &bits, sizeof bits);
+}
+
+void getLutOutBits(ParameterEngine& engine, const ParamRow&, void* out) {
+    const auto bits = static_cast<int32_t>(lutProfile(engine).outBits);
+    std::memcpy(out, &bits, sizeof bits);
+}
+
+}  // namespace korv::lut

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "generated/common/RegisterKeys.h"
+
+namespace korv::engine {
+
+// One lookup table of an applet: the SDK parameter of its entries, its design register and the
+// section that holds it in a lookup-table file.
+struct LutChannel {
+    int32_t valueId;      // FG_LUT_VALUE_RED, ...
+    Reg reg;              // the table's content register
+    const char* section;  // "[red]", ..., "[gray]"
+};
+
+// What the lookup-table handlers of one applet vary: the tables and their bit depths. A table has
+// 2^inBits entries, each at most 2^outBits - 1. One table is written as a gray file, three as a
+// red, green and blue file.
+struct LutProfile {
+    uint32_t inBits;
+    uint32_t outBits;
+    std::span<const LutChannel> channels;
+};
+
+}  // namespace korv::engine

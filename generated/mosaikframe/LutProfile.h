@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "generated/common/RegisterKeys.h"
+#include "generated/common/lut/LutProfile.h"
+
+namespace korv::mosaikframe {
+
+// Three colour tables of 16384 entries, 14 bits in and out.
+extern const engine::LutProfile lutProfile;
+
+// The registers the lookup-table handlers write by key.
+extern const std::span<const engine::Reg> lutHandlerRegisters;
+
+}  // namespace korv::mosaikframe
