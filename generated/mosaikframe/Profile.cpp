@@ -1,3 +1,4 @@
+#include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/tree/TreeHook.h"
 #include "generated/mosaikframe/DebugProfile.h"
@@ -21,6 +22,7 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
     plainHandlerRegisterKeys,
+    areatrigger::kAreaTriggerRegisterKeys,
     lutHandlerRegisters,
     statusHandlerRegisters,
 };

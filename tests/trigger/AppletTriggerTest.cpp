@@ -1,0 +1,184 @@
+// The trigger block of mosaikframe as a host drives it: the library loaded by path, an instance on a
+// simulated board, parameters set through the exports, and the board's ordered write log.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generated/common/SdkParameterIds.h"
+#include "platform/os/Os.h"
+#include "sim/control/SimControl.h"
+
+namespace {
+
+namespace sdk = korv::sdk;
+using Cell = void**;
+using Write = std::pair<std::string, uint64_t>;
+using Writes = std::vector<Write>;
+
+constexpr int kTypeInt32 = 2;
+constexpr int kTypeDouble = 5;
+constexpr int kSkipDefaults = 1;
+const std::string kPrefix = "Device1_Process1_Trigger_";
+
+struct Applet {
+    void* module = nullptr;
+    void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
+    int (*freeGrabber)(Cell) = nullptr;
+    int (*set)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
+    int (*get)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
+
+    Applet() {
+        const char* dir = std::getenv("KORV_TEST_BIN_DIR");
+        module =
+            korv::os::loadLibraryFile(std::string(dir != nullptr ? dir : ".") + "/" + MOSAIKFRAME_FILE_NAME)
+                .module;
+        if (module == nullptr) return;
+        stdEntry = reinterpret_cast<decltype(stdEntry)>(korv::os::findSymbol(module, "Std_entry"));
+        freeGrabber = reinterpret_cast<decltype(freeGrabber)>(korv::os::findSymbol(module, "Fg_FreeGrabber"));
+        set = reinterpret_cast<decltype(set)>(korv::os::findSymbol(module, "Fg_setParameterWithType"));
+        get = reinterpret_cast<decltype(get)>(korv::os::findSymbol(module, "Fg_getParameterWithType"));
+    }
+};
+
+Applet& applet() {
+    static Applet loaded;
+    return loaded;
+}
+
+class AppletTriggerTest : public ::testing::Test {
+protected:
+    int boardCell = 0;
+    void* board = &boardCell;
+    void* handle = nullptr;
+
+    void SetUp() override {
+        ASSERT_NE(applet().module, nullptr);
+        korvSimResetAll();
+        int error = 1;
+        handle = applet().stdEntry(board, &error, kSkipDefaults);
+        ASSERT_NE(handle, nullptr) << error;
+    }
+
+    void TearDown() override {
+        if (handle != nullptr) applet().freeGrabber(&handle);
+    }
+
+    // Trigger-block writes since the last clear, by name after the prefix.
+    Writes triggerWrites() {
+        Writes result;
+        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
+            KorvSimWriteRecord record{};
+            korvSimWriteLogEntry(board, i, &record);
+            std::string name = record.name != nullptr ? record.name : "";
+            if (name.rfind(kPrefix, 0) == 0) result.emplace_back(name.substr(kPrefix.size()), record.integer);
+        }
+        return result;
+    }
+};
+
+TEST_F(AppletTriggerTest, StartLeavesTheGeneratorStoppedAndTheSelectsReported) {
+    EXPECT_EQ(triggerWrites(), (Writes{{"TriggerCam0_PulseFormGenerators_Clear_Mode", 1},
+                                       {"TriggerCam0_Generators_ClearQueuePulse_Mode", 1},
+                                       {"TriggerCam0_PulseFormGenerators_Clear_Mode", 0}}));
+    int32_t select = 0;
+    EXPECT_EQ(applet().get(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_0, &select, 0, kTypeInt32), 0);
+    EXPECT_EQ(select, 60);
+}
+
+struct Step {
+    const char* name;
+    int32_t id;
+    bool real;
+    double value;
+    int code;
+    Writes writes;
+};
+
+TEST_F(AppletTriggerTest, HostSetsReachTheBoardInOrder) {
+    const std::string period = "TriggerCam0_Generators_Generator_MinimumPeriod_Number";
+    const std::string clear = "TriggerCam0_PulseFormGenerators_Clear_Mode";
+    const std::string clearQueue = "TriggerCam0_Generators_ClearQueuePulse_Mode";
+    const Step steps[] = {
+        {.name = "rate 8 Hz",
+         .id = sdk::FG_TRIGGER_FRAMESPERSECOND,
+         .real = true,
+         .value = 8.0,
+         .code = 0,
+         .writes = {{period, 15624990}}},
+        {.name = "rate below the range",
+         .id = sdk::FG_TRIGGER_FRAMESPERSECOND,
+         .real = true,
+         .value = 0.029,
+         .code = -6000,
+         .writes = {}},
+        {.name = "delay 1 us",
+         .id = sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY,
+         .real = true,
+         .value = 1.0,
+         .code = 0,
+         .writes = {{"TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width", 125}}},
+        {.name = "width 4 us",
+         .id = sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH,
+         .real = true,
+         .value = 4.0,
+         .code = 0,
+         .writes = {{"TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width", 500}}},
+        {.name = "generator active",
+         .id = sdk::FG_TRIGGERSTATE,
+         .real = false,
+         .value = 0,
+         .code = 0,
+         .writes = {{"Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode", 2},
+                    {clear, 2},
+                    {clearQueue, 1},
+                    {"TriggerCam0_Generators_EnableQueue_Select", 0},
+                    {period, 15624990},
+                    {"TriggerCam0_PulseFormGenerators_Enable_Select", 1},
+                    {clearQueue, 0}}},
+        {.name = "software trigger in generator mode",
+         .id = sdk::FG_SENDSOFTWARETRIGGER,
+         .real = false,
+         .value = 1,
+         .code = -2140,
+         .writes = {}},
+        {.name = "output 3 inverted generator 2",
+         .id = sdk::FG_TRIGGEROUT_SELECT_GPO_3,
+         .real = false,
+         .value = 8,
+         .code = 0,
+         .writes = {{"TriggerOutput_SelectOutput_Select3_Select_Select_Value", 2},
+                    {"TriggerOutput_SelectOutput_Select3_Polarity_Invert", 1}}},
+        {.name = "debounce 1 us",
+         .id = sdk::FG_TRIGGERIN_DEBOUNCE,
+         .real = true,
+         .value = 1.0,
+         .code = 0,
+         .writes = {{"TriggerInput_Debounce8_Prescale_Period", 42}}},
+        {.name = "front input 2",
+         .id = sdk::FG_TRIGGERIN_SRC,
+         .real = false,
+         .value = 18,
+         .code = 0,
+         .writes = {{"TriggerCam0_InputSelect_Select_Value", 10}}},
+    };
+    for (const Step& step : steps) {
+        korvSimClearWriteLog(board);
+        int32_t integer = static_cast<int32_t>(step.value);
+        int code = step.real ? applet().set(&handle, step.id, &step.value, 0, kTypeDouble)
+                             : applet().set(&handle, step.id, &integer, 0, kTypeInt32);
+        EXPECT_EQ(code, step.code) << step.name;
+        EXPECT_EQ(triggerWrites(), step.writes) << step.name;
+    }
+    double rate = 0.0;
+    EXPECT_EQ(applet().get(&handle, sdk::FG_TRIGGER_FRAMESPERSECOND, &rate, 0, kTypeDouble), 0);
+    EXPECT_EQ(rate, 8.000000000000002);
+    int32_t reported = 0;
+    EXPECT_EQ(applet().get(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_3, &reported, 0, kTypeInt32), 0);
+    EXPECT_EQ(reported, 62);
+}
+
+}  // namespace
