@@ -32,14 +32,34 @@ TEST(CameraSimulatorMath, LineSizeRoundsUpToEightPixels) {
         int32_t imageWidth, lineGapNumber;
     };
     const Row rows[] = {
-        {.name = "multiple of 8", .width = 1000, .gap = 0, .effectiveWidth = 1000, .effectiveGap = 0,
-         .imageWidth = 125, .lineGapNumber = 125},
-        {.name = "rounded up", .width = 1001, .gap = 0, .effectiveWidth = 1008, .effectiveGap = 0,
-         .imageWidth = 126, .lineGapNumber = 126},
-        {.name = "with a gap", .width = 1000, .gap = 10, .effectiveWidth = 1000, .effectiveGap = 16,
-         .imageWidth = 127, .lineGapNumber = 125},
-        {.name = "largest line", .width = 131080, .gap = 8, .effectiveWidth = 131080, .effectiveGap = 8,
-         .imageWidth = 16386, .lineGapNumber = 16385},
+        {.name = "multiple of 8",
+         .width = 1000,
+         .gap = 0,
+         .effectiveWidth = 1000,
+         .effectiveGap = 0,
+         .imageWidth = 125,
+         .lineGapNumber = 125},
+        {.name = "rounded up",
+         .width = 1001,
+         .gap = 0,
+         .effectiveWidth = 1008,
+         .effectiveGap = 0,
+         .imageWidth = 126,
+         .lineGapNumber = 126},
+        {.name = "with a gap",
+         .width = 1000,
+         .gap = 10,
+         .effectiveWidth = 1000,
+         .effectiveGap = 16,
+         .imageWidth = 127,
+         .lineGapNumber = 125},
+        {.name = "largest line",
+         .width = 131080,
+         .gap = 8,
+         .effectiveWidth = 131080,
+         .effectiveGap = 8,
+         .imageWidth = 16386,
+         .lineGapNumber = 16385},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -53,7 +73,8 @@ TEST(CameraSimulatorMath, LineSizeRoundsUpToEightPixels) {
     EXPECT_EQ(thrownCode([] { lineSizeOf(cameraSimulatorProfile, 0xffffffffu, 0); }), engine::kErrOutOfRange);
     EXPECT_EQ(thrownCode([] { checkFrameSize(cameraSimulatorProfile, 65536, 0); }), 0);
     EXPECT_EQ(thrownCode([] { checkFrameSize(cameraSimulatorProfile, 65536, 1); }), engine::kErrOutOfRange);
-    EXPECT_EQ(thrownCode([] { checkFrameSize(cameraSimulatorProfile, 0xffffffffu, 2); }), engine::kErrOutOfRange);
+    EXPECT_EQ(thrownCode([] { checkFrameSize(cameraSimulatorProfile, 0xffffffffu, 2); }),
+              engine::kErrOutOfRange);
 }
 
 TEST(CameraSimulatorMath, RateConversions) {
@@ -62,7 +83,8 @@ TEST(CameraSimulatorMath, RateConversions) {
     EXPECT_EQ(activeClocksOf(cameraSimulatorProfile, 4000.0), 8000u);
     for (double refused : {0.0, 0.24, -1.0, 4000.1, std::nan("")}) {
         SCOPED_TRACE(refused);
-        EXPECT_EQ(thrownCode([&] { activeClocksOf(cameraSimulatorProfile, refused); }), engine::kErrOutOfRange);
+        EXPECT_EQ(thrownCode([&] { activeClocksOf(cameraSimulatorProfile, refused); }),
+                  engine::kErrOutOfRange);
     }
     EXPECT_EQ(lineRateToSequenceLength(cameraSimulatorProfile, 10240.0), 12207u);
     EXPECT_EQ(frameRateToSequenceLength(cameraSimulatorProfile, 10.0, 1024), 12207u);
@@ -82,19 +104,30 @@ TEST(CameraSimulatorMath, RatesPerSelectMode) {
         double pixelFrequency, lineRate, frameRate;
     };
     const Row rows[] = {
-        {.name = "pixel frequency", .sizes = {.width = 1024, .lineGap = 0, .frameGap = 0, .height = 1024,
-                                              .selectMode = 0},
-         .mode = 0, .pixelFrequency = 40.0, .lineRate = 39062.5, .frameRate = 39062.5 / 1024},
+        {.name = "pixel frequency",
+         .sizes = {.width = 1024, .lineGap = 0, .frameGap = 0, .height = 1024, .selectMode = 0},
+         .mode = 0,
+         .pixelFrequency = 40.0,
+         .lineRate = 39062.5,
+         .frameRate = 39062.5 / 1024},
         {.name = "pixel frequency, a frame of 2^32 pixels",
-         .sizes = {.width = 65536, .lineGap = 0, .frameGap = 0, .height = 65536, .selectMode = 0}, .mode = 0,
-         .pixelFrequency = 40.0, .lineRate = 40e6 / 65536, .frameRate = 0.009313225746154785},
-        {.name = "line rate", .sizes = {.width = 1024, .lineGap = 16, .frameGap = 8, .height = 1016,
-                                        .selectMode = 1},
-         .mode = 1, .pixelFrequency = 999.9999999999999, .lineRate = 10240.026214467109,
+         .sizes = {.width = 65536, .lineGap = 0, .frameGap = 0, .height = 65536, .selectMode = 0},
+         .mode = 0,
+         .pixelFrequency = 40.0,
+         .lineRate = 40e6 / 65536,
+         .frameRate = 0.009313225746154785},
+        {.name = "line rate",
+         .sizes = {.width = 1024, .lineGap = 16, .frameGap = 8, .height = 1016, .selectMode = 1},
+         .mode = 1,
+         .pixelFrequency = 999.9999999999999,
+         .lineRate = 10240.026214467109,
          .frameRate = 10240.026214467109 / 1024},
         {.name = "frame rate, L x H beyond 32 bits",
-         .sizes = {.width = 1024, .lineGap = 0, .frameGap = 0, .height = 65536, .selectMode = 2}, .mode = 2,
-         .pixelFrequency = 999.9999999999999, .lineRate = 1e9 / 1024, .frameRate = 0.019073486328125},
+         .sizes = {.width = 1024, .lineGap = 0, .frameGap = 0, .height = 65536, .selectMode = 2},
+         .mode = 2,
+         .pixelFrequency = 999.9999999999999,
+         .lineRate = 1e9 / 1024,
+         .frameRate = 0.019073486328125},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,23 +154,48 @@ TEST(CameraSimulatorMath, AllowancesPerSelectMode) {
         uint32_t width, lineGap, height, frameGap;
     };
     const Row rows[] = {
-        {.name = "pixel frequency", .mode = 0, .sequenceLength = 12207, .width = 131072, .lineGap = 130064,
-         .height = 65528, .frameGap = 64512},
-        {.name = "line rate", .mode = 1, .sequenceLength = 12207, .width = 97647, .lineGap = 96623,
-         .height = 65528, .frameGap = 0},
-        {.name = "line rate too fast for the width: no room, not a wrapped one", .mode = 1,
-         .sequenceLength = 100, .width = 791, .lineGap = 0, .height = 65528, .frameGap = 0},
-        {.name = "frame rate", .mode = 2, .sequenceLength = 12207, .width = 97647, .lineGap = 0, .height = 65536,
+        {.name = "pixel frequency",
+         .mode = 0,
+         .sequenceLength = 12207,
+         .width = 131072,
+         .lineGap = 130064,
+         .height = 65528,
+         .frameGap = 64512},
+        {.name = "line rate",
+         .mode = 1,
+         .sequenceLength = 12207,
+         .width = 97647,
+         .lineGap = 96623,
+         .height = 65528,
          .frameGap = 0},
-        {.name = "fast frame rate bounds the height", .mode = 2, .sequenceLength = 10, .width = 71, .lineGap = 0,
-         .height = 79, .frameGap = 0},
+        {.name = "line rate too fast for the width: no room, not a wrapped one",
+         .mode = 1,
+         .sequenceLength = 100,
+         .width = 791,
+         .lineGap = 0,
+         .height = 65528,
+         .frameGap = 0},
+        {.name = "frame rate",
+         .mode = 2,
+         .sequenceLength = 12207,
+         .width = 97647,
+         .lineGap = 0,
+         .height = 65536,
+         .frameGap = 0},
+        {.name = "fast frame rate bounds the height",
+         .mode = 2,
+         .sequenceLength = 10,
+         .width = 71,
+         .lineGap = 0,
+         .height = 79,
+         .frameGap = 0},
     };
     RateRegisters registers;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         registers.values[Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth] = row.sequenceLength;
-        const SimulatorSizes sizes{.width = 1024, .lineGap = 16, .frameGap = 8, .height = 1024,
-                                   .selectMode = row.mode};
+        const SimulatorSizes sizes{
+            .width = 1024, .lineGap = 16, .frameGap = 8, .height = 1024, .selectMode = row.mode};
         const SimulatorRates rates(cameraSimulatorProfile, sizes, registers);
         const SimulatorAllowances allowances(cameraSimulatorProfile, sizes, rates, kPixelRate);
         EXPECT_EQ(allowances.width(), row.width);

@@ -61,13 +61,29 @@ TEST(GeometryMath, FrameBufferLimitAndItsGuards) {
         int code;
     };
     const Row guards[] = {
-        {.name = "unknown format leaves no bits", .addressWidth = 20, .dataWidth = 64, .lines = 1024, .bpp = 0,
+        {.name = "unknown format leaves no bits",
+         .addressWidth = 20,
+         .dataWidth = 64,
+         .lines = 1024,
+         .bpp = 0,
          .code = engine::kErrOutOfRange},
-        {.name = "zero lines", .addressWidth = 20, .dataWidth = 1, .lines = 0, .bpp = 8,
+        {.name = "zero lines",
+         .addressWidth = 20,
+         .dataWidth = 1,
+         .lines = 0,
+         .bpp = 8,
          .code = engine::kErrOutOfRange},
-        {.name = "zero data width empties the divisor", .addressWidth = 20, .dataWidth = 0, .lines = 1, .bpp = 8,
+        {.name = "zero data width empties the divisor",
+         .addressWidth = 20,
+         .dataWidth = 0,
+         .lines = 1,
+         .bpp = 8,
          .code = engine::kErrNotAvailable},
-        {.name = "address width beyond 64 bits", .addressWidth = 64, .dataWidth = 64, .lines = 1024, .bpp = 8,
+        {.name = "address width beyond 64 bits",
+         .addressWidth = 64,
+         .dataWidth = 64,
+         .lines = 1024,
+         .bpp = 8,
          .code = engine::kErrNotAvailable},
     };
     for (const Row& row : guards) {
@@ -86,8 +102,14 @@ TEST(GeometryMath, LimitsPerVantagePoint) {
         GeometryState state;
         uint32_t usableWidth, sensorWidthMax, sensorHeightMax, widthMax, xOffsetMax, heightMax, yOffsetMax;
     };
-    const GeometryState base{.pixelFormat = 785, .vantagePoint = 0, .sensorWidth = 1024, .sensorHeight = 1024,
-                             .width = 1024, .height = 1024, .xOffset = 0, .yOffset = 0};
+    const GeometryState base{.pixelFormat = 785,
+                             .vantagePoint = 0,
+                             .sensorWidth = 1024,
+                             .sensorHeight = 1024,
+                             .width = 1024,
+                             .height = 1024,
+                             .xOffset = 0,
+                             .yOffset = 0};
     auto with = [&](uint32_t vp, int32_t format = 785, uint32_t xOffset = 0) {
         GeometryState s = base;
         s.vantagePoint = vp;
@@ -96,18 +118,51 @@ TEST(GeometryMath, LimitsPerVantagePoint) {
         return s;
     };
     const Row rows[] = {
-        {.name = "top-left", .state = with(0), .usableWidth = 16384, .sensorWidthMax = 16384,
-         .sensorHeightMax = 65535, .widthMax = 16384, .xOffsetMax = 15360, .heightMax = 65535,
+        {.name = "top-left",
+         .state = with(0),
+         .usableWidth = 16384,
+         .sensorWidthMax = 16384,
+         .sensorHeightMax = 65535,
+         .widthMax = 16384,
+         .xOffsetMax = 15360,
+         .heightMax = 65535,
          .yOffsetMax = 64511},
-        {.name = "top-right", .state = with(1), .usableWidth = 1024, .sensorWidthMax = 16384,
-         .sensorHeightMax = 65535, .widthMax = 1024, .xOffsetMax = 0, .heightMax = 65535, .yOffsetMax = 64511},
-        {.name = "bottom-left", .state = with(2), .usableWidth = 15434, .sensorWidthMax = 15432,
-         .sensorHeightMax = 15434, .widthMax = 15434, .xOffsetMax = 14410, .heightMax = 1024, .yOffsetMax = 0},
-        {.name = "bottom-right", .state = with(3), .usableWidth = 1024, .sensorWidthMax = 15432,
-         .sensorHeightMax = 15434, .widthMax = 1024, .xOffsetMax = 0, .heightMax = 1024, .yOffsetMax = 0},
-        {.name = "bottom-left, 14 bits, offset beyond the capacity", .state = with(2, 788, 9000),
-         .usableWidth = 8819, .sensorWidthMax = 8816, .sensorHeightMax = 8819, .widthMax = 0,
-         .xOffsetMax = 7795, .heightMax = 1024, .yOffsetMax = 0},
+        {.name = "top-right",
+         .state = with(1),
+         .usableWidth = 1024,
+         .sensorWidthMax = 16384,
+         .sensorHeightMax = 65535,
+         .widthMax = 1024,
+         .xOffsetMax = 0,
+         .heightMax = 65535,
+         .yOffsetMax = 64511},
+        {.name = "bottom-left",
+         .state = with(2),
+         .usableWidth = 15434,
+         .sensorWidthMax = 15432,
+         .sensorHeightMax = 15434,
+         .widthMax = 15434,
+         .xOffsetMax = 14410,
+         .heightMax = 1024,
+         .yOffsetMax = 0},
+        {.name = "bottom-right",
+         .state = with(3),
+         .usableWidth = 1024,
+         .sensorWidthMax = 15432,
+         .sensorHeightMax = 15434,
+         .widthMax = 1024,
+         .xOffsetMax = 0,
+         .heightMax = 1024,
+         .yOffsetMax = 0},
+        {.name = "bottom-left, 14 bits, offset beyond the capacity",
+         .state = with(2, 788, 9000),
+         .usableWidth = 8819,
+         .sensorWidthMax = 8816,
+         .sensorHeightMax = 8819,
+         .widthMax = 0,
+         .xOffsetMax = 7795,
+         .heightMax = 1024,
+         .yOffsetMax = 0},
     };
     TableReader reader;
     for (const Row& row : rows) {
@@ -126,8 +181,14 @@ TEST(GeometryMath, LimitsPerVantagePoint) {
 TEST(GeometryMath, LimitsReadTheDesignOnlyWhereTheBufferBounds) {
     TableReader reader;
     reader.failures[Reg::BufferDRAMDRAMA0RamDataWidth] = 77;
-    const GeometryState topLeft{.pixelFormat = 785, .vantagePoint = 0, .sensorWidth = 1024,
-                                .sensorHeight = 1024, .width = 1024, .height = 1024, .xOffset = 0, .yOffset = 0};
+    const GeometryState topLeft{.pixelFormat = 785,
+                                .vantagePoint = 0,
+                                .sensorWidth = 1024,
+                                .sensorHeight = 1024,
+                                .width = 1024,
+                                .height = 1024,
+                                .xOffset = 0,
+                                .yOffset = 0};
     const GeometryLimits unbounded(geometryProfile, topLeft, reader);
     EXPECT_EQ(unbounded.sensorWidthMax(), 16384u);
     EXPECT_EQ(unbounded.widthMax(), 16384u);
@@ -149,23 +210,48 @@ TEST(GeometryMath, FitRules) {
         bool fits;
     };
     const Row rows[] = {
-        {.name = "unmirrored x may reach 16384 past the sensor", .vantagePoint = 0, .sensorWidth = 64,
-         .width = 16000, .xOffset = 384, .fits = true},
-        {.name = "unmirrored x beyond 16384", .vantagePoint = 2, .sensorWidth = 64, .width = 16000, .xOffset = 392,
+        {.name = "unmirrored x may reach 16384 past the sensor",
+         .vantagePoint = 0,
+         .sensorWidth = 64,
+         .width = 16000,
+         .xOffset = 384,
+         .fits = true},
+        {.name = "unmirrored x beyond 16384",
+         .vantagePoint = 2,
+         .sensorWidth = 64,
+         .width = 16000,
+         .xOffset = 392,
          .fits = false},
-        {.name = "mirrored x inside the sensor", .vantagePoint = 1, .sensorWidth = 1024, .width = 1000,
-         .xOffset = 24, .fits = true},
-        {.name = "mirrored x past the sensor", .vantagePoint = 3, .sensorWidth = 1024, .width = 1000,
-         .xOffset = 32, .fits = false},
-        {.name = "a sum that wraps 32 bits", .vantagePoint = 0, .sensorWidth = 1024, .width = 16,
-         .xOffset = 0xfffffff8u, .fits = false},
+        {.name = "mirrored x inside the sensor",
+         .vantagePoint = 1,
+         .sensorWidth = 1024,
+         .width = 1000,
+         .xOffset = 24,
+         .fits = true},
+        {.name = "mirrored x past the sensor",
+         .vantagePoint = 3,
+         .sensorWidth = 1024,
+         .width = 1000,
+         .xOffset = 32,
+         .fits = false},
+        {.name = "a sum that wraps 32 bits",
+         .vantagePoint = 0,
+         .sensorWidth = 1024,
+         .width = 16,
+         .xOffset = 0xfffffff8u,
+         .fits = false},
     };
     TableReader reader;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const GeometryState state{.pixelFormat = 785, .vantagePoint = row.vantagePoint,
-                                  .sensorWidth = row.sensorWidth, .sensorHeight = 1024, .width = row.width,
-                                  .height = 1024, .xOffset = row.xOffset, .yOffset = 0};
+        const GeometryState state{.pixelFormat = 785,
+                                  .vantagePoint = row.vantagePoint,
+                                  .sensorWidth = row.sensorWidth,
+                                  .sensorHeight = 1024,
+                                  .width = row.width,
+                                  .height = 1024,
+                                  .xOffset = row.xOffset,
+                                  .yOffset = 0};
         EXPECT_EQ(GeometryLimits(geometryProfile, state, reader).xFits(), row.fits);
     }
 }
@@ -178,19 +264,35 @@ TEST(GeometryMath, BayerPhasePerFormatAndRoi) {
         int32_t phase;
     };
     auto roi = [](uint32_t vp, uint32_t width, uint32_t xOffset, uint32_t height, uint32_t yOffset) {
-        return GeometryState{.pixelFormat = 0, .vantagePoint = vp, .sensorWidth = 1024, .sensorHeight = 1024,
-                             .width = width, .height = height, .xOffset = xOffset, .yOffset = yOffset};
+        return GeometryState{.pixelFormat = 0,
+                             .vantagePoint = vp,
+                             .sensorWidth = 1024,
+                             .sensorHeight = 1024,
+                             .width = width,
+                             .height = height,
+                             .xOffset = xOffset,
+                             .yOffset = yOffset};
     };
     const Row rows[] = {
         {.name = "GR, top-left", .code = 785, .state = roi(0, 1024, 0, 1024, 0), .phase = 3},
         {.name = "RG, top-left", .code = 802, .state = roi(0, 1024, 0, 1024, 0), .phase = 2},
         {.name = "GB, top-left", .code = 819, .state = roi(0, 1024, 0, 1024, 0), .phase = 0},
         {.name = "BG, top-left", .code = 836, .state = roi(0, 1024, 0, 1024, 0), .phase = 1},
-        {.name = "GR, even x offset keeps the phase", .code = 785, .state = roi(0, 1000, 8, 1024, 0), .phase = 3},
-        {.name = "GR, odd y offset shifts a line", .code = 785, .state = roi(0, 1024, 0, 1000, 3), .phase = 1},
-        {.name = "GR, top-right, 16 cut on the right", .code = 785, .state = roi(1, 1000, 8, 1024, 0),
+        {.name = "GR, even x offset keeps the phase",
+         .code = 785,
+         .state = roi(0, 1000, 8, 1024, 0),
+         .phase = 3},
+        {.name = "GR, odd y offset shifts a line",
+         .code = 785,
+         .state = roi(0, 1024, 0, 1000, 3),
+         .phase = 1},
+        {.name = "GR, top-right, 16 cut on the right",
+         .code = 785,
+         .state = roi(1, 1000, 8, 1024, 0),
          .phase = 2},
-        {.name = "GR, bottom-left, odd cut at the bottom", .code = 785, .state = roi(2, 1024, 0, 1021, 2),
+        {.name = "GR, bottom-left, odd cut at the bottom",
+         .code = 785,
+         .state = roi(2, 1024, 0, 1021, 2),
          .phase = 3},
         {.name = "RG, bottom-right, full sensor", .code = 801, .state = roi(3, 1024, 0, 1024, 0), .phase = 1},
     };
@@ -204,8 +306,14 @@ TEST(GeometryMath, BayerPhasePerFormatAndRoi) {
 }
 
 TEST(GeometryMath, BufferGroupOrderFollowsTheSelector) {
-    const GeometryState bottomLeft{.pixelFormat = 785, .vantagePoint = 2, .sensorWidth = 2048,
-                                   .sensorHeight = 768, .width = 1000, .height = 700, .xOffset = 24, .yOffset = 8};
+    const GeometryState bottomLeft{.pixelFormat = 785,
+                                   .vantagePoint = 2,
+                                   .sensorWidth = 2048,
+                                   .sensorHeight = 768,
+                                   .width = 1000,
+                                   .height = 700,
+                                   .xOffset = 24,
+                                   .yOffset = 8};
     struct Expected {
         Reg key;
         int32_t value;
@@ -220,10 +328,15 @@ TEST(GeometryMath, BufferGroupOrderFollowsTheSelector) {
         }
     };
     // Coming from top-left: the sensor height lands before YMirror turns on.
-    check(bufferGeometryWrites(bottomLeft, 0, 8),
-          {{{Reg::BufferSensorWidth, 1024, 2}, {Reg::BufferSensorHeight, 768, 2}, {Reg::BufferXMirror, 0, 2},
-            {Reg::BufferYMirror, 1, 1}, {Reg::BufferPixelFormat, 8, 2}, {Reg::BufferXLength, 1000, 2},
-            {Reg::BufferXOffset, 24, 2}, {Reg::BufferYLength, 700, 2}, {Reg::BufferYOffset, 8, 2}}});
+    check(bufferGeometryWrites(bottomLeft, 0, 8), {{{Reg::BufferSensorWidth, 1024, 2},
+                                                    {Reg::BufferSensorHeight, 768, 2},
+                                                    {Reg::BufferXMirror, 0, 2},
+                                                    {Reg::BufferYMirror, 1, 1},
+                                                    {Reg::BufferPixelFormat, 8, 2},
+                                                    {Reg::BufferXLength, 1000, 2},
+                                                    {Reg::BufferXOffset, 24, 2},
+                                                    {Reg::BufferYLength, 700, 2},
+                                                    {Reg::BufferYOffset, 8, 2}}});
 
     // Going back to top-left from bottom-left: YMirror turns off before SensorHeight becomes 1.
     GeometryState topLeft = bottomLeft;
@@ -247,23 +360,40 @@ TEST(GeometryMath, DynamicShift) {
         int32_t value;  // or the thrown code
     };
     const Row rows[] = {
-        {.name = "right aligned caps at 14 bits", .shift = 0, .alignment = 0, .bits = 16, .maxBits = 16,
+        {.name = "right aligned caps at 14 bits",
+         .shift = 0,
+         .alignment = 0,
+         .bits = 16,
+         .maxBits = 16,
          .value = 2},
         {.name = "right aligned, 8 bits", .shift = 5, .alignment = 0, .bits = 8, .maxBits = 16, .value = 8},
         {.name = "left aligned", .shift = 0, .alignment = 1, .bits = 8, .maxBits = 16, .value = 8},
         {.name = "custom, largest", .shift = 7, .alignment = 2, .bits = 8, .maxBits = 16, .value = 15},
-        {.name = "custom, beyond m - 1", .shift = 8, .alignment = 2, .bits = 8, .maxBits = 16,
+        {.name = "custom, beyond m - 1",
+         .shift = 8,
+         .alignment = 2,
+         .bits = 8,
+         .maxBits = 16,
          .value = engine::kErrOutOfRange},
-        {.name = "custom, below zero", .shift = 0, .alignment = 2, .bits = 16, .maxBits = 8,
+        {.name = "custom, below zero",
+         .shift = 0,
+         .alignment = 2,
+         .bits = 16,
+         .maxBits = 8,
          .value = engine::kErrOutOfRange},
-        {.name = "unknown alignment", .shift = 0, .alignment = 3, .bits = 8, .maxBits = 16,
+        {.name = "unknown alignment",
+         .shift = 0,
+         .alignment = 3,
+         .bits = 8,
+         .maxBits = 16,
          .value = engine::kErrNotAvailable},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         int32_t value = 0;
         const int code = thrownCode([&] {
-            value = dynamicShiftValue(row.shift, row.alignment, row.bits, row.maxBits, geometryProfile.processingBits);
+            value = dynamicShiftValue(row.shift, row.alignment, row.bits, row.maxBits,
+                                      geometryProfile.processingBits);
         });
         EXPECT_EQ(code != 0 ? code : value, row.value);
     }

@@ -73,14 +73,16 @@ protected:
         areatrigger::DesignInfo& info = engine.state<areatrigger::DesignInfo>();
         info.outputFormatInputCount = 3;
         info.outputFormatMaxBits = 16;
-        info.outputFormatInputs[0] = {.formatCode = 2, .bits = 8, .used = true, .trashEnableId = kTrashIdCol24};
-        info.outputFormatInputs[1] = {.formatCode = 7, .bits = 12, .used = true, .trashEnableId = kTrashIdCol36};
+        info.outputFormatInputs[0] = {
+            .formatCode = 2, .bits = 8, .used = true, .trashEnableId = kTrashIdCol24};
+        info.outputFormatInputs[1] = {
+            .formatCode = 7, .bits = 12, .used = true, .trashEnableId = kTrashIdCol36};
         info.outputFormatInputs[2] = {.formatCode = 6, .bits = 16, .used = false, .trashEnableId = 0};
 
-        for (int32_t id : {sdk::FG_SENSORWIDTH, sdk::FG_SENSORHEIGHT, sdk::FG_WIDTH, sdk::FG_HEIGHT, sdk::FG_XOFFSET,
-                           sdk::FG_YOFFSET, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, sdk::FG_CAMERASIMULATOR_WIDTH,
-                           sdk::FG_CAMERASIMULATOR_LINE_GAP, sdk::FG_CAMERASIMULATOR_HEIGHT,
-                           sdk::FG_CAMERASIMULATOR_FRAME_GAP}) {
+        for (int32_t id : {sdk::FG_SENSORWIDTH, sdk::FG_SENSORHEIGHT, sdk::FG_WIDTH, sdk::FG_HEIGHT,
+                           sdk::FG_XOFFSET, sdk::FG_YOFFSET, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
+                           sdk::FG_CAMERASIMULATOR_WIDTH, sdk::FG_CAMERASIMULATOR_LINE_GAP,
+                           sdk::FG_CAMERASIMULATOR_HEIGHT, sdk::FG_CAMERASIMULATOR_FRAME_GAP}) {
             addNode(id, ParameterKind::Integer);
         }
         for (int32_t id : {sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, sdk::FG_CAMERASIMULATOR_LINERATE,

@@ -1,16 +1,9 @@
-#include "generated/common/camsim/CameraSimulatorHandlers.h"
-
 #include <algorithm>
-#include <cfloat>
-#include <cstring>
 
-#include "generated/common/ErrorCodes.h"
-#include "generated/common/ParameterEngine.h"
-#include "generated/common/SdkParameterIds.h"
-#include "generated/common/camsim/CameraSimulatorMath.h"
-#include "generated/common/geometry/EngineRegisterReader.h"
+#include "generated/common/camsim/CameraSimulatorContext.h"
 #include "paraminfo/ParameterNode.h"
 
+// Setters of the camera simulator.
 namespace korv::camsim {
 
 namespace {
@@ -19,7 +12,7 @@ using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::Reg;
 using engine::SetValue;
-using geometry::EngineRegisterReader;
+using namespace detail;
 
 constexpr int32_t kAccessWritable = 7;
 constexpr int32_t kAccessReadOnly = 1;
@@ -31,9 +24,6 @@ constexpr int32_t kDivisorRolling = 256;
 constexpr int32_t kFreeRun = 0;
 constexpr int32_t kTriggersLine = 8;
 
-constexpr uint32_t kStartWidth = 1024;
-constexpr double kStartFrameRate = 10.0;
-
 // Access of the rate and gap nodes in each select mode (pixel frequency, line rate, frame rate).
 struct SelectModeAccessRow {
     int32_t id;
@@ -41,67 +31,13 @@ struct SelectModeAccessRow {
 };
 
 constexpr SelectModeAccessRow kSelectModeAccess[] = {
-    {.id = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, .access = {kAccessWritable, kAccessReadOnly, kAccessReadOnly}},
+    {.id = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+     .access = {kAccessWritable, kAccessReadOnly, kAccessReadOnly}},
     {.id = sdk::FG_CAMERASIMULATOR_LINERATE, .access = {kAccessReadOnly, kAccessWritable, kAccessReadOnly}},
     {.id = sdk::FG_CAMERASIMULATOR_FRAMERATE, .access = {kAccessReadOnly, kAccessReadOnly, kAccessWritable}},
     {.id = sdk::FG_CAMERASIMULATOR_LINE_GAP, .access = {kAccessWritable, kAccessReadOnly, kAccessReadOnly}},
     {.id = sdk::FG_CAMERASIMULATOR_FRAME_GAP, .access = {kAccessWritable, kAccessWritable, kAccessReadOnly}},
 };
-
-const CameraSimulatorProfile& profileOf(ParameterEngine& engine) {
-    const CameraSimulatorProfile* profile = engine.profile().cameraSimulator;
-    if (profile == nullptr) throw engine::kErrNotAvailable;
-    return *profile;
-}
-
-CameraSimulatorState& stateOf(ParameterEngine& engine) { return engine.state<CameraSimulatorState>(); }
-
-double pixelRateOf(ParameterEngine& engine) {
-    return stateOf(engine).pixelRate.value_or(profileOf(engine).startPixelRate);
-}
-
-int32_t selectModeOf(ParameterEngine& engine) { return engine.shadow(sdk::FG_CAMERASIMULATOR_SELECT_MODE).i; }
-
-SimulatorSizes sizesOf(ParameterEngine& engine) {
-    const CameraSimulatorState& state = stateOf(engine);
-    return SimulatorSizes{.width = state.effectiveWidth,
-                          .lineGap = state.effectiveLineGap,
-                          .frameGap = state.effectiveFrameGap,
-                          .height = static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_HEIGHT).i),
-                          .selectMode = selectModeOf(engine)};
-}
-
-// The rates and allowances of the current sizes, with the registers read through the engine.
-class Simulator {
-public:
-    explicit Simulator(ParameterEngine& engine)
-        : profile_(profileOf(engine)),
-          sizes_(sizesOf(engine)),
-          reader_(engine),
-          rates_(profile_, sizes_, reader_),
-          allowances_(profile_, sizes_, rates_, pixelRateOf(engine)) {}
-
-    const SimulatorSizes& sizes() const { return sizes_; }
-    const SimulatorRates& rates() const { return rates_; }
-    const SimulatorAllowances& allowances() const { return allowances_; }
-
-private:
-    const CameraSimulatorProfile& profile_;
-    const SimulatorSizes sizes_;
-    EngineRegisterReader reader_;
-    const SimulatorRates rates_;
-    const SimulatorAllowances allowances_;
-};
-
-void write32(ParameterEngine& engine, Reg key, int32_t value) {
-    engine.writeRegister(key, &value, engine::kTypeInt32);
-}
-
-int32_t read32(ParameterEngine& engine, Reg key) {
-    int32_t value = 0;
-    engine.readRegister(key, &value, engine::kTypeInt32);
-    return value;
-}
 
 void writeCameraSimulatorLineSize(ParameterEngine& engine, uint32_t width, uint32_t lineGap) {
     const LineSize line = lineSizeOf(profileOf(engine), width, lineGap);
@@ -127,26 +63,6 @@ void requireRate(double rate, double maximum) {
     if (!(rate >= kMinRate && rate <= maximum)) throw engine::kErrOutOfRange;
 }
 
-void setIntegerMaximum(ParameterEngine& engine, int32_t id, uint32_t maximum) {
-    if (ParameterNode* node = engine.node(id)) node->data.integer.max = static_cast<int32_t>(maximum);
-}
-
-void setFloatMaximum(ParameterEngine& engine, int32_t id, double maximum) {
-    if (ParameterNode* node = engine.node(id)) node->data.floating.max = std::max(maximum, DBL_MIN);
-}
-
-template <class Update>
-void swallowFailures(Update&& update) {
-    try {
-        update();
-    } catch (...) {
-        // A maximum that cannot be computed stays as it was.
-    }
-}
-
-void storeInt(void* out, int32_t value) { std::memcpy(out, &value, sizeof value); }
-void storeDouble(void* out, double value) { std::memcpy(out, &value, sizeof value); }
-
 }  // namespace
 
 void applyCameraSimulatorPattern(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -165,7 +81,8 @@ void applyCameraSimulatorTriggerMode(ParameterEngine& engine, const ParamRow&, c
     write32(engine, Reg::CameraSimulatorTriggerValveTriggerValveMode, value.i == kTriggersLine ? 1 : 2);
 }
 
-void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                             bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow,
@@ -182,7 +99,8 @@ void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const
         });
 }
 
-void setCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                               bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow, [&] { requireAtMost(v, Simulator(engine).allowances().lineGap()); },
@@ -192,7 +110,8 @@ void setCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow& row, con
         });
 }
 
-void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                              bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow,
@@ -212,7 +131,8 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
         });
 }
 
-void setCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow, [&] { requireAtMost(v, Simulator(engine).allowances().frameGap()); },
@@ -237,13 +157,15 @@ void setCameraSimulatorPixelFrequency(ParameterEngine& engine, const ParamRow& r
         });
 }
 
-void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                bool rethrow) {
     engine.runSetter(
         row, value, rethrow,
         [&] { requireRate(value.d, lineRateLimit(pixelRateOf(engine), stateOf(engine).effectiveWidth)); },
         [&] {
             const uint32_t length = lineRateToSequenceLength(profileOf(engine), value.d);
-            write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth, static_cast<int32_t>(length));
+            write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
+                    static_cast<int32_t>(length));
             write32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber, 1);
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, selectModeOf(engine));
@@ -264,7 +186,8 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
         [&] {
             const uint32_t height = sizesOf(engine).height;
             const uint32_t length = frameRateToSequenceLength(profileOf(engine), value.d, height);
-            write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth, static_cast<int32_t>(length));
+            write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
+                    static_cast<int32_t>(length));
             write32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber, 1);
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             writeCameraSimulatorFrameSize(engine, height, 0);
@@ -290,10 +213,12 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
             }
             write32(engine, Reg::CameraSimulatorControlPixelClockMode, mode == kModePixelFrequency ? 0 : 1);
             CameraSimulatorState& state = stateOf(engine);
-            writeCameraSimulatorLineSize(engine, state.effectiveWidth,
-                                         static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_LINE_GAP).i));
-            writeCameraSimulatorFrameSize(engine, sizesOf(engine).height,
-                                          static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_FRAME_GAP).i));
+            writeCameraSimulatorLineSize(
+                engine, state.effectiveWidth,
+                static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_LINE_GAP).i));
+            writeCameraSimulatorFrameSize(
+                engine, sizesOf(engine).height,
+                static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_FRAME_GAP).i));
             if (mode == kModePixelFrequency) {
                 const double frequency = engine.shadow(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).d;
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, SetValue{.d = frequency}, true);
@@ -302,109 +227,14 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
                 const double rate = std::min(engine.shadow(sdk::FG_CAMERASIMULATOR_LINERATE).d, limit);
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_LINERATE, SetValue{.d = rate}, true);
             } else {
-                engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE, SetValue{.d = state.currentFrameRate}, true);
+                engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE, SetValue{.d = state.currentFrameRate},
+                                  true);
             }
             updateCameraSimulatorWidthMax(engine);
             updateCameraSimulatorLineGapMax(engine);
             updateCameraSimulatorHeightMax(engine);
             updateCameraSimulatorFrameGapMax(engine);
         });
-}
-
-void getCameraSimulatorWidth(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeInt(out, static_cast<int32_t>(stateOf(engine).effectiveWidth));
-}
-
-void getCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeInt(out, static_cast<int32_t>(sizesOf(engine).lineGapInUse()));
-}
-
-void getCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeInt(out, static_cast<int32_t>(sizesOf(engine).frameGapInUse()));
-}
-
-void getCameraSimulatorPixelFrequency(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeDouble(out, readCameraSimulatorPixelFrequency(engine, selectModeOf(engine)));
-}
-
-void getCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeDouble(out, getSimulatorLineRate(engine, selectModeOf(engine)));
-}
-
-void getCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeDouble(out, getSimulatorFrameRate(engine, selectModeOf(engine)));
-}
-
-void getCameraSimulatorActive(ParameterEngine& engine, const ParamRow&, void* out) {
-    if (selectModeOf(engine) != kModePixelFrequency) return;
-    storeInt(out, read32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber));
-}
-
-void getCameraSimulatorPassive(ParameterEngine& engine, const ParamRow&, void* out) {
-    if (selectModeOf(engine) != kModePixelFrequency) return;
-    const int32_t active = read32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber);
-    storeInt(out, static_cast<int32_t>(kSequenceClocks) - active);
-}
-
-double readCameraSimulatorPixelFrequency(ParameterEngine& engine, int32_t mode) {
-    return Simulator(engine).rates().pixelFrequency(mode);
-}
-
-double getSimulatorLineRate(ParameterEngine& engine, int32_t mode) { return Simulator(engine).rates().lineRate(mode); }
-
-double getSimulatorFrameRate(ParameterEngine& engine, int32_t mode) {
-    return Simulator(engine).rates().frameRate(mode);
-}
-
-void updateCameraSimulatorWidthMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_WIDTH, Simulator(engine).allowances().width());
-    });
-}
-
-void updateCameraSimulatorLineGapMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_LINE_GAP, Simulator(engine).allowances().lineGap());
-    });
-}
-
-void updateCameraSimulatorHeightMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, Simulator(engine).allowances().height());
-    });
-}
-
-void updateCameraSimulatorFrameGapMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_FRAME_GAP, Simulator(engine).allowances().frameGap());
-    });
-}
-
-void updateCameraSimulatorLineRateMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_LINERATE,
-                        lineRateLimit(pixelRateOf(engine), stateOf(engine).effectiveWidth));
-    });
-}
-
-void updateCameraSimulatorFrameRateMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        const SimulatorSizes sizes = sizesOf(engine);
-        setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_FRAMERATE,
-                        frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height));
-    });
-}
-
-void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile& profile) {
-    CameraSimulatorState& state = stateOf(engine);
-    state.effectiveWidth = kStartWidth;
-    state.effectiveLineGap = 0;
-    state.effectiveFrameGap = 0;
-    state.pixelRate = profile.startPixelRate;
-    state.currentFrameRate = kStartFrameRate;
-    if (ParameterNode* node = engine.node(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY)) {
-        node->data.floating.max = profile.pixelFrequencyOtherModes;
-    }
 }
 
 }  // namespace korv::camsim

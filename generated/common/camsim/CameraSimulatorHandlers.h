@@ -49,7 +49,8 @@ void setCameraSimulatorSelectMode(engine::ParameterEngine& engine, const engine:
 void getCameraSimulatorWidth(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
 void getCameraSimulatorLineGap(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
 void getCameraSimulatorFrameGap(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
-void getCameraSimulatorPixelFrequency(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
+void getCameraSimulatorPixelFrequency(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                                      void* out);
 void getCameraSimulatorLineRate(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
 void getCameraSimulatorFrameRate(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
 void getCameraSimulatorActive(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);

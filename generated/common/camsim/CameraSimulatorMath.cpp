@@ -13,15 +13,19 @@ namespace {
 
 using engine::Reg;
 
-constexpr uint64_t kGranule = 8;        // pixels per simulator clock
+constexpr uint64_t kGranule = 8;  // pixels per simulator clock
 constexpr double kPixelsPerClock = 8.0;
 constexpr double kHalf = 0.5;
 constexpr double kMega = 1e6;
 constexpr double kSequenceScale = 0.125;  // one clock moves 8 pixels
 
-uint64_t roundUpToGranule(uint32_t value) { return (uint64_t{value} + kGranule - 1) / kGranule * kGranule; }
+uint64_t roundUpToGranule(uint32_t value) {
+    return (uint64_t{value} + kGranule - 1) / kGranule * kGranule;
+}
 
-uint32_t spare(uint64_t limit, uint64_t used) { return limit > used ? static_cast<uint32_t>(limit - used) : 0; }
+uint32_t spare(uint64_t limit, uint64_t used) {
+    return limit > used ? static_cast<uint32_t>(limit - used) : 0;
+}
 
 // Truncates a register value computed in doubles; what does not fit the register is refused.
 uint32_t registerValueOf(double value) {
@@ -50,7 +54,8 @@ void checkFrameSize(const CameraSimulatorProfile& profile, uint32_t height, uint
 
 uint32_t activeClocksOf(const CameraSimulatorProfile& profile, double megahertz) {
     if (!(megahertz >= 0.0 && megahertz <= kMaxPixelFrequency)) throw engine::kErrOutOfRange;
-    const double clocks = megahertz * kMega * double{kSequenceClocks} * profile.tickSeconds * kSequenceScale + kHalf;
+    const double clocks =
+        megahertz * kMega * double{kSequenceClocks} * profile.tickSeconds * kSequenceScale + kHalf;
     const uint32_t active = registerValueOf(clocks);
     if (active == 0) throw engine::kErrOutOfRange;
     return active;
@@ -65,7 +70,9 @@ uint32_t frameRateToSequenceLength(const CameraSimulatorProfile& profile, double
     return registerValueOf(1.0 / (rate * profile.tickSeconds) / height + kHalf);
 }
 
-double lineRateLimit(double pixelRate, uint32_t width) { return pixelRate / (double(width) + 8.0); }
+double lineRateLimit(double pixelRate, uint32_t width) {
+    return pixelRate / (double(width) + 8.0);
+}
 
 double frameRateLimit(double pixelRate, uint32_t width, uint32_t height) {
     return pixelRate / double((uint64_t{width} + kGranule) * height);
@@ -74,7 +81,8 @@ double frameRateLimit(double pixelRate, uint32_t width, uint32_t height) {
 uint32_t saturatedRoom(double room) {
     const double truncated = std::trunc(room);
     if (!(truncated > 0.0)) return 0;  // negative, zero or not a number
-    if (truncated >= double{std::numeric_limits<uint32_t>::max()}) return std::numeric_limits<uint32_t>::max();
+    if (truncated >= double{std::numeric_limits<uint32_t>::max()})
+        return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(truncated);
 }
 
@@ -90,7 +98,8 @@ double SimulatorRates::lineRate(int32_t mode) const {
             return pixelFrequency(kModePixelFrequency) * kMega /
                    double(uint64_t{sizes_.width} + sizes_.lineGapInUse());
         case kModeLineRate: {
-            const uint32_t length = reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
+            const uint32_t length =
+                reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
             return 1.0 / (length * profile_.tickSeconds);
         }
         case kModeFrameRate:
@@ -110,7 +119,8 @@ double SimulatorRates::frameRate(int32_t mode) const {
         case kModeLineRate:
             return lineRate(kModeLineRate) / double(lines);
         case kModeFrameRate: {
-            const uint32_t length = reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
+            const uint32_t length =
+                reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
             return 1.0 / (double(uint64_t{length} * sizes_.height) * profile_.tickSeconds);
         }
         default:
@@ -154,7 +164,8 @@ uint32_t SimulatorAllowances::lineGap() const {
 uint32_t SimulatorAllowances::height() const {
     const uint32_t limit = spare(profile_.frameSizeLimit, sizes_.frameGapInUse());
     if (sizes_.selectMode != kModeFrameRate) return limit;
-    const double lines = pixelRate_ / ((uint64_t{sizes_.width} + kGranule) * rates_.frameRate(kModeFrameRate));
+    const double lines =
+        pixelRate_ / ((uint64_t{sizes_.width} + kGranule) * rates_.frameRate(kModeFrameRate));
     return std::min(limit, saturatedRoom(lines));
 }
 

@@ -176,9 +176,8 @@ void setPixelFormat(ParameterEngine& engine, const ParamRow& row, const SetValue
 
 void setVantagePoint(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     runGeometrySetter(
-        engine, row, value, rethrow, [&](const GeometryProfile&, const GeometryLimits&, uint32_t) {
-            requireTableRow(row, value);
-        },
+        engine, row, value, rethrow,
+        [&](const GeometryProfile&, const GeometryLimits&, uint32_t) { requireTableRow(row, value); },
         FitRule::Both,
         {updateSensorWidthMax, updateSensorHeightMax, updateWidthMax, updateHeightMax, updateXOffsetMax,
          updateYOffsetMax});
@@ -191,7 +190,8 @@ void setSensorWidth(ParameterEngine& engine, const ParamRow& row, const SetValue
             requireAtLeast(v, profile.sensorWidthMin);
             requireAtMost(v, limits.sensorWidthMax());
         },
-        FitRule::X, {updateSensorHeightMax, updateWidthMax, updateHeightMax, updateXOffsetMax, updateYOffsetMax});
+        FitRule::X,
+        {updateSensorHeightMax, updateWidthMax, updateHeightMax, updateXOffsetMax, updateYOffsetMax});
 }
 
 void setSensorHeight(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
@@ -201,7 +201,8 @@ void setSensorHeight(ParameterEngine& engine, const ParamRow& row, const SetValu
             requireAtLeast(v, profile.sensorHeightMin);
             requireAtMost(v, limits.sensorHeightMax());
         },
-        FitRule::Y, {updateSensorWidthMax, updateWidthMax, updateHeightMax, updateXOffsetMax, updateYOffsetMax});
+        FitRule::Y,
+        {updateSensorWidthMax, updateWidthMax, updateHeightMax, updateXOffsetMax, updateYOffsetMax});
 }
 
 void setWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
@@ -217,36 +218,34 @@ void setWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& valu
 }
 
 void setHeight(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    runGeometrySetter(
-        engine, row, value, rethrow,
-        [](const GeometryProfile& profile, const GeometryLimits& limits, uint32_t v) {
-            requireAtLeast(v, profile.heightMin);
-            requireAtMost(v, limits.heightMax());
-        },
-        FitRule::Y, {updateWidthMax, updateXOffsetMax, updateYOffsetMax});
+    runGeometrySetter(engine, row, value, rethrow,
+                      [](const GeometryProfile& profile, const GeometryLimits& limits, uint32_t v) {
+                          requireAtLeast(v, profile.heightMin);
+                          requireAtMost(v, limits.heightMax());
+                      },
+                      FitRule::Y, {updateWidthMax, updateXOffsetMax, updateYOffsetMax});
 }
 
 void setXOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    runGeometrySetter(
-        engine, row, value, rethrow,
-        [](const GeometryProfile& profile, const GeometryLimits& limits, uint32_t v) {
-            requireAtMost(v, limits.xOffsetMax());
-            requireStep(profile, v);
-        },
-        FitRule::X, {updateSensorWidthMax, updateSensorHeightMax, updateWidthMax});
+    runGeometrySetter(engine, row, value, rethrow,
+                      [](const GeometryProfile& profile, const GeometryLimits& limits, uint32_t v) {
+                          requireAtMost(v, limits.xOffsetMax());
+                          requireStep(profile, v);
+                      },
+                      FitRule::X, {updateSensorWidthMax, updateSensorHeightMax, updateWidthMax});
 }
 
 void setYOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    runGeometrySetter(
-        engine, row, value, rethrow,
-        [](const GeometryProfile&, const GeometryLimits& limits, uint32_t v) {
-            requireAtMost(v, limits.yOffsetMax());
-        },
-        FitRule::Y, {updateSensorHeightMax, updateHeightMax});
+    runGeometrySetter(engine, row, value, rethrow,
+                      [](const GeometryProfile&, const GeometryLimits& limits, uint32_t v) {
+                          requireAtMost(v, limits.yOffsetMax());
+                      },
+                      FitRule::Y, {updateSensorHeightMax, updateHeightMax});
 }
 
 void updateSensorWidthMax(ParameterEngine& engine) {
-    updateMaximum(engine, sdk::FG_SENSORWIDTH, [](const GeometryLimits& limits) { return limits.sensorWidthMax(); });
+    updateMaximum(engine, sdk::FG_SENSORWIDTH,
+                  [](const GeometryLimits& limits) { return limits.sensorWidthMax(); });
 }
 
 void updateSensorHeightMax(ParameterEngine& engine) {

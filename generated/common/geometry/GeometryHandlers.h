@@ -15,14 +15,14 @@ struct BayerPhaseState {
     int32_t pixelFormatBayerPhase = 2;
 };
 
-void setPixelFormat(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
-                    bool rethrow);
-void setVantagePoint(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
-                     bool rethrow);
-void setSensorWidth(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
-                    bool rethrow);
-void setSensorHeight(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
-                     bool rethrow);
+void setPixelFormat(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                    const engine::SetValue& value, bool rethrow);
+void setVantagePoint(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                     const engine::SetValue& value, bool rethrow);
+void setSensorWidth(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                    const engine::SetValue& value, bool rethrow);
+void setSensorHeight(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                     const engine::SetValue& value, bool rethrow);
 void setWidth(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
               bool rethrow);
 void setHeight(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,

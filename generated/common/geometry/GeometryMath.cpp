@@ -17,21 +17,36 @@ struct PixelFormatBitsRow {
     bool threeComponents;
 };
 
+// clang-format off
 constexpr PixelFormatBitsRow kPixelFormatBitsRows[] = {
-    {.code = 257, .bits = 8, .threeComponents = false},   {.code = 785, .bits = 8, .threeComponents = false},
-    {.code = 801, .bits = 8, .threeComponents = false},   {.code = 817, .bits = 8, .threeComponents = false},
-    {.code = 833, .bits = 8, .threeComponents = false},   {.code = 258, .bits = 10, .threeComponents = false},
-    {.code = 786, .bits = 10, .threeComponents = false},  {.code = 802, .bits = 10, .threeComponents = false},
-    {.code = 818, .bits = 10, .threeComponents = false},  {.code = 834, .bits = 10, .threeComponents = false},
-    {.code = 259, .bits = 12, .threeComponents = false},  {.code = 787, .bits = 12, .threeComponents = false},
-    {.code = 803, .bits = 12, .threeComponents = false},  {.code = 819, .bits = 12, .threeComponents = false},
-    {.code = 835, .bits = 12, .threeComponents = false},  {.code = 260, .bits = 14, .threeComponents = false},
-    {.code = 788, .bits = 14, .threeComponents = false},  {.code = 804, .bits = 14, .threeComponents = false},
-    {.code = 820, .bits = 14, .threeComponents = false},  {.code = 836, .bits = 14, .threeComponents = false},
-    {.code = 261, .bits = 16, .threeComponents = false},  {.code = 1025, .bits = 8, .threeComponents = true},
-    {.code = 1026, .bits = 10, .threeComponents = true},  {.code = 1027, .bits = 12, .threeComponents = true},
-    {.code = 1028, .bits = 14, .threeComponents = true},  {.code = 1029, .bits = 16, .threeComponents = true},
+    {.code = 257, .bits = 8, .threeComponents = false},
+    {.code = 785, .bits = 8, .threeComponents = false},
+    {.code = 801, .bits = 8, .threeComponents = false},
+    {.code = 817, .bits = 8, .threeComponents = false},
+    {.code = 833, .bits = 8, .threeComponents = false},
+    {.code = 258, .bits = 10, .threeComponents = false},
+    {.code = 786, .bits = 10, .threeComponents = false},
+    {.code = 802, .bits = 10, .threeComponents = false},
+    {.code = 818, .bits = 10, .threeComponents = false},
+    {.code = 834, .bits = 10, .threeComponents = false},
+    {.code = 259, .bits = 12, .threeComponents = false},
+    {.code = 787, .bits = 12, .threeComponents = false},
+    {.code = 803, .bits = 12, .threeComponents = false},
+    {.code = 819, .bits = 12, .threeComponents = false},
+    {.code = 835, .bits = 12, .threeComponents = false},
+    {.code = 260, .bits = 14, .threeComponents = false},
+    {.code = 788, .bits = 14, .threeComponents = false},
+    {.code = 804, .bits = 14, .threeComponents = false},
+    {.code = 820, .bits = 14, .threeComponents = false},
+    {.code = 836, .bits = 14, .threeComponents = false},
+    {.code = 261, .bits = 16, .threeComponents = false},
+    {.code = 1025, .bits = 8, .threeComponents = true},
+    {.code = 1026, .bits = 10, .threeComponents = true},
+    {.code = 1027, .bits = 12, .threeComponents = true},
+    {.code = 1028, .bits = 14, .threeComponents = true},
+    {.code = 1029, .bits = 16, .threeComponents = true},
 };
+// clang-format on
 
 struct FormatBitsRow {
     int32_t formatCode;
@@ -40,22 +55,24 @@ struct FormatBitsRow {
 
 // Bits per component of the FG_FORMAT codes, also codes that no format table of the applet offers:
 // a refused configuration value stays in the shadow and still meets this table.
+// clang-format off
 constexpr FormatBitsRow kFormatBitsRows[] = {
-    {.formatCode = 1, .bits = 16},   // FG_GRAY16
-    {.formatCode = 2, .bits = 8},    // FG_COL24
-    {.formatCode = 3, .bits = 8},    // FG_GRAY
+    {.formatCode = 1, .bits = 16},    // FG_GRAY16
+    {.formatCode = 2, .bits = 8},     // FG_COL24
+    {.formatCode = 3, .bits = 8},     // FG_GRAY
     {.formatCode = 4, .bits = 32},
-    {.formatCode = 5, .bits = 10},   // FG_COL30
-    {.formatCode = 6, .bits = 16},   // FG_COL48
-    {.formatCode = 7, .bits = 12},   // FG_COL36
+    {.formatCode = 5, .bits = 10},    // FG_COL30
+    {.formatCode = 6, .bits = 16},    // FG_COL48
+    {.formatCode = 7, .bits = 12},    // FG_COL36
     {.formatCode = 8, .bits = 1},
-    {.formatCode = 9, .bits = 14},   // FG_COL42
+    {.formatCode = 9, .bits = 14},    // FG_COL42
     {.formatCode = 20, .bits = 32},
-    {.formatCode = 21, .bits = 10},  // FG_GRAY10
-    {.formatCode = 22, .bits = 12},  // FG_GRAY12
-    {.formatCode = 23, .bits = 14},  // FG_GRAY14
+    {.formatCode = 21, .bits = 10},   // FG_GRAY10
+    {.formatCode = 22, .bits = 12},   // FG_GRAY12
+    {.formatCode = 23, .bits = 14},   // FG_GRAY14
     {.formatCode = 50, .bits = 8},
 };
+// clang-format on
 
 constexpr int32_t kDepthBits[] = {8, 10, 12, 14, 16};  // depth nibble 1..5
 
@@ -164,8 +181,10 @@ int32_t bayerPhaseOfCode(int32_t code) {
 
 int32_t correctedBayerPhase(int32_t phase, const GeometryState& state) {
     const uint32_t vp = state.vantagePoint;
-    const uint32_t px = mirrorsX(vp) ? (state.sensorWidth - state.width - state.xOffset) & 1 : state.xOffset & 1;
-    const uint32_t py = mirrorsY(vp) ? (state.sensorHeight - state.height - state.yOffset) & 1 : state.yOffset & 1;
+    const uint32_t px =
+        mirrorsX(vp) ? (state.sensorWidth - state.width - state.xOffset) & 1 : state.xOffset & 1;
+    const uint32_t py =
+        mirrorsY(vp) ? (state.sensorHeight - state.height - state.yOffset) & 1 : state.yOffset & 1;
     int32_t mirrored = phase;
     if (mirrorsY(vp)) mirrored ^= 2;
     if (mirrorsX(vp)) mirrored ^= 1;

@@ -14,8 +14,8 @@
 namespace korv::geometry {
 
 struct PixelBits {
-    int32_t bits;              // bits per component
-    bool threeComponents;      // RGB codes carry three components per pixel
+    int32_t bits;          // bits per component
+    bool threeComponents;  // RGB codes carry three components per pixel
 };
 
 // Bits of a pixel-format code; an unknown code has none.
@@ -35,10 +35,16 @@ uint32_t frameBufferLimit(uint32_t addressWidth, uint32_t dataWidth, uint32_t li
 uint32_t alignToParallelism(uint32_t capacity, uint32_t parallelism);
 
 // a - b, or 0 when b is larger: maxima never wrap to huge unsigned values.
-inline uint32_t roomBelow(uint32_t limit, uint32_t used) { return limit > used ? limit - used : 0; }
+inline uint32_t roomBelow(uint32_t limit, uint32_t used) {
+    return limit > used ? limit - used : 0;
+}
 
-inline bool mirrorsX(uint32_t vantagePoint) { return vantagePoint == 1 || vantagePoint == 3; }
-inline bool mirrorsY(uint32_t vantagePoint) { return vantagePoint == 2 || vantagePoint == 3; }
+inline bool mirrorsX(uint32_t vantagePoint) {
+    return vantagePoint == 1 || vantagePoint == 3;
+}
+inline bool mirrorsY(uint32_t vantagePoint) {
+    return vantagePoint == 2 || vantagePoint == 3;
+}
 
 // The geometry shadow values, taken as unsigned as every comparison does.
 struct GeometryState {
@@ -104,6 +110,7 @@ std::optional<int32_t> formatComponentBits(int32_t formatCode);
 
 // Value of the dynamic-shift register for a shift, a bit alignment, the selected input's bits, the
 // design's maximum output bits and the applet's processing depth.
-int32_t dynamicShiftValue(int32_t shift, int32_t alignment, int32_t bits, int32_t maxBits, int32_t processingBits);
+int32_t dynamicShiftValue(int32_t shift, int32_t alignment, int32_t bits, int32_t maxBits,
+                          int32_t processingBits);
 
 }  // namespace korv::geometry

@@ -63,11 +63,13 @@ void applyFormat(ParameterEngine& engine, const ParamRow&, const SetValue& value
     const std::optional<SelectedInput> selected = selectInput(engine, value.i);
     if (!selected) throw engine::kErrOutOfRange;
     const int32_t alignment = engine.shadow(sdk::FG_BITALIGNMENT).i;
-    const int32_t shift = alignment == kCustomBitShiftMode ? engine.shadow(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT).i : 0;
+    const int32_t shift =
+        alignment == kCustomBitShiftMode ? engine.shadow(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT).i : 0;
     const GeometryProfile* profile = engine.profile().geometry;
     if (profile == nullptr) throw engine::kErrNotAvailable;
     const int32_t maxBits = engine.state<areatrigger::DesignInfo>().outputFormatMaxBits;
-    int32_t shiftValue = dynamicShiftValue(shift, alignment, selected->bits, maxBits, profile->processingBits);
+    int32_t shiftValue =
+        dynamicShiftValue(shift, alignment, selected->bits, maxBits, profile->processingBits);
     engine.writeRegister(Reg::OutputFormatDynamicShiftShiftValue, &shiftValue, engine::kTypeInt32);
     int32_t source = selected->index;
     engine.writeRegister(Reg::OutputFormatFGFORMATSelectSource, &source, engine::kTypeInt32);
@@ -91,12 +93,14 @@ void setBitAlignment(ParameterEngine& engine, const ParamRow& row, const SetValu
         row, value, rethrow, [&] { requireTableRow(row, value); }, [&] { reapply(engine, sdk::FG_FORMAT); });
 }
 
-void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                            bool rethrow) {
     engine.runSetter(
         row, value, rethrow,
         [&] {
             const int32_t bits = formatBitsOrUnavailable(engine.shadow(sdk::FG_FORMAT).i);
-            if (static_cast<uint32_t>(value.i) > static_cast<uint32_t>(bits - 1)) throw engine::kErrOutOfRange;
+            if (static_cast<uint32_t>(value.i) > static_cast<uint32_t>(bits - 1))
+                throw engine::kErrOutOfRange;
         },
         [&] { reapply(engine, sdk::FG_BITALIGNMENT); });
 }

@@ -9,8 +9,8 @@ namespace korv::geometry {
 
 void setFormat(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
                bool rethrow);
-void setBitAlignment(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
-                     bool rethrow);
+void setBitAlignment(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                     const engine::SetValue& value, bool rethrow);
 void setCustomBitShiftRight(engine::ParameterEngine& engine, const engine::ParamRow& row,
                             const engine::SetValue& value, bool rethrow);
 
