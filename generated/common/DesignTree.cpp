@@ -12,8 +12,8 @@ bool isCategory(const ParameterNode* node) { return node->kind == ParameterKind:
 const ParameterNode* findInCategory(const ParameterNode* category, int32_t id, int depth);
 
 const ParameterNode* findFrom(const ParameterNode* node, int32_t id, int depth) {
-    // Roots are followed in a loop, so a long root chain costs no stack; the depth bound keeps a
-    // malformed (cyclic) tree from recursing without end.
+    // Roots are followed in a loop, so a long root chain costs no stack; nesting is bounded so that a
+    // malformed tree from the runtime cannot exhaust the stack.
     constexpr int kMaxDepth = 256;
     for (; node && depth < kMaxDepth; node = node->nextRoot) {
         if (!isCategory(node) && node->id == id) return node;

@@ -145,6 +145,9 @@ TEST_F(MosaikDispatch, ForwardedIdsReachTheRuntimeUnchanged) {
     int32_t v = 0;
     EXPECT_EQ(get(FG_NR_OF_DMAS, &v), 0);
     EXPECT_EQ(v, 1);
+    char* notAText = nullptr;
+    EXPECT_EQ(get(FG_NR_OF_DMAS, &notAText, 0, kTypeHandOutText), 0);
+    EXPECT_EQ(host.readTypes.back(), kTypeHandOutText);  // the runtime's type, passed on unchanged
     host.failures[FG_TRANSFER_LEN] = -9;
     EXPECT_EQ(get(FG_TRANSFER_LEN, &v), -9);
     EXPECT_EQ(set(FG_NR_OF_DMAS, 2), kErrReadOnly);

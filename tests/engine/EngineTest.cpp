@@ -2,6 +2,7 @@
 // built names, catalogue and events.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "FakeEngineHost.h"
@@ -38,6 +39,14 @@ void applyMissingRegister(ParameterEngine& engine, const ParamRow& row, const Se
 }
 
 constexpr int32_t kMissingRegId = 12;
+constexpr int32_t kRecordId = 13;
+
+// Which record handler ran last.
+const char* lastRecordHandler = "";
+void setSingle(ParameterEngine&, const ParamRow&, const SetValue&, bool) { lastRecordHandler = "setSingle"; }
+void setArray(ParameterEngine&, const ParamRow&, const SetValue&, bool) { lastRecordHandler = "setArray"; }
+void getSingle(ParameterEngine&, const ParamRow&, void*) { lastRecordHandler = "getSingle"; }
+void getArray(ParameterEngine&, const ParamRow&, void*) { lastRecordHandler = "getArray"; }
 
 constexpr ParamRow testParams[] = {
     {.id = kPlainId,
@@ -52,6 +61,13 @@ constexpr ParamRow testParams[] = {
      .check = {.kind = CheckKind::Table, .table = &pairTable},
      .reg = Reg::BufferXOffset},
     {.id = kMissingRegId, .name = "MISSING", .apply = applyMissingRegister},
+    {.id = kRecordId,
+     .name = "RECORD",
+     .kind = ValueKind::Record,
+     .set = setSingle,
+     .setArray = setArray,
+     .get = getSingle,
+     .getArray = getArray},
 };
 
 constexpr EnumTable testTables[] = {pairTable};
@@ -205,6 +221,27 @@ TEST_F(EngineTest, BuiltNamesAreBoundedAndAskedEachTime) {
                  int);
 }
 
+TEST_F(EngineTest, RecordParametersPickTheArrayFormByValueType) {
+    struct Case {
+        bool isSet;
+        int32_t type;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, kTypeValueArray, "setArray"},  {true, kTypeIndexedValue, "setSingle"}, {true, kTypeInt32, "setSingle"},
+        {false, kTypeValueArray, "getArray"}, {false, kTypeIndexedValue, "getSingle"}, {false, kTypeInt32, "getSingle"},
+    };
+    IndexedValue cell{.value = 1, .index = 2};
+    for (const Case& c : cases) {
+        lastRecordHandler = "";
+        if (c.isSet)
+            engine.setSdkParameter(kRecordId, &cell, 0, c.type);
+        else
+            engine.getSdkParameter(kRecordId, &cell, 0, c.type);
+        EXPECT_STREQ(lastRecordHandler, c.expected) << c.isSet << " " << c.type;
+    }
+}
+
 TEST(EngineCatalogue, EventsUseSixtyFourBitMasks) {
     FakeEngineHost host;
     for (int i = 0; i < 70; ++i) host.events.push_back({.name = "Ev_" + std::to_string(i), .kind = 1});
@@ -234,12 +271,13 @@ TEST(EngineCatalogue, DirectAccessNamesFollowTheCatalogue) {
     ParameterEngine engine{testProfile, host};
     engine.buildCatalogues();
     const Catalogue& c = engine.catalogue();
-    EXPECT_EQ(c.parameterNamesByIndex.at(3), "DRA_RegA");
-    EXPECT_EQ(c.parameterNamesByIndex.at(4), "DRA_RegB");
+    const int32_t first = static_cast<int32_t>(std::size(testParams));  // right after the catalogue
+    EXPECT_EQ(c.parameterNamesByIndex.at(first), "DRA_RegA");
+    EXPECT_EQ(c.parameterNamesByIndex.at(first + 1), "DRA_RegB");
     EXPECT_EQ(c.parameterIdsByName.at("DRA_RegB"), 1000006);
     // Only a known, switched-on parameter is published; an id below 1 means absent.
-    EXPECT_EQ(c.parameterNamesByIndex.at(5), "DTWA_ParamX");
-    EXPECT_EQ(c.parameterNamesByIndex.size(), 6u);
+    EXPECT_EQ(c.parameterNamesByIndex.at(first + 2), "DTWA_ParamX");
+    EXPECT_EQ(c.parameterNamesByIndex.size(), static_cast<size_t>(first + 3));
     EXPECT_EQ(c.designParameterIdsByName.at("DTWA_ParamX"), 2000040);
     EXPECT_EQ(c.designParameterIdsByName.size(), 1u);
 }

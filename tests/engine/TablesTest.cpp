@@ -113,6 +113,38 @@ TEST(MosaikframeTables, CatalogueOrderAndHelpTexts) {
     for (const Case& c : cases) EXPECT_STREQ(params[c.index].help, c.help) << params[c.index].name;
 }
 
+TEST(MosaikframeTables, StartValues) {
+    struct Case {
+        int32_t id;
+        int32_t i;
+        double d;
+    };
+    using namespace korv::sdk;
+    const Case cases[] = {
+        {FG_TIMEOUT, 1000000, 0.0},
+        {FG_PIXELFORMAT, 785, 0.0},
+        {FG_CAMERASIMULATOR_SELECT_MODE, 2, 0.0},
+        {FG_CAMERASIMULATOR_LINERATE, 0, 10240.0},
+        {FG_TRIGGER_FRAMESPERSECOND, 0, 8.0},
+        {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047, 0.0},
+        {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 0, 4.0},
+        {FG_TRIGGER_PULSEFORMGEN3_DELAY, 0, 0.0},
+        {FG_TRIGGERCAMERA_GPO7, 4, 0.0},
+        {FG_TRIGGEROUT_SELECT_GPO_1, 61, 0.0},
+        {FG_TRIGGEROUT_SELECT_GPO_2, 5, 0.0},
+        {FG_TRIGGEROUT_SELECT_FRONT_GPO_0, 60, 0.0},
+        {FG_TRIGGERCAMERA_OUT_SELECT, 0, 0.0},
+        {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1, 0.0},
+    };
+    for (const Case& c : cases) {
+        const auto& params = mf::profile().params;
+        const auto row = std::find_if(params.begin(), params.end(), [&](const ParamRow& r) { return r.id == c.id; });
+        ASSERT_NE(row, params.end()) << c.id;
+        EXPECT_EQ(row->start.i, c.i) << row->name;
+        EXPECT_EQ(row->start.d, c.d) << row->name;
+    }
+}
+
 TEST(MosaikframeTables, EnumerationRowsKeepTheirOrder) {
     const AppletProfile& p = mf::profile();
     const EnumTable& output = p.enumTables[20];

@@ -39,6 +39,7 @@ public:
     std::map<int32_t, int> failures;
     std::vector<WriteRecord> writes;
     std::vector<int32_t> reads;
+    std::vector<int32_t> readTypes;  // value type of each read, beside `reads`
     std::vector<std::string> logLines;
     int logThreshold = 0;
     bool dra = false;
@@ -101,6 +102,7 @@ public:
 
     int runtimeGet(int32_t id, void* value, uint32_t, int32_t type) override {
         reads.push_back(id);
+        readTypes.push_back(type);
         if (const auto it = failures.find(id); it != failures.end()) return it->second;
         switch (type) {
             case kTypeDouble: {
