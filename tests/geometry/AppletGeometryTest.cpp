@@ -1,0 +1,237 @@
+// Geometry, output format and camera simulator of mosaikframe as a host drives them: the library
+// loaded by path, an instance on a simulated board (A = 27, D = 512, parallelism 8, five used output
+// inputs FG_COL24..FG_COL48 with 16 design bits), parameters set through the exports, and the board's
+// registers and ordered write log read back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "generated/common/SdkParameterIds.h"
+#include "platform/os/Os.h"
+#include "sim/control/SimControl.h"
+
+namespace {
+
+namespace sdk = korv::sdk;
+using Cell = void**;
+
+constexpr int kTypeInt32 = 2;
+constexpr int kTypeDouble = 5;
+constexpr int kSkipDefaults = 1;
+constexpr int kOutOfRange = -6000;
+const std::string kPrefix = "Device1_Process0_";
+
+struct Applet {
+    void* module = nullptr;
+    void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
+    int (*freeGrabber)(Cell) = nullptr;
+    int (*set)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
+    int (*get)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
+
+    Applet() {
+        const char* dir = std::getenv("KORV_TEST_BIN_DIR");
+        module =
+            korv::os::loadLibraryFile(std::string(dir != nullptr ? dir : ".") + "/" + MOSAIKFRAME_FILE_NAME)
+                .module;
+        if (module == nullptr) return;
+        stdEntry = reinterpret_cast<decltype(stdEntry)>(korv::os::findSymbol(module, "Std_entry"));
+        freeGrabber = reinterpret_cast<decltype(freeGrabber)>(korv::os::findSymbol(module, "Fg_FreeGrabber"));
+        set = reinterpret_cast<decltype(set)>(korv::os::findSymbol(module, "Fg_setParameterWithType"));
+        get = reinterpret_cast<decltype(get)>(korv::os::findSymbol(module, "Fg_getParameterWithType"));
+    }
+};
+
+Applet& applet() {
+    static Applet loaded;
+    return loaded;
+}
+
+struct Write {
+    std::string name;  // after "Device1_Process0_"
+    uint64_t value;
+    bool operator==(const Write&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Write& write) {
+    return out << write.name << "=" << write.value;
+}
+
+using Writes = std::vector<Write>;
+
+class AppletGeometryTest : public ::testing::Test {
+protected:
+    int boardCell = 0;
+    void* board = &boardCell;
+    void* handle = nullptr;
+
+    void SetUp() override {
+        ASSERT_NE(applet().module, nullptr);
+        korvSimResetAll();
+        int error = 1;
+        handle = applet().stdEntry(board, &error, kSkipDefaults);
+        ASSERT_NE(handle, nullptr) << error;
+        korvSimClearWriteLog(board);
+    }
+
+    void TearDown() override {
+        if (handle != nullptr) applet().freeGrabber(&handle);
+    }
+
+    int set(int32_t id, int32_t value) { return applet().set(&handle, id, &value, 0, kTypeInt32); }
+    int setDouble(int32_t id, double value) { return applet().set(&handle, id, &value, 0, kTypeDouble); }
+
+    int32_t getInt(int32_t id) {
+        int32_t value = -1;
+        EXPECT_EQ(applet().get(&handle, id, &value, 0, kTypeInt32), 0);
+        return value;
+    }
+
+    uint64_t boardValue(const std::string& name) {
+        uint64_t value = 0;
+        EXPECT_EQ(korvSimReadInteger(board, (kPrefix + name).c_str(), &value), 0) << name;
+        return value;
+    }
+
+    int32_t designId(const std::string& name) {
+        // The first write log entry of a register names its id; a preset write finds it otherwise.
+        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
+            KorvSimWriteRecord record{};
+            korvSimWriteLogEntry(board, i, &record);
+            if (record.name != nullptr && kPrefix + name == record.name) return record.id;
+        }
+        return 0;
+    }
+
+    Writes writes() {
+        Writes result;
+        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
+            KorvSimWriteRecord record{};
+            korvSimWriteLogEntry(board, i, &record);
+            std::string name = record.name != nullptr ? record.name : "";
+            if (name.rfind(kPrefix, 0) == 0) name = name.substr(kPrefix.size());
+            result.push_back(Write{name, record.integer});
+        }
+        korvSimClearWriteLog(board);
+        return result;
+    }
+};
+
+TEST_F(AppletGeometryTest, BufferGroupAndBayerPhaseReachTheBoardInOrder) {
+    // Without the default pass the phase is the read-out's 2; bottom-left toggles it to 0.
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 2), 0);
+    EXPECT_EQ(writes(), (Writes{{"Buffer_0_SensorWidth", 1024},
+                                {"Buffer_0_SensorHeight", 1024},
+                                {"Buffer_0_XMirror", 0},
+                                {"Buffer_0_YMirror", 1},
+                                {"Buffer_0_PixelFormat", 8},
+                                {"Buffer_0_XLength", 1024},
+                                {"Buffer_0_XOffset", 0},
+                                {"Buffer_0_YLength", 1024},
+                                {"Buffer_0_YOffset", 0},
+                                {"Bayer_White_BayerInit", 0},
+                                {"Bayer_Bayer_BayerInit", 0}}));
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
+    const Writes back = writes();
+    ASSERT_EQ(back.size(), 11u);
+    EXPECT_EQ(back[2], (Write{"Buffer_0_YMirror", 0}));
+    EXPECT_EQ(back[3], (Write{"Buffer_0_SensorHeight", 1}));
+}
+
+TEST_F(AppletGeometryTest, BayerPhasePerFormatAndOffset) {
+    struct Row {
+        const char* name;
+        int32_t pixelFormat, vantagePoint, width, xOffset, yOffset;
+        uint64_t phase;
+    };
+    const Row rows[] = {
+        {"BayerGR8, top-left", 785, 0, 1024, 0, 0, 3},
+        {"BayerGR8, x offset 8 keeps the phase", 785, 0, 1000, 8, 0, 3},
+        {"BayerGR8, top-right, 16 cut on the right", 785, 1, 1000, 8, 0, 2},
+        {"BayerRG12, odd y offset", 803, 0, 1024, 0, 1, 0},
+        {"BayerGB10, bottom-left", 818, 2, 1024, 0, 0, 2},
+        {"BayerBG14, bottom-right", 836, 3, 1000, 16, 0, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
+        ASSERT_EQ(set(sdk::FG_YOFFSET, row.yOffset), 0);
+        ASSERT_EQ(set(sdk::FG_XOFFSET, 0), 0);
+        ASSERT_EQ(set(sdk::FG_WIDTH, row.width), 0);
+        ASSERT_EQ(set(sdk::FG_XOFFSET, row.xOffset), 0);
+        ASSERT_EQ(set(sdk::FG_PIXELFORMAT, row.pixelFormat), 0);
+        ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, row.vantagePoint), 0);
+        EXPECT_EQ(boardValue("Bayer_White_BayerInit"), row.phase);
+        EXPECT_EQ(boardValue("Bayer_Bayer_BayerInit"), row.phase);
+    }
+}
+
+TEST_F(AppletGeometryTest, FailedBayerWriteRollsTheFormatBack) {
+    ASSERT_EQ(set(sdk::FG_PIXELFORMAT, 785), 0);
+    const int32_t bayerId = designId("Bayer_Bayer_BayerInit");
+    ASSERT_GT(bayerId, 0);
+    korvSimFailAccess(board, bayerId, KORVSIM_WRITE, 1, 77);
+    EXPECT_EQ(set(sdk::FG_PIXELFORMAT, 817), 77);
+    EXPECT_EQ(getInt(sdk::FG_PIXELFORMAT), 785);
+
+    // The next geometry change corrects the phase of BayerGR8, not of the refused BayerGB8.
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 0), 0);
+    EXPECT_EQ(boardValue("Bayer_Bayer_BayerInit"), 3u);
+}
+
+TEST_F(AppletGeometryTest, OutputFormatSelectsItsInput) {
+    ASSERT_EQ(set(sdk::FG_FORMAT, 7), 0);  // FG_COL36, the third input; left aligned
+    EXPECT_EQ(writes(), (Writes{{"OutputFormat_Convert0_VirtualTrash_EnableTrash_Value", 1},
+                                {"OutputFormat_Convert1_VirtualTrash_EnableTrash_Value", 1},
+                                {"OutputFormat_Convert2_VirtualTrash_EnableTrash_Value", 0},
+                                {"OutputFormat_Convert3_VirtualTrash_EnableTrash_Value", 1},
+                                {"OutputFormat_Convert4_VirtualTrash_EnableTrash_Value", 1},
+                                {"OutputFormat_DynamicShift_Shift_Value", 4},
+                                {"OutputFormat_FG_FORMAT_SelectSource", 2}}));
+    ASSERT_EQ(set(sdk::FG_BITALIGNMENT, 2), 0);
+    ASSERT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 11), 0);
+    EXPECT_EQ(boardValue("OutputFormat_DynamicShift_Shift_Value"), 15u);
+    EXPECT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 12), kOutOfRange);
+}
+
+TEST_F(AppletGeometryTest, SimulatorRegistersPerModeAndRate) {
+    struct Row {
+        const char* name;
+        int32_t mode;
+        int32_t rateId;  // 0: the mode's own start rate
+        double rate;
+        uint64_t controlMode, activePixels, repeat, sequenceLength, imageWidth, lineGapNumber;
+    };
+    // The repeat divisor is written only by the pixel-frequency setter; other rows keep its last value.
+    const Row rows[] = {
+        {"pixel frequency 40 MHz", 0, 0, 0.0, 0, 80, 25, 2000, 128, 128},
+        {"pixel frequency 125 MHz", 0, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 125.0, 0, 250, 8, 2000, 128,
+         128},
+        {"line rate 10240 Hz", 1, 0, 0.0, 1, 1, 8, 12207, 128, 128},
+        {"line rate 1000 Hz", 1, sdk::FG_CAMERASIMULATOR_LINERATE, 1000.0, 1, 1, 8, 125000, 128, 128},
+        {"frame rate in force", 2, 0, 0.0, 1, 1, 8, 125000, 128, 128},
+        {"frame rate 10 Hz", 2, sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0, 1, 1, 8, 12207, 128, 128},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, row.mode), 0);
+        if (row.rateId != 0) {
+            ASSERT_EQ(setDouble(row.rateId, row.rate), 0);
+        }
+        EXPECT_EQ(boardValue("CameraSimulator_ControlPixelClock_Mode"), row.controlMode);
+        EXPECT_EQ(boardValue("CameraSimulator_PixelFrequency_ActivePixel_Number"), row.activePixels);
+        EXPECT_EQ(boardValue("CameraSimulator_PixelFrequency_RepeatPat_Divisor"), row.repeat);
+        EXPECT_EQ(boardValue("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), row.sequenceLength);
+        EXPECT_EQ(boardValue("CameraSimulator_Size_ImageWidth"), row.imageWidth);
+        EXPECT_EQ(boardValue("CameraSimulator_LineGap_Number"), row.lineGapNumber);
+        EXPECT_EQ(boardValue("CameraSimulator_Size_ImageHeight"), 1024u);
+    }
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    korvSimClearWriteLog(board);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.2), kOutOfRange);
+    EXPECT_TRUE(writes().empty());
+}
+
+}  // namespace
