@@ -215,6 +215,7 @@ TEST(InfoQuery, MosaikframeSymbolsComeFromItsEnumerationTables) {
     // A name shared by two tables must mean the same value in both.
     for (const EnumTable& enumTable : korv::mosaikframe::enumTables) {
         for (const EnumEntry& row : enumTable.rows) {
+            ASSERT_NE(row.symbolicName, nullptr) << enumTable.name;
             EXPECT_EQ(table.find(row.symbolicName), std::optional<std::int32_t>(row.value))
                 << enumTable.name << ": " << row.symbolicName;
         }
