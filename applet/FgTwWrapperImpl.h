@@ -59,7 +59,6 @@ public:
 private:
     int routeSet(int id, const void* value, unsigned int dma, int type);
     int routeGet(int id, void* value, unsigned int dma, int type);
-    bool isHandedOut(const char* text) const;
     void readSettingsFile();
 
     const AppletDefinition& appletDef;
