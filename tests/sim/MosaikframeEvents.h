@@ -1,4 +1,4 @@
-// The design events that mosaikframe names, in table order.
+// The design events that mosaikframe publishes under event names of its own, in the order it names them.
 #pragma once
 
 inline constexpr const char* kMosaikframeEvents[] = {
