@@ -31,9 +31,9 @@ protected:
         host.texts[400] = "2";
         int32_t id = 500;
         for (const char* path : {"In", "Mon"}) {
-            for (const char* suffix : {"_OperationMode", "_DebugFile", "_Insert", "_Inject_WritePixel",
-                                       "_Inject_WriteFlag", "_XPosition", "_YPosition", "_PixelValue",
-                                       "_Inject_ReadyForInjection"}) {
+            for (const char* suffix :
+                 {"_OperationMode", "_DebugFile", "_Insert", "_Inject_WritePixel", "_Inject_WriteFlag",
+                  "_XPosition", "_YPosition", "_PixelValue", "_Inject_ReadyForInjection"}) {
                 host.idsByName[std::string("Device1_Process0_") + path + suffix] = id++;
             }
         }

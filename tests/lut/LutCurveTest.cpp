@@ -36,7 +36,11 @@ TEST(LutCurve, FourteenBitCurves) {
         {"gamma -1", 1.0, -1.0, 0.0, false, {{0, 16383}, {1, 16383}, {16383, 16383}}},
         {"gain 16384 saturates", 16384.0, 1.0, 0.0, false, {{0, 0}, {1, 16383}, {16383, 16383}}},
         // The power passes the 32-bit range from entry 363 on: those entries stay white, never black.
-        {"overflowing power saturates", 16384.0, 0.5, 0.0, false,
+        {"overflowing power saturates",
+         16384.0,
+         0.5,
+         0.0,
+         false,
          {{0, 0}, {1, 16383}, {362, 16383}, {363, 16383}, {8191, 16383}, {16383, 16383}}},
         {"overflowing power inverted", 16384.0, 0.5, 0.0, true, {{0, 16383}, {363, 0}, {16383, 0}}},
     };
@@ -44,7 +48,8 @@ TEST(LutCurve, FourteenBitCurves) {
         SCOPED_TRACE(c.name);
         std::vector<uint32_t> table(16384, 0xffffffffu);
         computeLutCurve(table, 14, c.gain, c.gamma, c.offset, c.invert);
-        for (const auto& [index, expected] : c.entries) EXPECT_EQ(table[index], expected) << "entry " << index;
+        for (const auto& [index, expected] : c.entries)
+            EXPECT_EQ(table[index], expected) << "entry " << index;
         for (const uint32_t entry : table) ASSERT_LE(entry, 16383u);
     }
 }

@@ -51,7 +51,8 @@ protected:
 };
 
 // A file in the written layout; each section holds `values` as entries 0.. and claims `count`.
-std::string lutText(const std::vector<std::pair<std::string, std::vector<long long>>>& sections, long long count) {
+std::string lutText(const std::vector<std::pair<std::string, std::vector<long long>>>& sections,
+                    long long count) {
     std::ostringstream text;
     text << "# Lut data file v1.1\n\n";
     int id = 0;
@@ -101,21 +102,41 @@ TEST_F(LutFiles, LoadedFiles) {
     const Case cases[] = {
         {"missing file", "", kErrFileMissing, {{0, 0}, {99, 99}}, {{0, 0}}},
         {"100 values per section change entries 0 to 99",
-         lutText({{"[red]", hundred}, {"[green]", hundred}, {"[blue]", hundred}}, 100), 0,
-         {{0, 16383}, {99, 16284}, {100, 100}, {16383, 16383}}, {{99, 16284}, {100, 100}}},
-        {"sections of their own", lutText({{"[red]", {1, 2}}, {"[green]", {3, 4}}, {"[blue]", {5, 6}}}, 2), 0,
-         {{0, 1}, {1, 2}, {2, 2}}, {{0, 5}, {1, 6}}},
-        {"value above the maximum", lutText({{"[red]", {1, 16384}}, {"[green]", {1, 1}}, {"[blue]", {1, 1}}}, 2),
-         kErrFileNotWritable, {{0, 0}, {1, 1}}, {{0, 0}}},
-        {"negative value", lutText({{"[red]", {1, 1}}, {"[green]", {1, 1}}, {"[blue]", {-1, 1}}}, 2),
-         kErrFileNotWritable, {{0, 0}}, {{0, 0}, {1, 1}}},
-        {"absurd element count", lutText({{"[red]", {1}}, {"[green]", {1}}, {"[blue]", {1}}}, 99999999999LL),
-         kErrFileNotWritable, {{0, 0}}, {{0, 0}}},
-        {"more entries than the table", lutText({{"[red]", {7}}, {"[green]", {7}}, {"[blue]", {7}}}, 70000), 0,
-         {{0, 7}, {1, 0}, {16383, 0}}, {{0, 7}, {1, 0}}},
+         lutText({{"[red]", hundred}, {"[green]", hundred}, {"[blue]", hundred}}, 100),
+         0,
+         {{0, 16383}, {99, 16284}, {100, 100}, {16383, 16383}},
+         {{99, 16284}, {100, 100}}},
+        {"sections of their own",
+         lutText({{"[red]", {1, 2}}, {"[green]", {3, 4}}, {"[blue]", {5, 6}}}, 2),
+         0,
+         {{0, 1}, {1, 2}, {2, 2}},
+         {{0, 5}, {1, 6}}},
+        {"value above the maximum",
+         lutText({{"[red]", {1, 16384}}, {"[green]", {1, 1}}, {"[blue]", {1, 1}}}, 2),
+         kErrFileNotWritable,
+         {{0, 0}, {1, 1}},
+         {{0, 0}}},
+        {"negative value",
+         lutText({{"[red]", {1, 1}}, {"[green]", {1, 1}}, {"[blue]", {-1, 1}}}, 2),
+         kErrFileNotWritable,
+         {{0, 0}},
+         {{0, 0}, {1, 1}}},
+        {"absurd element count",
+         lutText({{"[red]", {1}}, {"[green]", {1}}, {"[blue]", {1}}}, 99999999999LL),
+         kErrFileNotWritable,
+         {{0, 0}},
+         {{0, 0}}},
+        {"more entries than the table",
+         lutText({{"[red]", {7}}, {"[green]", {7}}, {"[blue]", {7}}}, 70000),
+         0,
+         {{0, 7}, {1, 0}, {16383, 0}},
+         {{0, 7}, {1, 0}}},
         {"no keys and no entries", "garbage\n\x01\x02 = ;;;\n[blue]\n", 0, {{0, 0}, {5, 5}}, {{5, 5}}},
-        {"overlong line", lutText({{"[red]", {2}}, {"[green]", {2}}, {"[blue]", {2}}}, 1) + std::string(5000, 'x'),
-         0, {{0, 2}}, {{0, 2}}},
+        {"overlong line",
+         lutText({{"[red]", {2}}, {"[green]", {2}}, {"[blue]", {2}}}, 1) + std::string(5000, 'x'),
+         0,
+         {{0, 2}},
+         {{0, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,14 +158,16 @@ TEST_F(LutFiles, LoadedFiles) {
 }
 
 TEST_F(LutFiles, FailedFilesKeepThePreviousPath) {
-    const std::string table = write("one.txt", lutText({{"[red]", {4}}, {"[green]", {4}}, {"[blue]", {4}}}, 1));
+    const std::string table =
+        write("one.txt", lutText({{"[red]", {4}}, {"[green]", {4}}, {"[blue]", {4}}}, 1));
     ASSERT_EQ(load(table), 0);
     EXPECT_EQ(setText(FG_LUT_CUSTOM_FILE, (folder / "absent.txt").string()), kErrFileMissing);
     EXPECT_EQ(shadowText(FG_LUT_CUSTOM_FILE), table);
 
     const std::string good = (folder / "good.txt").string();
     ASSERT_EQ(setText(FG_LUT_SAVE_FILE, good), 0);
-    EXPECT_EQ(setText(FG_LUT_SAVE_FILE, (folder / "no-such-folder" / "lut.txt").string()), kErrFileNotWritable);
+    EXPECT_EQ(setText(FG_LUT_SAVE_FILE, (folder / "no-such-folder" / "lut.txt").string()),
+              kErrFileNotWritable);
     EXPECT_EQ(shadowText(FG_LUT_SAVE_FILE), good);
     // An empty path writes nothing and succeeds.
     EXPECT_EQ(setText(FG_LUT_SAVE_FILE, ""), 0);

@@ -96,7 +96,8 @@ protected:
     // The applet's copy of one table, read through GET as a slice.
     std::vector<uint32_t> copyOf(int32_t valueId) {
         std::vector<uint32_t> table(16384, 0xdeadbeef);
-        ValueArray slice{.elementType = 2, .firstIndex = 0, .count = 16384, .reserved = 0, .data = table.data()};
+        ValueArray slice{
+            .elementType = 2, .firstIndex = 0, .count = 16384, .reserved = 0, .data = table.data()};
         EXPECT_EQ(get(valueId, &slice, engine::kTypeValueArray), 0);
         return table;
     }

@@ -18,8 +18,8 @@ class LutHandlers : public LutEngine {
 protected:
     void SetUp() override {
         LutEngine::SetUp();
-        for (const int32_t id : {FG_LUT_CUSTOM_FILE, FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA, FG_PROCESSING_OFFSET,
-                                 FG_PROCESSING_INVERT}) {
+        for (const int32_t id : {FG_LUT_CUSTOM_FILE, FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA,
+                                 FG_PROCESSING_OFFSET, FG_PROCESSING_INVERT}) {
             nodes[id] = ParameterNode{};
             host.nodes[id] = &nodes[id];
         }
@@ -61,9 +61,12 @@ TEST_F(LutHandlers, ProcessingValuesOutsideTheirRangeChangeNothing) {
         double value;
     };
     const Case cases[] = {
-        {"offset above 1", FG_PROCESSING_OFFSET, 1.5},   {"offset below -1", FG_PROCESSING_OFFSET, -1.01},
-        {"negative gain", FG_PROCESSING_GAIN, -0.1},     {"gain above 16384", FG_PROCESSING_GAIN, 16384.5},
-        {"gamma above 1000", FG_PROCESSING_GAMMA, 1000.5}, {"gamma below -1000", FG_PROCESSING_GAMMA, -1001.0},
+        {"offset above 1", FG_PROCESSING_OFFSET, 1.5},
+        {"offset below -1", FG_PROCESSING_OFFSET, -1.01},
+        {"negative gain", FG_PROCESSING_GAIN, -0.1},
+        {"gain above 16384", FG_PROCESSING_GAIN, 16384.5},
+        {"gamma above 1000", FG_PROCESSING_GAMMA, 1000.5},
+        {"gamma below -1000", FG_PROCESSING_GAMMA, -1001.0},
     };
     const int writesBefore = host.tableWrites;
     for (const Case& c : cases) {
@@ -150,7 +153,15 @@ TEST_F(LutHandlers, Slices) {
         std::vector<std::pair<uint32_t, uint32_t>> changed;  // index, new entry
     };
     const Case cases[] = {
-        {"slice at the end", 2, 16380, 4, {1, 2, 3, 4}, {}, false, 0, {{16380, 1}, {16381, 2}, {16382, 3}, {16383, 4}}},
+        {"slice at the end",
+         2,
+         16380,
+         4,
+         {1, 2, 3, 4},
+         {},
+         false,
+         0,
+         {{16380, 1}, {16381, 2}, {16382, 3}, {16383, 4}}},
         {"element type 1", 1, 10, 2, {5, 6}, {}, false, 0, {{10, 5}, {11, 6}}},
         {"one past the end", 2, 16380, 5, {1, 2, 3, 4, 5}, {}, false, kErrOutOfRange, {}},
         {"first index past the end", 2, 16384, 0, {}, {}, false, kErrOutOfRange, {}},
@@ -158,7 +169,14 @@ TEST_F(LutHandlers, Slices) {
         {"third value too large", 2, 0, 4, {1, 2, 16384, 4}, {}, false, kErrOutOfRange, {}},
         {"64-bit elements", 4, 0, 1, {1, 0}, {}, false, kErrNotExisting, {}},
         {"null data", 2, 0, 3, {}, {}, true, kErrOutOfRange, {}},
-        {"indexed elements land at their index", 0x1002, 0, 2, {}, {{7, 100}, {9, 16000}}, false, 0,
+        {"indexed elements land at their index",
+         0x1002,
+         0,
+         2,
+         {},
+         {{7, 100}, {9, 16000}},
+         false,
+         0,
          {{100, 7}, {16000, 9}}},
         {"indexed element past the end", 0x1002, 0, 1, {}, {{1, 16384}}, false, kErrOutOfRange, {}},
         {"indexed value too large", 0x1002, 0, 1, {}, {{16384, 3}}, false, kErrOutOfRange, {}},
@@ -168,9 +186,14 @@ TEST_F(LutHandlers, Slices) {
         const std::vector<uint32_t> before = copyOf(FG_LUT_VALUE_GREEN);
         std::vector<uint32_t> words = c.words;
         std::vector<IndexedValue> items = c.items;
-        void* data = c.nullData ? nullptr : c.elementType == 0x1002 ? static_cast<void*>(items.data()) : words.data();
-        const ValueArray slice{
-            .elementType = c.elementType, .firstIndex = c.first, .count = c.count, .reserved = 0, .data = data};
+        void* data = c.nullData                ? nullptr
+                     : c.elementType == 0x1002 ? static_cast<void*>(items.data())
+                                               : words.data();
+        const ValueArray slice{.elementType = c.elementType,
+                               .firstIndex = c.first,
+                               .count = c.count,
+                               .reserved = 0,
+                               .data = data};
         EXPECT_EQ(set(FG_LUT_VALUE_GREEN, slice, kTypeValueArray), c.expected);
         std::vector<uint32_t> expected = before;
         for (const auto& [index, value] : c.changed) expected[index] = value;
@@ -182,15 +205,18 @@ TEST_F(LutHandlers, Slices) {
 TEST_F(LutHandlers, FailedSliceWritePutsOldEntriesBack) {
     host.failures[reg(kBlue)] = -3;
     std::vector<uint32_t> words = {9, 9, 9};
-    EXPECT_EQ(set(FG_LUT_VALUE_BLUE, ValueArray{.elementType = 2, .firstIndex = 5, .count = 3, .reserved = 0,
-                                                 .data = words.data()},
-                  kTypeValueArray),
-              -3);
+    EXPECT_EQ(
+        set(FG_LUT_VALUE_BLUE,
+            ValueArray{.elementType = 2, .firstIndex = 5, .count = 3, .reserved = 0, .data = words.data()},
+            kTypeValueArray),
+        -3);
     std::vector<IndexedValue> items = {{1, 20}, {2, 20}};
-    EXPECT_EQ(set(FG_LUT_VALUE_BLUE, ValueArray{.elementType = 0x1002, .firstIndex = 0, .count = 2, .reserved = 0,
-                                                 .data = items.data()},
-                  kTypeValueArray),
-              -3);
+    EXPECT_EQ(
+        set(FG_LUT_VALUE_BLUE,
+            ValueArray{
+                .elementType = 0x1002, .firstIndex = 0, .count = 2, .reserved = 0, .data = items.data()},
+            kTypeValueArray),
+        -3);
     const std::vector<uint32_t> table = copyOf(FG_LUT_VALUE_BLUE);
     EXPECT_EQ(table[5], 5u);
     EXPECT_EQ(table[7], 7u);
@@ -217,7 +243,10 @@ TEST_F(LutHandlers, SliceReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueArray slice{.elementType = c.elementType, .firstIndex = c.first, .count = c.count, .reserved = 0,
+        ValueArray slice{.elementType = c.elementType,
+                         .firstIndex = c.first,
+                         .count = c.count,
+                         .reserved = 0,
                          .data = c.data};
         EXPECT_EQ(get(FG_LUT_VALUE_RED, &slice, kTypeValueArray), c.expected);
     }
@@ -235,7 +264,8 @@ TEST_F(LutHandlers, WhiteBalanceFactors) {
         int expected;
     };
     const Case cases[] = {
-        {"red at its maximum", FG_SCALINGFACTOR_RED, "Device1_Process0_Bayer_White_RedCoefficient", 3.9990234375, 0},
+        {"red at its maximum", FG_SCALINGFACTOR_RED, "Device1_Process0_Bayer_White_RedCoefficient",
+         3.9990234375, 0},
         {"green zero", FG_SCALINGFACTOR_GREEN, "Device1_Process0_Bayer_White_GreenCoefficient", 0.0, 0},
         {"blue", FG_SCALINGFACTOR_BLUE, "Device1_Process0_Bayer_White_BlueCoefficient", 1.25, 0},
         {"red 4.0", FG_SCALINGFACTOR_RED, "Device1_Process0_Bayer_White_RedCoefficient", 4.0, kErrOutOfRange},

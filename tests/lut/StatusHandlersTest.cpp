@@ -202,7 +202,10 @@ TEST_F(BoardStatus, PowerOverCoaXPressArrayForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueArray slice{.elementType = c.elementType, .firstIndex = c.first, .count = c.count, .reserved = 0,
+        ValueArray slice{.elementType = c.elementType,
+                         .firstIndex = c.first,
+                         .count = c.count,
+                         .reserved = 0,
                          .data = c.data};
         EXPECT_EQ(get(c.id, &slice, kTypeValueArray), c.expected);
     }

@@ -47,7 +47,8 @@ const DebugModuleEntry& selectedModule(ParameterEngine& engine) {
     return engine.state<areatrigger::DesignInfo>().debugModules[index];
 }
 
-void accessModule(ParameterEngine& engine, Direction direction, void* value, int32_t type, const char* suffix) {
+void accessModule(ParameterEngine& engine, Direction direction, void* value, int32_t type,
+                  const char* suffix) {
     const char* prefix = debugProfile(engine).registerPrefix;
     engine.accessBuiltName(direction, value, type, "%s%s%s", prefix, selectedModule(engine).path, suffix);
 }
@@ -62,7 +63,9 @@ void writeModuleInt(ParameterEngine& engine, const char* suffix, int32_t value) 
     accessModule(engine, Direction::Write, &value, engine::kTypeInt32, suffix);
 }
 
-void storeInt(void* out, int32_t value) { std::memcpy(out, &value, sizeof value); }
+void storeInt(void* out, int32_t value) {
+    std::memcpy(out, &value, sizeof value);
+}
 
 // Copies a NUL-terminated text of at most `capacity` bytes, the terminator included.
 void copyBounded(void* out, const char* text, size_t capacity) {
@@ -84,10 +87,14 @@ int32_t outEnableBit(ParameterEngine& engine) {
     return (readModuleInt(engine, "_OperationMode") >> 1) & 1;
 }
 
-int32_t inEnableBit(ParameterEngine& engine) { return readModuleInt(engine, "_OperationMode") & 1; }
+int32_t inEnableBit(ParameterEngine& engine) {
+    return readModuleInt(engine, "_OperationMode") & 1;
+}
 
 // The runtime library's own configuration save; the frame does not offer it to the engine yet.
-int saveRuntimeConfig(ParameterEngine&, const std::string&) { return engine::kErrMissingRuntime; }
+int saveRuntimeConfig(ParameterEngine&, const std::string&) {
+    return engine::kErrMissingRuntime;
+}
 
 }  // namespace
 
@@ -98,7 +105,8 @@ void setDebugSource(ParameterEngine& engine, const ParamRow& row, const SetValue
         [&] {
             const int32_t count = designModuleCount(engine);
             // The module table has a fixed number of slots, whatever count the design claims.
-            if (value.i < 0 || value.i >= count || value.i >= areatrigger::kDesignInfoSlots) throw kErrOutOfRange;
+            if (value.i < 0 || value.i >= count || value.i >= areatrigger::kDesignInfoSlots)
+                throw kErrOutOfRange;
         },
         [&] {
             const int32_t kind = selectedModule(engine).kind;
@@ -124,7 +132,8 @@ void updateDebugOutPixelMax(ParameterEngine& engine) {
             if (length < 0 || static_cast<size_t>(length) >= sizeof name) return;
             const int32_t id = engine.host().runtimeIdByName(name);
             const ParameterNode* found = engine::findDesignObject(engine.host().runtimeParameterInfo(), id);
-            if (!found || (found->kind != ParameterKind::Integer && found->kind != ParameterKind::SignedInteger)) {
+            if (!found ||
+                (found->kind != ParameterKind::Integer && found->kind != ParameterKind::SignedInteger)) {
                 return;
             }
             maximum = found->data.integer.max;
@@ -171,8 +180,8 @@ void applyDebugWriteFlag(ParameterEngine& engine, const ParamRow&, const SetValu
 void applyDebugSaveConfig(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
     const int result = saveRuntimeConfig(engine, engine.shadow(row.id).text);
     if (result != 0) {
-        engine.log(4, "the runtime library could not save its configuration to '" + engine.shadow(row.id).text +
-                          "': " + std::to_string(result));
+        engine.log(4, "the runtime library could not save its configuration to '" +
+                          engine.shadow(row.id).text + "': " + std::to_string(result));
         throw result;
     }
 }
@@ -182,7 +191,9 @@ void getDebugSourceName(ParameterEngine& engine, const ParamRow&, void* out) {
     copyBounded(out, module.name, sizeof module.name);
 }
 
-void getDebugInEnable(ParameterEngine& engine, const ParamRow&, void* out) { storeInt(out, inEnableBit(engine)); }
+void getDebugInEnable(ParameterEngine& engine, const ParamRow&, void* out) {
+    storeInt(out, inEnableBit(engine));
+}
 
 void getDebugOutEnable(ParameterEngine& engine, const ParamRow&, void* out) {
     storeInt(out, outEnableBit(engine));

@@ -44,7 +44,8 @@ void loadLutFile(ParameterEngine& engine, const std::string& path) {
     LutFile file;
     for (size_t channel = 0; channel < records.size(); ++channel) {
         records[channel].id = static_cast<int32_t>(channel);
-        if (file.readLutChannel(path.c_str(), records[channel], profile.channels[channel].section, entries) != 0) {
+        if (file.readLutChannel(path.c_str(), records[channel], profile.channels[channel].section, entries) !=
+            0) {
             throw kErrFileNotWritable;
         }
     }

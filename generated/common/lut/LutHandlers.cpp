@@ -39,7 +39,9 @@ const engine::LutProfile& lutProfile(ParameterEngine& engine) {
     return *profile;
 }
 
-uint32_t lutEntryCount(const engine::LutProfile& profile) { return uint32_t{1} << profile.inBits; }
+uint32_t lutEntryCount(const engine::LutProfile& profile) {
+    return uint32_t{1} << profile.inBits;
+}
 
 uint32_t lutMaximum(const engine::LutProfile& profile) {
     return static_cast<uint32_t>((uint64_t{1} << profile.outBits) - 1);
@@ -101,7 +103,9 @@ void setLutType(ParameterEngine& engine, const ParamRow& row, const SetValue& va
     }
 }
 
-void applyProcessing(ParameterEngine& engine, const ParamRow&, const SetValue&) { applyLutGamma(engine); }
+void applyProcessing(ParameterEngine& engine, const ParamRow&, const SetValue&) {
+    applyLutGamma(engine);
+}
 
 void applyLutCustomFile(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
     loadLutFile(engine, engine.shadow(row.id).text);

@@ -59,7 +59,9 @@ int32_t extendedStatus(ParameterEngine& engine) {
     return static_cast<int32_t>((((2 * fillClass) | overflow) << 5) | kCameraDetected);
 }
 
-void storeInt(void* out, int32_t value) { std::memcpy(out, &value, sizeof value); }
+void storeInt(void* out, int32_t value) {
+    std::memcpy(out, &value, sizeof value);
+}
 
 // One power-over-CoaXPress quantity of a port.
 enum class PoCxp { Current, Voltage, State };
@@ -78,8 +80,8 @@ const char* formatOf(const engine::StatusProfile& profile, PoCxp quantity) {
 
 double readPortReal(ParameterEngine& engine, PoCxp quantity, uint32_t port) {
     double value = 0.0;
-    engine.accessBuiltName(Direction::Read, &value, engine::kTypeDouble, formatOf(statusProfile(engine), quantity),
-                           port);
+    engine.accessBuiltName(Direction::Read, &value, engine::kTypeDouble,
+                           formatOf(statusProfile(engine), quantity), port);
     // The design reports the current in milliamperes.
     return quantity == PoCxp::Current ? value / 1000.0 : value;
 }
@@ -143,13 +145,17 @@ void getAlternativeBoardDetection(ParameterEngine& engine, const ParamRow&, void
     }
 }
 
-void getFillLevel(ParameterEngine& engine, const ParamRow&, void* out) { readFillLevel(engine, out); }
+void getFillLevel(ParameterEngine& engine, const ParamRow&, void* out) {
+    readFillLevel(engine, out);
+}
 
 void getCamStatusExtended(ParameterEngine& engine, const ParamRow&, void* out) {
     storeInt(out, extendedStatus(engine));
 }
 
-void getCamStatus(ParameterEngine& engine, const ParamRow&, void* out) { storeInt(out, extendedStatus(engine) & 1); }
+void getCamStatus(ParameterEngine& engine, const ParamRow&, void* out) {
+    storeInt(out, extendedStatus(engine) & 1);
+}
 
 void getSystemMonitorChannelCurrent(ParameterEngine& engine, const ParamRow&, void* out) {
     getPortReal(engine, out, PoCxp::Current);

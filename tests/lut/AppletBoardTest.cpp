@@ -1,0 +1,114 @@
+// Lookup tables, debug modules and status of mosaikframe started on the simulated board, as a host
+// reaches them through the exports.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "applet/Exports.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/SdkParameterIds.h"
+#include "generated/common/ValueTypes.h"
+#include "sim/control/SimControl.h"
+
+namespace {
+
+using namespace korv::sdk;
+using korv::engine::IndexedDoubleValue;
+using korv::engine::IndexedValue;
+using korv::engine::ValueArray;
+
+constexpr const char* kGreen = "Device1_Process0_LookupTable_G_LUTcontent";
+
+class MosaikframeOnBoard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        korvSimResetAll();
+        int error = 1;
+        instance = Std_entry(&board, &error, 0);
+        ASSERT_NE(instance, nullptr) << "start failed with " << error;
+    }
+    void TearDown() override {
+        if (instance) Fg_FreeGrabber(&instance);
+    }
+    int set(int id, const void* value, int type = 2) { return Fg_setParameterWithType(&instance, id, value, 0, type); }
+    int get(int id, void* value, int type = 2) { return Fg_getParameterWithType(&instance, id, value, 0, type); }
+    uint64_t element(const char* name, uint32_t index) {
+        uint64_t value = 0xdead;
+        EXPECT_EQ(korvSimReadElement(&board, name, index, &value), 0);
+        return value;
+    }
+
+    korv::applet::FgTwWrapper* instance = nullptr;
+    int board = 0;
+};
+
+TEST_F(MosaikframeOnBoard, TablesStayInStepWithTheDesign) {
+    const int32_t processing = 3;
+    const int32_t on = 1;
+    ASSERT_EQ(set(FG_LUT_TYPE, &processing), 0);
+    EXPECT_EQ(element(kGreen, 1000), 1000u);
+    ASSERT_EQ(set(FG_PROCESSING_INVERT, &on), 0);
+    EXPECT_EQ(element(kGreen, 0), 16383u);
+
+    // Indexed elements in a slice land at their own index, in the design and in the applet's copy.
+    std::vector<IndexedValue> items = {{.value = 5, .index = 7}, {.value = 6, .index = 9000}};
+    const ValueArray slice{.elementType = 0x1002, .firstIndex = 0, .count = 2, .reserved = 0, .data = items.data()};
+    ASSERT_EQ(set(FG_LUT_VALUE_GREEN, &slice, 0x1000), 0);
+    EXPECT_EQ(element(kGreen, 7), 5u);
+    EXPECT_EQ(element(kGreen, 9000), 6u);
+    IndexedValue read{.value = 0, .index = 9000};
+    ASSERT_EQ(get(FG_LUT_VALUE_GREEN, &read, 0x1002), 0);
+    EXPECT_EQ(read.value, 6u);
+
+    const IndexedValue tooLarge{.value = 16384, .index = 1};
+    EXPECT_EQ(set(FG_LUT_VALUE_GREEN, &tooLarge, 0x1002), korv::engine::kErrOutOfRange);
+    EXPECT_EQ(element(kGreen, 1), 16382u);
+}
+
+TEST_F(MosaikframeOnBoard, StatusValues) {
+    double temperature = 0.0;
+    ASSERT_EQ(get(FG_SYSTEMMONITOR_FPGA_TEMPERATURE, &temperature, 5), 0);
+    EXPECT_EQ(temperature, 47.5);
+    IndexedDoubleValue current{.value = 0.0, .index = 0};
+    ASSERT_EQ(get(FG_SYSTEMMONITOR_CHANNEL_CURRENT, &current, 5), 0);
+    EXPECT_EQ(current.value, 1.5);
+    int32_t states[1] = {-1};
+    ValueArray slice{.elementType = 2, .firstIndex = 0, .count = 1, .reserved = 0, .data = states};
+    ASSERT_EQ(get(FG_SYSTEMMONITOR_CHANNEL_STATE, &slice, 0x1000), 0);
+    EXPECT_EQ(states[0], 1);
+    int32_t detection = -1;
+    ASSERT_EQ(get(FG_ALTERNATIVE_BOARD_DETECTION, &detection), 0);
+    EXPECT_EQ(detection, 1);
+
+    ASSERT_EQ(korvSimPresetInteger(&board, "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel", 60), 0);
+    uint32_t fill = 0;
+    ASSERT_EQ(get(FG_FILLLEVEL, &fill), 0);
+    EXPECT_EQ(fill, 60u);
+    int32_t extended = 0;
+    ASSERT_EQ(get(FG_CAMSTATUS_EXTENDED, &extended), 0);
+    EXPECT_EQ(extended, 129);
+}
+
+TEST_F(MosaikframeOnBoard, DebugModules) {
+    const int32_t monitor = 1;
+    const int32_t on = 1;
+    ASSERT_EQ(set(FG_DEBUGSOURCE, &monitor), 0);
+    char name[128] = {};
+    ASSERT_EQ(get(FG_DEBUGSOURCENAME, name), 0);
+    EXPECT_STREQ(name, "Image Monitor");
+    ASSERT_EQ(set(FG_DEBUGINENABLE, &on), 0);
+    ASSERT_EQ(set(FG_DEBUGOUTENABLE, &on), 0);
+    uint64_t mode = 0;
+    ASSERT_EQ(korvSimReadInteger(&board, "Device1_Process0_Debug_Monitor0_OperationMode", &mode), 0);
+    EXPECT_EQ(mode, 3u);
+    const int32_t third = 2;
+    EXPECT_EQ(set(FG_DEBUGSOURCE, &third), korv::engine::kErrOutOfRange);
+
+    ASSERT_EQ(set(FG_DEBUGFILE, "inject.raw", 6), 0);
+    char file[256] = {};
+    ASSERT_EQ(get(FG_DEBUGFILE, file), 0);
+    EXPECT_STREQ(file, "inject.raw");
+}
+
+}  // namespace
