@@ -2,7 +2,9 @@
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/tree/TreeHook.h"
 #include "generated/mosaikframe/DebugProfile.h"
+#include "generated/mosaikframe/CamSimProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
+#include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/LutProfile.h"
 #include "generated/mosaikframe/StatusProfile.h"
 #include "generated/mosaikframe/Tables.h"
@@ -22,6 +24,7 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
     plainHandlerRegisterKeys,
+    geometryHandlerRegisters,
     areatrigger::kAreaTriggerRegisterKeys,
     lutHandlerRegisters,
     statusHandlerRegisters,
@@ -35,6 +38,8 @@ const AppletProfile appletProfile{
     .events = eventRows,
     .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
+    .geometry = &geometryProfile,
+    .cameraSimulator = &cameraSimulatorProfile,
     .lut = &lutProfile,
     .debug = &debugProfile,
     .status = &statusProfile,
