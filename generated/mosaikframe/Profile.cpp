@@ -1,11 +1,13 @@
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/persist/Persistence.h"
 #include "generated/common/tree/TreeHook.h"
 #include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/CamSimProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/LutProfile.h"
+#include "generated/mosaikframe/PersistTable.h"
 #include "generated/mosaikframe/StatusProfile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
@@ -45,8 +47,12 @@ const AppletProfile appletProfile{
     .status = &statusProfile,
     .tree = &treeProfile,
     // `.info` stays empty: Info answers through the applet definition and needs no instance.
+    .persist = &persistProfile,
     .initParameterInfo = korv::engine::initParameterInfo,
     .readDesignInfo = areatrigger::readDesignInfo,
+    .applyDefaults = persist::applyDefaults,
+    .loadParameters = persist::loadParameters,
+    .saveParameters = persist::saveParameters,
 };
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "generated/common/persist/Persistence.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/ParameterEngine.h"
+#include "generated/common/persist/PersistProfile.h"
+#include "paraminfo/ConfigFileParser.h"
+
+namespace korv::persist {
+
+namespace {
+
+using engine::ParameterEngine;
+using engine::PersistRow;
+using engine::PersistType;
+using engine::SetValue;
+
+constexpr int32_t kPort = 0;
+constexpr uint8_t kLoaded = engine::kPersistLoadPhase1 | engine::kPersistLoadPhase2;
+
+// A getter writes a text without being told the buffer's size: leave it the room the engine gives
+// handed-out answers.
+constexpr size_t kTextAnswerSize = engine::kStringAnswerCapacity + 1;
+
+std::span<const PersistRow> rowsOf(ParameterEngine& engine) {
+    const engine::PersistProfile* profile = engine.profile().persist;
+    return profile ? profile->rows : std::span<const PersistRow>{};
+}
+
+// One value as the file holds it, in the row's type.
+struct FileValue {
+    int32_t i = 0;
+    double d = 0.0;
+    std::string text;
+
+    SetValue setValue() const { return SetValue{.i = i, .d = d, .text = text.c_str()}; }
+};
+
+// Writes one row as its getter answers; 0, or the getter's or the writer's code.
+int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const PersistRow& row) {
+    try {
+        const engine::ParamRow& target = engine.row(row.id);
+        switch (row.type) {
+            case PersistType::Int32: {
+                int32_t value = 0;
+                engine.callGetter(target, &value);
+                return parser.writeConfigFileIntKey(row.key, value);
+            }
+            case PersistType::Double: {
+                double value = 0.0;
+                engine.callGetter(target, &value);
+                return parser.wrtiteConfigFileDoubleKey(row.key, value);
+            }
+            case PersistType::Text: {
+                std::vector<char> text(kTextAnswerSize, '\0');
+                engine.callGetter(target, text.data());
+                text.back() = '\0';
+                return parser.writeConfigFile(row.key, text.data());
+            }
+        }
+    } catch (int code) {
+        return code;
+    }
+    return engine::kErrUnsupported;
+}
+
+// Reads one row's key from the port section; false when it is missing or does not convert.
+bool readRow(Fg_ConfigFileParser& parser, const PersistRow& row, FileValue& out) {
+    switch (row.type) {
+        case PersistType::Int32:
+            return parser.parsePortIntKey(kPort, row.key, out.i) == 0;
+        case PersistType::Double:
+            return parser.parsePortDoubleKey(kPort, row.key, out.d) == 0;
+        case PersistType::Text:
+            out.text.clear();
+            return parser.parsePortKey(kPort, row.key, out.text) == 0;
+    }
+    return false;
+}
+
+void storeShadow(ParameterEngine& engine, const PersistRow& row, const FileValue& value) {
+    engine::ShadowValue& shadow = engine.shadow(row.id);
+    switch (row.type) {
+        case PersistType::Int32:
+            shadow.i = value.i;
+            return;
+        case PersistType::Double:
+            shadow.d = value.d;
+            return;
+        case PersistType::Text:
+            shadow.text = value.text;
+            return;
+    }
+}
+
+bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+    for (const PersistRow& row : rowsOf(engine)) {
+        if (!(row.flags & engine::kPersistLoadPhase1)) continue;
+        FileValue value;
+        if (!readRow(parser, row, value)) return false;
+        storeShadow(engine, row, value);
+    }
+    return true;
+}
+
+bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+    for (const PersistRow& row : rowsOf(engine)) {
+        if (!(row.flags & engine::kPersistLoadPhase2)) continue;
+        FileValue value;
+        if (!readRow(parser, row, value)) return false;
+        engine.callSetter(engine.row(row.id), value.setValue(), false);
+    }
+    return true;
+}
+
+}  // namespace
+
+void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+    std::string missing;
+    if (parser.writePortSection(kPort) != 0) missing = "the port section";
+    for (const PersistRow& row : rowsOf(engine)) {
+        if (!(row.flags & engine::kPersistSaved)) continue;
+        if (saveRow(engine, parser, row) != 0 && (row.flags & kLoaded)) {
+            missing += missing.empty() ? "" : ", ";
+            missing += row.key;
+        }
+    }
+    if (missing.empty()) return;
+    engine.log(4, "configuration file written without " + missing + ": it cannot be loaded");
+    throw engine::kErrFileNotWritable;
+}
+
+bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+    try {
+        return loadPhase1(engine, parser) && loadPhase2(engine, parser);
+    } catch (int) {
+        return false;
+    }
+}
+
+void applyDefaults(ParameterEngine& engine) {
+    for (const PersistRow& row : rowsOf(engine)) {
+        if (!(row.flags & engine::kPersistDefault)) continue;
+        const SetValue value{.i = row.defaultValue.i, .d = row.defaultValue.d, .text = row.defaultValue.text};
+        try {
+            engine.callSetter(engine.row(row.id), value, false);
+        } catch (int) {
+            // A setter that throws despite the flag is a refusal too; the next default still runs.
+        }
+    }
+}
+
+}  // namespace korv::persist

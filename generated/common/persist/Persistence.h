@@ -1,0 +1,28 @@
+#pragma once
+
+// The three walkers over an applet's persistence table (AppletProfile::persist): the port section
+// of a configuration file, its two-phase load, and the defaults applied at start.
+
+class Fg_ConfigFileParser;
+
+namespace korv::engine {
+class ParameterEngine;
+}
+
+namespace korv::persist {
+
+// Writes the port section: the section header of port 0, then one line per saved row as its getter
+// answers. A row whose getter fails is left out; when that row is one loading reads (or the section
+// header cannot be written), the file could never be loaded, so after the walk this throws
+// kConfigFileNotWritable, which the file flow reports to the host.
+void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
+
+// Phase 1 stores every loaded row's value as its shadow, without checks or design access; phase 2
+// reads every set row again and calls its setter, which may refuse the value silently. False at the
+// first missing or unreadable key of either phase, or when a setter throws a code regardless.
+bool loadParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
+
+// Calls the setter of every row with a default, in table order; a refused default is skipped.
+void applyDefaults(engine::ParameterEngine& engine);
+
+}  // namespace korv::persist

@@ -1,0 +1,248 @@
+// The three walkers on a small applet of five parameters: what a save writes and when it reports a
+// file that could not be loaded, the order and isolation of the two load phases, and defaults.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FakeEngineHost.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/ParameterEngine.h"
+#include "generated/common/persist/PersistProfile.h"
+#include "generated/common/persist/Persistence.h"
+#include "paraminfo/ConfigFileParser.h"
+
+namespace {
+
+using namespace korv::engine;
+using korv::engine::testing::FakeEngineHost;
+
+constexpr int32_t kCount = 1;     // int32, range 0..100
+constexpr int32_t kRate = 2;      // double
+constexpr int32_t kName = 3;      // text
+constexpr int32_t kMode = 4;      // set after the others; remembers kCount's shadow when applied
+constexpr int32_t kMeasured = 5;  // only saved; its getter reads the design
+
+// What the apply steps saw, in order: "id=value".
+std::vector<std::string> applied;
+// Getter failures by id (0: none).
+int failingGetter = 0;
+
+void recordApply(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+    std::ostringstream line;
+    line << row.id << "=";
+    if (row.kind == ValueKind::Double)
+        line << value.d;
+    else if (row.kind == ValueKind::Text)
+        line << value.text;
+    else
+        line << value.i;
+    if (row.id == kMode) line << " count=" << engine.shadow(kCount).i;
+    applied.push_back(line.str());
+}
+
+void getOrFail(ParameterEngine& engine, const ParamRow& row, void* out) {
+    if (failingGetter == row.id) throw kErrNotAvailable;
+    if (row.kind == ValueKind::Double)
+        *static_cast<double*>(out) = engine.shadow(row.id).d;
+    else
+        *static_cast<int32_t*>(out) = engine.shadow(row.id).i;
+}
+
+const ParamRow rows[] = {
+    {.id = kCount,
+     .name = "P_COUNT",
+     .start = {.i = 7},
+     .check = {.kind = CheckKind::SignedRange, .min = 0, .max = 100},
+     .apply = recordApply},
+    {.id = kRate,
+     .name = "P_RATE",
+     .kind = ValueKind::Double,
+     .start = {.d = 0.5},
+     .apply = recordApply,
+     .get = getOrFail},
+    {.id = kName,
+     .name = "P_NAME",
+     .kind = ValueKind::Text,
+     .start = {.text = "start"},
+     .apply = recordApply},
+    {.id = kMode, .name = "P_MODE", .start = {.i = 1}, .apply = recordApply},
+    {.id = kMeasured, .name = "P_MEASURED", .access = Access::ReadOnly, .start = {.i = 42}, .get = getOrFail},
+};
+
+constexpr uint8_t kAll = kPersistSaved | kPersistLoadPhase1 | kPersistLoadPhase2;
+
+const PersistRow persistRows[] = {
+    // The default of P_COUNT lies outside its range: its setter refuses it.
+    {.id = kCount, .key = "P_COUNT", .flags = kAll | kPersistDefault, .defaultValue = {.i = 200}},
+    {.id = kRate, .key = "P_RATE", .type = PersistType::Double, .flags = kPersistSaved | kPersistLoadPhase1},
+    {.id = kName,
+     .key = "P_NAME",
+     .type = PersistType::Text,
+     .flags = kAll | kPersistDefault,
+     .defaultValue = {.text = ""}},
+    {.id = kMode,
+     .key = "P_MODE",
+     .flags = kPersistSaved | kPersistLoadPhase2 | kPersistDefault,
+     .defaultValue = {.i = 2}},
+    {.id = kMeasured, .key = "P_MEASURED", .flags = kPersistSaved},
+};
+
+const PersistProfile persistProfile{.rows = persistRows};
+
+const AppletProfile profile{
+    .appletName = "persistapplet",
+    .params = rows,
+    .registers = {},
+    .enumTables = {},
+    .events = {},
+    .handlerRegisters = {},
+    .persist = &persistProfile,
+};
+
+// Read as text: the writer uses the platform's text line end.
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+class Persistence : public ::testing::Test {
+protected:
+    void SetUp() override {
+        applied.clear();
+        failingGetter = 0;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+
+    // Saves the port section; the code the save throws, or 0.
+    int save() {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        EXPECT_TRUE(parser.setSaveFile(path.c_str()));
+        try {
+            korv::persist::saveParameters(engine, parser);
+        } catch (int code) {
+            return code;
+        }
+        return 0;
+    }
+    bool load(const std::string& portSection) {
+        writeFile(path, "[Kamerasektion]\n\n[Port A]\n" + portSection);
+        Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+        return korv::persist::loadParameters(engine, parser);
+    }
+
+    const std::string path = "persistence_test.tcf";
+    FakeEngineHost host;
+    ParameterEngine engine{profile, host};
+};
+
+TEST_F(Persistence, SaveWritesSavedRowsInTableOrder) {
+    engine.shadow(kName).text = "a b=c";
+    EXPECT_EQ(save(), 0);
+    // Shortest exact doubles; the text keeps its "=".
+    EXPECT_EQ(readFile(path),
+              "\n[Port A]\nP_COUNT=7;\nP_RATE=0.5;\nP_NAME='a b=c';\nP_MODE=1;\nP_MEASURED=42;\n");
+}
+
+TEST_F(Persistence, SaveReportsOnlyLinesThatLoadingNeeds) {
+    struct Case {
+        const char* name;
+        int failing;
+        int expected;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"written-only row dropped, file still loads", kMeasured, 0,
+         "\n[Port A]\nP_COUNT=7;\nP_RATE=0.5;\nP_NAME='start';\nP_MODE=1;\n"},
+        {"loaded row dropped, the rest still written", kRate, kErrFileNotWritable,
+         "\n[Port A]\nP_COUNT=7;\nP_NAME='start';\nP_MODE=1;\nP_MEASURED=42;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        failingGetter = c.failing;
+        host.logLines.clear();
+        EXPECT_EQ(save(), c.expected);
+        EXPECT_EQ(readFile(path), c.file);
+        EXPECT_EQ(host.logLines.size(), c.expected == 0 ? 0u : 1u);
+    }
+}
+
+TEST_F(Persistence, SaveReportsATextThatCannotBeWritten) {
+    // A quote would end the value early when read back: the writer refuses the line.
+    engine.shadow(kName).text = "it's";
+    EXPECT_EQ(save(), kErrFileNotWritable);
+    EXPECT_EQ(readFile(path).find("P_NAME"), std::string::npos);
+}
+
+TEST_F(Persistence, LoadStoresPhaseOneBeforeAnySetterRuns) {
+    EXPECT_TRUE(load("P_COUNT=12;\nP_RATE=2.25;\nP_NAME='file';\nP_MODE=3;\n"));
+    // P_RATE is only stored; P_MODE's setter already sees P_COUNT from the file.
+    EXPECT_EQ(applied, (std::vector<std::string>{"1=12", "3=file", "4=3 count=12"}));
+    EXPECT_DOUBLE_EQ(engine.shadow(kRate).d, 2.25);
+    EXPECT_EQ(engine.shadow(kName).text, "file");
+}
+
+TEST_F(Persistence, LoadFailures) {
+    struct Case {
+        const char* name;
+        const char* section;
+        bool loaded;
+        int32_t count;         // shadow of P_COUNT afterwards
+        std::string nameText;  // shadow of P_NAME afterwards
+        std::vector<std::string> applied;
+    };
+    const Case cases[] = {
+        // Phase 1 stops at the missing key: earlier rows keep the file's values, no setter ran.
+        {"key missing in phase 1", "P_COUNT=12;\nP_MODE=3;\n", false, 12, "start", {}},
+        {"phase-2-only key missing",
+         "P_COUNT=12;\nP_RATE=1;\nP_NAME='x';\n",
+         false,
+         12,
+         "x",
+         {"1=12", "3=x"}},
+        {"number that does not fit",
+         "P_COUNT=99999999999;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
+         false,
+         7,
+         "start",
+         {}},
+        // A refused value stays as the shadow from phase 1, the design keeps its setting.
+        {"setter refuses",
+         "P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
+         true,
+         500,
+         "x",
+         {"3=x", "4=3 count=500"}},
+        {"key only as a prefix", "P_COUNTER=12;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n", false, 7, "start", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.resetShadows();
+        applied.clear();
+        EXPECT_EQ(load(c.section), c.loaded);
+        EXPECT_EQ(engine.shadow(kCount).i, c.count);
+        EXPECT_EQ(engine.shadow(kName).text, c.nameText);
+        EXPECT_EQ(applied, c.applied);
+    }
+}
+
+TEST_F(Persistence, DefaultsGoThroughTheSettersAndSkipRefusals) {
+    engine.shadow(kName).text = "before";
+    korv::persist::applyDefaults(engine);
+    EXPECT_EQ(applied, (std::vector<std::string>{"3=", "4=2 count=7"}));
+    EXPECT_EQ(engine.shadow(kCount).i, 7);
+    EXPECT_EQ(engine.shadow(kName).text, "");
+    EXPECT_EQ(engine.shadow(kMode).i, 2);
+}
+
+}  // namespace
