@@ -24,7 +24,8 @@ using engine::ValueArray;
 
 class TableHost : public engine::testing::FakeEngineHost {
 public:
-    std::map<int32_t, std::vector<uint32_t>> designTables;  // by register id, 16384 entries
+    std::map<int32_t, std::vector<uint32_t>> designTables;  // by register id, `entries` each
+    uint32_t entries = 16384;
     int tableWrites = 0;
 
     int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) override {
@@ -33,7 +34,7 @@ public:
         if (type == engine::kTypeValueArray || type == engine::kTypeIndexedValue) {
             ++tableWrites;
             std::vector<uint32_t>& table = designTables[id];
-            table.resize(16384, 0);
+            table.resize(entries, 0);
             if (type == engine::kTypeIndexedValue) {
                 IndexedValue item;
                 std::memcpy(&item, value, sizeof item);
