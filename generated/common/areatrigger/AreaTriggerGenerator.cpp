@@ -112,7 +112,11 @@ void requireTicksFit(ParameterEngine& engine, double microseconds) {
 void setIntLimit(ParameterEngine& engine, int32_t id, bool minimum, uint32_t value) {
     try {
         ParameterNode* node = engine.node(id);
-        if (node == nullptr) return;
+        // Only integer nodes carry integer limits at these offsets.
+        if (node == nullptr ||
+            (node->kind != ParameterKind::Integer && node->kind != ParameterKind::SignedInteger)) {
+            return;
+        }
         int32_t limit = static_cast<int32_t>(value);
         (minimum ? node->data.integer.min : node->data.integer.max) = limit;
     } catch (...) {
