@@ -1,0 +1,154 @@
+// mosaikframe's configuration files through the exports on the simulated board: the file a fresh
+// instance writes, a save-load-save round trip between two instances, the refusals of a load, a
+// save whose getter fails, and the defaults applied at start.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "EndToEnd.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace {
+
+using namespace korv::sdk;
+using namespace korv::endtoend;
+using korv::engine::kErrConfigRejected;
+using korv::engine::kErrFileMissing;
+using korv::engine::kErrFileNotWritable;
+
+constexpr int kNoDefaults = 1;
+constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
+constexpr const char* kDelayRegister =
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width";
+
+class ConfigFile : public ::testing::Test {
+protected:
+    void SetUp() override { korvSimResetAll(); }
+    void TearDown() override {
+        for (const std::string& path : created) std::remove(path.c_str());
+        EXPECT_EQ(korvSimOpenHandleCount(), 0);
+    }
+    std::string file(const std::string& name) {
+        created.push_back(name);
+        return name;
+    }
+
+    // Values away from the defaults, across the handler families.
+    void configure(Instance& fg) {
+        EXPECT_EQ(fg.setInt(FG_TIMEOUT, 5000), 0);
+        EXPECT_EQ(fg.setInt(FG_PIXELFORMAT, 803), 0);  // BayerRG12
+        EXPECT_EQ(fg.setInt(FG_WIDTH, 512), 0);
+        EXPECT_EQ(fg.setInt(FG_HEIGHT, 256), 0);
+        EXPECT_EQ(fg.setInt(FG_XOFFSET, 64), 0);
+        EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_ENABLE, 1), 0);
+        EXPECT_EQ(fg.setDouble(FG_SCALINGFACTOR_RED, 1.25), 0);
+        EXPECT_EQ(fg.setInt(FG_AREATRIGGERMODE, 2), 0);  // ATM_EXTERNAL
+        EXPECT_EQ(fg.setDouble(FG_TRIGGER_FRAMESPERSECOND, 25.5), 0);
+        EXPECT_EQ(fg.setDouble(FG_TRIGGER_PULSEFORMGEN0_DELAY, 12.5), 0);
+        EXPECT_EQ(fg.setInt(FG_TRIGGEROUT_SELECT_GPO_2, 60), 0);
+        EXPECT_EQ(fg.setText(FG_DEBUGFILE, "inject.raw"), 0);
+    }
+
+    std::vector<std::string> created;
+};
+
+TEST_F(ConfigFile, SaveLoadSaveGivesTheSameFile) {
+    const std::string first = file("endtoend-first.tcf");
+    const std::string second = file("endtoend-second.tcf");
+    Instance a;
+    configure(a);
+    ASSERT_EQ(a.save(first), 0);
+
+    Instance b;
+    korvSimClearWriteLog(&b.board);
+    ASSERT_EQ(b.load(first), 0);
+    EXPECT_EQ(b.lastError(), 0);
+    ASSERT_EQ(b.save(second), 0);
+    EXPECT_EQ(readText(second), readText(first));
+    // The values reached the second board's design, not only its shadows.
+    EXPECT_EQ(b.getInt(FG_WIDTH), 512);
+    EXPECT_EQ(b.getInt(FG_AREATRIGGERMODE), 2);
+    EXPECT_EQ(b.designValue(kWidthRegister), a.designValue(kWidthRegister));
+    EXPECT_EQ(b.designValue(kDelayRegister), a.designValue(kDelayRegister));
+    EXPECT_TRUE(b.wrote(kWidthRegister));
+}
+
+TEST_F(ConfigFile, LoadRefusals) {
+    const std::string source = file("endtoend-source.tcf");
+    const std::string edited = file("endtoend-edited.tcf");
+    {
+        Instance a;
+        configure(a);
+        ASSERT_EQ(a.save(source), 0);
+    }
+    const std::string text = readText(source);
+    ASSERT_NE(text.find("\nFG_WIDTH=512;"), std::string::npos);
+    struct Case {
+        const char* name;
+        std::string text;  // empty: no file at all
+        int result;
+        int lastError;
+        int32_t width;  // FG_WIDTH afterwards (the file holds 512, the start value is 1024)
+        bool designWidthChanged;
+    };
+    const Case cases[] = {
+        {"missing file", "", kErrFileMissing, kErrConfigRejected, 1024, false},
+        {"another applet's file", replaced(text, "Typ='mosaikframe'", "Typ='mosaikframeX'"),
+         kErrConfigRejected, kErrConfigRejected, 1024, false},
+        {"no active port", withoutLine(text, "AktivePort"), kErrConfigRejected, kErrConfigRejected, 1024,
+         false},
+        // Phase 1 has stored the shadows before the last key; nothing reached the design.
+        {"last key missing", withoutLine(text, "FG_TRIGGER_OUTPUT_EVENT_SELECT"), kErrConfigRejected,
+         kErrConfigRejected, 512, false},
+        {"written-only key missing", withoutLine(text, "FG_CAMERASIMULATOR_ACTIVE"), 0, 0, 512, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(edited.c_str());
+        if (!c.text.empty()) writeText(edited, c.text);
+        korvSimResetAll();
+        Instance b;
+        const uint64_t designWidth = b.designValue(kWidthRegister);
+        EXPECT_EQ(b.load(edited), c.result);
+        EXPECT_EQ(b.lastError(), c.lastError);
+        EXPECT_EQ(b.getInt(FG_WIDTH), c.width);
+        EXPECT_EQ(b.designValue(kWidthRegister) != designWidth, c.designWidthChanged);
+    }
+}
+
+TEST_F(ConfigFile, SaveReportsAFileThatCouldNotBeLoaded) {
+    const std::string path = file("endtoend-failed.tcf");
+    Instance fg;
+    const int32_t delay = fg.writtenRegisterId(kDelayRegister);
+    ASSERT_NE(delay, 0);
+    ASSERT_EQ(korvSimFailAccess(&fg.board, delay, KORVSIM_READ, 0, -2111), 0);
+    EXPECT_EQ(fg.save(path), kErrFileNotWritable);
+    EXPECT_EQ(fg.lastError(), kErrFileNotWritable);
+    const std::string text = readText(path);
+    EXPECT_EQ(text.find("FG_TRIGGER_PULSEFORMGEN0_DELAY"), std::string::npos);
+    EXPECT_NE(text.find("FG_TRIGGER_OUTPUT_EVENT_SELECT"), std::string::npos);
+}
+
+TEST_F(ConfigFile, DefaultsAtStartUnlessFlagBitZero) {
+    struct Case {
+        const char* name;
+        int flags;
+        bool widthWritten;
+    };
+    for (const Case& c : {Case{"defaults", 0, true}, Case{"no defaults", kNoDefaults, false}}) {
+        SCOPED_TRACE(c.name);
+        korvSimResetAll();
+        Instance fg(c.flags);
+        EXPECT_EQ(fg.wrote(kWidthRegister), c.widthWritten);
+        EXPECT_EQ(fg.getInt(FG_WIDTH), 1024);
+        EXPECT_EQ(fg.getInt(FG_PIXELFORMAT), 785);
+        EXPECT_EQ(fg.getInt(FG_AREATRIGGERMODE), 1);
+        EXPECT_DOUBLE_EQ(fg.getDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH), c.widthWritten ? 4.0 : 0.0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+
+// A mosaikframe instance started through its exports on its own simulated board, and text-file
+// helpers for the configuration-file tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "applet/Exports.h"
+#include "sim/control/SimControl.h"
+
+namespace korv::endtoend {
+
+constexpr int kTypeInt = 2;
+constexpr int kTypeDouble = 5;
+constexpr int kTypeText = 6;
+
+// Files are compared as text: the writer ends lines the platform's way.
+inline std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+}
+
+// The text without the line that starts with `key`.
+inline std::string withoutLine(const std::string& text, const std::string& key) {
+    const size_t start = text.find("\n" + key);
+    if (start == std::string::npos) return text;
+    const size_t end = text.find('\n', start + 1);
+    return text.substr(0, start) + text.substr(end);
+}
+
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// One running instance on its own simulated board.
+class Instance {
+public:
+    explicit Instance(int flags = 0) {
+        int error = 1;
+        fg = Std_entry(&board, &error, flags);
+        EXPECT_NE(fg, nullptr) << "start failed with " << error;
+    }
+    ~Instance() {
+        if (fg) Fg_FreeGrabber(&fg);
+    }
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    int setInt(int id, int32_t value) { return Fg_setParameterWithType(&fg, id, &value, 0, kTypeInt); }
+    int setDouble(int id, double value) { return Fg_setParameterWithType(&fg, id, &value, 0, kTypeDouble); }
+    int setText(int id, const char* text) { return Fg_setParameterWithType(&fg, id, text, 0, kTypeText); }
+    int32_t getInt(int id) {
+        int32_t value = -1;
+        EXPECT_EQ(Fg_getParameterWithType(&fg, id, &value, 0, kTypeInt), 0) << id;
+        return value;
+    }
+    double getDouble(int id) {
+        double value = -1.0;
+        EXPECT_EQ(Fg_getParameterWithType(&fg, id, &value, 0, kTypeDouble), 0) << id;
+        return value;
+    }
+    uint64_t designValue(const char* name) {
+        uint64_t value = 0;
+        EXPECT_EQ(korvSimReadInteger(&board, name, &value), 0) << name;
+        return value;
+    }
+    // Design id of a register the instance wrote since start, from the board's write log.
+    int32_t writtenRegisterId(const std::string& name) {
+        for (uint32_t i = 0; i < korvSimWriteLogSize(&board); ++i) {
+            KorvSimWriteRecord record{};
+            if (korvSimWriteLogEntry(&board, i, &record) == 0 && record.name && name == record.name)
+                return record.id;
+        }
+        return 0;
+    }
+    bool wrote(const std::string& name) { return writtenRegisterId(name) != 0; }
+    int save(const std::string& path) { return Fg_saveConfig(&fg, path.c_str()); }
+    int load(const std::string& path) { return Fg_loadConfig(&fg, path.c_str()); }
+    int lastError() { return Fg_getLastErrorNumber(&fg); }
+
+    int board = 0;
+    korv::applet::FgTwWrapper* fg = nullptr;
+};
+
+}  // namespace korv::endtoend
