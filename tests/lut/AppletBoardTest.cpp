@@ -31,8 +31,12 @@ protected:
     void TearDown() override {
         if (instance) Fg_FreeGrabber(&instance);
     }
-    int set(int id, const void* value, int type = 2) { return Fg_setParameterWithType(&instance, id, value, 0, type); }
-    int get(int id, void* value, int type = 2) { return Fg_getParameterWithType(&instance, id, value, 0, type); }
+    int set(int id, const void* value, int type = 2) {
+        return Fg_setParameterWithType(&instance, id, value, 0, type);
+    }
+    int get(int id, void* value, int type = 2) {
+        return Fg_getParameterWithType(&instance, id, value, 0, type);
+    }
     uint64_t element(const char* name, uint32_t index) {
         uint64_t value = 0xdead;
         EXPECT_EQ(korvSimReadElement(&board, name, index, &value), 0);
@@ -53,7 +57,8 @@ TEST_F(MosaikframeOnBoard, TablesStayInStepWithTheDesign) {
 
     // Indexed elements in a slice land at their own index, in the design and in the applet's copy.
     std::vector<IndexedValue> items = {{.value = 5, .index = 7}, {.value = 6, .index = 9000}};
-    const ValueArray slice{.elementType = 0x1002, .firstIndex = 0, .count = 2, .reserved = 0, .data = items.data()};
+    const ValueArray slice{
+        .elementType = 0x1002, .firstIndex = 0, .count = 2, .reserved = 0, .data = items.data()};
     ASSERT_EQ(set(FG_LUT_VALUE_GREEN, &slice, 0x1000), 0);
     EXPECT_EQ(element(kGreen, 7), 5u);
     EXPECT_EQ(element(kGreen, 9000), 6u);
