@@ -36,11 +36,11 @@ struct PersistProfile;
 
 // Everything that differs between applets, as constant tables. An applet is one instance of this.
 struct AppletProfile {
-    const char* appletName;                   // fixed name: logger, ".hap", "Typ", Info
-    std::span<const ParamRow> params;         // catalogue order; rows with catalogued=false last
-    std::span<const RegisterRow> registers;   // resolution order
-    std::span<const EnumTable> enumTables;    // every enumeration table of the applet
-    std::span<const EventRow> events;         // design event paths in catalogue order
+    const char* appletName;                  // fixed name: logger, ".hap", "Typ", Info
+    std::span<const ParamRow> params;        // catalogue order; rows with catalogued=false last
+    std::span<const RegisterRow> registers;  // resolution order
+    std::span<const EnumTable> enumTables;   // every enumeration table of the applet
+    std::span<const EventRow> events;        // design event paths in catalogue order
     // Every key its custom handlers use, one set per handler family (tests check each is listed).
     std::span<const std::span<const Reg>> handlerRegisters;
     const AreaTriggerProfile* areaTrigger = nullptr;

@@ -53,7 +53,8 @@ void ParameterEngine::publishDesignParameters() {
                 engineHost.setSetting(child->sdkName, "On");
             }
         }
-        if (node->nextRoot && node->nextRoot->kind == ParameterKind::Category) queue.push_back(node->nextRoot);
+        if (node->nextRoot && node->nextRoot->kind == ParameterKind::Category)
+            queue.push_back(node->nextRoot);
     }
 }
 
@@ -77,7 +78,8 @@ void ParameterEngine::addDesignEvents() {
             catalogueMaps.eventNamesByMask[mask] = row.sdkName;
             found = true;
         }
-        if (!found) log(4, std::string("cannot retrieve event id for internal event: '") + row.designPath + "'");
+        if (!found)
+            log(4, std::string("cannot retrieve event id for internal event: '") + row.designPath + "'");
     }
 }
 
@@ -101,7 +103,8 @@ void ParameterEngine::buildCatalogues() {
             const std::string registerName = engineHost.designRegisterName(i);
             const std::string name = "DRA_" + registerName;
             const int32_t id = engineHost.designRegisterIdByName(registerName);
-            catalogueMaps.parameterIdsByName[name] = id > INT32_MAX - kDirectRegisterIdBase ? id : id + kDirectRegisterIdBase;
+            catalogueMaps.parameterIdsByName[name] =
+                id > INT32_MAX - kDirectRegisterIdBase ? id : id + kDirectRegisterIdBase;
             catalogueMaps.parameterNamesByIndex[nextIndex++] = name;
         }
     }

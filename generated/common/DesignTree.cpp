@@ -6,7 +6,9 @@ namespace korv::engine {
 
 namespace {
 
-bool isCategory(const ParameterNode* node) { return node->kind == ParameterKind::Category; }
+bool isCategory(const ParameterNode* node) {
+    return node->kind == ParameterKind::Category;
+}
 
 // Searches the children of a category and their subtrees, without following root links.
 const ParameterNode* findInCategory(const ParameterNode* category, int32_t id, int depth);
@@ -38,6 +40,8 @@ const ParameterNode* findInCategory(const ParameterNode* category, int32_t id, i
 
 }  // namespace
 
-const ParameterNode* findDesignObject(const ParameterNode* node, int32_t id) { return findFrom(node, id, 0); }
+const ParameterNode* findDesignObject(const ParameterNode* node, int32_t id) {
+    return findFrom(node, id, 0);
+}
 
 }  // namespace korv::engine

@@ -26,13 +26,15 @@ inline constexpr EnumEntry debugWriteFlagEntries[] = {
     {.displayText = "EndOfLine", .value = 0, .symbolicName = "FG_ENDOFLINE"},
     {.displayText = "EndOfFrame", .value = 1, .symbolicName = "FG_ENDOFFRAME"},
 };
-inline constexpr EnumTable debugWriteFlagTable{.name = "debugWriteFlagEntries", .rows = debugWriteFlagEntries};
+inline constexpr EnumTable debugWriteFlagTable{.name = "debugWriteFlagEntries",
+                                               .rows = debugWriteFlagEntries};
 
 inline constexpr EnumEntry cxpTriggerPacketModeEntries[] = {
     {.displayText = "Standard", .value = 0, .symbolicName = "FG_STANDARD"},
     {.displayText = "Rising Edge Only", .value = 1, .symbolicName = "FG_RISING_EDGE_ONLY"},
 };
-inline constexpr EnumTable cxpTriggerPacketModeTable{.name = "cxpTriggerPacketModeEntries", .rows = cxpTriggerPacketModeEntries};
+inline constexpr EnumTable cxpTriggerPacketModeTable{.name = "cxpTriggerPacketModeEntries",
+                                                     .rows = cxpTriggerPacketModeEntries};
 
 inline constexpr EnumEntry vantagePointEntries[] = {
     {.displayText = "Top-Left", .value = 0, .symbolicName = "FG_VANTAGEPOINT_TOP_LEFT"},
@@ -62,28 +64,32 @@ inline constexpr EnumEntry cameraSimulatorEnableEntries[] = {
     {.displayText = "Camera", .value = 0, .symbolicName = "FG_CAMPORT"},
     {.displayText = "Simulator", .value = 1, .symbolicName = "FG_CAMERASIMULATOR"},
 };
-inline constexpr EnumTable cameraSimulatorEnableTable{.name = "cameraSimulatorEnableEntries", .rows = cameraSimulatorEnableEntries};
+inline constexpr EnumTable cameraSimulatorEnableTable{.name = "cameraSimulatorEnableEntries",
+                                                      .rows = cameraSimulatorEnableEntries};
 
 inline constexpr EnumEntry cameraSimulatorPatternEntries[] = {
     {.displayText = "Horizontal", .value = 1, .symbolicName = "FG_HORIZONTAL"},
     {.displayText = "Vertical", .value = 2, .symbolicName = "FG_VERTICAL"},
     {.displayText = "Diagonal", .value = 3, .symbolicName = "FG_DIAGONAL"},
 };
-inline constexpr EnumTable cameraSimulatorPatternTable{.name = "cameraSimulatorPatternEntries", .rows = cameraSimulatorPatternEntries};
+inline constexpr EnumTable cameraSimulatorPatternTable{.name = "cameraSimulatorPatternEntries",
+                                                       .rows = cameraSimulatorPatternEntries};
 
 inline constexpr EnumEntry cameraSimulatorSelectModeEntries[] = {
     {.displayText = "Pixel Frequency", .value = 0, .symbolicName = "FG_PIXEL_FREQUENCY"},
     {.displayText = "Line Rate", .value = 1, .symbolicName = "FG_LINERATE"},
     {.displayText = "Frame Rate", .value = 2, .symbolicName = "FG_FRAMERATE"},
 };
-inline constexpr EnumTable cameraSimulatorSelectModeTable{.name = "cameraSimulatorSelectModeEntries", .rows = cameraSimulatorSelectModeEntries};
+inline constexpr EnumTable cameraSimulatorSelectModeTable{.name = "cameraSimulatorSelectModeEntries",
+                                                          .rows = cameraSimulatorSelectModeEntries};
 
 inline constexpr EnumEntry cameraSimulatorTriggerModeEntries[] = {
     {.displayText = "Free Run", .value = 0, .symbolicName = "SIMULATION_FREE_RUN"},
     {.displayText = "Rising Edge Triggers Line", .value = 8, .symbolicName = "RISING_EDGE_TRIGGERS_LINE"},
     {.displayText = "Rising Edge Triggers Frame", .value = 9, .symbolicName = "RISING_EDGE_TRIGGERS_FRAME"},
 };
-inline constexpr EnumTable cameraSimulatorTriggerModeTable{.name = "cameraSimulatorTriggerModeEntries", .rows = cameraSimulatorTriggerModeEntries};
+inline constexpr EnumTable cameraSimulatorTriggerModeTable{.name = "cameraSimulatorTriggerModeEntries",
+                                                           .rows = cameraSimulatorTriggerModeEntries};
 
 inline constexpr EnumEntry lutTypeEntries[] = {
     {.displayText = "Processor", .value = 3, .symbolicName = "LUT_TYPE_PROCESSING"},
@@ -95,14 +101,16 @@ inline constexpr EnumEntry lutImplementationTypeEntries[] = {
     {.displayText = "Full LUT", .value = 0, .symbolicName = "LUT_IMPLEMENTATION_FULL_LUT"},
     {.displayText = "KneeLUT", .value = 1, .symbolicName = "LUT_IMPLEMENTATION_KNEELUT"},
 };
-inline constexpr EnumTable lutImplementationTypeTable{.name = "lutImplementationTypeEntries", .rows = lutImplementationTypeEntries};
+inline constexpr EnumTable lutImplementationTypeTable{.name = "lutImplementationTypeEntries",
+                                                      .rows = lutImplementationTypeEntries};
 
 inline constexpr EnumEntry areaTriggerModeEntries[] = {
     {.displayText = "Generator", .value = 1, .symbolicName = "ATM_GENERATOR"},
     {.displayText = "External", .value = 2, .symbolicName = "ATM_EXTERNAL"},
     {.displayText = "Software", .value = 4, .symbolicName = "ATM_SOFTWARE"},
 };
-inline constexpr EnumTable areaTriggerModeTable{.name = "areaTriggerModeEntries", .rows = areaTriggerModeEntries};
+inline constexpr EnumTable areaTriggerModeTable{.name = "areaTriggerModeEntries",
+                                                .rows = areaTriggerModeEntries};
 
 inline constexpr EnumEntry triggerStateEntries[] = {
     {.displayText = "Active", .value = 0, .symbolicName = "TS_ACTIVE"},
@@ -116,16 +124,25 @@ inline constexpr EnumEntry triggerInSourceEntries[] = {
     {.displayText = "GPI Trigger Source 1", .value = 1, .symbolicName = "TRGINSRC_GPI_1"},
     {.displayText = "GPI Trigger Source 2", .value = 2, .symbolicName = "TRGINSRC_GPI_2"},
     {.displayText = "GPI Trigger Source 3", .value = 3, .symbolicName = "TRGINSRC_GPI_3"},
-    {.displayText = "GPI Trigger Source 4 (not available on Glimway)", .value = 4, .symbolicName = "TRGINSRC_GPI_4"},
-    {.displayText = "GPI Trigger Source 5 (not available on Glimway)", .value = 5, .symbolicName = "TRGINSRC_GPI_5"},
-    {.displayText = "GPI Trigger Source 6 (not available on Glimway)", .value = 6, .symbolicName = "TRGINSRC_GPI_6"},
-    {.displayText = "GPI Trigger Source 7 (not available on Glimway)", .value = 7, .symbolicName = "TRGINSRC_GPI_7"},
+    {.displayText = "GPI Trigger Source 4 (not available on Glimway)",
+     .value = 4,
+     .symbolicName = "TRGINSRC_GPI_4"},
+    {.displayText = "GPI Trigger Source 5 (not available on Glimway)",
+     .value = 5,
+     .symbolicName = "TRGINSRC_GPI_5"},
+    {.displayText = "GPI Trigger Source 6 (not available on Glimway)",
+     .value = 6,
+     .symbolicName = "TRGINSRC_GPI_6"},
+    {.displayText = "GPI Trigger Source 7 (not available on Glimway)",
+     .value = 7,
+     .symbolicName = "TRGINSRC_GPI_7"},
     {.displayText = "Front GPI Trigger Source 0", .value = 16, .symbolicName = "TRGINSRC_FRONT_GPI_0"},
     {.displayText = "Front GPI Trigger Source 1", .value = 17, .symbolicName = "TRGINSRC_FRONT_GPI_1"},
     {.displayText = "Front GPI Trigger Source 2", .value = 18, .symbolicName = "TRGINSRC_FRONT_GPI_2"},
     {.displayText = "Front GPI Trigger Source 3", .value = 19, .symbolicName = "TRGINSRC_FRONT_GPI_3"},
 };
-inline constexpr EnumTable triggerInSourceTable{.name = "triggerInSourceEntries", .rows = triggerInSourceEntries};
+inline constexpr EnumTable triggerInSourceTable{.name = "triggerInSourceEntries",
+                                                .rows = triggerInSourceEntries};
 
 inline constexpr EnumEntry polarityEntries[] = {
     {.displayText = "Low Active", .value = 1, .symbolicName = "LOW_ACTIVE"},
@@ -159,13 +176,21 @@ inline constexpr EnumEntry outputSourceEntries[] = {
     {.displayText = "Bypass GPI 3", .value = 13, .symbolicName = "BYPASS_GPI_3"},
     {.displayText = "Not Bypass GPI 3", .value = 23, .symbolicName = "NOT_BYPASS_GPI_3"},
     {.displayText = "Bypass GPI 4 (not available on Glimway)", .value = 14, .symbolicName = "BYPASS_GPI_4"},
-    {.displayText = "Not Bypass GPI 4 (not available on Glimway)", .value = 24, .symbolicName = "NOT_BYPASS_GPI_4"},
+    {.displayText = "Not Bypass GPI 4 (not available on Glimway)",
+     .value = 24,
+     .symbolicName = "NOT_BYPASS_GPI_4"},
     {.displayText = "Bypass GPI 5 (not available on Glimway)", .value = 15, .symbolicName = "BYPASS_GPI_5"},
-    {.displayText = "Not Bypass GPI 5 (not available on Glimway)", .value = 25, .symbolicName = "NOT_BYPASS_GPI_5"},
+    {.displayText = "Not Bypass GPI 5 (not available on Glimway)",
+     .value = 25,
+     .symbolicName = "NOT_BYPASS_GPI_5"},
     {.displayText = "Bypass GPI 6 (not available on Glimway)", .value = 16, .symbolicName = "BYPASS_GPI_6"},
-    {.displayText = "Not Bypass GPI 6 (not available on Glimway)", .value = 26, .symbolicName = "NOT_BYPASS_GPI_6"},
+    {.displayText = "Not Bypass GPI 6 (not available on Glimway)",
+     .value = 26,
+     .symbolicName = "NOT_BYPASS_GPI_6"},
     {.displayText = "Bypass GPI 7 (not available on Glimway)", .value = 17, .symbolicName = "BYPASS_GPI_7"},
-    {.displayText = "Not Bypass GPI 7 (not available on Glimway)", .value = 27, .symbolicName = "NOT_BYPASS_GPI_7"},
+    {.displayText = "Not Bypass GPI 7 (not available on Glimway)",
+     .value = 27,
+     .symbolicName = "NOT_BYPASS_GPI_7"},
     {.displayText = "Bypass Front-GPI 0", .value = 30, .symbolicName = "BYPASS_FRONT_GPI_0"},
     {.displayText = "Not Bypass Front-GPI 0", .value = 40, .symbolicName = "NOT_BYPASS_FRONT_GPI_0"},
     {.displayText = "Bypass Front-GPI 1", .value = 31, .symbolicName = "BYPASS_FRONT_GPI_1"},

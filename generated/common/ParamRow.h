@@ -104,7 +104,7 @@ struct ParamRow {
     SetFn set = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;
-    GetFn getArray = nullptr;  // GET with value type 0x1000
+    GetFn getArray = nullptr;              // GET with value type 0x1000
     const EnumTable* treeTable = nullptr;  // table listed by the tree node of a read-only row
     uint8_t persist = 0;
 };

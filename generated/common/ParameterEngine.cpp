@@ -19,7 +19,8 @@ ParameterEngine::ParameterEngine(const AppletProfile& profile, EngineHost& host)
     : appletProfile(profile),
       engineHost(host),
       slotOfKey(static_cast<size_t>(Reg::Count), -1),
-      designRegisterIds(profile.registers.size(), 0) {
+      designRegisterIds(profile.registers.size(), 0),
+      missingKeyLogged(static_cast<size_t>(Reg::Count), false) {
     for (size_t i = 0; i < profile.params.size(); ++i) rowIndexById.emplace(profile.params[i].id, i);
     for (size_t slot = 0; slot < profile.registers.size(); ++slot) {
         const auto key = static_cast<size_t>(profile.registers[slot].key);
@@ -34,7 +35,8 @@ void ParameterEngine::resetShadows() {
     shadows.assign(appletProfile.params.size(), ShadowValue{});
     for (size_t i = 0; i < appletProfile.params.size(); ++i) {
         const ShadowStart& start = appletProfile.params[i].start;
-        shadows[i] = ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = start.text ? start.text : ""};
+        shadows[i] =
+            ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = start.text ? start.text : ""};
     }
 }
 
@@ -82,12 +84,15 @@ int32_t ParameterEngine::registerId(Reg key) const {
     return hasRegister(key) ? designRegisterIds[static_cast<size_t>(slotOfKey[static_cast<size_t>(key)])] : 0;
 }
 
-int32_t ParameterEngine::usableRegisterId(Reg key) const {
+int32_t ParameterEngine::usableRegisterId(Reg key) {
     if (!hasRegister(key)) {
         // A handler asked for a register this applet does not have: a table fault, never a silent write.
-        const_cast<ParameterEngine*>(this)->log(
-            4, "design register key " + std::to_string(static_cast<int>(key)) + " is not in the register list of " +
-                   appletProfile.appletName);
+        const auto index = static_cast<size_t>(key);
+        if (index < missingKeyLogged.size() && !missingKeyLogged[index]) {
+            missingKeyLogged[index] = true;
+            log(4, "design register key " + std::to_string(index) + " is not in the register list of " +
+                       appletProfile.appletName);
+        }
         throw kErrNotAvailable;
     }
     const int32_t id = registerId(key);
@@ -95,7 +100,8 @@ int32_t ParameterEngine::usableRegisterId(Reg key) const {
     return id;
 }
 
-void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index, bool throwOnError) {
+void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index,
+                                    bool throwOnError) {
     if (!value) {
         if (throwOnError) throw kErrNotExisting;
         return;
@@ -127,7 +133,8 @@ void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t 
     if (result != 0 && throwOnError) throw result;
 }
 
-void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t type, const char* format, ...) {
+void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t type, const char* format,
+                                      ...) {
     char name[kBuiltNameCapacity];
     va_list args;
     va_start(args, format);
@@ -234,7 +241,9 @@ void ParameterEngine::callSetter(const ParamRow& target, const SetValue& value, 
         });
 }
 
-void ParameterEngine::callGetter(int32_t id, void* out) { callGetter(row(id), out); }
+void ParameterEngine::callGetter(int32_t id, void* out) {
+    callGetter(row(id), out);
+}
 
 void ParameterEngine::callGetter(const ParamRow& target, void* out) {
     if (!out) throw kErrNotExisting;

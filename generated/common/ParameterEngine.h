@@ -65,7 +65,8 @@ public:
 
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>
-    void runSetter(const ParamRow& row, const SetValue& value, bool rethrow, Validate&& validate, Apply&& apply);
+    void runSetter(const ParamRow& row, const SetValue& value, bool rethrow, Validate&& validate,
+                   Apply&& apply);
 
     // Shadow values by SDK id.
     ShadowValue& shadow(int32_t id);
@@ -74,7 +75,8 @@ public:
     // Design registers by symbolic key.
     bool hasRegister(Reg key) const;
     int32_t registerId(Reg key) const;  // 0 before resolution or when absent
-    void writeRegister(Reg key, const void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
+    void writeRegister(Reg key, const void* value, int32_t type, uint32_t index = 0,
+                       bool throwOnError = true);
     void readRegister(Reg key, void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
 
     // Registers whose names are built at call time; a name that does not fit or an access that fails
@@ -86,11 +88,15 @@ public:
         ;
 
     // Logging through the applet's logger.
-    bool logEnabled(int level) { return engineHost.logEnabled(level); }
+    bool logEnabled(int level) {
+        return engineHost.logEnabled(level);
+    }
     void log(int level, std::string_view text);
 
     // Node of the instance's parameter tree, or null.
-    ParameterNode* node(int32_t id) { return engineHost.parameterNode(id); }
+    ParameterNode* node(int32_t id) {
+        return engineHost.parameterNode(id);
+    }
 
     // Per-instance state of a handler family, created on first use.
     template <class T>
@@ -105,7 +111,7 @@ private:
     void answerParamDescr(void* value, int32_t type);
     void publishDesignParameters();
     void addDesignEvents();
-    int32_t usableRegisterId(Reg key) const;
+    int32_t usableRegisterId(Reg key);
 
     struct StateBase {
         virtual ~StateBase() = default;
@@ -119,9 +125,10 @@ private:
     EngineHost& engineHost;
     Catalogue catalogueMaps;
     std::unordered_map<int32_t, size_t> rowIndexById;
-    std::vector<ShadowValue> shadows;                 // by row index
-    std::vector<int32_t> slotOfKey;                   // by Reg, -1 when the applet lacks the key
-    std::vector<int32_t> designRegisterIds;           // by slot of the applet's register list
+    std::vector<ShadowValue> shadows;        // by row index
+    std::vector<int32_t> slotOfKey;          // by Reg, -1 when the applet lacks the key
+    std::vector<int32_t> designRegisterIds;  // by slot of the applet's register list
+    std::vector<bool> missingKeyLogged;      // by Reg: a table fault is logged once
     std::unique_ptr<char[]> stringAnswerBuffer;
     std::unordered_map<std::type_index, std::unique_ptr<StateBase>> states;
 };

@@ -73,7 +73,8 @@ TEST(DesignParameterSwitch, WalksCategoriesOnly) {
     ParameterNode* sub = t.node(ParameterKind::Category, 2);
     ParameterNode* rootLeaf = t.node(ParameterKind::Integer, 3, "InChain");
     ParameterNode* root3 = t.node(ParameterKind::Category, 4);
-    t.children(root1, {t.node(ParameterKind::Integer, 10, "Gain"), sub, t.node(ParameterKind::IntegerArray, 11, "Table")});
+    t.children(root1, {t.node(ParameterKind::Integer, 10, "Gain"), sub,
+                       t.node(ParameterKind::IntegerArray, 11, "Table")});
     t.children(sub, {t.node(ParameterKind::String, 12, "Name"), t.node(ParameterKind::Integer64, 13, "Big")});
     t.children(root3, {t.node(ParameterKind::Integer, 14, "After")});
     root1->nextRoot = rootLeaf;
@@ -83,13 +84,18 @@ TEST(DesignParameterSwitch, WalksCategoriesOnly) {
     host.dtwa = true;
     host.designTree = root1;
     host.idsByName = {{"Gain", 10}, {"Name", 12}, {"Big", 13}};
-    const AppletProfile empty{.appletName = "empty", .params = {}, .registers = {}, .enumTables = {}, .events = {},
+    const AppletProfile empty{.appletName = "empty",
+                              .params = {},
+                              .registers = {},
+                              .enumTables = {},
+                              .events = {},
                               .handlerRegisters = {}};
     ParameterEngine engine{empty, host};
     engine.buildCatalogues();
 
     // Array kinds stay off; a parameter standing in the root chain and the roots after it are not seen.
-    EXPECT_EQ(host.settings, (std::map<std::string, std::string>{{"Big", "On"}, {"Gain", "On"}, {"Name", "On"}}));
+    EXPECT_EQ(host.settings,
+              (std::map<std::string, std::string>{{"Big", "On"}, {"Gain", "On"}, {"Name", "On"}}));
     const Catalogue& c = engine.catalogue();
     EXPECT_EQ(c.designParameterIdsByName.at("DTWA_Gain"), 2000010);
     EXPECT_EQ(c.parameterNamesByIndex.at(0), "DTWA_Big");

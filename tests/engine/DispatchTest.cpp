@@ -2,6 +2,7 @@
 // hand-out, and the plain parameters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -92,22 +93,28 @@ TEST_F(MosaikDispatch, RefusalsGiveTheirCodeAndLine) {
 }
 
 TEST_F(MosaikDispatch, EveryIdIsRouted) {
-    // Every id of the table reaches a handler (whatever that handler answers on a scripted runtime).
+    // Every id of the table reaches its handler, whatever that handler answers on a scripted runtime:
+    // the dispatcher's line for an unknown id is never written.
     std::vector<char> buffer(1 << 20, 0);
     for (const ParamRow& row : mf::profile().params) {
         const int32_t type = row.kind == ValueKind::Record ? kTypeIndexedValue : kTypeInt32;
-        std::strcpy(buffer.data(), "FG_WIDTH");
-        EXPECT_NE(get(row.id, buffer.data(), 0, type), kErrNotExisting) << row.name;
+        std::fill(buffer.begin(), buffer.end(), 0);
+        std::strcpy(buffer.data(), row.kind == ValueKind::Record ? "" : "FG_WIDTH");
+        get(row.id, buffer.data(), 0, type);
     }
     for (const std::string& line : host.logLines) EXPECT_EQ(line.find("unknown SDK parameter"), std::string::npos);
+    EXPECT_EQ(get(12345, buffer.data()), kErrNotExisting);
+    ASSERT_FALSE(host.logLines.empty());
+    EXPECT_EQ(host.logLines.back(), "trying to get unknown SDK parameter '12345' on process 0!");
 }
 
 TEST_F(MosaikDispatch, ParameterDescription) {
     char buffer[512] = "FG_WIDTH";
     EXPECT_EQ(get(FG_PARAM_DESCR, buffer), 0);
-    EXPECT_STREQ(buffer,
-                 "Image width of the acquisition ROI. If VantagePoint is set to TopRight or BottomRight the With + "
-                 "XOffset must be smaller than the SensorWidth.");
+    EXPECT_STREQ(
+        buffer,
+        "Image width of the acquisition ROI. If VantagePoint is set to TopRight or BottomRight the With + "
+        "XOffset must be smaller than the SensorWidth.");
     for (const char* name : {"fg_width", "FG_PARAM_DESCR", "DRA_X"}) {
         std::strcpy(buffer, name);
         EXPECT_EQ(get(FG_PARAM_DESCR, buffer), 0);
@@ -188,11 +195,16 @@ TEST_F(MosaikDispatch, ImageSelectorKeepsThePositionBelowThePeriod) {
         int expectedCode;
     };
     const Step steps[] = {
-        {FG_IMG_SELECT, 1, kErrOutOfRange},        {FG_IMG_SELECT_PERIOD, 0, kErrOutOfRange},
-        {FG_IMG_SELECT_PERIOD, 257, kErrOutOfRange}, {FG_IMG_SELECT, -1, kErrOutOfRange},
-        {FG_IMG_SELECT_PERIOD, 10, 0},              {FG_IMG_SELECT, 5, 0},
-        {FG_IMG_SELECT_PERIOD, 3, kErrOutOfRange},  {FG_IMG_SELECT_PERIOD, 5, kErrOutOfRange},
-        {FG_IMG_SELECT, 2, 0},                      {FG_IMG_SELECT_PERIOD, 3, 0},
+        {FG_IMG_SELECT, 1, kErrOutOfRange},
+        {FG_IMG_SELECT_PERIOD, 0, kErrOutOfRange},
+        {FG_IMG_SELECT_PERIOD, 257, kErrOutOfRange},
+        {FG_IMG_SELECT, -1, kErrOutOfRange},
+        {FG_IMG_SELECT_PERIOD, 10, 0},
+        {FG_IMG_SELECT, 5, 0},
+        {FG_IMG_SELECT_PERIOD, 3, kErrOutOfRange},
+        {FG_IMG_SELECT_PERIOD, 5, kErrOutOfRange},
+        {FG_IMG_SELECT, 2, 0},
+        {FG_IMG_SELECT_PERIOD, 3, 0},
     };
     for (const Step& s : steps) EXPECT_EQ(set(s.id, s.value), s.expectedCode) << s.id << "=" << s.value;
     EXPECT_EQ(getInt(FG_IMG_SELECT_PERIOD), 3);

@@ -43,10 +43,18 @@ constexpr int32_t kRecordId = 13;
 
 // Which record handler ran last.
 const char* lastRecordHandler = "";
-void setSingle(ParameterEngine&, const ParamRow&, const SetValue&, bool) { lastRecordHandler = "setSingle"; }
-void setArray(ParameterEngine&, const ParamRow&, const SetValue&, bool) { lastRecordHandler = "setArray"; }
-void getSingle(ParameterEngine&, const ParamRow&, void*) { lastRecordHandler = "getSingle"; }
-void getArray(ParameterEngine&, const ParamRow&, void*) { lastRecordHandler = "getArray"; }
+void setSingle(ParameterEngine&, const ParamRow&, const SetValue&, bool) {
+    lastRecordHandler = "setSingle";
+}
+void setArray(ParameterEngine&, const ParamRow&, const SetValue&, bool) {
+    lastRecordHandler = "setArray";
+}
+void getSingle(ParameterEngine&, const ParamRow&, void*) {
+    lastRecordHandler = "getSingle";
+}
+void getArray(ParameterEngine&, const ParamRow&, void*) {
+    lastRecordHandler = "getArray";
+}
 
 constexpr ParamRow testParams[] = {
     {.id = kPlainId,
@@ -89,7 +97,8 @@ const AppletProfile testProfile{
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.idsByName = {{"Device1_Process0_Buffer_0_XLength", 71}, {"Device1_Process0_Buffer_0_XOffset", 72}};
+        host.idsByName = {{"Device1_Process0_Buffer_0_XLength", 71},
+                          {"Device1_Process0_Buffer_0_XOffset", 72}};
         engine.resolveDesignParameterIds();
         engine.buildCatalogues();
         host.logLines.clear();  // the test design has no events
@@ -120,7 +129,8 @@ TEST_F(EngineTest, RegisterMissingFromTheDesignIsLoggedOnceAndNeverWritten) {
     ParameterEngine e{testProfile, other};
     e.resolveDesignParameterIds();
     ASSERT_EQ(other.logLines.size(), 1u);
-    EXPECT_EQ(other.logLines[0], "cannot retrieve TW id for TW parameter: 'Device1_Process0_Buffer_0_XOffset'");
+    EXPECT_EQ(other.logLines[0],
+              "cannot retrieve TW id for TW parameter: 'Device1_Process0_Buffer_0_XOffset'");
 
     int32_t v = 3;
     EXPECT_THROW(
@@ -172,20 +182,62 @@ TEST_F(EngineTest, SetterContract) {
         size_t expectedWrites;
     };
     const Case cases[] = {
-        {.name = "accepted", .id = kPlainId, .value = 9, .failId = 0, .rethrow = true, .expectedCode = 0,
-         .expectedShadow = 9, .expectedWrites = 2},
-        {.name = "out of range", .id = kPlainId, .value = 101, .failId = 0, .rethrow = true,
-         .expectedCode = kErrOutOfRange, .expectedShadow = 5, .expectedWrites = 0},
-        {.name = "out of range quiet", .id = kPlainId, .value = -1, .failId = 0, .rethrow = false,
-         .expectedCode = 0, .expectedShadow = 5, .expectedWrites = 0},
-        {.name = "second write fails", .id = kPlainId, .value = 9, .failId = 72, .rethrow = true,
-         .expectedCode = -77, .expectedShadow = 5, .expectedWrites = 1},
-        {.name = "second write fails quiet", .id = kPlainId, .value = 9, .failId = 72, .rethrow = false,
-         .expectedCode = 0, .expectedShadow = 5, .expectedWrites = 1},
-        {.name = "table row", .id = kPairId, .value = 7, .failId = 0, .rethrow = true, .expectedCode = 0,
-         .expectedShadow = 7, .expectedWrites = 1},
-        {.name = "not a table row", .id = kPairId, .value = 2, .failId = 0, .rethrow = true,
-         .expectedCode = kErrOutOfRange, .expectedShadow = 1, .expectedWrites = 0},
+        {.name = "accepted",
+         .id = kPlainId,
+         .value = 9,
+         .failId = 0,
+         .rethrow = true,
+         .expectedCode = 0,
+         .expectedShadow = 9,
+         .expectedWrites = 2},
+        {.name = "out of range",
+         .id = kPlainId,
+         .value = 101,
+         .failId = 0,
+         .rethrow = true,
+         .expectedCode = kErrOutOfRange,
+         .expectedShadow = 5,
+         .expectedWrites = 0},
+        {.name = "out of range quiet",
+         .id = kPlainId,
+         .value = -1,
+         .failId = 0,
+         .rethrow = false,
+         .expectedCode = 0,
+         .expectedShadow = 5,
+         .expectedWrites = 0},
+        {.name = "second write fails",
+         .id = kPlainId,
+         .value = 9,
+         .failId = 72,
+         .rethrow = true,
+         .expectedCode = -77,
+         .expectedShadow = 5,
+         .expectedWrites = 1},
+        {.name = "second write fails quiet",
+         .id = kPlainId,
+         .value = 9,
+         .failId = 72,
+         .rethrow = false,
+         .expectedCode = 0,
+         .expectedShadow = 5,
+         .expectedWrites = 1},
+        {.name = "table row",
+         .id = kPairId,
+         .value = 7,
+         .failId = 0,
+         .rethrow = true,
+         .expectedCode = 0,
+         .expectedShadow = 7,
+         .expectedWrites = 1},
+        {.name = "not a table row",
+         .id = kPairId,
+         .value = 2,
+         .failId = 0,
+         .rethrow = true,
+         .expectedCode = kErrOutOfRange,
+         .expectedShadow = 1,
+         .expectedWrites = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,14 +255,15 @@ TEST_F(EngineTest, BuiltNamesAreBoundedAndAskedEachTime) {
     host.idsByName["Device1_Process0_BoardStatus_PoCXPCurrentPort_0"] = 90;
     host.reals[90] = 0.25;
     double current = 0;
-    engine.accessBuiltName(Direction::Read, &current, kTypeDouble, "Device1_Process0_BoardStatus_PoCXPCurrentPort_%u",
-                           0u);
+    engine.accessBuiltName(Direction::Read, &current, kTypeDouble,
+                           "Device1_Process0_BoardStatus_PoCXPCurrentPort_%u", 0u);
     EXPECT_EQ(current, 0.25);
 
     const std::string longName(3000, 'x');
     int32_t v = 0;
     try {
-        engine.accessBuiltName(Direction::Write, &v, kTypeInt32, "%s%s", "Device1_Process0_", longName.c_str());
+        engine.accessBuiltName(Direction::Write, &v, kTypeInt32, "%s%s", "Device1_Process0_",
+                               longName.c_str());
         FAIL();
     } catch (int code) {
         EXPECT_EQ(code, kErrNotAvailable);
@@ -228,8 +281,9 @@ TEST_F(EngineTest, RecordParametersPickTheArrayFormByValueType) {
         const char* expected;
     };
     const Case cases[] = {
-        {true, kTypeValueArray, "setArray"},  {true, kTypeIndexedValue, "setSingle"}, {true, kTypeInt32, "setSingle"},
-        {false, kTypeValueArray, "getArray"}, {false, kTypeIndexedValue, "getSingle"}, {false, kTypeInt32, "getSingle"},
+        {true, kTypeValueArray, "setArray"},     {true, kTypeIndexedValue, "setSingle"},
+        {true, kTypeInt32, "setSingle"},         {false, kTypeValueArray, "getArray"},
+        {false, kTypeIndexedValue, "getSingle"}, {false, kTypeInt32, "getSingle"},
     };
     IndexedValue cell{.value = 1, .index = 2};
     for (const Case& c : cases) {
@@ -246,7 +300,7 @@ TEST(EngineCatalogue, EventsUseSixtyFourBitMasks) {
     FakeEngineHost host;
     for (int i = 0; i < 70; ++i) host.events.push_back({.name = "Ev_" + std::to_string(i), .kind = 1});
     host.events[40] = {.name = "Ev_Plain", .kind = 1};
-    host.events[63] = {.name = "Ev_Other", .kind = 2};  // other kinds still count for the SDK name
+    host.events[63] = {.name = "Ev_Other", .kind = 2};   // other kinds still count for the SDK name
     host.events[65] = {.name = "Ev_Absent", .kind = 1};  // beyond the first 64: not seen
     ParameterEngine engine{testProfile, host};
     engine.buildCatalogues();

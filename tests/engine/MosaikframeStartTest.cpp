@@ -2,6 +2,7 @@
 // catalogue, resolved registers and dispatchers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ TEST_F(MosaikframeStart, EveryParameterIsReadable) {
     // Every id of the catalogue is routed to a handler: none is unknown to the dispatcher.
     std::vector<char> buffer(1 << 20, 0);
     for (const korv::engine::ParamRow& row : korv::mosaikframe::paramRows) {
-        std::strcpy(buffer.data(), "FG_TIMEOUT");
+        std::fill(buffer.begin(), buffer.end(), 0);  // records: element 0
+        if (row.kind != korv::engine::ValueKind::Record) std::strcpy(buffer.data(), "FG_TIMEOUT");
         const int type = row.kind == korv::engine::ValueKind::Record ? 0x1002 : 2;
         const int result = Fg_getParameterWithType(&instance, row.id, buffer.data(), 0, type);
         EXPECT_NE(result, korv::engine::kErrNotExisting) << row.name;
@@ -74,7 +76,9 @@ TEST_F(MosaikframeStart, PlainParametersReachTheDesign) {
 
     EXPECT_EQ(setInt(FG_CXP_TRIGGER_PACKET_MODE, 1), 0);
     uint64_t registerValue = 0;
-    EXPECT_EQ(korvSimReadInteger(&boardToken, "Device1_Process0_Camera_Camera_TxTriggerPacketMode", &registerValue), 0);
+    EXPECT_EQ(
+        korvSimReadInteger(&boardToken, "Device1_Process0_Camera_Camera_TxTriggerPacketMode", &registerValue),
+        0);
     EXPECT_EQ(registerValue, 1u);
 
     EXPECT_EQ(setInt(FG_IMG_SELECT_PERIOD, 4), 0);

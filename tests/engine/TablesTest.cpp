@@ -101,14 +101,17 @@ TEST(MosaikframeTables, CatalogueOrderAndHelpTexts) {
         const char* help;
     };
     const Case cases[] = {
-        {.index = 0, .help = "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
+        {.index = 0,
+         .help = "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
         {.index = 51,
-         .help = "X-offset of the acquisition ROI. If VantagePoint is set to TopRight or BottomRight the With + "
-                 "XOffset must be smaller than the SensorWidth."},
-        {.index = 141, .help = "Select the output source."},                     // FG_TRIGGERCAMERA_GPO4
-        {.index = 149, .help = "Select the output source for this GPO."},        // FG_TRIGGEROUT_SELECT_GPO_4
-        {.index = 154, .help = "Select the output source for this Front GPO."},  // FG_TRIGGEROUT_SELECT_FRONT_GPO_1
-        {.index = 43, .help = "Debug-Interface, Internal Use ONLY."},            // FG_DEBUGSAVECONFIG
+         .help =
+             "X-offset of the acquisition ROI. If VantagePoint is set to TopRight or BottomRight the With + "
+             "XOffset must be smaller than the SensorWidth."},
+        {.index = 141, .help = "Select the output source."},               // FG_TRIGGERCAMERA_GPO4
+        {.index = 149, .help = "Select the output source for this GPO."},  // FG_TRIGGEROUT_SELECT_GPO_4
+        {.index = 154,
+         .help = "Select the output source for this Front GPO."},      // FG_TRIGGEROUT_SELECT_FRONT_GPO_1
+        {.index = 43, .help = "Debug-Interface, Internal Use ONLY."},  // FG_DEBUGSAVECONFIG
     };
     for (const Case& c : cases) EXPECT_STREQ(params[c.index].help, c.help) << params[c.index].name;
 }
@@ -138,7 +141,8 @@ TEST(MosaikframeTables, StartValues) {
     };
     for (const Case& c : cases) {
         const auto& params = mf::profile().params;
-        const auto row = std::find_if(params.begin(), params.end(), [&](const ParamRow& r) { return r.id == c.id; });
+        const auto row =
+            std::find_if(params.begin(), params.end(), [&](const ParamRow& r) { return r.id == c.id; });
         ASSERT_NE(row, params.end()) << c.id;
         EXPECT_EQ(row->start.i, c.i) << row->name;
         EXPECT_EQ(row->start.d, c.d) << row->name;

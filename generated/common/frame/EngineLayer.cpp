@@ -47,7 +47,9 @@ public:
         const auto it = names.find(index);
         return it == names.end() ? nullptr : it->second.c_str();
     }
-    int parameterCount() const override { return static_cast<int>(engine.catalogue().parameterNamesByIndex.size()); }
+    int parameterCount() const override {
+        return static_cast<int>(engine.catalogue().parameterNamesByIndex.size());
+    }
     std::optional<std::uint64_t> eventMaskByName(std::string_view name) const override {
         const auto& masks = engine.catalogue().eventMasksByName;
         const auto it = masks.find(std::string(name));
@@ -118,7 +120,9 @@ private:
         const auto keys = instance.settings().keysOfSection(instance.settingsSection());
         return {keys.begin(), keys.end()};
     }
-    std::string setting(const std::string& key) override { return instance.settings().getSetting(sectionKey(key)); }
+    std::string setting(const std::string& key) override {
+        return instance.settings().getSetting(sectionKey(key));
+    }
     void setSetting(const std::string& key, const std::string& value) override {
         instance.settings().setSetting(sectionKey(key), value);
     }
@@ -138,7 +142,9 @@ private:
         const auto it = port.find(id);
         return it == port.end() ? nullptr : it->second;
     }
-    void enterParameterNode(int32_t id, ParameterNode* node) override { instance.parameterNodes()[0][id] = node; }
+    void enterParameterNode(int32_t id, ParameterNode* node) override {
+        instance.parameterNodes()[0][id] = node;
+    }
 
     char* handOutText(std::string_view text) override { return instance.handOutString(text); }
 

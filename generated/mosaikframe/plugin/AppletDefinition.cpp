@@ -32,6 +32,8 @@ const AppletDefinition definition{
 
 }  // namespace
 
-const AppletDefinition& appletDefinition() { return definition; }
+const AppletDefinition& appletDefinition() {
+    return definition;
+}
 
 }  // namespace korv::applet

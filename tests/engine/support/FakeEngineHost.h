@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +22,8 @@ struct WriteRecord {
     int32_t id;
     int32_t type;
     uint32_t index;
-    int64_t integer;  // 32-bit and 64-bit values
-    double real;      // value type 5
+    int64_t integer;   // 32-bit and 64-bit values
+    double real;       // value type 5
     std::string text;  // value type 6
 };
 
