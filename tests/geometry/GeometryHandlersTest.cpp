@@ -290,6 +290,55 @@ TEST_F(Geometry, FailedReadInAnUpdaterKeepsThatMaximum) {
     EXPECT_EQ(node(sdk::FG_YOFFSET).data.integer.max, 512);
 }
 
+// The same handlers under another applet's profile: a 16-bit x range, a 4-pixel step, no Bayer phase,
+// and the write order chosen by the previous value of the parameter being set.
+class GeometryOfAnotherProfile : public Geometry {
+protected:
+    static constexpr engine::GeometryProfile kWideRgb{
+        .xLimit = 0x10000,
+        .yLimit = 0xffff,
+        .sensorWidthLimit = 0x10000,
+        .sensorWidthLimitXMirrored = 0x4000,
+        .sensorWidthMin = 8,
+        .sensorHeightMin = 1,
+        .widthMin = 8,
+        .heightMin = 1,
+        .xStep = 4,
+        .pixelClass = 3,
+        .hasBayerPhase = false,
+        .processingBits = 16,
+        .writeOrder = geometry::WriteOrderRule::PreviousValueOfSetParameter,
+    };
+
+    void SetUp() override {
+        profile.geometry = &kWideRgb;
+        Geometry::SetUp();
+    }
+};
+
+TEST_F(GeometryOfAnotherProfile, ProfileDecidesStepRangeBayerAndWriteOrder) {
+    EXPECT_EQ(set(sdk::FG_WIDTH, 1026), kErrStep);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 4), kErrOutOfRange);
+    takeWrites();
+
+    // The previous width (1024) is no vantage point: mirrors first, and no Bayer register.
+    ASSERT_EQ(set(sdk::FG_WIDTH, 1020), 0);
+    EXPECT_EQ(takeWrites(), (Writes{{"Buffer_0_SensorWidth", 1020},
+                                    {"Buffer_0_XMirror", 0},
+                                    {"Buffer_0_YMirror", 0, kTypeInt32Alt},
+                                    {"Buffer_0_SensorHeight", 1},
+                                    {"Buffer_0_PixelFormat", 8},
+                                    {"Buffer_0_XLength", 1020},
+                                    {"Buffer_0_XOffset", 0},
+                                    {"Buffer_0_YLength", 1024},
+                                    {"Buffer_0_YOffset", 0}}));
+    // The previous y offset 0 picks SensorHeight first.
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 1), 0);
+    EXPECT_EQ(takeWrites()[1], (Write{"Buffer_0_SensorHeight", 1}));
+    EXPECT_EQ(set(sdk::FG_XOFFSET, 0x10000 - 1020), 0);
+    EXPECT_EQ(node(sdk::FG_SENSORWIDTH).data.integer.max, 0x10000);
+}
+
 class OutputFormat : public HandlerFixture {};
 
 TEST_F(OutputFormat, SelectsTheDesignInputAndItsShift) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "generated/common/camsim/CameraSimulatorContext.h"
+#include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
 // Setters of the camera simulator.
@@ -200,12 +201,7 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
 void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                   bool rethrow) {
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (row.check.table == nullptr || !engine::enumContains(*row.check.table, value.i)) {
-                throw engine::kErrOutOfRange;
-            }
-        },
+        row, value, rethrow, [&] { geometry::requireTableRow(row, value); },
         [&] {
             const int32_t mode = value.i;
             for (const SelectModeAccessRow& access : kSelectModeAccess) {

@@ -7,6 +7,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/geometry/EngineRegisterReader.h"
 #include "generated/common/geometry/GeometryMath.h"
+#include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
 namespace korv::geometry {
@@ -40,12 +41,6 @@ GeometryState currentState(ParameterEngine& engine) {
                          .height = value(sdk::FG_HEIGHT),
                          .xOffset = value(sdk::FG_XOFFSET),
                          .yOffset = value(sdk::FG_YOFFSET)};
-}
-
-void requireTableRow(const ParamRow& row, const SetValue& value) {
-    if (row.check.table == nullptr || !engine::enumContains(*row.check.table, value.i)) {
-        throw engine::kErrOutOfRange;
-    }
 }
 
 void requireStep(const GeometryProfile& profile, uint32_t value) {

@@ -9,6 +9,7 @@
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/geometry/GeometryMath.h"
 #include "generated/common/geometry/GeometryProfile.h"
+#include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
 namespace korv::geometry {
@@ -23,12 +24,6 @@ using engine::SetValue;
 constexpr int32_t kCustomBitShiftMode = 2;
 constexpr int32_t kTrashOff = 0;
 constexpr int32_t kTrashOn = 1;
-
-void requireTableRow(const ParamRow& row, const SetValue& value) {
-    if (row.check.table == nullptr || !engine::enumContains(*row.check.table, value.i)) {
-        throw engine::kErrOutOfRange;
-    }
-}
 
 int32_t formatBitsOrUnavailable(int32_t formatCode) {
     const std::optional<int32_t> bits = formatComponentBits(formatCode);
