@@ -90,6 +90,12 @@ private:
     int32_t runtimeIdByName(const char* name) override {
         return instance.binding().runtimeGetParameterIdByName(name);
     }
+    int runtimeSaveConfig(const char* path) override {
+        const auto saveConfig = instance.binding().getRuntimeFunctions().Fg_saveConfig;
+        const auto handle = instance.binding().getRuntimeHandle();
+        if (!saveConfig || !handle) return kErrMissingRuntime;
+        return saveConfig(handle, path);
+    }
     ParameterNode* runtimeParameterInfo() override { return instance.binding().runtimeGetParameterInfo(); }
 
     AprunDesignHandle design() { return instance.binding().getDesignHandle(); }
