@@ -155,7 +155,10 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 }
 
 std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
-    return writeLine("\n" + portSectionName(port) + "\n");
+    // Appended piece by piece: GCC 12 at -O3 reports a false overlap for "..." + std::string.
+    std::string text(1, '\n');
+    text.append(portSectionName(port)).push_back('\n');
+    return writeLine(text);
 }
 
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
