@@ -76,7 +76,8 @@ void getCameraSimulatorActive(ParameterEngine& engine, const ParamRow&, void* ou
 void getCameraSimulatorPassive(ParameterEngine& engine, const ParamRow&, void* out) {
     if (selectModeOf(engine) != kModePixelFrequency) return;
     const int32_t active = read32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber);
-    storeInt(out, static_cast<int32_t>(kSequenceClocks) - active);
+    storeInt(out,
+             static_cast<int32_t>(int64_t{kSequenceClocks} - active));  // any register value, no overflow
 }
 
 double readCameraSimulatorPixelFrequency(ParameterEngine& engine, int32_t mode) {
