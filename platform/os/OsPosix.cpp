@@ -49,7 +49,20 @@ LoadResult loadLibraryFile(const std::string& path) {
 }
 
 LoadResult loadLibraryByName(std::string_view baseName) {
-    return loadLibraryFile(libraryFileName(baseName));
+    const std::string fileName = libraryFileName(baseName);
+    LoadResult result = loadLibraryFile(fileName);
+    if (result.module != nullptr) {
+        return result;
+    }
+    // The loader searches the calling module's own folder ($ORIGIN) only when it knows the caller;
+    // an interposed dlopen (sanitizer run-times) hides it, so that folder is tried explicitly.
+    const std::optional<std::string> ownFile = moduleFileName(reinterpret_cast<const void*>(&loadLibraryByName));
+    if (!ownFile) {
+        return result;
+    }
+    const std::string folder = ownFile->substr(0, ownFile->find_last_of('/') + 1);
+    LoadResult besideCaller = loadLibraryFile(folder + fileName);
+    return besideCaller.module != nullptr ? besideCaller : result;
 }
 
 void* findSymbol(ModuleHandle module, const char* name) {
