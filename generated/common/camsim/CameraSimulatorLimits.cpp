@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "generated/common/camsim/CameraSimulatorContext.h"
+#include "generated/common/geometry/NodeLimits.h"
 #include "paraminfo/ParameterNode.h"
 
 // Getters, rate operations, limit updaters and start values of the camera simulator.
@@ -18,12 +19,13 @@ using namespace detail;
 constexpr uint32_t kStartWidth = 1024;
 constexpr double kStartFrameRate = 10.0;
 
-void setIntegerMaximum(ParameterEngine& engine, int32_t id, uint32_t maximum) {
-    if (ParameterNode* node = engine.node(id)) node->data.integer.max = static_cast<int32_t>(maximum);
+void setCountMaximum(ParameterEngine& engine, int32_t id, uint32_t maximum) {
+    geometry::setIntegerMaximum(engine, id, static_cast<int32_t>(maximum));
 }
 
-void setFloatMaximum(ParameterEngine& engine, int32_t id, double maximum) {
-    if (ParameterNode* node = engine.node(id)) node->data.floating.max = std::max(maximum, DBL_MIN);
+// A rate maximum is at least the smallest normal double.
+void setRateMaximum(ParameterEngine& engine, int32_t id, double maximum) {
+    geometry::setFloatMaximum(engine, id, std::max(maximum, DBL_MIN));
 }
 
 template <class Update>
@@ -94,41 +96,40 @@ double getSimulatorFrameRate(ParameterEngine& engine, int32_t mode) {
 
 void updateCameraSimulatorWidthMax(ParameterEngine& engine) {
     swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_WIDTH, Simulator(engine).allowances().width());
+        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_WIDTH, Simulator(engine).allowances().width());
     });
 }
 
 void updateCameraSimulatorLineGapMax(ParameterEngine& engine) {
     swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_LINE_GAP, Simulator(engine).allowances().lineGap());
+        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_LINE_GAP, Simulator(engine).allowances().lineGap());
     });
 }
 
 void updateCameraSimulatorHeightMax(ParameterEngine& engine) {
     swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, Simulator(engine).allowances().height());
+        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, Simulator(engine).allowances().height());
     });
 }
 
 void updateCameraSimulatorFrameGapMax(ParameterEngine& engine) {
     swallowFailures([&] {
-        setIntegerMaximum(engine, sdk::FG_CAMERASIMULATOR_FRAME_GAP,
-                          Simulator(engine).allowances().frameGap());
+        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_FRAME_GAP, Simulator(engine).allowances().frameGap());
     });
 }
 
 void updateCameraSimulatorLineRateMax(ParameterEngine& engine) {
     swallowFailures([&] {
-        setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_LINERATE,
-                        lineRateLimit(pixelRateOf(engine), stateOf(engine).effectiveWidth));
+        setRateMaximum(engine, sdk::FG_CAMERASIMULATOR_LINERATE,
+                       lineRateLimit(pixelRateOf(engine), stateOf(engine).effectiveWidth));
     });
 }
 
 void updateCameraSimulatorFrameRateMax(ParameterEngine& engine) {
     swallowFailures([&] {
         const SimulatorSizes sizes = sizesOf(engine);
-        setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_FRAMERATE,
-                        frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height));
+        setRateMaximum(engine, sdk::FG_CAMERASIMULATOR_FRAMERATE,
+                       frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height));
     });
 }
 
@@ -139,9 +140,8 @@ void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile&
     state.effectiveFrameGap = 0;
     state.pixelRate = profile.startPixelRate;
     state.currentFrameRate = kStartFrameRate;
-    if (ParameterNode* node = engine.node(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY)) {
-        node->data.floating.max = profile.pixelFrequencyOtherModes;
-    }
+    geometry::setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+                              profile.pixelFrequencyOtherModes);
 }
 
 }  // namespace korv::camsim

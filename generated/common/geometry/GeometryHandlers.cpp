@@ -7,6 +7,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/geometry/EngineRegisterReader.h"
 #include "generated/common/geometry/GeometryMath.h"
+#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -126,10 +127,6 @@ void runGeometrySetter(ParameterEngine& engine, const ParamRow& row, const SetVa
         });
 }
 
-void setNodeMaximum(ParameterEngine& engine, int32_t id, uint32_t maximum) {
-    if (ParameterNode* node = engine.node(id)) node->data.integer.max = static_cast<int32_t>(maximum);
-}
-
 // Computes one maximum from the current shadows; any failure leaves the node as it was.
 template <class Compute>
 void updateMaximum(ParameterEngine& engine, int32_t id, Compute&& compute) {
@@ -137,7 +134,7 @@ void updateMaximum(ParameterEngine& engine, int32_t id, Compute&& compute) {
         const GeometryProfile& profile = profileOf(engine);
         const GeometryState state = currentState(engine);
         EngineRegisterReader reader(engine);
-        setNodeMaximum(engine, id, compute(GeometryLimits(profile, state, reader)));
+        setIntegerMaximum(engine, id, static_cast<int32_t>(compute(GeometryLimits(profile, state, reader))));
     } catch (...) {
         // A limit that cannot be computed keeps the maximum it had.
     }

@@ -9,6 +9,7 @@
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/geometry/GeometryMath.h"
 #include "generated/common/geometry/GeometryProfile.h"
+#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -103,7 +104,7 @@ void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const 
 void updateCustomBitShiftRightMax(ParameterEngine& engine) {
     const std::optional<int32_t> bits = formatComponentBits(engine.shadow(sdk::FG_FORMAT).i);
     if (!bits) return;
-    if (ParameterNode* node = engine.node(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT)) node->data.integer.max = *bits - 1;
+    setIntegerMaximum(engine, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, *bits - 1);
 }
 
 }  // namespace korv::geometry
