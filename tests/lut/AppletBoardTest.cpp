@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "applet/Exports.h"
@@ -109,6 +111,20 @@ TEST_F(MosaikframeOnBoard, DebugModules) {
     EXPECT_EQ(mode, 3u);
     const int32_t third = 2;
     EXPECT_EQ(set(FG_DEBUGSOURCE, &third), korv::engine::kErrOutOfRange);
+
+    // The runtime saves its own configuration; a save that fails reaches the host.
+    const std::string saved =
+        (std::filesystem::temp_directory_path() /
+         ("korv-runtime-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".cfg"))
+            .string();
+    ASSERT_EQ(set(FG_DEBUGSAVECONFIG, saved.c_str(), 6), 0);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    std::filesystem::remove(saved);
+    const std::string unwritable = saved + ".missing/runtime.cfg";
+    EXPECT_NE(set(FG_DEBUGSAVECONFIG, unwritable.c_str(), 6), 0);
+    std::vector<char> path(1024, 0);
+    ASSERT_EQ(get(FG_DEBUGSAVECONFIG, path.data()), 0);
+    EXPECT_EQ(std::string(path.data()), saved);
 
     ASSERT_EQ(set(FG_DEBUGFILE, "inject.raw", 6), 0);
     char file[256] = {};

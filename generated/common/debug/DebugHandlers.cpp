@@ -91,11 +91,6 @@ int32_t inEnableBit(ParameterEngine& engine) {
     return readModuleInt(engine, "_OperationMode") & 1;
 }
 
-// The runtime library's own configuration save; the frame does not offer it to the engine yet.
-int saveRuntimeConfig(ParameterEngine&, const std::string&) {
-    return engine::kErrMissingRuntime;
-}
-
 }  // namespace
 
 void setDebugSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
@@ -178,7 +173,7 @@ void applyDebugWriteFlag(ParameterEngine& engine, const ParamRow&, const SetValu
 }
 
 void applyDebugSaveConfig(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
-    const int result = saveRuntimeConfig(engine, engine.shadow(row.id).text);
+    const int result = engine.host().runtimeSaveConfig(engine.shadow(row.id).text.c_str());
     if (result != 0) {
         engine.log(4, "the runtime library could not save its configuration to '" +
                           engine.shadow(row.id).text + "': " + std::to_string(result));
