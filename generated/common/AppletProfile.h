@@ -25,6 +25,7 @@ struct EventRow {
 
 // Profiles of the handler families; each family defines its struct in its own folder.
 struct AreaTriggerProfile;
+struct LineTriggerProfile;
 struct GeometryProfile;
 struct CameraSimulatorProfile;
 struct LutProfile;
@@ -43,7 +44,8 @@ struct AppletProfile {
     std::span<const EventRow> events;        // design event paths in catalogue order
     // Every key its custom handlers use, one set per handler family (tests check each is listed).
     std::span<const std::span<const Reg>> handlerRegisters;
-    const AreaTriggerProfile* areaTrigger = nullptr;
+    const AreaTriggerProfile* areaTrigger = nullptr;  // area-scan applets
+    const LineTriggerProfile* lineTrigger = nullptr;  // line-scan applets, instead of the area trigger
     const GeometryProfile* geometry = nullptr;
     const CameraSimulatorProfile* cameraSimulator = nullptr;
     const LutProfile* lut = nullptr;

@@ -13,10 +13,6 @@ void notBuiltSetter(ParameterEngine&, const ParamRow&, const SetValue&, bool ret
     if (rethrow) throw kErrUnsupported;
 }
 
-void validateInFormatSet(ParameterEngine&, const ParamRow& row, const SetValue& value) {
-    if (row.check.table && !enumContains(*row.check.table, value.i)) throw kErrFormatOutOfSet;
-}
-
 void applyRuntimeForward(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
     const int result = engine.host().runtimeSet(row.id, &engine.shadow(row.id).i, 0, kTypeInt32);
     if (result != 0) throw result;
@@ -44,10 +40,6 @@ void applyImgSelect(ParameterEngine& engine, const ParamRow& row, const SetValue
 void getHapFile(ParameterEngine& engine, const ParamRow&, void* out) {
     const std::string name = std::string(engine.profile().appletName) + ".hap";
     std::memcpy(out, name.c_str(), name.size() + 1);
-}
-
-void getTextRegister(ParameterEngine& engine, const ParamRow& row, void* out) {
-    engine.readRegister(row.reg, out, kTypeText);
 }
 
 }  // namespace korv::engine

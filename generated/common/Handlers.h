@@ -8,10 +8,6 @@ namespace korv::engine {
 // Setter of a parameter whose handler is not built yet: kErrUnsupported, nothing changes.
 void notBuiltSetter(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 
-// Validation of a value against the rows of an enumeration table given in `check`, but answered with
-// -2075 instead of -6000 (formats and modes outside their set).
-void validateInFormatSet(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
-
 // Forwards the value to the runtime library under the row's own id (DMA index 0, value type 2).
 void applyRuntimeForward(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 
@@ -24,8 +20,5 @@ void applyImgSelect(ParameterEngine& engine, const ParamRow& row, const SetValue
 
 // Copies the applet's fixed name followed by ".hap" into the caller's buffer.
 void getHapFile(ParameterEngine& engine, const ParamRow& row, void* out);
-
-// Reads the row's text register (value type 6) into the caller's buffer.
-void getTextRegister(ParameterEngine& engine, const ParamRow& row, void* out);
 
 }  // namespace korv::engine
