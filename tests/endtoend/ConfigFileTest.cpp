@@ -45,6 +45,10 @@ protected:
         EXPECT_EQ(fg.setInt(FG_HEIGHT, 256), 0);
         EXPECT_EQ(fg.setInt(FG_XOFFSET, 64), 0);
         EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_ENABLE, 1), 0);
+        EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_HEIGHT, 300), 0);
+        EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);  // line rate
+        EXPECT_EQ(fg.setDouble(FG_CAMERASIMULATOR_LINERATE, 50000.0), 0);
+        EXPECT_EQ(fg.setDouble(FG_PROCESSING_GAIN, 1.5), 0);
         EXPECT_EQ(fg.setDouble(FG_SCALINGFACTOR_RED, 1.25), 0);
         EXPECT_EQ(fg.setInt(FG_AREATRIGGERMODE, 2), 0);  // ATM_EXTERNAL
         EXPECT_EQ(fg.setDouble(FG_TRIGGER_FRAMESPERSECOND, 25.5), 0);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,18 +159,22 @@ TEST_F(Persistence, SaveReportsOnlyLinesThatLoadingNeeds) {
     struct Case {
         const char* name;
         int failing;
+        double rate;
         int expected;
         const char* file;
     };
     const Case cases[] = {
-        {"written-only row dropped, file still loads", kMeasured, 0,
+        {"written-only row dropped, file still loads", kMeasured, 0.5, 0,
          "\n[Port A]\nP_COUNT=7;\nP_RATE=0.5;\nP_NAME='start';\nP_MODE=1;\n"},
-        {"loaded row dropped, the rest still written", kRate, kErrFileNotWritable,
+        {"loaded row dropped, the rest still written", kRate, 0.5, kErrFileNotWritable,
+         "\n[Port A]\nP_COUNT=7;\nP_NAME='start';\nP_MODE=1;\nP_MEASURED=42;\n"},
+        {"loaded row not finite", 0, std::numeric_limits<double>::infinity(), kErrFileNotWritable,
          "\n[Port A]\nP_COUNT=7;\nP_NAME='start';\nP_MODE=1;\nP_MEASURED=42;\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         failingGetter = c.failing;
+        engine.shadow(kRate).d = c.rate;
         host.logLines.clear();
         EXPECT_EQ(save(), c.expected);
         EXPECT_EQ(readFile(path), c.file);

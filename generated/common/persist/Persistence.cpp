@@ -1,5 +1,6 @@
 #include "generated/common/persist/Persistence.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Pers
             case PersistType::Double: {
                 double value = 0.0;
                 engine.callGetter(target, &value);
+                // The reader takes no infinity or NaN: such a line would make the file unloadable.
+                if (!std::isfinite(value)) return engine::kErrOutOfRange;
                 return parser.wrtiteConfigFileDoubleKey(row.key, value);
             }
             case PersistType::Text: {
