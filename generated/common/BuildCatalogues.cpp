@@ -101,10 +101,11 @@ void ParameterEngine::buildCatalogues() {
         const int32_t registers = engineHost.designRegisterCount();
         for (int32_t i = 1; i <= registers; ++i) {
             const std::string registerName = engineHost.designRegisterName(i);
-            const std::string name = "DRA_" + registerName;
             const int32_t id = engineHost.designRegisterIdByName(registerName);
-            catalogueMaps.parameterIdsByName[name] =
-                id > INT32_MAX - kDirectRegisterIdBase ? id : id + kDirectRegisterIdBase;
+            // An id below 1 means the design has no such register: no name, no index.
+            if (id < 1 || id > INT32_MAX - kDirectRegisterIdBase) continue;
+            const std::string name = "DRA_" + registerName;
+            catalogueMaps.parameterIdsByName[name] = id + kDirectRegisterIdBase;
             catalogueMaps.parameterNamesByIndex[nextIndex++] = name;
         }
     }

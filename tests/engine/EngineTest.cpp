@@ -319,7 +319,7 @@ TEST(EngineCatalogue, EventsUseSixtyFourBitMasks) {
 TEST(EngineCatalogue, DirectAccessNamesFollowTheCatalogue) {
     FakeEngineHost host;
     host.dra = true;
-    host.designRegisters = {"RegA", "RegB"};
+    host.designRegisters = {"RegA", "RegGone", "RegB"};  // RegGone has no id
     host.idsByName = {{"RegA", 5}, {"RegB", 6}, {"ParamX", 40}, {"paramNeg", -3}};
     host.settings = {{"ParamX", "YES"}, {"paramNeg", "on"}, {"ParamOff", "maybe"}, {"Unknown", "1"}};
     ParameterEngine engine{testProfile, host};
