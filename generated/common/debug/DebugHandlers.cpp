@@ -30,6 +30,16 @@ constexpr int32_t kNodeReadOnly = 1;
 constexpr uint64_t kWritePixelMaximum = 0x1ffffffffffffffull;  // 57 bits
 constexpr int32_t kInsertPulse = 1;
 constexpr size_t kBuiltNameSize = 2048;
+// Suffixes of a module's register names, after the prefix and the module's path.
+constexpr const char* kOperationMode = "_OperationMode";
+constexpr const char* kDebugFile = "_DebugFile";
+constexpr const char* kInsert = "_Insert";
+constexpr const char* kWritePixel = "_Inject_WritePixel";
+constexpr const char* kWriteFlag = "_Inject_WriteFlag";
+constexpr const char* kXPosition = "_XPosition";
+constexpr const char* kYPosition = "_YPosition";
+constexpr const char* kPixelValue = "_PixelValue";
+constexpr const char* kReadyForInjection = "_Inject_ReadyForInjection";
 // The runtime fills a text buffer without being told its size: the buffer leaves room far beyond the
 // design's texts, and what is handed on is cut to the answer's own size.
 constexpr size_t kRuntimeTextBuffer = 4096;
@@ -84,11 +94,11 @@ int32_t designModuleCount(ParameterEngine& engine) {
 
 int32_t outEnableBit(ParameterEngine& engine) {
     if (selectedModule(engine).kind != kKindInjectMonitor) return 0;
-    return (readModuleInt(engine, "_OperationMode") >> 1) & 1;
+    return (readModuleInt(engine, kOperationMode) >> 1) & 1;
 }
 
 int32_t inEnableBit(ParameterEngine& engine) {
-    return readModuleInt(engine, "_OperationMode") & 1;
+    return readModuleInt(engine, kOperationMode) & 1;
 }
 
 }  // namespace
@@ -123,7 +133,7 @@ void updateDebugOutPixelMax(ParameterEngine& engine) {
         if (module.kind == kKindInjectMonitor) {
             char name[kBuiltNameSize];
             const int length = std::snprintf(name, sizeof name, "%s%s%s", debugProfile(engine).registerPrefix,
-                                             module.path, "_PixelValue");
+                                             module.path, kPixelValue);
             if (length < 0 || static_cast<size_t>(length) >= sizeof name) return;
             const int32_t id = engine.host().runtimeIdByName(name);
             const ParameterNode* found = engine::findDesignObject(engine.host().runtimeParameterInfo(), id);
@@ -141,22 +151,22 @@ void updateDebugOutPixelMax(ParameterEngine& engine) {
 
 void applyDebugInEnable(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     const int32_t out = outEnableBit(engine);
-    writeModuleInt(engine, "_OperationMode", value.i | (out << 1));
+    writeModuleInt(engine, kOperationMode, value.i | (out << 1));
 }
 
 void applyDebugOutEnable(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     if (selectedModule(engine).kind != kKindInjectMonitor) return;
     const int32_t in = inEnableBit(engine);
-    writeModuleInt(engine, "_OperationMode", (value.i << 1) | in);
+    writeModuleInt(engine, kOperationMode, (value.i << 1) | in);
 }
 
 void applyDebugFile(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
     std::string path = engine.shadow(row.id).text;
-    accessModule(engine, Direction::Write, path.data(), engine::kTypeText, "_DebugFile");
+    accessModule(engine, Direction::Write, path.data(), engine::kTypeText, kDebugFile);
 }
 
 void applyDebugInsert(ParameterEngine& engine, const ParamRow&, const SetValue&) {
-    writeModuleInt(engine, "_Insert", kInsertPulse);
+    writeModuleInt(engine, kInsert, kInsertPulse);
 }
 
 void validateDebugWritePixel(ParameterEngine&, const ParamRow&, const SetValue& value) {
@@ -165,11 +175,11 @@ void validateDebugWritePixel(ParameterEngine&, const ParamRow&, const SetValue& 
 
 void applyDebugWritePixel(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     uint64_t pixel = value.u;
-    accessModule(engine, Direction::Write, &pixel, engine::kTypeUInt64, "_Inject_WritePixel");
+    accessModule(engine, Direction::Write, &pixel, engine::kTypeUInt64, kWritePixel);
 }
 
 void applyDebugWriteFlag(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
-    writeModuleInt(engine, "_Inject_WriteFlag", value.i);
+    writeModuleInt(engine, kWriteFlag, value.i);
 }
 
 void applyDebugSaveConfig(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
@@ -196,7 +206,7 @@ void getDebugOutEnable(ParameterEngine& engine, const ParamRow&, void* out) {
 
 void getDebugFile(ParameterEngine& engine, const ParamRow&, void* out) {
     std::vector<char> text(kRuntimeTextBuffer, '\0');
-    accessModule(engine, Direction::Read, text.data(), engine::kTypeText, "_DebugFile");
+    accessModule(engine, Direction::Read, text.data(), engine::kTypeText, kDebugFile);
     text.back() = '\0';
     copyBounded(out, text.data(), kDebugFileAnswerSize);
 }
@@ -211,19 +221,19 @@ int32_t monitorValue(ParameterEngine& engine, const char* suffix) {
 }  // namespace
 
 void getDebugOutXPos(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeInt(out, monitorValue(engine, "_XPosition"));
+    storeInt(out, monitorValue(engine, kXPosition));
 }
 
 void getDebugOutYPos(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeInt(out, monitorValue(engine, "_YPosition"));
+    storeInt(out, monitorValue(engine, kYPosition));
 }
 
 void getDebugOutPixel(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeInt(out, monitorValue(engine, "_PixelValue"));
+    storeInt(out, monitorValue(engine, kPixelValue));
 }
 
 void getDebugReady(ParameterEngine& engine, const ParamRow&, void* out) {
-    storeInt(out, readModuleInt(engine, "_Inject_ReadyForInjection"));
+    storeInt(out, readModuleInt(engine, kReadyForInjection));
 }
 
 }  // namespace korv::debug

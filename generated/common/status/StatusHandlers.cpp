@@ -1,5 +1,6 @@
 #include "generated/common/status/StatusHandlers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -17,6 +18,8 @@ using engine::kErrNotExisting;
 
 constexpr uint32_t kFullBuffer = 100;  // percent, reported while the buffer has overflowed
 constexpr int32_t kCameraDetected = 1;
+constexpr uint32_t kPercentPerFillClass = 25;  // the fill class counts quarters of the buffer
+constexpr uint32_t kHighestFillClass = 3;
 
 const engine::StatusProfile& statusProfile(ParameterEngine& engine) {
     const engine::StatusProfile* profile = engine.profile().status;
@@ -55,7 +58,7 @@ int32_t extendedStatus(ParameterEngine& engine) {
     uint32_t fill = 0;
     readFillLevel(engine, &fill);
     const uint32_t overflow = readOverflow(engine);
-    const uint32_t fillClass = fill < 25 ? 0 : fill < 50 ? 1 : fill < 75 ? 2 : 3;
+    const uint32_t fillClass = std::min(fill / kPercentPerFillClass, kHighestFillClass);
     return static_cast<int32_t>((((2 * fillClass) | overflow) << 5) | kCameraDetected);
 }
 
