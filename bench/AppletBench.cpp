@@ -1,0 +1,343 @@
+// Typed access, lookups, start, XML and configuration files of mosaikframe, called through the
+// exports of the loaded library on the simulated board. The floor of typed access is the runtime
+// library's own typed access to the same register plus one uncontended lock and unlock, measured in
+// the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/BenchTable.h"
+#include "bench/ScaledDesign.h"
+#include "designs/mosaikframe/MosaikframeDesign.h"
+#include "platform/templates/Locks.h"
+#include "sim/aprun/Aprun.h"
+#include "tests/robustness/support/AppletLibrary.h"
+
+namespace {
+
+using korv::robustness::AppletExports;
+using korv::robustness::Instance;
+
+constexpr int kTypeInt32 = 1;
+constexpr int kFgWidth = 100;
+constexpr int kFgCxpTriggerPacketMode = 200369;
+constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
+constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
+constexpr int kNoDefaults = 0;
+
+const AppletExports& applet() {
+    static const AppletExports* exports = korv::robustness::loadApplet(MOSAIKFRAME_FILE_NAME);
+    if (exports == nullptr) {
+        std::fprintf(stderr, "cannot load %s\n", MOSAIKFRAME_FILE_NAME);
+        std::abort();
+    }
+    return *exports;
+}
+
+// One started instance; freed with the object.
+class Session {
+public:
+    Session() {
+        int error = 0;
+        instance = applet().stdEntry(&board, &error, kNoDefaults);
+        if (instance == nullptr) {
+            std::fprintf(stderr, "Std_entry failed: %d\n", error);
+            std::abort();
+        }
+    }
+    ~Session() { applet().freeGrabber(&instance); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Instance* cell() { return &instance; }
+
+private:
+    int board = 0;
+    Instance instance = nullptr;
+};
+
+Session& sharedSession() {
+    static Session session;
+    return session;
+}
+
+// The runtime library called directly with a runtime handle of its own, as the applet calls it.
+struct RuntimeFloor {
+    void* (*initHandle)(const char*, void*, void*) = nullptr;
+    int (*idByName)(void*, const char*) = nullptr;
+    int (*set)(void*, int, const void*, unsigned int, int) = nullptr;
+    int (*get)(void*, int, void*, unsigned int, int) = nullptr;
+    void* handle = nullptr;
+    int widthId = 0;
+    int packetModeId = 0;
+    korv::templates::platform::CriticalSection lock;
+    int board = 0;
+
+    RuntimeFloor() {
+        const auto library = korv::os::loadLibraryByName("grabkit5");
+        using korv::robustness::resolve;
+        const bool found = resolve(library.module, "Fg_InitHandle", initHandle) &&
+                           resolve(library.module, "Fg_getParameterIdByName", idByName) &&
+                           resolve(library.module, "Fg_setParameterWithType", set) &&
+                           resolve(library.module, "Fg_getParameterWithType", get);
+        const auto image = korv::designs::mosaikframeDesignImage();
+        void* design = found ? aprunOpenDesignImage(image.data, image.size, 0) : nullptr;
+        handle = design != nullptr ? initHandle("mosaikframe", &board, design) : nullptr;
+        if (handle == nullptr) {
+            std::fprintf(stderr, "the runtime library cannot be bound directly\n");
+            std::abort();
+        }
+        widthId = idByName(handle, kWidthRegister);
+        packetModeId = idByName(handle, kPacketModeRegister);
+    }
+};
+
+RuntimeFloor& floorRuntime() {
+    static RuntimeFloor runtime;
+    return runtime;
+}
+
+void typedGetApplet(benchmark::State& state) {
+    Session& session = sharedSession();
+    int value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+    }
+}
+BENCHMARK(typedGetApplet)->Name("get FG_WIDTH/applet");
+
+void typedGetFloor(benchmark::State& state) {
+    RuntimeFloor& runtime = floorRuntime();
+    int value = 0;
+    for (auto _ : state) {
+        runtime.lock.enter();
+        benchmark::DoNotOptimize(runtime.get(runtime.handle, runtime.widthId, &value, 0, kTypeInt32));
+        runtime.lock.leave();
+    }
+}
+BENCHMARK(typedGetFloor)->Name("get FG_WIDTH/floor");
+
+void typedSetApplet(benchmark::State& state) {
+    Session& session = sharedSession();
+    int value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        benchmark::DoNotOptimize(
+            applet().setParameterWithType(session.cell(), kFgCxpTriggerPacketMode, &value, 0, kTypeInt32));
+    }
+}
+BENCHMARK(typedSetApplet)->Name("set FG_CXP_TRIGGER_PACKET_MODE/applet");
+
+void typedSetFloor(benchmark::State& state) {
+    RuntimeFloor& runtime = floorRuntime();
+    int value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        runtime.lock.enter();
+        benchmark::DoNotOptimize(runtime.set(runtime.handle, runtime.packetModeId, &value, 0, kTypeInt32));
+        runtime.lock.leave();
+    }
+}
+BENCHMARK(typedSetFloor)->Name("set FG_CXP_TRIGGER_PACKET_MODE/floor");
+
+std::vector<std::string> catalogueNames(Session& session) {
+    std::vector<std::string> names;
+    const int count = applet().getNrOfParameter(session.cell());
+    for (int i = 0; i < count; ++i) {
+        const char* name = applet().getParameterName(session.cell(), i);
+        names.emplace_back(name != nullptr ? name : "");
+    }
+    return names;
+}
+
+void idByNameAll(benchmark::State& state) {
+    Session& session = sharedSession();
+    const auto names = catalogueNames(session);
+    for (auto _ : state) {
+        for (const auto& name : names) {
+            benchmark::DoNotOptimize(applet().getParameterIdByName(session.cell(), name.c_str()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+}
+BENCHMARK(idByNameAll)->Name("Fg_getParameterIdByName/all names");
+
+void nameAll(benchmark::State& state) {
+    Session& session = sharedSession();
+    const int count = applet().getNrOfParameter(session.cell());
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            benchmark::DoNotOptimize(applet().getParameterName(session.cell(), i));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(nameAll)->Name("Fg_getParameterName/all indices");
+
+// Position 0, 1, 2: the first, middle and last entry of the catalogue.
+int positionIndex(int position, int count) {
+    return position == 0 ? 0 : position == 1 ? count / 2 : count - 1;
+}
+
+void idByNameAt(benchmark::State& state) {
+    Session& session = sharedSession();
+    const auto names = catalogueNames(session);
+    const std::string& name =
+        names[positionIndex(static_cast<int>(state.range(0)), static_cast<int>(names.size()))];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(applet().getParameterIdByName(session.cell(), name.c_str()));
+    }
+}
+BENCHMARK(idByNameAt)->Name("Fg_getParameterIdByName/position")->DenseRange(0, 2);
+
+void nameAt(benchmark::State& state) {
+    Session& session = sharedSession();
+    const int count = applet().getNrOfParameter(session.cell());
+    const int index = positionIndex(static_cast<int>(state.range(0)), count);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(applet().getParameterName(session.cell(), index));
+    }
+}
+BENCHMARK(nameAt)->Name("Fg_getParameterName/position")->DenseRange(0, 2);
+
+// Runs the benchmark's body with mosaikframe opened from a design with `extra` more published
+// design parameters (external design, direct design-parameter access on).
+class ScaledCatalogue {
+public:
+    explicit ScaledCatalogue(int extra)
+        : folder(std::filesystem::temp_directory_path() / ("korv-bench-" + std::to_string(extra))),
+          previous(std::filesystem::current_path()) {
+        std::filesystem::create_directories(folder);
+        if (!korv::bench::writeScaledDesign(MOSAIKFRAME_DESIGN_FILE, folder.string(), extra)) {
+            std::fprintf(stderr, "cannot write the scaled design\n");
+            std::abort();
+        }
+        std::filesystem::current_path(folder);
+        setenv("__KORV_FORCE_EXTERNAL_HAP", "1", 1);
+        setenv("KORV_ENABLE_DTWA", "1", 1);
+    }
+    ~ScaledCatalogue() {
+        unsetenv("__KORV_FORCE_EXTERNAL_HAP");
+        unsetenv("KORV_ENABLE_DTWA");
+        std::filesystem::current_path(previous);
+    }
+    ScaledCatalogue(const ScaledCatalogue&) = delete;
+    ScaledCatalogue& operator=(const ScaledCatalogue&) = delete;
+
+    std::string file(const char* name) const { return (folder / name).string(); }
+
+private:
+    std::filesystem::path folder;
+    std::filesystem::path previous;
+};
+
+void reportCatalogue(benchmark::State& state, Session& session) {
+    state.counters["parameters"] = applet().getNrOfParameter(session.cell());
+}
+
+void startAndFree(benchmark::State& state) {
+    ScaledCatalogue scaled(static_cast<int>(state.range(0)));
+    int board = 0;
+    for (auto _ : state) {
+        int error = 0;
+        Instance instance = applet().stdEntry(&board, &error, 0);
+        if (instance == nullptr) {
+            state.SkipWithError("Std_entry failed");
+            break;
+        }
+        applet().freeGrabber(&instance);
+    }
+    Session session;
+    reportCatalogue(state, session);
+}
+BENCHMARK(startAndFree)
+    ->Name("Std_entry+Fg_FreeGrabber/extra")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+void parameterInfoXml(benchmark::State& state) {
+    ScaledCatalogue scaled(static_cast<int>(state.range(0)));
+    Session session;
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        std::uint64_t size = 0;
+        applet().getParameterInfoXML(session.cell(), 0, nullptr, &size);
+        buffer.resize(size);
+        if (applet().getParameterInfoXML(session.cell(), 0, buffer.data(), &size) != 0) {
+            state.SkipWithError("Fg_getParameterInfoXML failed");
+            break;
+        }
+    }
+    reportCatalogue(state, session);
+    state.counters["bytes"] = static_cast<double>(buffer.size());
+}
+BENCHMARK(parameterInfoXml)
+    ->Name("Fg_getParameterInfoXML/extra")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+void saveAndLoad(benchmark::State& state) {
+    ScaledCatalogue scaled(static_cast<int>(state.range(0)));
+    Session session;
+    const std::string path = scaled.file("bench.tcf");
+    for (auto _ : state) {
+        if (applet().saveConfig(session.cell(), path.c_str()) != 0 ||
+            applet().loadConfig(session.cell(), path.c_str()) != 0) {
+            state.SkipWithError("Fg_saveConfig or Fg_loadConfig failed");
+            break;
+        }
+    }
+    reportCatalogue(state, session);
+}
+BENCHMARK(saveAndLoad)
+    ->Name("Fg_saveConfig+Fg_loadConfig/extra")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+void typedGetShared(benchmark::State& state) {
+    Session& session = sharedSession();
+    int value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(typedGetShared)->Name("get FG_WIDTH/one instance")->ThreadRange(1, 8)->UseRealTime();
+
+void typedGetOwn(benchmark::State& state) {
+    Session session;
+    int value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(typedGetOwn)->Name("get FG_WIDTH/instance per thread")->ThreadRange(1, 8)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    applet();
+    sharedSession();
+    floorRuntime();
+    korv::bench::TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTable();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Configuration files: any bytes read by the parser key by key, then loaded into a live instance,
+// whose setters receive what the file holds.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "paraminfo/ConfigFileParser.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/LiveApplet.h"
+
+namespace {
+
+void parseHeaderAndPort(const char* path) {
+    Fg_ConfigFileParser parser(nullptr, path, true);
+    std::string text;
+    std::int32_t integer = 0;
+    std::int64_t wide = 0;
+    std::uint64_t unsignedWide = 0;
+    double real = 0;
+    parser.parseKey("[Kamerasektion]", "Typ", text);
+    parser.parseIntKeyFromHeader("AktivePort", integer);
+    parser.parsePortIntKey(0, "FG_WIDTH", integer);
+    parser.parsePortIntKey(0, "FG_WIDTH", wide);
+    parser.parsePortIntKey(0, "FG_WIDTH", unsignedWide);
+    parser.parsePortDoubleKey(0, "FG_FRAMESPERSEC", real);
+    parser.parsePortKey(0, "FG_CAMERASIMULATOR_PATTERN", text);
+    parser.parseKeyFromLine("Hersteller", text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const korv::fuzz::ScratchFile file(".tcf");
+    if (!file.write(data, size)) {
+        return 0;
+    }
+    parseHeaderAndPort(file.name());
+    korv::fuzz::LiveApplet applet;
+    applet.api->loadConfig(applet.cell(), file.name());
+    return 0;
+}
