@@ -13,6 +13,7 @@ cmake -S "$here" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR
 cmake --build "$build_root/native" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$build_root/native" --output-on-failure -j "$jobs"
+KORV_BUILD_ROOT="$build_root" "$here/tools/robustness-ci.sh"
 
 echo "== windows build (mingw-w64, tests under wine)"
 cmake -S "$here" -B "$build_root/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
