@@ -1,5 +1,6 @@
 #include "bench/BenchTable.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -38,13 +39,15 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
 void TableReporter::printTable() const {
     std::map<std::string, double> applet;
     std::map<std::string, double> floor;
-    std::printf("\n%-58s %14s %12s\n", "benchmark", "ns per call", "parameters");
+    std::printf("\n%-58s %14s %12s %14s\n", "benchmark", "ns per call", "parameters", "calls per s");
     for (const auto& run : kept) {
         const std::string name = run.benchmark_name();
         const auto parameters = run.counters.find("parameters");
+        // Wall time per call over all threads, so its inverse is the throughput of the whole run.
         std::printf(
-            "%-58s %14.1f %12s\n", name.c_str(), nanoseconds(run),
-            parameters == run.counters.end() ? "" : std::to_string(int(parameters->second.value)).c_str());
+            "%-58s %14.1f %12s %14.0f\n", name.c_str(), nanoseconds(run),
+            parameters == run.counters.end() ? "" : std::to_string(int(parameters->second.value)).c_str(),
+            1e9 / nanoseconds(run));
         if (auto base = withoutSuffix(name, kAppletSuffix); !base.empty()) {
             applet[base] = nanoseconds(run);
         }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "sim/common/ValueRecords.h"
@@ -75,20 +76,28 @@ void runRequest(const Request& request, korv::fuzz::ByteReader& in, korv::fuzz::
                                 .count = count,
                                 .reserved = 0,
                                 .data = elements.data()};
+    // A text cell (type 22) sits at the start of a large zeroed block: the single-element handlers
+    // read their record (up to 16 bytes) from whatever the host passes, whatever the type.
+    alignas(16) static std::array<std::uint8_t, kValueBytes> textCell;
+    textCell.fill(0);
     void* cellValue = request.type == 0x1000 ? static_cast<void*>(&array) : value.data();
-    char* handedOut = nullptr;
     if (request.type == 22) {
-        handedOut = reinterpret_cast<char*>(value.data());
-        cellValue = request.write ? static_cast<void*>(&handedOut) : static_cast<void*>(value.data());
+        const char* text = reinterpret_cast<const char*>(value.data());
+        std::memcpy(textCell.data(), &text, sizeof text);
+        cellValue = request.write ? static_cast<void*>(textCell.data()) : static_cast<void*>(value.data());
     }
     if (request.write) {
         applet.api->setParameterWithType(applet.cell(), request.id, cellValue, request.dma, request.type);
         return;
     }
-    char* text = nullptr;
-    void* out = request.type == 22 ? static_cast<void*>(&text) : cellValue;
+    if (request.type == 22) {
+        textCell.fill(0);
+        cellValue = textCell.data();
+    }
     const int result =
-        applet.api->getParameterWithType(applet.cell(), request.id, out, request.dma, request.type);
+        applet.api->getParameterWithType(applet.cell(), request.id, cellValue, request.dma, request.type);
+    char* text = nullptr;
+    std::memcpy(&text, textCell.data(), sizeof text);
     if (request.type == 22 && result == 0 && text != nullptr) {
         applet.api->freeParameterStringWithType(applet.cell(), request.id, text, request.dma, request.type);
     }
