@@ -1,7 +1,9 @@
 #include <climits>
 #include <cstdint>
 #include <deque>
+#include <set>
 
+#include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "paraminfo/ParameterNode.h"
@@ -17,39 +19,25 @@ bool isTruthValue(std::string value) {
     return value == "yes" || value == "true" || value == "on" || value == "1";
 }
 
-bool isPublishableKind(ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::Integer:
-        case ParameterKind::Enumeration:
-        case ParameterKind::String:
-        case ParameterKind::Float:
-        case ParameterKind::Unsigned64:
-        case ParameterKind::SignedInteger:
-        case ParameterKind::Integer64:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 // With KORV_ENABLE_DTWA on, every design parameter under a category of the runtime's tree is switched
 // on in the settings, as if "inspect.conf" named it.
 void ParameterEngine::publishDesignParameters() {
     std::deque<ParameterNode*> queue;
+    std::set<const ParameterNode*> visited;  // a malformed (cyclic) runtime tree must not loop forever
     if (ParameterNode* root = engineHost.runtimeParameterInfo()) queue.push_back(root);
     while (!queue.empty()) {
         ParameterNode* node = queue.front();
         queue.pop_front();
-        if (node->kind != ParameterKind::Category) continue;
+        if (node->kind != ParameterKind::Category || !visited.insert(node).second) continue;
         const CategoryData& category = node->data.category;
         for (int32_t i = 0; i < category.childCount && category.children; ++i) {
             ParameterNode* child = category.children[i];
             if (!child) continue;
             if (child->kind == ParameterKind::Category) {
                 queue.push_back(child);
-            } else if (isPublishableKind(child->kind) && child->sdkName) {
+            } else if (isAccessibleDesignParameterKind(child->kind) && child->sdkName) {
                 engineHost.setSetting(child->sdkName, "On");
             }
         }

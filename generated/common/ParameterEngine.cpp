@@ -100,35 +100,30 @@ int32_t ParameterEngine::usableRegisterId(Reg key) {
     return id;
 }
 
-void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index,
-                                    bool throwOnError) {
+int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value, bool throwOnError) {
     if (!value) {
         if (throwOnError) throw kErrNotExisting;
-        return;
+        return 0;
     }
-    int32_t id = 0;
     try {
-        id = usableRegisterId(key);
+        return usableRegisterId(key);
     } catch (int) {
         if (throwOnError) throw;
-        return;
+        return 0;
     }
+}
+
+void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index,
+                                    bool throwOnError) {
+    const int32_t id = registerIdForAccess(key, value, throwOnError);
+    if (id < 1) return;
     const int result = engineHost.runtimeSet(id, value, index, type);
     if (result != 0 && throwOnError) throw result;
 }
 
 void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
-    if (!value) {
-        if (throwOnError) throw kErrNotExisting;
-        return;
-    }
-    int32_t id = 0;
-    try {
-        id = usableRegisterId(key);
-    } catch (int) {
-        if (throwOnError) throw;
-        return;
-    }
+    const int32_t id = registerIdForAccess(key, value, throwOnError);
+    if (id < 1) return;
     const int result = engineHost.runtimeGet(id, value, index, type);
     if (result != 0 && throwOnError) throw result;
 }

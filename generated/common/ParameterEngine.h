@@ -112,6 +112,8 @@ private:
     void publishDesignParameters();
     void addDesignEvents();
     int32_t usableRegisterId(Reg key);
+    // The register's id for one access; 0 when the access is quietly skipped (throwOnError off).
+    int32_t registerIdForAccess(Reg key, const void* value, bool throwOnError);
 
     struct StateBase {
         virtual ~StateBase() = default;

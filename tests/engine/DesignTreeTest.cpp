@@ -15,6 +15,14 @@ namespace {
 using namespace korv::engine;
 using korv::engine::testing::FakeEngineHost;
 
+// An applet without parameters or registers: only the design-parameter walk fills its catalogue.
+const AppletProfile kEmptyProfile{.appletName = "empty",
+                                  .params = {},
+                                  .registers = {},
+                                  .enumTables = {},
+                                  .events = {},
+                                  .handlerRegisters = {}};
+
 // Nodes and child arrays of a small tree, owned by the fixture.
 class TreeFixture {
 public:
@@ -67,6 +75,17 @@ TEST(FindDesignObject, SearchesChildrenThenFollowingRoots) {
     for (const Case& c : cases) EXPECT_EQ(findDesignObject(c.root, c.id), c.expected) << c.name;
 }
 
+TEST(FindDesignObject, CyclicTreeEndsTheSearch) {
+    TreeFixture t;
+    ParameterNode* root = t.node(ParameterKind::Category, 1);
+    ParameterNode* leaf = t.node(ParameterKind::Integer, 5);
+    t.children(root, {root, root, leaf});
+    root->nextRoot = root;
+
+    EXPECT_EQ(findDesignObject(root, 5), leaf);
+    EXPECT_EQ(findDesignObject(root, 42), nullptr);
+}
+
 TEST(DesignParameterSwitch, WalksCategoriesOnly) {
     TreeFixture t;
     ParameterNode* root1 = t.node(ParameterKind::Category, 1);
@@ -84,13 +103,7 @@ TEST(DesignParameterSwitch, WalksCategoriesOnly) {
     host.dtwa = true;
     host.designTree = root1;
     host.idsByName = {{"Gain", 10}, {"Name", 12}, {"Big", 13}};
-    const AppletProfile empty{.appletName = "empty",
-                              .params = {},
-                              .registers = {},
-                              .enumTables = {},
-                              .events = {},
-                              .handlerRegisters = {}};
-    ParameterEngine engine{empty, host};
+    ParameterEngine engine{kEmptyProfile, host};
     engine.buildCatalogues();
 
     // Array kinds stay off; a parameter standing in the root chain and the roots after it are not seen.
@@ -100,6 +113,21 @@ TEST(DesignParameterSwitch, WalksCategoriesOnly) {
     EXPECT_EQ(c.designParameterIdsByName.at("DTWA_Gain"), 2000010);
     EXPECT_EQ(c.parameterNamesByIndex.at(0), "DTWA_Big");
     EXPECT_EQ(c.parameterNamesByIndex.size(), 3u);
+}
+
+TEST(DesignParameterSwitch, CyclicRuntimeTreeEndsTheWalk) {
+    TreeFixture t;
+    ParameterNode* root = t.node(ParameterKind::Category, 1);
+    t.children(root, {t.node(ParameterKind::Integer, 10, "Gain"), root});
+    root->nextRoot = root;
+
+    FakeEngineHost host;
+    host.dtwa = true;
+    host.designTree = root;
+    ParameterEngine engine{kEmptyProfile, host};
+    engine.buildCatalogues();
+
+    EXPECT_EQ(host.settings, (std::map<std::string, std::string>{{"Gain", "On"}}));
 }
 
 }  // namespace

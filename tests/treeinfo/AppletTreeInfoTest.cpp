@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "paraminfo/ParameterNode.h"
-#include "platform/os/Os.h"
 #include "tests/applet/TestEnvironment.h"
+#include "tests/engine/support/LoadedMosaikframe.h"
 #include "tests/treeinfo/TreeXmlCheck.h"
 
 namespace {
 
 using Cell = void**;
+using korv::engine::testing::findExport;
+using korv::engine::testing::mosaikframeModule;
 
 struct Applet {
     void* module = nullptr;
@@ -31,16 +33,12 @@ struct Applet {
     int (*parameterInfoXml)(Cell, int port, char* buffer, std::uint64_t* size) = nullptr;
 
     Applet() {
-        const std::string path = binDir() + "/" + MOSAIKFRAME_FILE_NAME;
-        module = korv::os::loadLibraryFile(path).module;
-        if (module == nullptr) return;
-        stdEntry = reinterpret_cast<decltype(stdEntry)>(korv::os::findSymbol(module, "Std_entry"));
-        info = reinterpret_cast<decltype(info)>(korv::os::findSymbol(module, "Info"));
-        freeGrabber = reinterpret_cast<decltype(freeGrabber)>(korv::os::findSymbol(module, "Fg_FreeGrabber"));
-        parameterInfo =
-            reinterpret_cast<decltype(parameterInfo)>(korv::os::findSymbol(module, "Fg_getParameterInfo"));
-        parameterInfoXml = reinterpret_cast<decltype(parameterInfoXml)>(
-            korv::os::findSymbol(module, "Fg_getParameterInfoXML"));
+        module = mosaikframeModule();
+        findExport(stdEntry, "Std_entry");
+        findExport(info, "Info");
+        findExport(freeGrabber, "Fg_FreeGrabber");
+        findExport(parameterInfo, "Fg_getParameterInfo");
+        findExport(parameterInfoXml, "Fg_getParameterInfoXML");
     }
 
     static std::string binDir() {

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "generated/common/SdkParameterIds.h"
-#include "platform/os/Os.h"
 #include "sim/control/SimControl.h"
+#include "tests/engine/support/LoadedMosaikframe.h"
 
 namespace {
 
 namespace sdk = korv::sdk;
+using korv::engine::testing::findExport;
+using korv::engine::testing::mosaikframeModule;
 using Cell = void**;
 using Write = std::pair<std::string, uint64_t>;
 using Writes = std::vector<Write>;
@@ -32,15 +34,11 @@ struct Applet {
     int (*get)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
 
     Applet() {
-        const char* dir = std::getenv("KORV_TEST_BIN_DIR");
-        module =
-            korv::os::loadLibraryFile(std::string(dir != nullptr ? dir : ".") + "/" + MOSAIKFRAME_FILE_NAME)
-                .module;
-        if (module == nullptr) return;
-        stdEntry = reinterpret_cast<decltype(stdEntry)>(korv::os::findSymbol(module, "Std_entry"));
-        freeGrabber = reinterpret_cast<decltype(freeGrabber)>(korv::os::findSymbol(module, "Fg_FreeGrabber"));
-        set = reinterpret_cast<decltype(set)>(korv::os::findSymbol(module, "Fg_setParameterWithType"));
-        get = reinterpret_cast<decltype(get)>(korv::os::findSymbol(module, "Fg_getParameterWithType"));
+        module = mosaikframeModule();
+        findExport(stdEntry, "Std_entry");
+        findExport(freeGrabber, "Fg_FreeGrabber");
+        findExport(set, "Fg_setParameterWithType");
+        findExport(get, "Fg_getParameterWithType");
     }
 };
 

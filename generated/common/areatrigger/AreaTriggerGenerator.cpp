@@ -365,37 +365,42 @@ void setTriggerPulseFormGenDownscalePhase(ParameterEngine& engine, const ParamRo
         });
 }
 
-void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                 bool rethrow) {
+namespace {
+
+// Delay and width share their contract: a range in microseconds, a tick count the register can hold,
+// the generator's timing rule, then the register write.
+template <typename TimingRule, typename WriteTicks>
+void setPulseTicks(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
+                   double minimum, double maximum, TimingRule fitsTiming, WriteTicks writeTicks) {
     int generator = generatorOf(row);
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            if (!inRange(value.d, kMinDelay, kMaxDelay)) throw kErrOutOfRange;
+            if (!inRange(value.d, minimum, maximum)) throw kErrOutOfRange;
             requireTicksFit(engine, value.d);
         },
         [&] {
-            if (!checkPulseTimingDelay(engine, generator, value.d)) throw kErrPulseTiming;
-            uint64_t ticks = microsecondsToTicks(clockOf(engine), value.d);
-            write32(engine, kGeneratorRegisters[generator].delay,
-                    ticks == 0 ? 1 : static_cast<uint32_t>(ticks));
+            if (!fitsTiming(engine, generator, value.d)) throw kErrPulseTiming;
+            writeTicks(generator, microsecondsToTicks(clockOf(engine), value.d));
         });
+}
+
+}  // namespace
+
+void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
+                                 bool rethrow) {
+    setPulseTicks(engine, row, value, rethrow, kMinDelay, kMaxDelay, checkPulseTimingDelay,
+                  [&](int generator, uint64_t ticks) {
+                      write32(engine, kGeneratorRegisters[generator].delay,
+                              ticks == 0 ? 1 : static_cast<uint32_t>(ticks));
+                  });
 }
 
 void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                  bool rethrow) {
-    int generator = generatorOf(row);
-    engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (!inRange(value.d, kMinWidth, kMaxWidth)) throw kErrOutOfRange;
-            requireTicksFit(engine, value.d);
-        },
-        [&] {
-            if (!checkPulseTimingWidth(engine, generator, value.d)) throw kErrPulseTiming;
-            write64(engine, kGeneratorRegisters[generator].width,
-                    microsecondsToTicks(clockOf(engine), value.d));
-        });
+    setPulseTicks(
+        engine, row, value, rethrow, kMinWidth, kMaxWidth, checkPulseTimingWidth,
+        [&](int generator, uint64_t ticks) { write64(engine, kGeneratorRegisters[generator].width, ticks); });
 }
 
 void getTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow&, void* out) {

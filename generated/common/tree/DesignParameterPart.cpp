@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "generated/common/DesignTree.h"
 #include "generated/common/tree/TreeBuilder.h"
 
 namespace korv::engine {
@@ -15,21 +16,6 @@ struct RuntimeParameter {
 };
 
 using RuntimeIndex = std::map<std::int64_t, RuntimeParameter>;
-
-bool isCopiedKind(ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::Integer:
-        case ParameterKind::Enumeration:
-        case ParameterKind::String:
-        case ParameterKind::Float:
-        case ParameterKind::Unsigned64:
-        case ParameterKind::SignedInteger:
-        case ParameterKind::Integer64:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // Depth-first over one category; the first node met for an id wins. The depth bound keeps a
 // malformed (cyclic) runtime tree from running away.
@@ -161,7 +147,7 @@ void buildDesignParameterPart(const TreeBuildInputs& inputs) {
     Mirror mirror(*inputs.tree, root);
     for (const auto& [name, id] : *inputs.designParameterIdsByName) {
         const auto found = index.find(id);
-        if (found == index.end() || !isCopiedKind(found->second.node->kind)) {
+        if (found == index.end() || !isAccessibleDesignParameterKind(found->second.node->kind)) {
             continue;
         }
         ParameterNode* parent = mirror.parentOf(found->second);
