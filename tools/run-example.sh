@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the native target and runs a short example session of the example host against an applet:
-# mosaikframe when it is built, else the frame's test applet.
+# Builds the native target and runs the example host's demo session against mosaikframe on the
+# simulated board.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/install-deps.sh"
@@ -12,13 +12,11 @@ if [ ! -x "$bin/korv-host" ]; then
   echo "the example host is not built yet"
   exit 1
 fi
-for applet in mosaikframe korvtestapplet; do
-  for file in "$bin/$applet.so" "$bin/$applet.dll"; do
-    if [ -f "$file" ]; then
-      cd "$bin"
-      exec ./korv-host demo "./$(basename "$file")"
-    fi
-  done
+for file in "$bin/mosaikframe.so" "$bin/mosaikframe.dll"; do
+  if [ -f "$file" ]; then
+    cd "$bin"
+    exec ./korv-host demo "./$(basename "$file")"
+  fi
 done
-echo "no applet is built yet"
+echo "mosaikframe is not built yet"
 exit 1

@@ -2,11 +2,14 @@
 // on a simulated board with Std_entry and runs one subcommand; every error code ends it with a message
 // and a non-zero exit status.
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tools/host/AppletLibrary.h"
@@ -18,16 +21,12 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kDma = 0;
-
-struct TypeName {
-    const char* name;
-    int code;
-};
-
-constexpr TypeName kTypes[] = {
-    {.name = "int32", .code = 1},  {.name = "uint32", .code = 2}, {.name = "int64", .code = 3},
-    {.name = "uint64", .code = 4}, {.name = "double", .code = 5}, {.name = "string", .code = 22},
-};
+constexpr int kTypeInt32 = 1;
+constexpr int kTypeUint32 = 2;
+constexpr int kTypeInt64 = 3;
+constexpr int kTypeUint64 = 4;
+constexpr int kTypeDouble = 5;
+constexpr int kTypeString = 22;
 
 struct CodeText {
     int code;
@@ -81,8 +80,95 @@ int usage() {
     return kExitUsage;
 }
 
+// Reads a number text (decimal, or 0x.. hex for integers) into the bytes of T; false when the text is
+// not a number or T cannot hold it.
+template <typename T>
+bool parseValue(const char* text, unsigned char* bytes) {
+    char* end = nullptr;
+    errno = 0;
+    T v{};
+    if constexpr (std::is_floating_point_v<T>) {
+        v = std::strtod(text, &end);
+    } else if constexpr (std::is_signed_v<T>) {
+        const long long wide = std::strtoll(text, &end, 0);
+        if constexpr (sizeof(T) < sizeof(long long)) {
+            if (wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max()) {
+                return false;
+            }
+        }
+        v = static_cast<T>(wide);
+    } else {
+        if (std::strchr(text, '-') != nullptr) {
+            return false;
+        }
+        const unsigned long long wide = std::strtoull(text, &end, 0);
+        if constexpr (sizeof(T) < sizeof(unsigned long long)) {
+            if (wide > std::numeric_limits<T>::max()) {
+                return false;
+            }
+        }
+        v = static_cast<T>(wide);
+    }
+    if (end == text || *end != '\0' || errno == ERANGE) {
+        return false;
+    }
+    std::memcpy(bytes, &v, sizeof v);
+    return true;
+}
+
+template <typename T>
+void printValue(const char* name, const unsigned char* bytes) {
+    T v{};
+    std::memcpy(&v, bytes, sizeof v);
+    if constexpr (std::is_floating_point_v<T>) {
+        std::printf("%s = %.17g\n", name, v);
+    } else if constexpr (std::is_signed_v<T>) {
+        std::printf("%s = %lld\n", name, static_cast<long long>(v));
+    } else {
+        std::printf("%s = %llu\n", name, static_cast<unsigned long long>(v));
+    }
+}
+
+// The value types the host reads and writes; text (type 22) has no parse or print of its own.
+struct ValueType {
+    const char* name;
+    int code;
+    bool (*parse)(const char* text, unsigned char* bytes);
+    void (*print)(const char* name, const unsigned char* bytes);
+};
+
+constexpr ValueType kTypes[] = {
+    {.name = "int32",
+     .code = kTypeInt32,
+     .parse = parseValue<std::int32_t>,
+     .print = printValue<std::int32_t>},
+    {.name = "uint32",
+     .code = kTypeUint32,
+     .parse = parseValue<std::uint32_t>,
+     .print = printValue<std::uint32_t>},
+    {.name = "int64",
+     .code = kTypeInt64,
+     .parse = parseValue<std::int64_t>,
+     .print = printValue<std::int64_t>},
+    {.name = "uint64",
+     .code = kTypeUint64,
+     .parse = parseValue<std::uint64_t>,
+     .print = printValue<std::uint64_t>},
+    {.name = "double", .code = kTypeDouble, .parse = parseValue<double>, .print = printValue<double>},
+    {.name = "string", .code = kTypeString, .parse = nullptr, .print = nullptr},
+};
+
+const ValueType* typeByCode(int code) {
+    for (const ValueType& type : kTypes) {
+        if (type.code == code) {
+            return &type;
+        }
+    }
+    return nullptr;
+}
+
 int typeCode(const char* name) {
-    for (const TypeName& type : kTypes) {
+    for (const ValueType& type : kTypes) {
         if (std::strcmp(type.name, name) == 0) {
             return type.code;
         }
@@ -137,7 +223,7 @@ int getParameter(Session& s, const char* name, int type) {
     if (const int status = idOf(s, name, id); status != kExitOk) {
         return status;
     }
-    if (type == 22) {
+    if (type == kTypeString) {
         char* text = nullptr;
         const int result = s.f.Fg_getParameterWithType(s.cell(), id, &text, kDma, type);
         if (result != 0) {
@@ -152,38 +238,11 @@ int getParameter(Session& s, const char* name, int type) {
     if (result != 0) {
         return fail(std::string("reading ") + name, result);
     }
-    switch (type) {
-        case 1: {
-            std::int32_t v;
-            std::memcpy(&v, value, sizeof v);
-            std::printf("%s = %" PRId32 "\n", name, v);
-            break;
-        }
-        case 2: {
-            std::uint32_t v;
-            std::memcpy(&v, value, sizeof v);
-            std::printf("%s = %" PRIu32 "\n", name, v);
-            break;
-        }
-        case 3: {
-            std::int64_t v;
-            std::memcpy(&v, value, sizeof v);
-            std::printf("%s = %" PRId64 "\n", name, v);
-            break;
-        }
-        case 4: {
-            std::uint64_t v;
-            std::memcpy(&v, value, sizeof v);
-            std::printf("%s = %" PRIu64 "\n", name, v);
-            break;
-        }
-        default: {
-            double v;
-            std::memcpy(&v, value, sizeof v);
-            std::printf("%s = %.17g\n", name, v);
-            break;
-        }
+    const ValueType* valueType = typeByCode(type);
+    if (valueType == nullptr || valueType->print == nullptr) {
+        return usage();
     }
+    valueType->print(name, value);
     return kExitOk;
 }
 
@@ -193,41 +252,13 @@ int setParameter(Session& s, const char* name, const char* text, int type) {
         return status;
     }
     unsigned char value[8] = {};
-    char* end = nullptr;
     const void* pointer = value;
-    switch (type) {
-        case 1: {
-            const auto v = static_cast<std::int32_t>(std::strtol(text, &end, 0));
-            std::memcpy(value, &v, sizeof v);
-            break;
-        }
-        case 2: {
-            const auto v = static_cast<std::uint32_t>(std::strtoul(text, &end, 0));
-            std::memcpy(value, &v, sizeof v);
-            break;
-        }
-        case 3: {
-            const auto v = static_cast<std::int64_t>(std::strtoll(text, &end, 0));
-            std::memcpy(value, &v, sizeof v);
-            break;
-        }
-        case 4: {
-            const auto v = static_cast<std::uint64_t>(std::strtoull(text, &end, 0));
-            std::memcpy(value, &v, sizeof v);
-            break;
-        }
-        case 5: {
-            const double v = std::strtod(text, &end);
-            std::memcpy(value, &v, sizeof v);
-            break;
-        }
-        default:
-            pointer = text;
-            end = const_cast<char*>(text + std::strlen(text));
-            break;
-    }
-    if (end == text || *end != '\0') {
-        std::fprintf(stderr, "korv-host: '%s' is not a number\n", text);
+    if (type == kTypeString) {
+        pointer = text;
+    } else if (const ValueType* valueType = typeByCode(type);
+               valueType == nullptr || valueType->parse == nullptr || !valueType->parse(text, value)) {
+        std::fprintf(stderr, "korv-host: '%s' is not a number of type %s\n", text,
+                     valueType != nullptr ? valueType->name : "?");
         return kExitUsage;
     }
     const int result = s.f.Fg_setParameterWithType(s.cell(), id, pointer, kDma, type);
@@ -298,55 +329,147 @@ int queryInfo(const AppletFunctions& f, int argc, char** argv) {
     return kExitOk;
 }
 
-// A short session that goes on after a failed step and reports the failure in its exit status.
+// A value the demo writes and reads back.
+struct DemoValue {
+    const char* name;
+    const char* value;
+    int type;
+};
+
+constexpr DemoValue kDemoGeometry[] = {
+    {.name = "FG_WIDTH", .value = "640", .type = kTypeInt32},
+    {.name = "FG_HEIGHT", .value = "480", .type = kTypeInt32},
+    {.name = "FG_XOFFSET", .value = "64", .type = kTypeInt32},
+};
+
+constexpr DemoValue kDemoTrigger[] = {
+    {.name = "FG_AREATRIGGERMODE", .value = "1", .type = kTypeInt32},  // ATM_GENERATOR
+    {.name = "FG_TRIGGER_FRAMESPERSECOND", .value = "25", .type = kTypeDouble},
+};
+
+constexpr int kDemoListed = 8;
+constexpr const char* kDemoFile = "korv-host-demo.tcf";
+
+int listFirstParameters(Session& s, int shown) {
+    const int count = s.f.Fg_getNrOfParameter(s.cell());
+    if (count < 0) {
+        return fail("Fg_getNrOfParameter", count);
+    }
+    std::printf("%d parameters, the first %d:\n", count, count < shown ? count : shown);
+    for (int i = 0; i < count && i < shown; ++i) {
+        const char* name = s.f.Fg_getParameterName(s.cell(), i);
+        std::printf("  %-32s id %d\n", name != nullptr ? name : "(none)", s.f.Fg_getParameterId(s.cell(), i));
+    }
+    return kExitOk;
+}
+
+// Writes every value, then reads every one back; each failure is reported and the rest still run.
+template <std::size_t N>
+int writeAndReadBack(Session& s, const DemoValue (&values)[N]) {
+    int status = kExitOk;
+    for (const DemoValue& v : values) {
+        if (setParameter(s, v.name, v.value, v.type) != kExitOk) {
+            status = kExitFailed;
+        }
+    }
+    std::printf("read back:\n");
+    for (const DemoValue& v : values) {
+        std::printf("  ");
+        if (getParameter(s, v.name, v.type) != kExitOk) {
+            status = kExitFailed;
+        }
+    }
+    return status;
+}
+
+int startInstance(Session& s, const char* label) {
+    if (!s.ok()) {
+        return fail(std::string("Std_entry (") + label + ")", s.openResult());
+    }
+    std::printf("%s instance started on its own simulated board\n", label);
+    return kExitOk;
+}
+
+int saveConfig(Session& s, const char* file) {
+    const int result = s.f.Fg_saveConfig(s.cell(), file);
+    if (result != 0) {
+        return fail(std::string("Fg_saveConfig(") + file + ")", result);
+    }
+    std::printf("configuration saved to %s\n", file);
+    return kExitOk;
+}
+
+int loadConfig(Session& s, const char* file) {
+    const int result = s.f.Fg_loadConfig(s.cell(), file);
+    if (result != 0) {
+        return fail(std::string("Fg_loadConfig(") + file + ")", result);
+    }
+    std::printf("configuration loaded from %s\n", file);
+    return kExitOk;
+}
+
+int printXmlSize(Session& s) {
+    std::uint64_t size = 0;
+    const int result = s.f.Fg_getParameterInfoXML(s.cell(), 0, nullptr, &size);
+    if (result != 0) {
+        return fail("Fg_getParameterInfoXML (size)", result);
+    }
+    std::printf("the GenApi XML of port 0 has %" PRIu64 " bytes\n", size);
+    return kExitOk;
+}
+
+int freeInstance(Session& s, const char* label) {
+    const int result = s.close();
+    if (result != 0) {
+        return fail(std::string("Fg_FreeGrabber (") + label + ")", result);
+    }
+    std::printf("%s instance freed\n", label);
+    return kExitOk;
+}
+
+// A short session a person can follow: it goes on after a failed step and reports the failure in its
+// exit status; only a failed start ends it early.
 int demo(const AppletLibrary& library) {
-    const AppletFunctions& f = library.fn();
     int status = kExitOk;
     const auto step = [&status](int stepStatus) {
         if (stepStatus != kExitOk) {
             status = kExitFailed;
         }
     };
-    const auto report = [&](const char* what, long long result) {
-        std::printf("%s: %lld%s%s\n", what, result, result < 0 ? " - " : "",
-                    result < 0 ? describe(result) : "");
-        step(result < 0 ? kExitFailed : kExitOk);
-    };
-    std::printf("== the applet\n");
-    step(printIdentity(f));
-    std::printf("\n== open an instance on a simulated board\n");
-    Session s(library);
-    if (!s.ok()) {
-        return fail("Std_entry", s.openResult());
+    std::printf("== start the applet on a simulated board\n");
+    Session first(library);
+    if (startInstance(first, "first") != kExitOk) {
+        return kExitFailed;
     }
-    std::printf("Std_entry: ok, last error %d\n", f.Fg_getLastErrorNumber(s.cell()));
-    const int count = f.Fg_getNrOfParameter(s.cell());
-    std::printf("%d parameters, the first ones:\n", count);
-    for (int i = 0; i < count && i < 5; ++i) {
-        std::printf("  %-32s id %d\n", f.Fg_getParameterName(s.cell(), i), f.Fg_getParameterId(s.cell(), i));
+    step(listFirstParameters(first, kDemoListed));
+
+    std::printf("\n== geometry: write, then read back\n");
+    step(writeAndReadBack(first, kDemoGeometry));
+    std::printf("\n== trigger: area trigger mode 1 (ATM_GENERATOR) at 25 frames per second\n");
+    step(writeAndReadBack(first, kDemoTrigger));
+
+    std::printf("\n== save the configuration, load it into a second instance\n");
+    step(saveConfig(first, kDemoFile));
+    Session second(library);
+    if (startInstance(second, "second") != kExitOk) {
+        return kExitFailed;
     }
-    std::printf("\n== read and write FG_WIDTH\n");
-    step(getParameter(s, "FG_WIDTH", 1));
-    step(setParameter(s, "FG_WIDTH", "512", 1));
-    step(getParameter(s, "FG_WIDTH", 1));
-    const int refused = f.Fg_setParameterWithType(s.cell(), 999999, "", kDma, 1);
-    std::printf("writing the unknown id 999999: %d (%s), last error %d\n", refused, describe(refused),
-                f.Fg_getLastErrorNumber(s.cell()));
-    std::printf("\n== acquisition, forwarded to the runtime library\n");
-    report("Fg_AcquireEx", f.Fg_AcquireEx(s.cell(), 0, 10, 0, 0));
-    report("Fg_getLastPicNumberEx", f.Fg_getLastPicNumberEx(s.cell(), 0, 0));
-    report("Fg_stopAcquireEx", f.Fg_stopAcquireEx(s.cell(), 0, 0, 0));
-    std::printf("\n== save and load a configuration\n");
-    const char* file = "korv-host-demo.tcf";
-    report("Fg_saveConfig(korv-host-demo.tcf)", f.Fg_saveConfig(s.cell(), file));
-    report("Fg_loadConfig(korv-host-demo.tcf)", f.Fg_loadConfig(s.cell(), file));
-    std::remove(file);
-    std::printf("\n== GenApi XML of port 0\n");
-    std::uint64_t size = 0;
-    report("Fg_getParameterInfoXML (size)", f.Fg_getParameterInfoXML(s.cell(), 0, nullptr, &size));
-    std::printf("%" PRIu64 " bytes\n", size);
-    std::printf("\n== free the instance\n");
-    report("Fg_FreeGrabber", s.close());
+    std::printf("before loading, in the second instance: ");
+    step(getParameter(second, "FG_WIDTH", kTypeInt32));
+    step(loadConfig(second, kDemoFile));
+    std::printf("after loading, in the second instance:\n  ");
+    step(getParameter(second, "FG_WIDTH", kTypeInt32));
+    std::printf("  ");
+    step(getParameter(second, "FG_TRIGGER_FRAMESPERSECOND", kTypeDouble));
+
+    std::printf("\n== parameter description and Info\n");
+    step(printXmlSize(first));
+    step(printIdentity(library.fn()));
+
+    std::printf("\n== free both instances\n");
+    step(freeInstance(second, "second"));
+    step(freeInstance(first, "first"));
+    std::printf("\ndemo %s\n", status == kExitOk ? "completed" : "FAILED (see the messages above)");
     return status;
 }
 
@@ -381,11 +504,11 @@ int run(int argc, char** argv) {
         return listParameters(s);
     }
     if (command == "get" && rest >= 1) {
-        const int type = rest >= 2 ? typeCode(args[1]) : 1;
+        const int type = rest >= 2 ? typeCode(args[1]) : kTypeInt32;
         return type != 0 ? getParameter(s, args[0], type) : usage();
     }
     if (command == "set" && rest >= 2) {
-        const int type = rest >= 3 ? typeCode(args[2]) : 1;
+        const int type = rest >= 3 ? typeCode(args[2]) : kTypeInt32;
         return type != 0 ? setParameter(s, args[0], args[1], type) : usage();
     }
     if ((command == "save" || command == "load") && rest >= 1) {
