@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -161,6 +163,19 @@ TEST(RegisterPart, RefusesWidthsWithoutAMaximumAndLogsThem) {
     ASSERT_EQ(f.logLines.size(), 2u);
     EXPECT_NE(f.logLines[0].find("'Empty'"), std::string::npos);
     EXPECT_NE(f.logLines[1].find("'Huge'"), std::string::npos);
+}
+
+TEST(RegisterPart, LeavesOutRegistersWithoutAUsableIdAsTheCatalogueDoes) {
+    FakeRegisters registers(
+        {{.name = "Zero", .id = 0, .width = 8, .writable = true},
+         {.name = "Negative", .id = -1, .width = 8, .writable = true},
+         {.name = "Kept", .id = 2, .width = 8, .writable = true},
+         {.name = "Overflowing", .id = INT32_MAX - 999999, .width = 8, .writable = true}});
+    Fixture f;
+    buildParameterTree(TreeProfile{}, f.inputs(&registers));
+    EXPECT_EQ(childNames(findRoot(f.tree, "Direct Register Access")), std::vector<std::string>{"Kept (8)"});
+    EXPECT_EQ(f.nodes.size(), 1u);
+    EXPECT_EQ(f.logLines.size(), 3u);
 }
 
 TEST(RegisterPart, EmptyDesignStillHasItsCategoryAndOffBuildsNone) {

@@ -21,17 +21,18 @@ void addRegister(const TreeBuildInputs& inputs, ParameterNode* root, std::int32_
     const RegisterCatalog& registers = *inputs.registers;
     const std::string name = registers.name(index);
     const std::int32_t registerId = registers.idByName(name);
+    // An id below 1 means the design has no such register, as in the catalogue's "DRA_" names.
+    const std::int64_t id = std::int64_t{registerId} + kDirectRegisterIdBase;
+    if (registerId < 1 || id > INT32_MAX) {
+        report(inputs,
+               "register '" + name + "' has id " + std::to_string(registerId) + " out of range; not listed");
+        return;
+    }
     const std::int32_t width = registers.bitWidth(registerId);
     const auto maximum = registerMaximum(width);
     if (!maximum) {
         report(inputs,
                "register '" + name + "' has unsupported bit width " + std::to_string(width) + "; not listed");
-        return;
-    }
-    const std::int64_t id = std::int64_t{registerId} + kDirectRegisterIdBase;
-    if (registerId < 0 || id > INT32_MAX) {
-        report(inputs,
-               "register '" + name + "' has id " + std::to_string(registerId) + " out of range; not listed");
         return;
     }
     const std::string label = name + " (" + std::to_string(width) + ")";
