@@ -117,28 +117,25 @@ void FgTwWrapperImpl::initParameterInfo() {
     layer->initParameterInfo();
 }
 
-int FgTwWrapperImpl::setParameterWithType(int id, const void* value, unsigned int dma, int type) {
+template <typename Route>
+int FgTwWrapperImpl::typedAccess(const void* value, Route route) {
     if (value == nullptr) {
         return binding().setLastError(kNotFound);
     }
     int result = kOk;
     {
         CriticalSectionGuard guard(*instanceLock);
-        result = routeSet(id, value, dma, type);
+        result = route();
     }
     return binding().setLastError(result);
 }
 
+int FgTwWrapperImpl::setParameterWithType(int id, const void* value, unsigned int dma, int type) {
+    return typedAccess(value, [&] { return routeSet(id, value, dma, type); });
+}
+
 int FgTwWrapperImpl::getParameterWithType(int id, void* value, unsigned int dma, int type) {
-    if (value == nullptr) {
-        return binding().setLastError(kNotFound);
-    }
-    int result = kOk;
-    {
-        CriticalSectionGuard guard(*instanceLock);
-        result = routeGet(id, value, dma, type);
-    }
-    return binding().setLastError(result);
+    return typedAccess(value, [&] { return routeGet(id, value, dma, type); });
 }
 
 int FgTwWrapperImpl::routeSet(int id, const void* value, unsigned int dma, int type) {

@@ -57,6 +57,10 @@ public:
     int lookupProcessOfPort(unsigned int port) const;
 
 private:
+    // A typed read or write: a null value is refused, else the route runs under the instance lock; the
+    // result becomes the last error.
+    template <typename Route>
+    int typedAccess(const void* value, Route route);
     int routeSet(int id, const void* value, unsigned int dma, int type);
     int routeGet(int id, void* value, unsigned int dma, int type);
     void readSettingsFile();

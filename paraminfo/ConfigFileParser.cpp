@@ -74,10 +74,7 @@ Fg_ConfigFileParser::~Fg_ConfigFileParser() {
 }
 
 void Fg_ConfigFileParser::close() {
-    if (file == nullptr) return;
-    std::fflush(file);
-    std::fclose(file);
-    file = nullptr;
+    korv::paraminfo::closeStream(file);
 }
 
 bool Fg_ConfigFileParser::checkFileType(const char* path) {
@@ -85,11 +82,7 @@ bool Fg_ConfigFileParser::checkFileType(const char* path) {
 }
 
 bool Fg_ConfigFileParser::checkFileExist(const char* path) {
-    if (path == nullptr) return false;
-    std::FILE* probe = std::fopen(path, "rb");
-    if (probe == nullptr) return false;
-    std::fclose(probe);
-    return true;
+    return korv::paraminfo::fileReadable(path);
 }
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {

@@ -76,18 +76,11 @@ bool holdsEntries(const KneeTable& table) {
 }  // namespace
 
 void LutFile::closeFile() {
-    if (stream == nullptr) return;
-    std::fflush(stream);
-    std::fclose(stream);
-    stream = nullptr;
+    korv::paraminfo::closeStream(stream);
 }
 
 bool LutFile::fileExists(const char* path) {
-    if (path == nullptr) return false;
-    std::FILE* probe = std::fopen(path, "rb");
-    if (probe == nullptr) return false;
-    std::fclose(probe);
-    return true;
+    return korv::paraminfo::fileReadable(path);
 }
 
 bool LutFile::openForWriting(const char* path) {

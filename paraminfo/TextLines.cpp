@@ -15,4 +15,19 @@ bool readTextLine(std::FILE* stream, std::string& line) {
     return readAny;
 }
 
+bool fileReadable(const char* path) {
+    if (path == nullptr) return false;
+    std::FILE* probe = std::fopen(path, "rb");
+    if (probe == nullptr) return false;
+    std::fclose(probe);
+    return true;
+}
+
+void closeStream(std::FILE*& stream) {
+    if (stream == nullptr) return;
+    std::fflush(stream);
+    std::fclose(stream);
+    stream = nullptr;
+}
+
 }  // namespace korv::paraminfo

@@ -15,4 +15,10 @@ inline constexpr std::size_t kMaxLineLength = 65536;
 // False at the end of the file when nothing was read.
 bool readTextLine(std::FILE* stream, std::string& line);
 
+// True when the file can be opened for reading; a null path cannot.
+bool fileReadable(const char* path);
+
+// Flushes and closes an open stream and empties the cell; an empty cell is left alone.
+void closeStream(std::FILE*& stream);
+
 }  // namespace korv::paraminfo

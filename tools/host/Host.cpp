@@ -27,6 +27,7 @@ constexpr int kTypeInt64 = 3;
 constexpr int kTypeUint64 = 4;
 constexpr int kTypeDouble = 5;
 constexpr int kTypeString = 22;
+constexpr std::size_t kReadCellBytes = 64 * 1024;
 
 struct CodeText {
     int code;
@@ -233,7 +234,10 @@ int getParameter(Session& s, const char* name, int type) {
         const int freed = s.f.Fg_freeParameterStringWithType(s.cell(), id, text, kDma, type);
         return freed != 0 ? fail("Fg_freeParameterStringWithType", freed) : kExitOk;
     }
-    unsigned char value[8] = {};
+    // A text parameter read with a number type copies its whole text into the cell without knowing the
+    // cell's size, so the cell has room for any text the applet holds.
+    std::vector<unsigned char> cell(kReadCellBytes, 0);
+    unsigned char* value = cell.data();
     const int result = s.f.Fg_getParameterWithType(s.cell(), id, value, kDma, type);
     if (result != 0) {
         return fail(std::string("reading ") + name, result);
