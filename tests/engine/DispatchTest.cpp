@@ -93,16 +93,25 @@ TEST_F(MosaikDispatch, RefusalsGiveTheirCodeAndLine) {
 }
 
 TEST_F(MosaikDispatch, EveryIdIsRouted) {
-    // Every id of the table reaches its handler, whatever that handler answers on a scripted runtime:
-    // the dispatcher's line for an unknown id is never written.
+    // Every id of the table reaches its handler for GET and, when settable, for SET, whatever that
+    // handler answers on a scripted runtime: the dispatcher's line for an unknown id is never written.
     std::vector<char> buffer(1 << 20, 0);
     for (const ParamRow& row : mf::profile().params) {
         const int32_t type = row.kind == ValueKind::Record ? kTypeIndexedValue : kTypeInt32;
         std::fill(buffer.begin(), buffer.end(), 0);
         std::strcpy(buffer.data(), row.kind == ValueKind::Record ? "" : "FG_WIDTH");
         get(row.id, buffer.data(), 0, type);
+        if (row.access == Access::ReadOnly) continue;
+        std::fill(buffer.begin(), buffer.end(), 0);
+        try {
+            engine.setSdkParameter(row.id, buffer.data(), 0, type);
+        } catch (int) {
+        }
     }
-    for (const std::string& line : host.logLines) EXPECT_EQ(line.find("unknown SDK parameter"), std::string::npos);
+    for (const std::string& line : host.logLines)
+        EXPECT_EQ(line.find("unknown SDK parameter"), std::string::npos);
+    EXPECT_EQ(set(12345, 0), kErrNotExisting);
+    EXPECT_EQ(host.logLines.back(), "trying to set unknown SDK parameter '12345' on process 0!");
     EXPECT_EQ(get(12345, buffer.data()), kErrNotExisting);
     ASSERT_FALSE(host.logLines.empty());
     EXPECT_EQ(host.logLines.back(), "trying to get unknown SDK parameter '12345' on process 0!");
