@@ -4,6 +4,7 @@
 // points, the runtime handle, the board and design handles, the parameter tree and the last error.
 // Its accessors are the one road by which the applet reaches the runtime library.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,9 +37,12 @@ public:
     ParameterNode* runtimeGetParameterInfo() const;
     int getRuntimeLastError() const;
 
-    int setLastError(int code) { return lastError = code; }
-    int getLastError() const { return lastError; }
-    int* lastErrorCell() { return &lastError; }
+    // Calls that take no instance lock (lookups, configuration files) store their outcome too.
+    int setLastError(int code) {
+        lastError.store(code, std::memory_order_relaxed);
+        return code;
+    }
+    int getLastError() const { return lastError.load(std::memory_order_relaxed); }
 
     const RuntimeFunctionTable& getRuntimeFunctions() const { return *functions; }
     RuntimeHandle getRuntimeHandle() const { return runtimeHandle; }
@@ -60,7 +64,7 @@ private:
     FgGetParameterIdByNameFn getParameterIdByName = nullptr;
     FgGetLastErrorNumberFn initLastErrorNumber = nullptr;
     std::unique_ptr<ParameterTree> parameterTree;
-    int lastError = 0;
+    std::atomic<int> lastError{0};
     LogSink logSink = nullptr;
     void* logContext = nullptr;
 };
