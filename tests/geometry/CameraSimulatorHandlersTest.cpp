@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "tests/geometry/HandlerFixture.h"
 
 namespace korv::geometry_testing {
@@ -161,6 +162,37 @@ TEST_F(CameraSimulator, FrameRateModeKeepsTheRateInForce) {
     ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_HEIGHT, 512), 0);
     EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth")),
               (std::vector<int64_t>{6400}));
+}
+
+TEST_F(CameraSimulator, SelectModeBringsLoadedSizesToTheDesign) {
+    // Configuration loading stores the sizes only into their shadows, then calls the select-mode setter.
+    engine.shadow(sdk::FG_CAMERASIMULATOR_WIDTH).i = 510;
+    engine.shadow(sdk::FG_CAMERASIMULATOR_LINE_GAP).i = 16;
+    engine.shadow(sdk::FG_CAMERASIMULATOR_HEIGHT).i = 256;
+    engine.shadow(sdk::FG_CAMERASIMULATOR_FRAME_GAP).i = 8;
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    const Writes written = takeWrites();
+    ASSERT_GE(written.size(), 5u);
+    EXPECT_EQ(Writes(written.begin() + 1, written.begin() + 5),
+              (Writes{{"CameraSimulator_Size_ImageWidth", 66},
+                      {"CameraSimulator_LineGap_Number", 64},
+                      {"CameraSimulator_Size_ImageHeight", 264},
+                      {"CameraSimulator_FrameGap_Number", 256}}));
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), 512);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), 16);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_HEIGHT), 256);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 8);
+}
+
+TEST_F(CameraSimulator, LoadedFrameRateIsKeptByTheSelectMode) {
+    // Without adopting it, the select-mode setter keeps the 10 Hz in force and the loaded rate is lost.
+    engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d = 20.0;
+    camsim::adoptLoadedFrameRate(engine);
+    takeWrites();
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth")),
+              (std::vector<int64_t>{6104}));  // 1 / (20 Hz x 8 ns) / 1024 lines
+    EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 20.0, 0.01);
 }
 
 TEST_F(CameraSimulator, SizesAsWrittenAndTheGapsOfEachMode) {

@@ -60,6 +60,12 @@ void requireAtMost(uint32_t value, uint32_t maximum) {
     if (value > maximum) throw engine::kErrOutOfRange;
 }
 
+// Widths and heights start at 1.
+void requireExtent(uint32_t value, uint32_t maximum) {
+    if (value == 0) throw engine::kErrOutOfRange;
+    requireAtMost(value, maximum);
+}
+
 void requireRate(double rate, double maximum) {
     if (!(rate >= kMinRate && rate <= maximum)) throw engine::kErrOutOfRange;
 }
@@ -86,11 +92,7 @@ void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const
                              bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (v == 0) throw engine::kErrOutOfRange;
-            requireAtMost(v, Simulator(engine).allowances().width());
-        },
+        row, value, rethrow, [&] { requireExtent(v, Simulator(engine).allowances().width()); },
         [&] {
             writeCameraSimulatorLineSize(engine, v, sizesOf(engine).lineGapInUse());
             updateCameraSimulatorLineGapMax(engine);
@@ -115,11 +117,7 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
                               bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (v == 0) throw engine::kErrOutOfRange;
-            requireAtMost(v, Simulator(engine).allowances().height());
-        },
+        row, value, rethrow, [&] { requireExtent(v, Simulator(engine).allowances().height()); },
         [&] {
             writeCameraSimulatorFrameSize(engine, v, sizesOf(engine).frameGapInUse());
             if (selectModeOf(engine) == kModeFrameRate) {
@@ -209,8 +207,10 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
             }
             write32(engine, Reg::CameraSimulatorControlPixelClockMode, mode == kModePixelFrequency ? 0 : 1);
             CameraSimulatorState& state = stateOf(engine);
+            // The width comes from its shadow like the gaps: configuration loading fills only the
+            // shadows, and a width taken from W would drop the loaded one.
             writeCameraSimulatorLineSize(
-                engine, state.effectiveWidth,
+                engine, static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_WIDTH).i),
                 static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_LINE_GAP).i));
             writeCameraSimulatorFrameSize(
                 engine, sizesOf(engine).height,
@@ -231,6 +231,10 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
             updateCameraSimulatorHeightMax(engine);
             updateCameraSimulatorFrameGapMax(engine);
         });
+}
+
+void adoptLoadedFrameRate(ParameterEngine& engine) {
+    stateOf(engine).currentFrameRate = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
 }
 
 }  // namespace korv::camsim

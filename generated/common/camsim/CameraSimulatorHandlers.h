@@ -69,6 +69,11 @@ void updateCameraSimulatorFrameGapMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorLineRateMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorFrameRateMax(engine::ParameterEngine& engine);
 
+// Configuration loading stores the rates only into their shadows, while the select-mode setter keeps
+// the frame rate in force: this makes the loaded frame rate the one in force, so that a following
+// select-mode set brings it to the design instead of dropping it.
+void adoptLoadedFrameRate(engine::ParameterEngine& engine);
+
 // Start values that the design read-out sets: sizes 1024/0/0, the profile's pixel rate, frame rate
 // 10 Hz, and the pixel-frequency node's maximum.
 void startCameraSimulator(engine::ParameterEngine& engine, const engine::CameraSimulatorProfile& profile);
