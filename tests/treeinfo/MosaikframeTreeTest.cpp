@@ -138,7 +138,7 @@ TEST(MosaikframeTree, LimitsUnitsAndFiltersAreExact) {
         {13000, "FG_SCALINGFACTOR_RED", bitsOf(0), 3.9990234375, bitsOf(0.0009765625), ""},
         {300004, "FG_PROCESSING_OFFSET", bitsOf(-1), 1, 0x3CB0000000000000ull, ""},
         {200341, "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", bitsOf(0), 1000, bitsOf(0), "Celsius"},
-        {30106, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", bitsOf(0), 4000, bitsOf(DBL_EPSILON), "MHz"},
+        {30106, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", bitsOf(0.25), 4000, bitsOf(DBL_EPSILON), "MHz"},
     };
     for (const FloatCase& c : floats) {
         const ParameterNode& n = built.node(c.id);
