@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "EngineCalls.h"
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
@@ -19,6 +20,8 @@ using namespace korv::engine;
 using namespace korv::sdk;
 using korv::areatrigger::DesignInfo;
 using korv::engine::testing::FakeEngineHost;
+using korv::lut::testing::getCode;
+using korv::lut::testing::setCode;
 
 constexpr const char* kEntries = "Device1_Process0_Debug_Entries";
 
@@ -52,29 +55,10 @@ protected:
     }
     template <class T>
     int set(int32_t id, const T& value) {
-        try {
-            engine.setSdkParameter(id, &value, 0, kTypeInt32);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
+        return setCode(engine, id, &value, kTypeInt32);
     }
-    int setText(int32_t id, const char* text) {
-        try {
-            engine.setSdkParameter(id, text, 0, kTypeText);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
-    }
-    int get(int32_t id, void* value) {
-        try {
-            engine.getSdkParameter(id, value, 0, kTypeInt32);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
-    }
+    int setText(int32_t id, const char* text) { return setCode(engine, id, text, kTypeText); }
+    int get(int32_t id, void* value) { return getCode(engine, id, value, kTypeInt32); }
     int32_t getInt(int32_t id) {
         int32_t v = -1;
         EXPECT_EQ(get(id, &v), 0);

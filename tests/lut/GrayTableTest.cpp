@@ -13,6 +13,7 @@ namespace {
 
 using namespace korv::engine;
 using namespace korv::sdk;
+using korv::lut::testing::setCode;
 using korv::lut::testing::TableHost;
 namespace fs = std::filesystem;
 
@@ -38,21 +39,9 @@ protected:
     }
     template <class T>
     int set(int32_t id, const T& value, int32_t type = kTypeInt32) {
-        try {
-            engine.setSdkParameter(id, &value, 0, type);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
+        return setCode(engine, id, &value, type);
     }
-    int setText(int32_t id, const std::string& text) {
-        try {
-            engine.setSdkParameter(id, text.c_str(), 0, kTypeText);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
-    }
+    int setText(int32_t id, const std::string& text) { return setCode(engine, id, text.c_str(), kTypeText); }
 
     const AppletProfile profile = grayApplet();
     TableHost host;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineCalls.h"
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
@@ -65,28 +66,13 @@ protected:
 
     template <class T>
     int set(int32_t id, const T& value, int32_t type = engine::kTypeInt32) {
-        try {
-            engine.setSdkParameter(id, &value, 0, type);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
+        return setCode(engine, id, &value, type);
     }
     int setText(int32_t id, const std::string& text) {
-        try {
-            engine.setSdkParameter(id, text.c_str(), 0, engine::kTypeText);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
+        return setCode(engine, id, text.c_str(), engine::kTypeText);
     }
     int get(int32_t id, void* value, int32_t type = engine::kTypeInt32) {
-        try {
-            engine.getSdkParameter(id, value, 0, type);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
+        return getCode(engine, id, value, type);
     }
     int32_t reg(const char* path) { return host.idOf(path); }
     std::vector<uint32_t>& design(const char* path) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "EngineCalls.h"
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace korv::engine;
 using namespace korv::sdk;
 using korv::engine::testing::FakeEngineHost;
+using korv::lut::testing::getCode;
 
 constexpr const char* kOverflow = "Device1_Process0_Overflow_OverflowOccurred";
 constexpr const char* kBanks[] = {
@@ -38,14 +40,7 @@ protected:
         engine.resolveDesignParameterIds();
         engine.buildCatalogues();
     }
-    int get(int32_t id, void* value, int32_t type = kTypeInt32) {
-        try {
-            engine.getSdkParameter(id, value, 0, type);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
-    }
+    int get(int32_t id, void* value, int32_t type = kTypeInt32) { return getCode(engine, id, value, type); }
     int32_t reg(const char* path) { return host.idOf(path); }
     void setBanks(int64_t overflow, std::initializer_list<int64_t> levels) {
         host.integers[reg(kOverflow)] = overflow;
