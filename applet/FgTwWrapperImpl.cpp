@@ -100,6 +100,13 @@ void FgTwWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
     layer->saveParameters(parser);
 }
 
+// Setters change limits and access of tree nodes under the instance lock; the XML walk of the same
+// nodes takes it too.
+int FgTwWrapperImpl::getParameterInfoXML(FgTwWrapper** cell, int port, char* buffer, std::uint64_t* size) {
+    CriticalSectionGuard guard(*instanceLock);
+    return FgTwWrapper::getParameterInfoXML(cell, port, buffer, size);
+}
+
 int FgTwWrapperImpl::processChannelToDma(int) {
     throw std::runtime_error("processChannelToDma() is not implemented.");
 }

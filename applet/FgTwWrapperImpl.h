@@ -25,6 +25,7 @@ public:
     korv::tools::logging::Logger* getLogger() override;
     bool loadParameters(Fg_ConfigFileParser& parser) override;
     void saveParameters(Fg_ConfigFileParser& parser) override;
+    int getParameterInfoXML(FgTwWrapper** cell, int port, char* buffer, std::uint64_t* size) override;
     int processChannelToDma(int channel) override;
     int mapDmaToFormat(int dma) override;
     int setDmaAlignment(int dma, int alignment) override;
