@@ -100,8 +100,8 @@ void FgTwWrapperImpl::saveParameters(Fg_ConfigFileParser& parser) {
     layer->saveParameters(parser);
 }
 
-// Setters change limits and access of tree nodes under the instance lock; the XML walk of the same
-// nodes takes it too.
+// Setters change node limits and access in the tree under the instance lock; the description reads
+// them, so it is written under the same lock.
 int FgTwWrapperImpl::getParameterInfoXML(FgTwWrapper** cell, int port, char* buffer, std::uint64_t* size) {
     CriticalSectionGuard guard(*instanceLock);
     return FgTwWrapper::getParameterInfoXML(cell, port, buffer, size);
