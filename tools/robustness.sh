@@ -25,9 +25,15 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; 
   exit 1
 fi
 fuzz="$root/fuzz"
+# The whole build is instrumented for coverage. Sanitizers as in the native build, except clang's
+# function-type check: modules call each other through prototypes spelt with opaque pointers, as C
+# hosts do (the check does not exist in GCC's sanitizer).
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all"
+flags="$flags -fno-omit-frame-pointer -Wno-error=mismatched-tags"
 CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORV_SANITIZE=ON -DKORV_FUZZ=ON \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -Wno-error=mismatched-tags" >/dev/null
+  -DKORV_SANITIZE=OFF -DKORV_FUZZ=ON -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined \
+  -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined >/dev/null
 cmake --build "$fuzz" -j "$jobs" --target "${targets[@]/#/fuzz_}"
 work="$fuzz/fuzz-work"
 bin="$fuzz/stage/bin"
