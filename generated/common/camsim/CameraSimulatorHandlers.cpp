@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "generated/common/camsim/CameraSimulatorContext.h"
+#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -13,10 +14,9 @@ using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::Reg;
 using engine::SetValue;
+using geometry::kNodeReadOnly;
+using geometry::kNodeWritable;
 using namespace detail;
-
-constexpr int32_t kAccessWritable = 7;
-constexpr int32_t kAccessReadOnly = 1;
 
 constexpr int32_t kPatternHorizontal = 1;
 constexpr int32_t kPatternDiagonal = 3;
@@ -32,12 +32,11 @@ struct SelectModeAccessRow {
 };
 
 constexpr SelectModeAccessRow kSelectModeAccess[] = {
-    {.id = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-     .access = {kAccessWritable, kAccessReadOnly, kAccessReadOnly}},
-    {.id = sdk::FG_CAMERASIMULATOR_LINERATE, .access = {kAccessReadOnly, kAccessWritable, kAccessReadOnly}},
-    {.id = sdk::FG_CAMERASIMULATOR_FRAMERATE, .access = {kAccessReadOnly, kAccessReadOnly, kAccessWritable}},
-    {.id = sdk::FG_CAMERASIMULATOR_LINE_GAP, .access = {kAccessWritable, kAccessReadOnly, kAccessReadOnly}},
-    {.id = sdk::FG_CAMERASIMULATOR_FRAME_GAP, .access = {kAccessWritable, kAccessWritable, kAccessReadOnly}},
+    {.id = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, .access = {kNodeWritable, kNodeReadOnly, kNodeReadOnly}},
+    {.id = sdk::FG_CAMERASIMULATOR_LINERATE, .access = {kNodeReadOnly, kNodeWritable, kNodeReadOnly}},
+    {.id = sdk::FG_CAMERASIMULATOR_FRAMERATE, .access = {kNodeReadOnly, kNodeReadOnly, kNodeWritable}},
+    {.id = sdk::FG_CAMERASIMULATOR_LINE_GAP, .access = {kNodeWritable, kNodeReadOnly, kNodeReadOnly}},
+    {.id = sdk::FG_CAMERASIMULATOR_FRAME_GAP, .access = {kNodeWritable, kNodeWritable, kNodeReadOnly}},
 };
 
 void writeCameraSimulatorLineSize(ParameterEngine& engine, uint32_t width, uint32_t lineGap) {
@@ -203,7 +202,7 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
         [&] {
             const int32_t mode = value.i;
             for (const SelectModeAccessRow& access : kSelectModeAccess) {
-                if (ParameterNode* node = engine.node(access.id)) node->access = access.access[mode];
+                geometry::setNodeAccess(engine, access.id, access.access[mode]);
             }
             write32(engine, Reg::CameraSimulatorControlPixelClockMode, mode == kModePixelFrequency ? 0 : 1);
             CameraSimulatorState& state = stateOf(engine);

@@ -12,6 +12,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/geometry/NodeLimits.h"
 #include "paraminfo/ParameterNode.h"
 
 namespace korv::debug {
@@ -22,11 +23,11 @@ using areatrigger::DebugModuleEntry;
 using engine::Direction;
 using engine::kErrNotAvailable;
 using engine::kErrOutOfRange;
+using geometry::kNodeReadOnly;
+using geometry::kNodeWritable;
 
 constexpr int32_t kKindInject = 0;
 constexpr int32_t kKindInjectMonitor = 1;
-constexpr int32_t kNodeWritable = 7;
-constexpr int32_t kNodeReadOnly = 1;
 constexpr uint64_t kWritePixelMaximum = 0x1ffffffffffffffull;  // 57 bits
 constexpr int32_t kInsertPulse = 1;
 constexpr size_t kBuiltNameSize = 2048;
@@ -116,9 +117,8 @@ void setDebugSource(ParameterEngine& engine, const ParamRow& row, const SetValue
         [&] {
             const int32_t kind = selectedModule(engine).kind;
             if (kind != kKindInject && kind != kKindInjectMonitor) throw kErrNotAvailable;
-            if (ParameterNode* node = engine.node(sdk::FG_DEBUGOUTENABLE)) {
-                node->access = kind == kKindInjectMonitor ? kNodeWritable : kNodeReadOnly;
-            }
+            geometry::setNodeAccess(engine, sdk::FG_DEBUGOUTENABLE,
+                                    kind == kKindInjectMonitor ? kNodeWritable : kNodeReadOnly);
             selected = true;
         });
     if (selected) updateDebugOutPixelMax(engine);
@@ -143,7 +143,7 @@ void updateDebugOutPixelMax(ParameterEngine& engine) {
             }
             maximum = found->data.integer.max;
         }
-        node->data.integer.max = maximum;
+        geometry::setIntegerMaximum(engine, sdk::FG_DEBUGOUTPIXEL, maximum);
     } catch (int) {
         // The maximum only guides the host; selecting the module has succeeded.
     }

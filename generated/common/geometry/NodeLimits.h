@@ -7,6 +7,15 @@
 
 namespace korv::geometry {
 
+// Access codes of a tree node.
+inline constexpr int32_t kNodeWritable = 7;
+inline constexpr int32_t kNodeReadOnly = 1;
+
+// Sets the access code of a parameter's tree node on port 0; a missing node is left alone.
+inline void setNodeAccess(engine::ParameterEngine& engine, int32_t id, int32_t access) {
+    if (ParameterNode* node = engine.node(id)) node->access = access;
+}
+
 // Sets the maximum of a parameter's tree node on port 0. A missing node, or one of another kind,
 // is left alone: the union of the node must not be written through the wrong member.
 inline void setIntegerMaximum(engine::ParameterEngine& engine, int32_t id, int32_t maximum) {

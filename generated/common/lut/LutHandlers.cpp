@@ -7,6 +7,7 @@
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
+#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/lut/LutCurve.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -16,9 +17,9 @@ namespace {
 
 using engine::kErrNotAvailable;
 using engine::kErrOutOfRange;
-
-constexpr int32_t kNodeWritable = 7;
-constexpr int32_t kNodeReadOnly = 1;
+using geometry::kNodeReadOnly;
+using geometry::kNodeWritable;
+using geometry::setNodeAccess;
 
 constexpr int32_t kProcessingIds[] = {
     sdk::FG_PROCESSING_GAIN,
@@ -26,10 +27,6 @@ constexpr int32_t kProcessingIds[] = {
     sdk::FG_PROCESSING_OFFSET,
     sdk::FG_PROCESSING_INVERT,
 };
-
-void setNodeAccess(ParameterEngine& engine, int32_t id, int32_t access) {
-    if (ParameterNode* node = engine.node(id)) node->access = access;
-}
 
 }  // namespace
 
