@@ -62,4 +62,6 @@ void korvSimClearWriteLog(void* board);
 void* korvSimBoardOfHandle(void* runtimeHandle);
 std::int32_t korvSimOpenHandleCount();
 std::int32_t korvSimOpenDesignCount();
+// Releases of a design that was not open (released twice, or never opened) since korvSimResetAll.
+std::int32_t korvSimRefusedDesignReleaseCount();
 }

@@ -48,6 +48,7 @@ void korvSimResetAll() {
                 it = state.boards.erase(it);
             }
         }
+        state.refusedDesignReleases = 0;
         state.initFails = false;
         state.initErrorNumber = 0;
         state.lastInitError = 0;
@@ -217,6 +218,10 @@ std::int32_t korvSimOpenHandleCount() {
 std::int32_t korvSimOpenDesignCount() {
     return guarded<std::int32_t>(
         0, [](SimState& state) { return static_cast<std::int32_t>(state.designs.size()); });
+}
+
+std::int32_t korvSimRefusedDesignReleaseCount() {
+    return guarded<std::int32_t>(0, [](SimState& state) { return state.refusedDesignReleases; });
 }
 
 }  // extern "C"

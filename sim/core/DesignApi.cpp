@@ -79,7 +79,9 @@ void* korvSimDesignOpenImage(const void* image, std::uint64_t size, std::int32_t
 
 std::int32_t korvSimDesignRelease(void* design) {
     return guarded<std::int32_t>(kSimErrorInvalidHandle, [&](SimState& state) {
-        return state.designs.erase(design) == 1 ? kSimOk : kSimErrorInvalidHandle;
+        if (state.designs.erase(design) == 1) return kSimOk;
+        ++state.refusedDesignReleases;
+        return kSimErrorInvalidHandle;
     });
 }
 

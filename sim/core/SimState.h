@@ -48,6 +48,8 @@ public:
     std::map<void*, std::unique_ptr<OpenDesign>> designs;
     std::map<void*, std::unique_ptr<RuntimeHandle>> handles;
 
+    // Releases of a design that is not open: a second release of one design shows here.
+    std::int32_t refusedDesignReleases = 0;
     bool initFails = false;
     std::int32_t initErrorNumber = 0;
     std::int32_t lastInitError = 0;

@@ -44,6 +44,7 @@ protected:
         }
         EXPECT_EQ(korvSimOpenHandleCount(), 0);
         EXPECT_EQ(korvSimOpenDesignCount(), 0);
+        EXPECT_EQ(korvSimRefusedDesignReleaseCount(), 0) << "a design was released more than once";
     }
 
     FgTwWrapper* start(const AppletDefinition& definition, const std::string& runtime = kRuntimeLibraryName,
