@@ -1,5 +1,6 @@
 #include "paraminfo/ParameterTree.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -54,13 +55,18 @@ void freeNode(ParameterNode* node) {
 bool appendChild(ParameterNode* parent, ParameterNode* child) {
     CategoryData& category = parent->data.category;
     const std::int32_t count = category.childCount;
-    ParameterNode** grown = new (std::nothrow) ParameterNode*[static_cast<std::size_t>(count) + 1];
-    if (grown == nullptr) return false;
-    for (std::int32_t i = 0; i < count; ++i) grown[i] = category.children[i];
+    // The array's capacity is the next power of two at or above the count, so it is derived from the
+    // count alone and the node layout stays as it is; it grows only when the count reaches it.
+    const auto size = static_cast<std::size_t>(count);
+    if (size == 0 || std::has_single_bit(size)) {
+        ParameterNode** grown = new (std::nothrow) ParameterNode*[std::bit_ceil(size + 1)];
+        if (grown == nullptr) return false;
+        for (std::int32_t i = 0; i < count; ++i) grown[i] = category.children[i];
+        delete[] category.children;
+        category.children = grown;
+    }
     child->index = category.nextChildIndex;
-    grown[count] = child;
-    delete[] category.children;
-    category.children = grown;
+    category.children[count] = child;
     category.childCount = count + 1;
     category.nextChildIndex = count + 1;
     return true;
@@ -124,7 +130,8 @@ ParameterTree::Port* ParameterTree::openPort(std::int32_t port) {
 // Allocates a zeroed node and records it in the port; null when memory runs out.
 ParameterNode* ParameterTree::newNode(Port& port) {
     try {
-        port.nodes.reserve(port.nodes.size() + 1);
+        // Room for one more, growing geometrically, so that the push_back below cannot throw.
+        if (port.nodes.size() == port.nodes.capacity()) port.nodes.reserve(2 * port.nodes.size() + 16);
     } catch (...) {
         return nullptr;
     }

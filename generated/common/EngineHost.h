@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ParameterNode;
-struct ParameterTree;
+class ParameterTree;
 
 namespace korv::engine {
 
