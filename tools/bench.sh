@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Builds the native target optimised and runs the benchmarks of mosaikframe on the simulated board;
 # prints Google Benchmark's lines and then a short table with the applet/floor ratios.
-# Needs Google Benchmark (Debian: libbenchmark-dev). Extra arguments go to the benchmark program
+# Installs Google Benchmark (Debian: libbenchmark-dev) when missing. Extra arguments go to the
+# benchmark program
 # (for instance --benchmark_filter=floor).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/tools/install-deps.sh"
-if ! dpkg -s libbenchmark-dev >/dev/null 2>&1; then
-  echo "Google Benchmark is missing: apt-get install libbenchmark-dev"
-  exit 1
-fi
+"$here/tools/install-deps.sh" libbenchmark-dev
 build="${KORV_BUILD_ROOT:-$here/build}/bench"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target korv_bench

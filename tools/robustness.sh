@@ -5,7 +5,7 @@
 # printed at the end. Needs clang with its run-time libraries (Debian: clang, libclang-rt-14-dev).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/tools/install-deps.sh"
+"$here/tools/install-deps.sh" clang libclang-rt-14-dev
 root="${KORV_BUILD_ROOT:-$here/build}"
 seconds="${KORV_FUZZ_SECONDS:-600}"
 jobs=$(nproc)
