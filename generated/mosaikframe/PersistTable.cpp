@@ -1,6 +1,7 @@
 #include "generated/mosaikframe/PersistTable.h"
 
 #include "generated/common/SdkParameterIds.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
 
 namespace korv::mosaikframe {
 
@@ -389,6 +390,8 @@ const engine::PersistRow persistRows[kPersistRowCount] = {
      .defaultValue = {.i = 0}},  // PULSEGEN0
 };
 
-const engine::PersistProfile persistProfile{.rows = persistRows};
+// The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
+const engine::PersistProfile persistProfile{.rows = persistRows,
+                                            .afterLoadPhase1 = camsim::adoptLoadedFrameRate};
 
 }  // namespace korv::mosaikframe

@@ -38,16 +38,20 @@ protected:
     }
 
     // Values away from the defaults, across the handler families.
-    void configure(Instance& fg) {
+    // The camera simulator runs in line-rate mode (1) or frame-rate mode (2), each with its own rate.
+    void configure(Instance& fg, int32_t simulatorMode = 1) {
         EXPECT_EQ(fg.setInt(FG_TIMEOUT, 5000), 0);
         EXPECT_EQ(fg.setInt(FG_PIXELFORMAT, 803), 0);  // BayerRG12
         EXPECT_EQ(fg.setInt(FG_WIDTH, 512), 0);
         EXPECT_EQ(fg.setInt(FG_HEIGHT, 256), 0);
         EXPECT_EQ(fg.setInt(FG_XOFFSET, 64), 0);
         EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_ENABLE, 1), 0);
+        EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_WIDTH, 512), 0);
         EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_HEIGHT, 300), 0);
-        EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);  // line rate
-        EXPECT_EQ(fg.setDouble(FG_CAMERASIMULATOR_LINERATE, 50000.0), 0);
+        EXPECT_EQ(fg.setInt(FG_CAMERASIMULATOR_SELECT_MODE, simulatorMode), 0);
+        const int32_t rateId =
+            simulatorMode == 1 ? FG_CAMERASIMULATOR_LINERATE : FG_CAMERASIMULATOR_FRAMERATE;
+        EXPECT_EQ(fg.setDouble(rateId, simulatorMode == 1 ? 50000.0 : 20.0), 0);
         EXPECT_EQ(fg.setDouble(FG_PROCESSING_GAIN, 1.5), 0);
         EXPECT_EQ(fg.setDouble(FG_SCALINGFACTOR_RED, 1.25), 0);
         EXPECT_EQ(fg.setInt(FG_AREATRIGGERMODE, 2), 0);  // ATM_EXTERNAL
@@ -63,22 +67,26 @@ protected:
 TEST_F(ConfigFile, SaveLoadSaveGivesTheSameFile) {
     const std::string first = file("endtoend-first.tcf");
     const std::string second = file("endtoend-second.tcf");
-    Instance a;
-    configure(a);
-    ASSERT_EQ(a.save(first), 0);
+    for (const int32_t simulatorMode : {1, 2}) {
+        SCOPED_TRACE(simulatorMode == 1 ? "line rate" : "frame rate");
+        korvSimResetAll();
+        Instance a;
+        configure(a, simulatorMode);
+        ASSERT_EQ(a.save(first), 0);
 
-    Instance b;
-    korvSimClearWriteLog(&b.board);
-    ASSERT_EQ(b.load(first), 0);
-    EXPECT_EQ(b.lastError(), 0);
-    ASSERT_EQ(b.save(second), 0);
-    EXPECT_EQ(readText(second), readText(first));
-    // The values reached the second board's design, not only its shadows.
-    EXPECT_EQ(b.getInt(FG_WIDTH), 512);
-    EXPECT_EQ(b.getInt(FG_AREATRIGGERMODE), 2);
-    EXPECT_EQ(b.designValue(kWidthRegister), a.designValue(kWidthRegister));
-    EXPECT_EQ(b.designValue(kDelayRegister), a.designValue(kDelayRegister));
-    EXPECT_TRUE(b.wrote(kWidthRegister));
+        Instance b;
+        korvSimClearWriteLog(&b.board);
+        ASSERT_EQ(b.load(first), 0);
+        EXPECT_EQ(b.lastError(), 0);
+        ASSERT_EQ(b.save(second), 0);
+        EXPECT_EQ(readText(second), readText(first));
+        // The values reached the second board's design, not only its shadows.
+        EXPECT_EQ(b.getInt(FG_WIDTH), 512);
+        EXPECT_EQ(b.getInt(FG_AREATRIGGERMODE), 2);
+        EXPECT_EQ(b.designValue(kWidthRegister), a.designValue(kWidthRegister));
+        EXPECT_EQ(b.designValue(kDelayRegister), a.designValue(kDelayRegister));
+        EXPECT_TRUE(b.wrote(kWidthRegister));
+    }
 }
 
 TEST_F(ConfigFile, LoadRefusals) {

@@ -7,6 +7,8 @@
 
 namespace korv::engine {
 
+class ParameterEngine;
+
 // How a parameter's value is written to and read from a configuration file.
 enum class PersistType : uint8_t {
     Int32,   // value line "%d", read as an int32
@@ -34,6 +36,9 @@ struct PersistRow {
 // The persistence table of an applet, in catalogue order: the order of the port section.
 struct PersistProfile {
     std::span<const PersistRow> rows;
+    // Runs between the two load phases, once the file's values are the shadows: for handler state
+    // that the phase-2 setters take instead of a shadow. Null does nothing.
+    void (*afterLoadPhase1)(ParameterEngine& engine) = nullptr;
 };
 
 }  // namespace korv::engine

@@ -138,7 +138,10 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     try {
-        return loadPhase1(engine, parser) && loadPhase2(engine, parser);
+        if (!loadPhase1(engine, parser)) return false;
+        const engine::PersistProfile* profile = engine.profile().persist;
+        if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
+        return loadPhase2(engine, parser);
     } catch (int) {
         return false;
     }
