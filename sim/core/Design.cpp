@@ -73,22 +73,19 @@ bool Design::addCategory(DesignCategory category) {
 
 bool Design::addTreeNode(DesignTreeNode node) {
     if (!hasCategory(node.categoryPath) || entryByName(node.entryName) == nullptr) return false;
-    for (const auto& existing : treeNodes_) {
-        if (existing.entryName == node.entryName) return false;
-    }
+    if (treeNodeByEntry_.contains(node.entryName)) return false;
+    treeNodeByEntry_.emplace(node.entryName, treeNodes_.size());
     treeNodes_.push_back(std::move(node));
     return true;
 }
 
 bool Design::addEnumItem(std::string_view entryName, DesignEnumItem item) {
-    for (auto& node : treeNodes_) {
-        if (node.entryName == entryName &&
-            node.kind == static_cast<std::int32_t>(ParameterKind::Enumeration)) {
-            node.enumItems.push_back(std::move(item));
-            return true;
-        }
-    }
-    return false;
+    auto it = treeNodeByEntry_.find(entryName);
+    if (it == treeNodeByEntry_.end()) return false;
+    DesignTreeNode& node = treeNodes_[it->second];
+    if (node.kind != static_cast<std::int32_t>(ParameterKind::Enumeration)) return false;
+    node.enumItems.push_back(std::move(item));
+    return true;
 }
 
 bool Design::finish() {

@@ -113,6 +113,7 @@ private:
     std::vector<AprunEventDescriptor> eventDescriptors_;
     std::vector<DesignCategory> categories_;
     std::vector<DesignTreeNode> treeNodes_;
+    std::map<std::string, std::size_t, std::less<>> treeNodeByEntry_;  // entry name -> treeNodes_ index
     std::unique_ptr<ParameterTree> tree_;
 };
 
