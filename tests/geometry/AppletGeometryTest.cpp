@@ -5,79 +5,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "generated/common/SdkParameterIds.h"
-#include "platform/os/Os.h"
 #include "sim/control/SimControl.h"
+#include "tests/engine/support/MosaikframeInstance.h"
 
 namespace {
 
 namespace sdk = korv::sdk;
-using Cell = void**;
+using korv::engine::testing::applet;
+using korv::engine::testing::kTypeDouble;
+using korv::engine::testing::kTypeInt32;
+using korv::engine::testing::MosaikframeInstanceTest;
+using korv::engine::testing::readWriteLog;
+using korv::engine::testing::Write;
+using korv::engine::testing::WriteFilter;
+using korv::engine::testing::Writes;
 
-constexpr int kTypeInt32 = 2;
-constexpr int kTypeDouble = 5;
-constexpr int kSkipDefaults = 1;
 constexpr int kOutOfRange = -6000;
 const std::string kPrefix = "Device1_Process0_";
 
-struct Applet {
-    void* module = nullptr;
-    void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
-    int (*freeGrabber)(Cell) = nullptr;
-    int (*set)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
-    int (*get)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
-
-    Applet() {
-        const char* dir = std::getenv("KORV_TEST_BIN_DIR");
-        module =
-            korv::os::loadLibraryFile(std::string(dir != nullptr ? dir : ".") + "/" + MOSAIKFRAME_FILE_NAME)
-                .module;
-        if (module == nullptr) return;
-        stdEntry = reinterpret_cast<decltype(stdEntry)>(korv::os::findSymbol(module, "Std_entry"));
-        freeGrabber = reinterpret_cast<decltype(freeGrabber)>(korv::os::findSymbol(module, "Fg_FreeGrabber"));
-        set = reinterpret_cast<decltype(set)>(korv::os::findSymbol(module, "Fg_setParameterWithType"));
-        get = reinterpret_cast<decltype(get)>(korv::os::findSymbol(module, "Fg_getParameterWithType"));
-    }
-};
-
-Applet& applet() {
-    static Applet loaded;
-    return loaded;
-}
-
-struct Write {
-    std::string name;  // after "Device1_Process0_"
-    uint64_t value;
-    bool operator==(const Write&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Write& write) {
-    return out << write.name << "=" << write.value;
-}
-
-using Writes = std::vector<Write>;
-
-class AppletGeometryTest : public ::testing::Test {
+class AppletGeometryTest : public MosaikframeInstanceTest {
 protected:
-    int boardCell = 0;
-    void* board = &boardCell;
-    void* handle = nullptr;
-
     void SetUp() override {
-        ASSERT_NE(applet().module, nullptr);
-        korvSimResetAll();
-        int error = 1;
-        handle = applet().stdEntry(board, &error, kSkipDefaults);
-        ASSERT_NE(handle, nullptr) << error;
+        MosaikframeInstanceTest::SetUp();
+        if (HasFatalFailure()) return;
         korvSimClearWriteLog(board);
-    }
-
-    void TearDown() override {
-        if (handle != nullptr) applet().freeGrabber(&handle);
     }
 
     int set(int32_t id, int32_t value) { return applet().set(&handle, id, &value, 0, kTypeInt32); }
@@ -105,15 +60,9 @@ protected:
         return 0;
     }
 
+    // All writes since the last read, names after "Device1_Process0_"; reading clears the log.
     Writes writes() {
-        Writes result;
-        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
-            KorvSimWriteRecord record{};
-            korvSimWriteLogEntry(board, i, &record);
-            std::string name = record.name != nullptr ? record.name : "";
-            if (name.rfind(kPrefix, 0) == 0) name = name.substr(kPrefix.size());
-            result.push_back(Write{name, record.integer});
-        }
+        Writes result = readWriteLog(board, kPrefix, WriteFilter::All);
         korvSimClearWriteLog(board);
         return result;
     }

@@ -3,79 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
-#include "tests/engine/support/LoadedMosaikframe.h"
+#include "tests/engine/support/MosaikframeInstance.h"
 
 namespace {
 
 namespace sdk = korv::sdk;
-using korv::engine::testing::findExport;
-using korv::engine::testing::mosaikframeModule;
-using Cell = void**;
-using Write = std::pair<std::string, uint64_t>;
-using Writes = std::vector<Write>;
+using korv::engine::testing::applet;
+using korv::engine::testing::kTypeDouble;
+using korv::engine::testing::kTypeInt32;
+using korv::engine::testing::MosaikframeInstanceTest;
+using korv::engine::testing::readWriteLog;
+using korv::engine::testing::WriteFilter;
+using korv::engine::testing::Writes;
 
-constexpr int kTypeInt32 = 2;
-constexpr int kTypeDouble = 5;
-constexpr int kSkipDefaults = 1;
 const std::string kPrefix = "Device1_Process1_Trigger_";
 
-struct Applet {
-    void* module = nullptr;
-    void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
-    int (*freeGrabber)(Cell) = nullptr;
-    int (*set)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
-    int (*get)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
-
-    Applet() {
-        module = mosaikframeModule();
-        findExport(stdEntry, "Std_entry");
-        findExport(freeGrabber, "Fg_FreeGrabber");
-        findExport(set, "Fg_setParameterWithType");
-        findExport(get, "Fg_getParameterWithType");
-    }
-};
-
-Applet& applet() {
-    static Applet loaded;
-    return loaded;
-}
-
-class AppletTriggerTest : public ::testing::Test {
+class AppletTriggerTest : public MosaikframeInstanceTest {
 protected:
-    int boardCell = 0;
-    void* board = &boardCell;
-    void* handle = nullptr;
-
-    void SetUp() override {
-        ASSERT_NE(applet().module, nullptr);
-        korvSimResetAll();
-        int error = 1;
-        handle = applet().stdEntry(board, &error, kSkipDefaults);
-        ASSERT_NE(handle, nullptr) << error;
-    }
-
-    void TearDown() override {
-        if (handle != nullptr) applet().freeGrabber(&handle);
-    }
-
     // Trigger-block writes since the last clear, by name after the prefix.
-    Writes triggerWrites() {
-        Writes result;
-        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
-            KorvSimWriteRecord record{};
-            korvSimWriteLogEntry(board, i, &record);
-            std::string name = record.name != nullptr ? record.name : "";
-            if (name.rfind(kPrefix, 0) == 0) result.emplace_back(name.substr(kPrefix.size()), record.integer);
-        }
-        return result;
-    }
+    Writes triggerWrites() { return readWriteLog(board, kPrefix, WriteFilter::PrefixedOnly); }
 };
 
 TEST_F(AppletTriggerTest, StartLeavesTheGeneratorStoppedAndTheSelectsReported) {
