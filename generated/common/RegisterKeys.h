@@ -161,6 +161,17 @@ enum class Reg : uint16_t {
     TriggerCam0OutputStatisticsClearPulsesMode,
     MonitoringClearMissingFrameCam0Mode,
     TriggerCam0OutputEventSelectSelect,
+
+    // Keys first used by trikromframe.
+
+    // Keys first used by monokromframe.
+
+    // Keys first used by the line-scan trigger and I/O block.
+
+    // Keys first used by trikromscan.
+
+    // Keys first used by monokromscan.
+
     Count,
     None = 0xffff,
 };

@@ -168,4 +168,15 @@ inline constexpr int32_t FG_DEBUGWRITEFLAG = 900011;
 inline constexpr int32_t FG_DEBUGREADY = 900012;
 inline constexpr int32_t FG_DEBUGSAVECONFIG = 900013;
 
+// Ids first used by trikromframe.
+
+// Ids first used by monokromframe.
+
+// Ids first used by the line-scan trigger and I/O block.
+
+// Ids first used by trikromscan.
+
+// Ids first used by monokromscan.
+
+
 }  // namespace korv::sdk
