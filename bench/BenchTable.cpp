@@ -51,13 +51,15 @@ void TableReporter::printTable() const {
         if (auto base = withoutSuffix(name, kAppletSuffix); !base.empty()) {
             applet[base] = nanoseconds(run);
         }
+        // An applet's run is named "[applet] what/applet"; the floor "what/floor".
         if (auto base = withoutSuffix(name, kFloorSuffix); !base.empty()) {
             floor[base] = nanoseconds(run);
         }
     }
     std::printf("\n%-40s %10s %10s %8s %s\n", "typed access", "applet ns", "floor ns", "ratio", "target");
     for (const auto& [base, time] : applet) {
-        const auto found = floor.find(base);
+        const auto close = base.find("] ");
+        const auto found = floor.find(close == std::string::npos ? base : base.substr(close + 2));
         if (found != floor.end() && found->second > 0) {
             const double ratio = time / found->second;
             std::printf("%-40s %10.1f %10.1f %8.2f %s\n", base.c_str(), time, found->second, ratio,

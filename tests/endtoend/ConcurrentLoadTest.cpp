@@ -11,6 +11,7 @@
 
 #include "EndToEnd.h"
 #include "generated/common/SdkParameterIds.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::vector<std::string> writeLog(void* board) {
 
 TEST(ConcurrentLoad, NoSetLandsInsideALoad) {
     korvSimResetAll();
+    const korv::testing::ScratchFolder scratch("endtoend");
     const std::string path = "endtoend-concurrent.tcf";
     Instance fg;
     ASSERT_EQ(fg.save(path), 0);

@@ -11,6 +11,7 @@
 #include "EndToEnd.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ protected:
     }
 
     std::vector<std::string> created;
+    korv::testing::ScratchFolder scratch{"endtoend"};
 };
 
 TEST_F(ConfigFile, SaveLoadSaveGivesTheSameFile) {

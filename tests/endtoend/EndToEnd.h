@@ -1,17 +1,18 @@
 #pragma once
 
-// A mosaikframe instance started through its exports on its own simulated board, and text-file
-// helpers for the configuration-file tests.
+// An applet instance started through its exports on its own simulated board, and text-file helpers
+// for the configuration-file tests.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "applet/Exports.h"
 #include "sim/control/SimControl.h"
+#include "tests/support/TestedApplets.h"
 
 namespace korv::endtoend {
 
@@ -49,28 +50,30 @@ inline std::string replaced(std::string text, const std::string& from, const std
 // One running instance on its own simulated board.
 class Instance {
 public:
-    explicit Instance(int flags = 0) {
+    explicit Instance(int flags = 0, const korv::testing::TestedApplet& applet =
+                                         korv::testing::testedAppletNamed("mosaikframe"))
+        : api(korv::testing::exportsOf(applet)) {
         int error = 1;
-        fg = Std_entry(&board, &error, flags);
+        fg = api.stdEntry(&board, &error, flags);
         EXPECT_NE(fg, nullptr) << "start failed with " << error;
     }
     ~Instance() {
-        if (fg) Fg_FreeGrabber(&fg);
+        if (fg) api.freeGrabber(&fg);
     }
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
 
-    int setInt(int id, int32_t value) { return Fg_setParameterWithType(&fg, id, &value, 0, kTypeInt); }
-    int setDouble(int id, double value) { return Fg_setParameterWithType(&fg, id, &value, 0, kTypeDouble); }
-    int setText(int id, const char* text) { return Fg_setParameterWithType(&fg, id, text, 0, kTypeText); }
+    int setInt(int id, int32_t value) { return api.setParameterWithType(&fg, id, &value, 0, kTypeInt); }
+    int setDouble(int id, double value) { return api.setParameterWithType(&fg, id, &value, 0, kTypeDouble); }
+    int setText(int id, const char* text) { return api.setParameterWithType(&fg, id, text, 0, kTypeText); }
     int32_t getInt(int id) {
         int32_t value = -1;
-        EXPECT_EQ(Fg_getParameterWithType(&fg, id, &value, 0, kTypeInt), 0) << id;
+        EXPECT_EQ(api.getParameterWithType(&fg, id, &value, 0, kTypeInt), 0) << id;
         return value;
     }
     double getDouble(int id) {
         double value = -1.0;
-        EXPECT_EQ(Fg_getParameterWithType(&fg, id, &value, 0, kTypeDouble), 0) << id;
+        EXPECT_EQ(api.getParameterWithType(&fg, id, &value, 0, kTypeDouble), 0) << id;
         return value;
     }
     uint64_t designValue(const char* name) {
@@ -88,12 +91,13 @@ public:
         return 0;
     }
     bool wrote(const std::string& name) { return writtenRegisterId(name) != 0; }
-    int save(const std::string& path) { return Fg_saveConfig(&fg, path.c_str()); }
-    int load(const std::string& path) { return Fg_loadConfig(&fg, path.c_str()); }
-    int lastError() { return Fg_getLastErrorNumber(&fg); }
+    int save(const std::string& path) { return api.saveConfig(&fg, path.c_str()); }
+    int load(const std::string& path) { return api.loadConfig(&fg, path.c_str()); }
+    int lastError() { return api.getLastErrorNumber(&fg); }
 
+    const korv::testing::AppletExports& api;
     int board = 0;
-    korv::applet::FgTwWrapper* fg = nullptr;
+    void* fg = nullptr;
 };
 
 }  // namespace korv::endtoend

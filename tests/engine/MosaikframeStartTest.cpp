@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "applet/Exports.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/mosaikframe/Tables.h"
 #include "sim/control/SimControl.h"
+#include "tests/support/TestedApplets.h"
 
 namespace {
 
@@ -24,32 +24,34 @@ protected:
     void SetUp() override {
         korvSimResetAll();
         int error = 1;
-        instance = Std_entry(&boardToken, &error, 0);
+        instance = api.stdEntry(&boardToken, &error, 0);
         ASSERT_NE(instance, nullptr) << "start failed with " << error;
         EXPECT_EQ(error, 0);
     }
     void TearDown() override {
-        if (instance) Fg_FreeGrabber(&instance);
+        if (instance) api.freeGrabber(&instance);
         EXPECT_EQ(korvSimOpenHandleCount(), 0);
     }
-    int getInt(int id, int32_t& value) { return Fg_getParameterWithType(&instance, id, &value, 0, 2); }
-    int setInt(int id, int32_t value) { return Fg_setParameterWithType(&instance, id, &value, 0, 2); }
+    int getInt(int id, int32_t& value) { return api.getParameterWithType(&instance, id, &value, 0, 2); }
+    int setInt(int id, int32_t value) { return api.setParameterWithType(&instance, id, &value, 0, 2); }
 
-    korv::applet::FgTwWrapper* instance = nullptr;
+    const korv::testing::AppletExports& api =
+        korv::testing::exportsOf(korv::testing::testedAppletNamed("mosaikframe"));
+    void* instance = nullptr;
     int boardToken = 0;
 };
 
 TEST_F(MosaikframeStart, ListsItsCatalogue) {
-    ASSERT_EQ(Fg_getNrOfParameter(&instance), 161);
+    ASSERT_EQ(api.getNrOfParameter(&instance), 161);
     for (int index = 0; index < 161; ++index) {
         const korv::engine::ParamRow& row = korv::mosaikframe::paramRows[index];
-        ASSERT_NE(Fg_getParameterName(&instance, index), nullptr);
-        EXPECT_STREQ(Fg_getParameterName(&instance, index), row.name);
-        EXPECT_EQ(Fg_getParameterId(&instance, index), row.id);
-        EXPECT_EQ(Fg_getParameterIdByName(&instance, row.name), row.id);
+        ASSERT_NE(api.getParameterName(&instance, index), nullptr);
+        EXPECT_STREQ(api.getParameterName(&instance, index), row.name);
+        EXPECT_EQ(api.getParameterId(&instance, index), row.id);
+        EXPECT_EQ(api.getParameterIdByName(&instance, row.name), row.id);
     }
-    EXPECT_EQ(Fg_getParameterName(&instance, 161), nullptr);
-    EXPECT_LT(Fg_getParameterIdByName(&instance, "FG_PARAM_DESCR"), 0);
+    EXPECT_EQ(api.getParameterName(&instance, 161), nullptr);
+    EXPECT_LT(api.getParameterIdByName(&instance, "FG_PARAM_DESCR"), 0);
 }
 
 TEST_F(MosaikframeStart, EveryParameterIsReadable) {
@@ -59,7 +61,7 @@ TEST_F(MosaikframeStart, EveryParameterIsReadable) {
         std::fill(buffer.begin(), buffer.end(), 0);  // records: element 0
         if (row.kind != korv::engine::ValueKind::Record) std::strcpy(buffer.data(), "FG_TIMEOUT");
         const int type = row.kind == korv::engine::ValueKind::Record ? 0x1002 : 2;
-        const int result = Fg_getParameterWithType(&instance, row.id, buffer.data(), 0, type);
+        const int result = api.getParameterWithType(&instance, row.id, buffer.data(), 0, type);
         EXPECT_NE(result, korv::engine::kErrNotExisting) << row.name;
     }
 }
@@ -70,7 +72,7 @@ TEST_F(MosaikframeStart, PlainParametersReachTheDesign) {
     EXPECT_EQ(value, 1000000);
     EXPECT_EQ(setInt(FG_TIMEOUT, 5000), 0);
     EXPECT_EQ(setInt(FG_TIMEOUT, 1), kErrOutOfRange);
-    EXPECT_EQ(Fg_getLastErrorNumber(&instance), kErrOutOfRange);
+    EXPECT_EQ(api.getLastErrorNumber(&instance), kErrOutOfRange);
     EXPECT_EQ(getInt(FG_TIMEOUT, value), 0);
     EXPECT_EQ(value, 5000);
 
@@ -91,10 +93,10 @@ TEST_F(MosaikframeStart, PlainParametersReachTheDesign) {
 
     EXPECT_EQ(setInt(FG_APPLET_VERSION, 3), kErrReadOnly);
     char* uid = nullptr;
-    EXPECT_EQ(Fg_getParameterWithType(&instance, FG_APPLET_ID, &uid, 0, 22), 0);
+    EXPECT_EQ(api.getParameterWithType(&instance, FG_APPLET_ID, &uid, 0, 22), 0);
     ASSERT_NE(uid, nullptr);
     EXPECT_GT(std::strlen(uid), 0u);
-    EXPECT_EQ(Fg_freeParameterStringWithType(&instance, FG_APPLET_ID, uid, 0, 22), 0);
+    EXPECT_EQ(api.freeParameterStringWithType(&instance, FG_APPLET_ID, uid, 0, 22), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Configuration files: any bytes read by the parser key by key, then loaded into a live instance,
-// whose setters receive what the file holds.
+// Configuration files: any bytes read by the parser key by key, then loaded into a live instance of each
+// applet, whose setters receive what the file holds.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     parseHeaderAndPort(file.name());
-    korv::fuzz::LiveApplet applet;
-    applet.api->loadConfig(applet.cell(), file.name());
+    for (const korv::testing::TestedApplet& tested : korv::testing::testedApplets()) {
+        korv::fuzz::LiveApplet applet(tested);
+        applet.api->loadConfig(applet.cell(), file.name());
+    }
     return 0;
 }

@@ -1,4 +1,4 @@
-// Typed access of a live instance: a run of (id, type, DMA index, value bytes) records, each
+// Typed access of a live instance of each applet: a run of (id, type, DMA index, value bytes) records, each
 // written and read back through the exports. Values are well-formed host buffers (texts are
 // terminated, value arrays point at storage of their count); their content is arbitrary.
 
@@ -107,15 +107,17 @@ void runRequest(const Request& request, korv::fuzz::ByteReader& in, korv::fuzz::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::vector<std::uint64_t> elements(kArrayElements);
-    korv::fuzz::LiveApplet applet;
-    const int count = applet.api->getNrOfParameter(applet.cell());
-    if (count <= 0) {
-        std::abort();
-    }
-    korv::fuzz::ByteReader in(data, size);
-    while (!in.empty()) {
-        const Request request = takeRequest(in, applet, count);
-        runRequest(request, in, applet, elements);
+    for (const korv::testing::TestedApplet& tested : korv::testing::testedApplets()) {
+        korv::fuzz::LiveApplet applet(tested);
+        const int count = applet.api->getNrOfParameter(applet.cell());
+        if (count <= 0) {
+            std::abort();
+        }
+        korv::fuzz::ByteReader in(data, size);
+        while (!in.empty()) {
+            const Request request = takeRequest(in, applet, count);
+            runRequest(request, in, applet, elements);
+        }
     }
     return 0;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// A live mosaikframe instance on the simulated board for the fuzz targets that drive the exports.
+// A live applet instance on the simulated board for the fuzz targets that drive the exports; each
+// input goes through every tested applet in turn.
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "sim/control/SimControl.h"
-#include "tests/robustness/support/AppletLibrary.h"
+#include "tests/support/AppletLibrary.h"
+#include "tests/support/AppletList.h"
 
 namespace korv::fuzz {
 
@@ -14,17 +16,17 @@ namespace korv::fuzz {
 // an input's outcome does not depend on the inputs before it.
 class LiveApplet {
 public:
-    static const robustness::AppletExports* exports() {
+    static const testing::AppletExports* exports(const testing::TestedApplet& applet) {
         // Each instance loads and unloads the runtime library; holding it here keeps its code (and
         // the coverage counters the fuzzing engine clears between inputs) mapped for the process.
         static const bool runtimeHeld = os::loadLibraryByName("grabkit5").module != nullptr;
-        return runtimeHeld ? robustness::loadApplet(MOSAIKFRAME_FILE_NAME) : nullptr;
+        return runtimeHeld ? testing::loadApplet(applet.fileName) : nullptr;
     }
 
-    LiveApplet() {
-        api = exports();
+    explicit LiveApplet(const testing::TestedApplet& applet) {
+        api = exports(applet);
         if (api == nullptr) {
-            std::fprintf(stderr, "cannot load %s\n", MOSAIKFRAME_FILE_NAME);
+            std::fprintf(stderr, "cannot load %s\n", applet.fileName);
             std::abort();
         }
         korvSimResetAll();
@@ -43,9 +45,9 @@ public:
     LiveApplet(const LiveApplet&) = delete;
     LiveApplet& operator=(const LiveApplet&) = delete;
 
-    const robustness::AppletExports* api = nullptr;
-    robustness::Instance instance = nullptr;
-    robustness::Cell cell() { return &instance; }
+    const testing::AppletExports* api = nullptr;
+    testing::Instance instance = nullptr;
+    testing::Cell cell() { return &instance; }
 
 private:
     int board = 0;

@@ -10,37 +10,42 @@
 
 #include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
-#include "tests/engine/support/MosaikframeInstance.h"
+#include "tests/support/AppletOnBoard.h"
 
 namespace {
 
 namespace sdk = korv::sdk;
-using korv::engine::testing::applet;
-using korv::engine::testing::kTypeDouble;
-using korv::engine::testing::kTypeInt32;
-using korv::engine::testing::MosaikframeInstanceTest;
-using korv::engine::testing::readWriteLog;
-using korv::engine::testing::Write;
-using korv::engine::testing::WriteFilter;
-using korv::engine::testing::Writes;
+using korv::testing::AppletOnBoardTest;
+using korv::testing::kTypeDouble;
+using korv::testing::kTypeInt32;
+using korv::testing::readWriteLog;
+using korv::testing::Write;
+using korv::testing::WriteFilter;
+using korv::testing::Writes;
 
 constexpr int kOutOfRange = -6000;
 const std::string kPrefix = "Device1_Process0_";
 
-class AppletGeometryTest : public MosaikframeInstanceTest {
+class AppletGeometryTest : public AppletOnBoardTest {
 protected:
+    AppletGeometryTest() : AppletOnBoardTest("mosaikframe") {}
+
     void SetUp() override {
-        MosaikframeInstanceTest::SetUp();
-        if (HasFatalFailure()) return;
+        AppletOnBoardTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         korvSimClearWriteLog(board);
     }
 
-    int set(int32_t id, int32_t value) { return applet().set(&handle, id, &value, 0, kTypeInt32); }
-    int setDouble(int32_t id, double value) { return applet().set(&handle, id, &value, 0, kTypeDouble); }
+    int set(int32_t id, int32_t value) {
+        return api().setParameterWithType(&handle, id, &value, 0, kTypeInt32);
+    }
+    int setDouble(int32_t id, double value) {
+        return api().setParameterWithType(&handle, id, &value, 0, kTypeDouble);
+    }
 
     int32_t getInt(int32_t id) {
         int32_t value = -1;
-        EXPECT_EQ(applet().get(&handle, id, &value, 0, kTypeInt32), 0);
+        EXPECT_EQ(api().getParameterWithType(&handle, id, &value, 0, kTypeInt32), 0);
         return value;
     }
 

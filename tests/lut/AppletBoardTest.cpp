@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "applet/Exports.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
 #include "sim/control/SimControl.h"
+#include "tests/support/TestedApplets.h"
 
 namespace {
 
@@ -27,17 +27,17 @@ protected:
     void SetUp() override {
         korvSimResetAll();
         int error = 1;
-        instance = Std_entry(&board, &error, 0);
+        instance = api.stdEntry(&board, &error, 0);
         ASSERT_NE(instance, nullptr) << "start failed with " << error;
     }
     void TearDown() override {
-        if (instance) Fg_FreeGrabber(&instance);
+        if (instance) api.freeGrabber(&instance);
     }
     int set(int id, const void* value, int type = 2) {
-        return Fg_setParameterWithType(&instance, id, value, 0, type);
+        return api.setParameterWithType(&instance, id, value, 0, type);
     }
     int get(int id, void* value, int type = 2) {
-        return Fg_getParameterWithType(&instance, id, value, 0, type);
+        return api.getParameterWithType(&instance, id, value, 0, type);
     }
     uint64_t element(const char* name, uint32_t index) {
         uint64_t value = 0xdead;
@@ -45,7 +45,9 @@ protected:
         return value;
     }
 
-    korv::applet::FgTwWrapper* instance = nullptr;
+    const korv::testing::AppletExports& api =
+        korv::testing::exportsOf(korv::testing::testedAppletNamed("mosaikframe"));
+    void* instance = nullptr;
     int board = 0;
 };
 

@@ -1,4 +1,4 @@
-// Hostile calls through every export of mosaikframe: bad handle cells, null buffers, absurd ids,
+// Hostile calls through every export of each applet: bad handle cells, null buffers, absurd ids,
 // types, DMA indices and values. Each call must answer a code (never crash), and the instance must
 // keep working afterwards.
 
@@ -13,15 +13,16 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/robustness/support/LiveInstance.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestedApplets.h"
 
 namespace {
 
-using korv::robustness::AppletExports;
-using korv::robustness::Cell;
-using korv::robustness::Instance;
-using korv::robustness::LiveInstance;
-using korv::robustness::mosaikframe;
+using korv::testing::AppletExports;
+using korv::testing::AppletInstance;
+using korv::testing::Cell;
+using korv::testing::Instance;
+using korv::testing::TestedApplet;
 
 constexpr int kInvalidHandleCell = -2001;
 constexpr int kNotFound = -2070;
@@ -31,16 +32,18 @@ constexpr int kTypeInt32 = 1;
 constexpr int kTypeText = 6;
 constexpr int kTypeHandOut = 22;
 
-class BadInput : public ::testing::Test {
+// Parameters that name files (lookup tables, debug files) may be set to any bytes here: the applet
+// writes such files into a scratch folder, the working folder of each test, removed afterwards.
+class BadInput : public ::testing::TestWithParam<TestedApplet> {
 protected:
     void SetUp() override { korvSimResetAll(); }
-    const AppletExports& api = mosaikframe();
+    const AppletExports& api = korv::testing::exportsOf(GetParam());
+    korv::testing::ScratchFolder scratch{"badinput"};
 };
 
 // Every export that takes a cell, called with the given cell; each answers the bad-cell code, or
 // null / 0 where it returns a pointer or a mask.
-void expectEveryExportRefuses(Cell cell) {
-    const AppletExports& e = mosaikframe();
+void expectEveryExportRefuses(const AppletExports& e, Cell cell) {
     int value = 0;
     char text[64] = "FG_WIDTH";
     std::uint64_t size = 0;
@@ -86,27 +89,27 @@ void expectEveryExportRefuses(Cell cell) {
     EXPECT_EQ(e.getEventName(cell, 1), nullptr);
 }
 
-TEST_F(BadInput, BadCellsAreRefusedByEveryExport) {
+TEST_P(BadInput, BadCellsAreRefusedByEveryExport) {
     SCOPED_TRACE("null cell");
-    expectEveryExportRefuses(nullptr);
+    expectEveryExportRefuses(api, nullptr);
     Instance empty = nullptr;
     SCOPED_TRACE("cell holding null");
-    expectEveryExportRefuses(&empty);
+    expectEveryExportRefuses(api, &empty);
 
     // A cell whose instance was freed: the free empties it, so a second free and any later call
     // find nothing to act on.
-    LiveInstance live;
+    AppletInstance live(GetParam());
     ASSERT_TRUE(live.started());
     ASSERT_EQ(api.freeGrabber(live.cell()), 0);
     EXPECT_EQ(*live.cell(), nullptr);
     SCOPED_TRACE("cell after Fg_FreeGrabber");
-    expectEveryExportRefuses(live.cell());
+    expectEveryExportRefuses(api, live.cell());
 }
 
 // Typed access of every catalogued parameter (and of ids around every range border) with absurd
 // types, DMA indices and extreme values: every call answers 0 or a negative code.
-TEST_F(BadInput, TypedAccessWithAbsurdArgumentsAnswersCodes) {
-    LiveInstance live;
+TEST_P(BadInput, TypedAccessWithAbsurdArgumentsAnswersCodes) {
+    AppletInstance live(GetParam());
     ASSERT_TRUE(live.started());
     std::vector<int> ids = {INT_MIN, -1,      0,       1,       99,      999999, 1000000,
                             1000001, 1999999, 2000000, 2000001, 2999999, INT_MAX};
@@ -156,8 +159,8 @@ TEST_F(BadInput, TypedAccessWithAbsurdArgumentsAnswersCodes) {
     EXPECT_EQ(width, 512);
 }
 
-TEST_F(BadInput, TextsAndNamesFromTheHost) {
-    LiveInstance live;
+TEST_P(BadInput, TextsAndNamesFromTheHost) {
+    AppletInstance live(GetParam());
     ASSERT_TRUE(live.started());
     Cell cell = live.cell();
     // Handed-out texts: only a text the instance handed out may come back, once.
@@ -190,8 +193,8 @@ TEST_F(BadInput, TextsAndNamesFromTheHost) {
     }
 }
 
-TEST_F(BadInput, FilesAndBuffersFromTheHost) {
-    LiveInstance live;
+TEST_P(BadInput, FilesAndBuffersFromTheHost) {
+    AppletInstance live(GetParam());
     ASSERT_TRUE(live.started());
     Cell cell = live.cell();
     const struct {
@@ -233,7 +236,7 @@ TEST_F(BadInput, FilesAndBuffersFromTheHost) {
     EXPECT_LT(api.shadGetMaxLine(cell, nullptr), 0);
 }
 
-TEST_F(BadInput, InfoWithAbsurdQueriesAndNullCells) {
+TEST_P(BadInput, InfoWithAbsurdQueriesAndNullCells) {
     for (const int query : {INT_MIN, -1, 0, 1, 2, 3, 1000, INT_MAX}) {
         for (const int index : {INT_MIN, -1, 0, 1, INT_MAX}) {
             char value[4096] = {};
@@ -244,7 +247,7 @@ TEST_F(BadInput, InfoWithAbsurdQueriesAndNullCells) {
     }
 }
 
-TEST_F(BadInput, StartWithNullBoardOrErrorCell) {
+TEST_P(BadInput, StartWithNullBoardOrErrorCell) {
     Instance instance = api.stdEntry(nullptr, nullptr, 0);
     if (instance != nullptr) {
         EXPECT_EQ(api.freeGrabber(&instance), 0);
@@ -254,5 +257,7 @@ TEST_F(BadInput, StartWithNullBoardOrErrorCell) {
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(api.freeGrabber(&instance), 0);
 }
+
+KORV_INSTANTIATE_FOR_APPLETS(BadInput);
 
 }  // namespace

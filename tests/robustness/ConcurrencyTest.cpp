@@ -6,19 +6,20 @@
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/robustness/support/LiveInstance.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestedApplets.h"
 
 namespace {
 
-using korv::robustness::Cell;
-using korv::robustness::LiveInstance;
-using korv::robustness::mosaikframe;
+using korv::testing::AppletExports;
+using korv::testing::AppletInstance;
+using korv::testing::Cell;
+using korv::testing::TestedApplet;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 40;
@@ -28,14 +29,13 @@ constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
 
+// In the test's scratch folder, its working folder.
 std::string scratchFile(int thread) {
-    return (std::filesystem::temp_directory_path() / ("korv-concurrency-" + std::to_string(thread) + ".tcf"))
-        .string();
+    return "concurrency-" + std::to_string(thread) + ".tcf";
 }
 
 // One round of mixed work; failures are counted rather than asserted so that threads never stop early.
-void work(Cell cell, int thread, int round, std::atomic<int>& failures) {
-    const auto& api = mosaikframe();
+void work(const AppletExports& api, Cell cell, int thread, int round, std::atomic<int>& failures) {
     auto fail = [&](bool failed) { failures += failed ? 1 : 0; };
     int width = kWidths[(thread + round) % 2];
     fail(api.setParameterWithType(cell, kFgWidth, &width, 0, kTypeInt32) != 0);
@@ -67,38 +67,32 @@ void work(Cell cell, int thread, int round, std::atomic<int>& failures) {
 }
 
 // The applet's shadow of the packet mode equals the board's register.
-void expectAppletAndBoardAgree(LiveInstance& live) {
+void expectAppletAndBoardAgree(AppletInstance& live) {
     int mode = -1;
-    ASSERT_EQ(mosaikframe().getParameterWithType(live.cell(), kFgCxpTriggerPacketMode, &mode, 0, kTypeInt32),
-              0);
+    ASSERT_EQ(live.api.getParameterWithType(live.cell(), kFgCxpTriggerPacketMode, &mode, 0, kTypeInt32), 0);
     std::uint64_t onBoard = 99;
     ASSERT_EQ(korvSimReadInteger(live.boardHandle(), kPacketModeRegister, &onBoard), 0);
     EXPECT_EQ(static_cast<std::uint64_t>(mode), onBoard);
 }
 
-class Concurrency : public ::testing::Test {
+class Concurrency : public ::testing::TestWithParam<TestedApplet> {
 protected:
     void SetUp() override { korvSimResetAll(); }
-    void TearDown() override {
-        for (int thread = 0; thread < kThreads; ++thread) {
-            std::error_code ignored;
-            std::filesystem::remove(scratchFile(thread), ignored);
-        }
-    }
+    korv::testing::ScratchFolder scratch{"concurrency"};
 };
 
-TEST_F(Concurrency, OneInstanceManyThreads) {
-    LiveInstance live;
+TEST_P(Concurrency, OneInstanceManyThreads) {
+    AppletInstance live(GetParam());
     ASSERT_TRUE(live.started());
     for (int thread = 0; thread < kThreads; ++thread) {
-        ASSERT_EQ(mosaikframe().saveConfig(live.cell(), scratchFile(thread).c_str()), 0);
+        ASSERT_EQ(live.api.saveConfig(live.cell(), scratchFile(thread).c_str()), 0);
     }
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {
             for (int round = 0; round < kRounds; ++round) {
-                work(live.cell(), thread, round, failures);
+                work(live.api, live.cell(), thread, round, failures);
             }
         });
     }
@@ -109,18 +103,18 @@ TEST_F(Concurrency, OneInstanceManyThreads) {
     expectAppletAndBoardAgree(live);
 }
 
-TEST_F(Concurrency, InstancePerThread) {
+TEST_P(Concurrency, InstancePerThread) {
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {
-            LiveInstance live;
-            if (!live.started() || mosaikframe().saveConfig(live.cell(), scratchFile(thread).c_str()) != 0) {
+            AppletInstance live(GetParam());
+            if (!live.started() || live.api.saveConfig(live.cell(), scratchFile(thread).c_str()) != 0) {
                 ++failures;
                 return;
             }
             for (int round = 0; round < kRounds; ++round) {
-                work(live.cell(), thread, round, failures);
+                work(live.api, live.cell(), thread, round, failures);
             }
             expectAppletAndBoardAgree(live);
         });
@@ -130,5 +124,7 @@ TEST_F(Concurrency, InstancePerThread) {
     }
     EXPECT_EQ(failures.load(), 0);
 }
+
+KORV_INSTANTIATE_FOR_APPLETS(Concurrency);
 
 }  // namespace

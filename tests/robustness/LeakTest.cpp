@@ -9,17 +9,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "sim/control/SimControl.h"
 #include "sim/tracehub/TracehubControl.h"
-#include "tests/robustness/support/LiveInstance.h"
+#include "tests/support/TestedApplets.h"
 
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-using korv::robustness::Instance;
-using korv::robustness::mosaikframe;
+using korv::testing::AppletExports;
+using korv::testing::Instance;
+using korv::testing::TestedApplet;
 
 constexpr int kWarmUpCycles = 50;
 constexpr int kSkipDefaults = 1;
@@ -37,9 +40,9 @@ struct Scenario {
     int cycles;
 };
 
-void oneCycle(const Scenario& scenario, void* board) {
+void oneCycle(const AppletExports& api, const Scenario& scenario, void* board) {
     int error = 0;
-    Instance instance = mosaikframe().stdEntry(board, &error, scenario.flags);
+    Instance instance = api.stdEntry(board, &error, scenario.flags);
     // The logging stand-in keeps the lines it received for tests (up to a limit); not the applet's.
     struct ClearCaptured {
         ~ClearCaptured() { tracehubClearLog(); }
@@ -53,15 +56,15 @@ void oneCycle(const Scenario& scenario, void* board) {
     if (scenario.handOutTexts) {
         for (int i = 0; i < 3; ++i) {
             char* text = nullptr;
-            mosaikframe().getParameterWithType(&instance, kFgParamDescr, &text, 0, kTypeHandOut);
+            api.getParameterWithType(&instance, kFgParamDescr, &text, 0, kTypeHandOut);
         }
     }
-    ASSERT_EQ(mosaikframe().freeGrabber(&instance), 0);
+    ASSERT_EQ(api.freeGrabber(&instance), 0);
     // The simulated board logs every write for tests; that log is the stand-in's, not the applet's.
     korvSimClearWriteLog(board);
 }
 
-class StartFreeCycles : public ::testing::TestWithParam<Scenario> {
+class StartFreeCycles : public ::testing::TestWithParam<std::tuple<TestedApplet, Scenario>> {
 protected:
     void SetUp() override { korvSimResetAll(); }
     void TearDown() override {
@@ -71,18 +74,19 @@ protected:
 };
 
 TEST_P(StartFreeCycles, HeapAndBoardReturnToTheirLevel) {
-    const Scenario& scenario = GetParam();
+    const AppletExports& api = korv::testing::exportsOf(std::get<0>(GetParam()));
+    const Scenario& scenario = std::get<1>(GetParam());
     if (scenario.directAccess) {
         setenv("KORV_ENABLE_DRA", "1", 1);
     }
     korvSimSetInitFailure(scenario.failInit ? 1 : 0, -123);
     int board = 0;
     for (int i = 0; i < kWarmUpCycles; ++i) {
-        oneCycle(scenario, &board);
+        oneCycle(api, scenario, &board);
     }
     const std::size_t before = __sanitizer_get_current_allocated_bytes();
     for (int i = 0; i < scenario.cycles && !HasFatalFailure(); ++i) {
-        oneCycle(scenario, &board);
+        oneCycle(api, scenario, &board);
     }
     const std::size_t after = __sanitizer_get_current_allocated_bytes();
     EXPECT_LE(after, before + kAllowedGrowth) << "grew by " << (after - before) << " bytes";
@@ -92,13 +96,17 @@ TEST_P(StartFreeCycles, HeapAndBoardReturnToTheirLevel) {
 
 // A start with direct register access publishes every design register and costs several times more;
 // fewer cycles keep the test within its time and still expose a per-start leak.
-INSTANTIATE_TEST_SUITE_P(Scenarios, StartFreeCycles,
-                         ::testing::Values(Scenario{"defaults", 0, false, false, false, 1000},
-                                           Scenario{"noDefaults", kSkipDefaults, false, false, false, 1000},
-                                           Scenario{"directAccess", 0, true, false, false, 300},
-                                           Scenario{"textsNotHandedBack", kSkipDefaults, false, false, true,
-                                                    500},
-                                           Scenario{"failingInit", 0, false, true, false, 1000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, StartFreeCycles,
+    ::testing::Combine(
+        ::testing::ValuesIn(korv::testing::testedApplets().begin(), korv::testing::testedApplets().end()),
+        ::testing::Values(Scenario{"defaults", 0, false, false, false, 1000},
+                          Scenario{"noDefaults", kSkipDefaults, false, false, false, 1000},
+                          Scenario{"directAccess", 0, true, false, false, 300},
+                          Scenario{"textsNotHandedBack", kSkipDefaults, false, false, true, 500},
+                          Scenario{"failingInit", 0, false, true, false, 1000})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace

@@ -15,17 +15,15 @@
 
 #include "paraminfo/ParameterNode.h"
 #include "tests/applet/TestEnvironment.h"
-#include "tests/engine/support/LoadedMosaikframe.h"
+#include "tests/support/TestedApplets.h"
 #include "tests/treeinfo/TreeXmlCheck.h"
 
 namespace {
 
 using Cell = void**;
-using korv::engine::testing::findExport;
-using korv::engine::testing::mosaikframeModule;
 
+// The exports these tests call, with the tree's own record type.
 struct Applet {
-    void* module = nullptr;
     void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
     int (*info)(int query, int index, unsigned int flag, void* value, void* data) = nullptr;
     int (*freeGrabber)(Cell) = nullptr;
@@ -33,12 +31,14 @@ struct Applet {
     int (*parameterInfoXml)(Cell, int port, char* buffer, std::uint64_t* size) = nullptr;
 
     Applet() {
-        module = mosaikframeModule();
-        findExport(stdEntry, "Std_entry");
-        findExport(info, "Info");
-        findExport(freeGrabber, "Fg_FreeGrabber");
-        findExport(parameterInfo, "Fg_getParameterInfo");
-        findExport(parameterInfoXml, "Fg_getParameterInfoXML");
+        const korv::testing::TestedApplet* tested = korv::testing::findTestedApplet("mosaikframe");
+        if (tested == nullptr) return;
+        const korv::testing::AppletExports& api = korv::testing::exportsOf(*tested);
+        stdEntry = api.stdEntry;
+        info = api.info;
+        freeGrabber = api.freeGrabber;
+        parameterInfo = reinterpret_cast<ParameterNode* (*)(Cell, int)>(api.getParameterInfo);
+        parameterInfoXml = api.getParameterInfoXML;
     }
 
     static std::string binDir() {
@@ -91,7 +91,6 @@ std::string xmlOf(Instance& instance) {
 }  // namespace
 
 TEST(MosaikframeApplet, LoadsAndExportsWhatTheHostNeeds) {
-    ASSERT_NE(applet().module, nullptr);
     ASSERT_NE(applet().stdEntry, nullptr);
     ASSERT_NE(applet().info, nullptr);
     ASSERT_NE(applet().parameterInfo, nullptr);

@@ -8,23 +8,24 @@
 
 #include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
-#include "tests/engine/support/MosaikframeInstance.h"
+#include "tests/support/AppletOnBoard.h"
 
 namespace {
 
 namespace sdk = korv::sdk;
-using korv::engine::testing::applet;
-using korv::engine::testing::kTypeDouble;
-using korv::engine::testing::kTypeInt32;
-using korv::engine::testing::MosaikframeInstanceTest;
-using korv::engine::testing::readWriteLog;
-using korv::engine::testing::WriteFilter;
-using korv::engine::testing::Writes;
+using korv::testing::AppletOnBoardTest;
+using korv::testing::kTypeDouble;
+using korv::testing::kTypeInt32;
+using korv::testing::readWriteLog;
+using korv::testing::WriteFilter;
+using korv::testing::Writes;
 
 const std::string kPrefix = "Device1_Process1_Trigger_";
 
-class AppletTriggerTest : public MosaikframeInstanceTest {
+class AppletTriggerTest : public AppletOnBoardTest {
 protected:
+    AppletTriggerTest() : AppletOnBoardTest("mosaikframe") {}
+
     // Trigger-block writes since the last clear, by name after the prefix.
     Writes triggerWrites() { return readWriteLog(board, kPrefix, WriteFilter::PrefixedOnly); }
 };
@@ -34,7 +35,8 @@ TEST_F(AppletTriggerTest, StartLeavesTheGeneratorStoppedAndTheSelectsReported) {
                                        {"TriggerCam0_Generators_ClearQueuePulse_Mode", 1},
                                        {"TriggerCam0_PulseFormGenerators_Clear_Mode", 0}}));
     int32_t select = 0;
-    EXPECT_EQ(applet().get(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_0, &select, 0, kTypeInt32), 0);
+    EXPECT_EQ(api().getParameterWithType(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_0, &select, 0, kTypeInt32),
+              0);
     EXPECT_EQ(select, 60);
 }
 
@@ -117,16 +119,17 @@ TEST_F(AppletTriggerTest, HostSetsReachTheBoardInOrder) {
     for (const Step& step : steps) {
         korvSimClearWriteLog(board);
         int32_t integer = static_cast<int32_t>(step.value);
-        int code = step.real ? applet().set(&handle, step.id, &step.value, 0, kTypeDouble)
-                             : applet().set(&handle, step.id, &integer, 0, kTypeInt32);
+        int code = step.real ? api().setParameterWithType(&handle, step.id, &step.value, 0, kTypeDouble)
+                             : api().setParameterWithType(&handle, step.id, &integer, 0, kTypeInt32);
         EXPECT_EQ(code, step.code) << step.name;
         EXPECT_EQ(triggerWrites(), step.writes) << step.name;
     }
     double rate = 0.0;
-    EXPECT_EQ(applet().get(&handle, sdk::FG_TRIGGER_FRAMESPERSECOND, &rate, 0, kTypeDouble), 0);
+    EXPECT_EQ(api().getParameterWithType(&handle, sdk::FG_TRIGGER_FRAMESPERSECOND, &rate, 0, kTypeDouble), 0);
     EXPECT_EQ(rate, 8.000000000000002);
     int32_t reported = 0;
-    EXPECT_EQ(applet().get(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_3, &reported, 0, kTypeInt32), 0);
+    EXPECT_EQ(api().getParameterWithType(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_3, &reported, 0, kTypeInt32),
+              0);
     EXPECT_EQ(reported, 62);
 }
 

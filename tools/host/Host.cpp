@@ -77,7 +77,7 @@ int usage() {
                  "  xml     <applet> [port]                   print the GenApi XML of a port\n"
                  "  info    <applet> [query [index [flag]]]   query Info (no query: the identity)\n"
                  "  free    <applet>                          open and free an instance\n"
-                 "  demo    <applet>                          run a short example session\n");
+                 "  demo    <applet> [<applet>...]            run a short example session on each\n");
     return kExitUsage;
 }
 
@@ -346,10 +346,31 @@ constexpr DemoValue kDemoGeometry[] = {
     {.name = "FG_XOFFSET", .value = "64", .type = kTypeInt32},
 };
 
-constexpr DemoValue kDemoTrigger[] = {
-    {.name = "FG_AREATRIGGERMODE", .value = "1", .type = kTypeInt32},  // ATM_GENERATOR
-    {.name = "FG_TRIGGER_FRAMESPERSECOND", .value = "25", .type = kTypeDouble},
+// The trigger steps by the trigger system the applet has: frames of an area-scan camera, lines of a
+// line-scan camera.
+struct DemoTrigger {
+    const char* title;
+    DemoValue values[2];
 };
+
+constexpr DemoTrigger kDemoTriggers[] = {
+    {.title = "area trigger mode 1 (ATM_GENERATOR) at 25 frames per second",
+     .values = {{.name = "FG_AREATRIGGERMODE", .value = "1", .type = kTypeInt32},
+                {.name = "FG_TRIGGER_FRAMESPERSECOND", .value = "25", .type = kTypeDouble}}},
+    {.title = "line trigger mode 1 (GRABBER_CONTROLLED), a line every 100 us",
+     .values = {{.name = "FG_LINETRIGGERMODE", .value = "1", .type = kTypeInt32},
+                {.name = "FG_LINEPERIODE", .value = "100", .type = kTypeDouble}}},
+};
+
+// The first trigger whose parameters the applet has; null when it has none of them.
+const DemoTrigger* demoTriggerOf(Session& s) {
+    for (const DemoTrigger& trigger : kDemoTriggers) {
+        if (s.f.Fg_getParameterIdByName(s.cell(), trigger.values[0].name) > 0) {
+            return &trigger;
+        }
+    }
+    return nullptr;
+}
 
 constexpr int kDemoListed = 8;
 constexpr const char* kDemoFile = "korv-host-demo.tcf";
@@ -449,8 +470,11 @@ int demo(const AppletLibrary& library) {
 
     std::printf("\n== geometry: write, then read back\n");
     step(writeAndReadBack(first, kDemoGeometry));
-    std::printf("\n== trigger: area trigger mode 1 (ATM_GENERATOR) at 25 frames per second\n");
-    step(writeAndReadBack(first, kDemoTrigger));
+    const DemoTrigger* trigger = demoTriggerOf(first);
+    if (trigger != nullptr) {
+        std::printf("\n== trigger: %s\n", trigger->title);
+        step(writeAndReadBack(first, trigger->values));
+    }
 
     std::printf("\n== save the configuration, load it into a second instance\n");
     step(saveConfig(first, kDemoFile));
@@ -463,8 +487,11 @@ int demo(const AppletLibrary& library) {
     step(loadConfig(second, kDemoFile));
     std::printf("after loading, in the second instance:\n  ");
     step(getParameter(second, "FG_WIDTH", kTypeInt32));
-    std::printf("  ");
-    step(getParameter(second, "FG_TRIGGER_FRAMESPERSECOND", kTypeDouble));
+    if (trigger != nullptr) {
+        std::printf("  ");
+        step(getParameter(second, trigger->values[1].name, trigger->values[1].type));
+    }
+    std::remove(kDemoFile);
 
     std::printf("\n== parameter description and Info\n");
     step(printXmlSize(first));
@@ -477,11 +504,30 @@ int demo(const AppletLibrary& library) {
     return status;
 }
 
+// The demo on each named applet in turn; fails when one of them fails.
+int demoEach(int count, char** paths) {
+    int status = kExitOk;
+    for (int i = 0; i < count; ++i) {
+        std::printf("%s== applet %s\n", i > 0 ? "\n" : "", paths[i]);
+        const AppletLibrary library(paths[i]);
+        if (!library.ok()) {
+            std::fprintf(stderr, "korv-host: %s\n", library.error().c_str());
+            status = kExitFailed;
+        } else if (demo(library) != kExitOk) {
+            status = kExitFailed;
+        }
+    }
+    return status;
+}
+
 int run(int argc, char** argv) {
     if (argc < 3) {
         return usage();
     }
     const std::string command = argv[1];
+    if (command == "demo") {
+        return demoEach(argc - 2, argv + 2);
+    }
     AppletLibrary library(argv[2]);
     if (!library.ok()) {
         std::fprintf(stderr, "korv-host: %s\n", library.error().c_str());
@@ -489,9 +535,6 @@ int run(int argc, char** argv) {
     }
     const int rest = argc - 3;
     char** args = argv + 3;
-    if (command == "demo") {
-        return demo(library);
-    }
     if (command == "info") {
         return rest == 0 ? printIdentity(library.fn()) : queryInfo(library.fn(), rest, args);
     }

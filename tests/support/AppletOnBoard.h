@@ -1,8 +1,8 @@
 #pragma once
 
-// A mosaikframe instance started on the simulated board through the exports a host uses, and the
-// board's ordered write log read back as (name, value) writes. Tests that include this define
-// MOSAIKFRAME_FILE_NAME and link korvsim_board.
+// An applet of the list started on the simulated board through the exports a host uses, and the
+// board's ordered write log read back as (name, value) writes. Tests that include this link the
+// applet list (korv_test_over_applets) and korvsim_board.
 
 #include <gtest/gtest.h>
 
@@ -12,37 +12,13 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/engine/support/LoadedMosaikframe.h"
+#include "tests/support/TestedApplets.h"
 
-namespace korv::engine::testing {
-
-using Cell = void**;
+namespace korv::testing {
 
 inline constexpr int kTypeInt32 = 2;
 inline constexpr int kTypeDouble = 5;
 inline constexpr int kSkipDefaults = 1;
-
-// The exports the instance tests call, looked up once for the process.
-struct MosaikframeExports {
-    void* module = nullptr;
-    void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
-    int (*freeGrabber)(Cell) = nullptr;
-    int (*set)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
-    int (*get)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
-
-    MosaikframeExports() {
-        module = mosaikframeModule();
-        findExport(stdEntry, "Std_entry");
-        findExport(freeGrabber, "Fg_FreeGrabber");
-        findExport(set, "Fg_setParameterWithType");
-        findExport(get, "Fg_getParameterWithType");
-    }
-};
-
-inline MosaikframeExports& applet() {
-    static MosaikframeExports loaded;
-    return loaded;
-}
 
 struct Write {
     std::string name;
@@ -77,24 +53,35 @@ inline Writes readWriteLog(void* board, const std::string& prefix, WriteFilter f
     return result;
 }
 
-// Starts an instance on a freshly reset simulated board before each test and frees it after.
-class MosaikframeInstanceTest : public ::testing::Test {
+// Starts the named applet (without its defaults) on a freshly reset simulated board before each
+// test and frees it after. A fixture of one applet passes its name: AppletOnBoardTest("mosaikframe").
+class AppletOnBoardTest : public ::testing::Test {
 protected:
+    explicit AppletOnBoardTest(const char* appletName) : appletName(appletName) {}
+
+    const AppletExports& api() const { return *exports; }
+
     int boardCell = 0;
     void* board = &boardCell;
     void* handle = nullptr;
 
     void SetUp() override {
-        ASSERT_NE(applet().module, nullptr);
+        const TestedApplet* applet = findTestedApplet(appletName);
+        if (applet == nullptr) GTEST_SKIP() << appletName << " is not built";
+        exports = &exportsOf(*applet);
         korvSimResetAll();
         int error = 1;
-        handle = applet().stdEntry(board, &error, kSkipDefaults);
+        handle = exports->stdEntry(board, &error, kSkipDefaults);
         ASSERT_NE(handle, nullptr) << error;
     }
 
     void TearDown() override {
-        if (handle != nullptr) applet().freeGrabber(&handle);
+        if (handle != nullptr) exports->freeGrabber(&handle);
     }
+
+private:
+    const char* appletName;
+    const AppletExports* exports = nullptr;
 };
 
-}  // namespace korv::engine::testing
+}  // namespace korv::testing

@@ -1,14 +1,17 @@
 #pragma once
 
 // A loaded applet library and its exports, resolved by name the way a host resolves them. Shared by
-// the robustness tests, the fuzz targets and the benchmarks.
+// the applet-level tests, the fuzz targets and the benchmarks.
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/os/Os.h"
 
-namespace korv::robustness {
+namespace korv::testing {
 
 using Instance = void*;
 using Cell = Instance*;
@@ -104,14 +107,21 @@ inline std::string stageFolder() {
     return cut == std::string::npos ? std::string{} : self->substr(0, cut + 1);
 }
 
-// The applet, loaded once for the process and never unloaded (as a host keeps it).
+// The applet, loaded once per file for the process and never unloaded (as a host keeps it); null
+// when it cannot be loaded or lacks an export. The table outlives every static that uses it.
 inline const AppletExports* loadApplet(const std::string& fileName) {
-    static AppletExports exports;
-    static const bool loaded = [&] {
+    static std::mutex guard;
+    static auto* const loaded = new std::map<std::string, std::unique_ptr<AppletExports>>;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& slot = (*loaded)[fileName];
+    if (!slot) {
+        auto exports = std::make_unique<AppletExports>();
         const auto result = os::loadLibraryFile(stageFolder() + fileName);
-        return result.module != nullptr && resolveExports(result.module, exports);
-    }();
-    return loaded ? &exports : nullptr;
+        if (result.module != nullptr && resolveExports(result.module, *exports)) {
+            slot = std::move(exports);
+        }
+    }
+    return slot.get();
 }
 
-}  // namespace korv::robustness
+}  // namespace korv::testing

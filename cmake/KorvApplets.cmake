@@ -1,0 +1,80 @@
+# The applets that the applet-level tests, the example host's demo test, the benchmarks and the fuzz
+# targets run over. Adding an applet is one line in this list; a listed applet that is not built
+# (no target of its name) is left out.
+set(KORV_APPLETS
+  mosaikframe
+)
+
+# The listed applets that are built, in list order.
+function(korv_built_applets out)
+  set(built)
+  foreach(applet ${KORV_APPLETS})
+    if(TARGET ${applet})
+      list(APPEND built ${applet})
+    endif()
+  endforeach()
+  set(${out} ${built} PARENT_SCOPE)
+endfunction()
+
+# korv_applet_list_library(): the library korv_applet_list, whose testedApplets() (declared in
+# tests/support/AppletList.h) names every built applet and its library file. Made once.
+function(korv_applet_list_library)
+  if(TARGET korv_applet_list)
+    return()
+  endif()
+  korv_built_applets(applets)
+  set(rows "")
+  foreach(applet ${applets})
+    string(APPEND rows "    {\"${applet}\", \"$<TARGET_FILE_NAME:${applet}>\"},\n")
+  endforeach()
+  set(source ${CMAKE_BINARY_DIR}/applet-list/TestedApplets.cpp)
+  file(GENERATE OUTPUT ${source} CONTENT "// Generated from KORV_APPLETS (cmake/KorvApplets.cmake).
+#include \"tests/support/AppletList.h\"
+
+namespace korv::testing {
+
+namespace {
+const TestedApplet applets[] = {
+${rows}    {nullptr, nullptr},
+};
+}  // namespace
+
+std::span<const TestedApplet> testedApplets() {
+    return {applets, sizeof applets / sizeof applets[0] - 1};
+}
+
+}  // namespace korv::testing
+")
+  add_library(korv_applet_list STATIC ${source})
+  target_link_libraries(korv_applet_list PUBLIC korv_platform)
+  if(applets)
+    add_dependencies(korv_applet_list ${applets})
+  endif()
+  foreach(runtime grabkit5 aprun korv_hw)
+    if(TARGET ${runtime})
+      add_dependencies(korv_applet_list ${runtime})
+    endif()
+  endforeach()
+endfunction()
+
+# korv_test_over_applets(<target> [TEST <ctest name>...]): <target> runs over every built applet: it
+# links the list, is built after the applets and the runtime, and its tests find the runtime.
+function(korv_test_over_applets target)
+  cmake_parse_arguments(A "" "" "TEST" ${ARGN})
+  korv_applet_list_library()
+  target_link_libraries(${target} PRIVATE korv_applet_list)
+  foreach(test ${A_TEST})
+    if(NOT KORV_WINDOWS)
+      # The sanitizer's dlopen hides $ORIGIN: name the stage folder for the runtime library.
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LD_LIBRARY_PATH=${KORV_BIN_DIR}")
+    endif()
+  endforeach()
+endfunction()
+
+# korv_add_applet_test(NAME <name> SOURCES <files...> [LIBS <targets...>]): a test executable that
+# runs over every built applet (see korv_add_test).
+function(korv_add_applet_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  korv_add_test(NAME ${T_NAME} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
+  korv_test_over_applets(${T_NAME} TEST ${T_NAME})
+endfunction()

@@ -1,0 +1,87 @@
+#pragma once
+
+// Test helpers over the applets of the list (tests/support/AppletList.h): their exports, an instance,
+// and parameterised suites that run once per applet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "tests/support/AppletLibrary.h"
+#include "tests/support/AppletList.h"
+
+namespace korv::testing {
+
+// The listed applet of that name; null when it is not built.
+inline const TestedApplet* findTestedApplet(std::string_view name) {
+    for (const TestedApplet& applet : testedApplets()) {
+        if (name == applet.name) return &applet;
+    }
+    return nullptr;
+}
+
+// The listed applet of that name, for tests of one applet; the test fails and the process stops when
+// it is not built.
+inline const TestedApplet& testedAppletNamed(const char* name) {
+    const TestedApplet* applet = findTestedApplet(name);
+    if (applet == nullptr) {
+        ADD_FAILURE() << name << " is not built";
+        std::abort();
+    }
+    return *applet;
+}
+
+// The applet's exports; a test that cannot load it fails and the process stops (nothing else can run).
+inline const AppletExports& exportsOf(const TestedApplet& applet) {
+    const AppletExports* exports = loadApplet(applet.fileName);
+    if (exports == nullptr) {
+        ADD_FAILURE() << "cannot load " << applet.fileName;
+        std::abort();
+    }
+    return *exports;
+}
+
+// Names the instances of a parameterised test after the applet: Suite/Test/mosaikframe.
+struct AppletParamName {
+    std::string operator()(const ::testing::TestParamInfo<TestedApplet>& info) const {
+        return info.param.name;
+    }
+};
+
+// One started instance of an applet on its own simulated board; freed with the object.
+class AppletInstance {
+public:
+    explicit AppletInstance(const TestedApplet& applet, int flags = 0) : api(exportsOf(applet)) {
+        instance = api.stdEntry(&board, &error, flags);
+    }
+    ~AppletInstance() {
+        if (instance != nullptr) {
+            api.freeGrabber(&instance);
+        }
+    }
+    AppletInstance(const AppletInstance&) = delete;
+    AppletInstance& operator=(const AppletInstance&) = delete;
+
+    bool started() const { return instance != nullptr; }
+    Cell cell() { return &instance; }
+    void* boardHandle() { return &board; }
+    int startError() const { return error; }
+
+    const AppletExports& api;
+
+private:
+    int board = 0;
+    int error = 0;
+    Instance instance = nullptr;
+};
+
+}  // namespace korv::testing
+
+// Runs a parameterised suite once per tested applet.
+#define KORV_INSTANTIATE_FOR_APPLETS(suite)                                                \
+    INSTANTIATE_TEST_SUITE_P(Applets, suite,                                               \
+                             ::testing::ValuesIn(::korv::testing::testedApplets().begin(), \
+                                                 ::korv::testing::testedApplets().end()),  \
+                             ::korv::testing::AppletParamName())
