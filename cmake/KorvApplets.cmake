@@ -71,10 +71,24 @@ function(korv_test_over_applets target)
   endforeach()
 endfunction()
 
-# korv_add_applet_test(NAME <name> SOURCES <files...> [LIBS <targets...>]): a test executable that
-# runs over every built applet (see korv_add_test).
+# korv_add_applet_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [SPLIT]): a test executable
+# that runs over every built applet (see korv_add_test). With SPLIT, a long test runs as one CTest
+# test per applet in the native build, <name>_<applet>, so that the applets run in parallel; its
+# parameterised tests are named after the applet (".../<applet>" or ".../<applet>_<case>"). Under wine
+# it stays one test, one start.
 function(korv_add_applet_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SPLIT" "NAME" "SOURCES;LIBS" ${ARGN})
   korv_add_test(NAME ${T_NAME} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
   korv_test_over_applets(${T_NAME} TEST ${T_NAME})
+  if(T_SPLIT AND NOT KORV_WINDOWS)
+    get_test_property(${T_NAME} ENVIRONMENT environment)
+    get_test_property(${T_NAME} TIMEOUT timeout)
+    set_tests_properties(${T_NAME} PROPERTIES DISABLED TRUE)
+    korv_built_applets(applets)
+    foreach(applet ${applets})
+      add_test(NAME ${T_NAME}_${applet} COMMAND ${T_NAME} "--gtest_filter=*/${applet}:*/${applet}_*"
+        WORKING_DIRECTORY ${KORV_BIN_DIR})
+      set_tests_properties(${T_NAME}_${applet} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+    endforeach()
+  endif()
 endfunction()

@@ -72,6 +72,27 @@ endfunction()
 # Every target includes by paths rooted at the repository: #include "platform/templates/Locks.h".
 include_directories(${CMAKE_SOURCE_DIR})
 
+# The functions every applet exports (declared in applet/Exports.h).
+set(KORV_APPLET_EXPORTS
+  Std_entry Info Fg_getAppletId Fg_setParameterWithType Fg_getParameterWithType
+  Fg_freeParameterStringWithType Fg_getNrOfParameter Fg_getParameterName Fg_getParameterId
+  Fg_getParameterIdByName Fg_getStatusEx Fg_saveConfig Fg_loadConfig Fg_AcquireEx Fg_stopAcquireEx
+  Fg_getLastPicNumberEx Fg_getLastPicNumberBlockingEx Fg_FreeGrabber Fg_getLastErrorNumber
+  Fg_getParameterInfo Fg_getParameterInfoXML Fg_AllocShading Fg_FreeShading Shad_SetSubValueLine
+  Shad_SetMultValueLine Shad_SetFixedPatternNoiseLine Shad_GetMaxLine Shad_GetAccess Shad_FreeAccess
+  Shad_WriteActLine Fg_getEventMask Fg_getEventName)
+if(NOT KORV_WINDOWS)
+  set(KORV_APPLET_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/applet-exports.map)
+  list(JOIN KORV_APPLET_EXPORTS ";\n    " applet_export_lines)
+  file(WRITE ${KORV_APPLET_VERSION_SCRIPT}.in "{\n  global:\n    ${applet_export_lines};\n  local: *;\n};\n")
+  configure_file(${KORV_APPLET_VERSION_SCRIPT}.in ${KORV_APPLET_VERSION_SCRIPT} COPYONLY)
+  # Objects with static data in inline functions or templates otherwise carry GNU unique symbols,
+  # which keep a library mapped after its last dlclose.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-gnu-unique)
+  endif()
+endif()
+
 # korv_shared_library(<name> [PLUGIN] SOURCES <files...>)
 # A runtime library stand-in is "<name>.dll" on Windows and "lib<name>.so" on Linux, the names the
 # library loader maps to. An applet (PLUGIN) is "<name>.dll" or "<name>.so": its file name, without
@@ -81,6 +102,12 @@ function(korv_shared_library name)
   add_library(${name} SHARED ${L_SOURCES})
   if(KORV_WINDOWS OR L_PLUGIN)
     set_target_properties(${name} PROPERTIES PREFIX "")
+  endif()
+  if(L_PLUGIN AND NOT KORV_WINDOWS)
+    # An applet shows a host its 32 functions and nothing else, as the DLL does: the static libraries
+    # it is built from keep their symbols to themselves.
+    target_link_options(${name} PRIVATE "-Wl,--version-script=${KORV_APPLET_VERSION_SCRIPT}")
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KORV_APPLET_VERSION_SCRIPT})
   endif()
   if(KORV_WINDOWS)
     set_target_properties(${name} PROPERTIES IMPORT_PREFIX "lib")

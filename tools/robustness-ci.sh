@@ -11,4 +11,4 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_S
   -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
 cmake --build "$build" -j "$(nproc)" --target robustness_concurrency_test
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  ctest --test-dir "$build" -R '^robustness_concurrency_test$' --output-on-failure
+  ctest --test-dir "$build" -R '^robustness_concurrency_test' --output-on-failure -j "$(nproc)"
