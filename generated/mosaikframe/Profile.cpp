@@ -1,9 +1,9 @@
+#include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/persist/Persistence.h"
 #include "generated/common/tree/TreeHook.h"
-#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/CamSimProfile.h"
+#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/LutProfile.h"
@@ -25,11 +25,8 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys,
-    geometryHandlerRegisters,
-    areatrigger::kAreaTriggerRegisterKeys,
-    lutHandlerRegisters,
-    statusHandlerRegisters,
+    plainHandlerRegisterKeys, geometryHandlerRegisters, areatrigger::kAreaTriggerRegisterKeys,
+    lutHandlerRegisters,      statusHandlerRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -57,6 +54,8 @@ const AppletProfile appletProfile{
 
 }  // namespace
 
-const AppletProfile& profile() { return appletProfile; }
+const AppletProfile& profile() {
+    return appletProfile;
+}
 
 }  // namespace korv::mosaikframe
