@@ -1,4 +1,5 @@
 #include "generated/common/areatrigger/AreaDesignReadOut.h"
+#include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/persist/Persistence.h"
 #include "generated/common/tree/TreeHook.h"
@@ -25,8 +26,9 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys, geometryHandlerRegisters, areatrigger::kAreaTriggerRegisterKeys,
-    lutHandlerRegisters,      statusHandlerRegisters,
+    plainHandlerRegisterKeys,     engine::kGeometryRegisters,
+    engine::kBayerPhaseRegisters, areatrigger::kAreaTriggerRegisterKeys,
+    lutHandlerRegisters,          statusHandlerRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -34,7 +36,7 @@ const AppletProfile appletProfile{
     .params = paramRows,
     .registers = registerRows,
     .enumTables = enumTables,
-    .events = eventRows,
+    .events = areatrigger::kAreaEventRows,
     .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
     .geometry = &geometryProfile,

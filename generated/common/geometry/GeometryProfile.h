@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "generated/common/RegisterKeys.h"
+
 namespace korv::geometry {
 
 // Which value chooses the write order of SensorHeight against the mirror registers when the buffer
@@ -46,6 +48,49 @@ struct GeometryProfile {
     // Run by the height and y-offset setters after the buffer group is written (null: nothing); a
     // thrown code fails the setter like a failed buffer write.
     void (*afterVerticalWrite)(ParameterEngine& engine) = nullptr;
+};
+
+}  // namespace korv::engine
+
+namespace korv::engine {
+
+// Every register the geometry, output-format and camera-simulator handlers use by key.
+inline constexpr Reg kGeometryRegisters[] = {
+    Reg::BufferSensorWidth,
+    Reg::BufferSensorHeight,
+    Reg::BufferXMirror,
+    Reg::BufferYMirror,
+    Reg::BufferPixelFormat,
+    Reg::BufferXLength,
+    Reg::BufferXOffset,
+    Reg::BufferYLength,
+    Reg::BufferYOffset,
+    Reg::BufferDRAMDRAMA0RamAddressWidth,
+    Reg::BufferDRAMDRAMA0RamDataWidth,
+    Reg::BufferLinkPixelSpaceParallelism,
+    Reg::OutputFormatDynamicShiftShiftValue,
+    Reg::OutputFormatFGFORMATSelectSource,
+    Reg::CameraSimulatorEnableSelectSource,
+    Reg::CameraSimulatorEnableXEnableValue,
+    Reg::CameraSimulatorYDivisor,
+    Reg::CameraSimulatorOffsetValue,
+    Reg::CameraSimulatorFrameDivisor,
+    Reg::CameraSimulatorControlPixelClockMode,
+    Reg::CameraSimulatorTriggerValveFreeRunSelect,
+    Reg::CameraSimulatorTriggerValveTriggerValveMode,
+    Reg::CameraSimulatorSizeImageWidth,
+    Reg::CameraSimulatorLineGapNumber,
+    Reg::CameraSimulatorSizeImageHeight,
+    Reg::CameraSimulatorFrameGapNumber,
+    Reg::CameraSimulatorPixelFrequencyActivePixelNumber,
+    Reg::CameraSimulatorPixelFrequencyRepeatPatDivisor,
+    Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
+};
+
+// The registers of the Bayer phase, for applets whose profile has one.
+inline constexpr Reg kBayerPhaseRegisters[] = {
+    Reg::BayerWhiteBayerInit,
+    Reg::BayerBayerBayerInit,
 };
 
 }  // namespace korv::engine
