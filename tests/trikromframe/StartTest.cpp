@@ -143,7 +143,7 @@ TEST(TrikromframeStart, ForcedExternalDesignIsTheHapFileInTheWorkingFolder) {
     fs::current_path(scratch);
     {
         korv::applet::testing::ScopedEnvironment force("__KORV_FORCE_EXTERNAL_HAP", "0");
-        const korv::robustness::AppletExports* api = korv::robustness::loadApplet(TRIKROMFRAME_FILE_NAME);
+        const korv::testing::AppletExports* api = korv::testing::loadApplet(TRIKROMFRAME_FILE_NAME);
         ASSERT_NE(api, nullptr);
         int board = 0;
         int error = 0;
