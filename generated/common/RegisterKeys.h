@@ -165,6 +165,7 @@ enum class Reg : uint16_t {
     // Keys first used by trikromframe.
 
     // Keys first used by monokromframe.
+    LookupTableLookupTableLUTcontent,
 
     // Keys first used by the line-scan trigger and I/O block.
 

@@ -171,6 +171,7 @@ inline constexpr int32_t FG_DEBUGSAVECONFIG = 900013;
 // Ids first used by trikromframe.
 
 // Ids first used by monokromframe.
+inline constexpr int32_t FG_LUT_VALUE = 300001;
 
 // Ids first used by the line-scan trigger and I/O block.
 

@@ -1,14 +1,16 @@
+#include "generated/common/areatrigger/AreaTriggerEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/debug/ProcessZeroDebug.h"
+#include "generated/common/geometry/GeometryRegisters.h"
 #include "generated/common/persist/Persistence.h"
+#include "generated/common/status/SingleCameraStatus.h"
 #include "generated/common/tree/TreeHook.h"
-#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/CamSimProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/LutProfile.h"
 #include "generated/mosaikframe/PersistTable.h"
-#include "generated/mosaikframe/StatusProfile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
 #include "generated/mosaikframe/TriggerProfile.h"
@@ -26,10 +28,11 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
     plainHandlerRegisterKeys,
-    geometryHandlerRegisters,
+    geometry::kGeometryRegisterKeys,
+    geometry::kBayerPhaseRegisterKeys,
     areatrigger::kAreaTriggerRegisterKeys,
     lutHandlerRegisters,
-    statusHandlerRegisters,
+    status::singleCameraStatusRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -37,14 +40,14 @@ const AppletProfile appletProfile{
     .params = paramRows,
     .registers = registerRows,
     .enumTables = enumTables,
-    .events = eventRows,
+    .events = areatrigger::kAreaEventRows,
     .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
     .geometry = &geometryProfile,
     .cameraSimulator = &cameraSimulatorProfile,
     .lut = &lutProfile,
-    .debug = &debugProfile,
-    .status = &statusProfile,
+    .debug = &debug::processZeroDebugProfile,
+    .status = &status::singleCameraStatusProfile,
     .tree = &treeProfile,
     // `.info` stays empty: Info answers through the applet definition and needs no instance.
     .persist = &persistProfile,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -28,8 +29,11 @@ constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
 
+// Files of this run only: test runs of other builds on the machine share the temporary folder.
 std::string scratchFile(int thread) {
-    return (std::filesystem::temp_directory_path() / ("korv-concurrency-" + std::to_string(thread) + ".tcf"))
+    static const std::string run = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (std::filesystem::temp_directory_path() /
+            ("korv-concurrency-" + run + "-" + std::to_string(thread) + ".tcf"))
         .string();
 }
 

@@ -13,6 +13,9 @@ struct CameraSimulatorProfile {
     double startPixelRate;            // pixels per second, set by the design read-out
     uint32_t lineSizeLimit;           // width + line gap, after rounding both up to multiples of 8
     uint32_t frameSizeLimit;          // height + frame gap
+    // Largest pixel frequency the setter takes, MHz. Beyond the clock's own rate more than all 2000
+    // clocks of a sequence would be active and the repeat divisor 2000 / n would be 0.
+    double maxPixelFrequency = 4000.0;
 };
 
 }  // namespace korv::engine

@@ -1,6 +1,6 @@
-#include "generated/mosaikframe/StatusProfile.h"
+#include "generated/common/status/SingleCameraStatus.h"
 
-namespace korv::mosaikframe {
+namespace korv::status {
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr Reg kStatusHandlerRegisters[] = {
 
 }  // namespace
 
-const engine::StatusProfile statusProfile{
+const engine::StatusProfile singleCameraStatusProfile{
     .overflow = Reg::OverflowOverflowOccurred,
     .fillLevelBanks = kFillLevelBanks,
     .boardDetection = Reg::BoardStatusAlternativeBoardDetection,
@@ -30,6 +30,6 @@ const engine::StatusProfile statusProfile{
     .poCxpStateFormat = "Device1_Process0_BoardStatus_PoCXPStatePort_%u",
 };
 
-const std::span<const engine::Reg> statusHandlerRegisters = kStatusHandlerRegisters;
+const std::span<const engine::Reg> singleCameraStatusRegisters = kStatusHandlerRegisters;
 
-}  // namespace korv::mosaikframe
+}  // namespace korv::status
