@@ -9,9 +9,10 @@ using namespace korv::engine;
 namespace {
 
 constexpr InfoIdentity kIdentity{
-    .description = "Captureset with support of StreamDMA technology, 16 bit image processing, lookup table "
-                   "for one CoaXPress Gray area scan camera with 1 port (12.5 Gbps) and supported transfer "
-                   "speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
+    .description =
+        "Captureset with support of StreamDMA technology, 16 bit image processing, lookup table "
+        "for one CoaXPress Gray area scan camera with 1 port (12.5 Gbps) and supported transfer "
+        "speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
     .category = "Capturesets:Area",
     .capabilityTags =
         "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=1",

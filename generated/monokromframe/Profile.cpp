@@ -28,11 +28,8 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys,
-    geometry::kGeometryRegisterKeys,
-    areatrigger::kAreaTriggerRegisterKeys,
-    lut::kGrayLutRegisterKeys,
-    status::singleCameraStatusRegisters,
+    plainHandlerRegisterKeys,  geometry::kGeometryRegisterKeys,     areatrigger::kAreaTriggerRegisterKeys,
+    lut::kGrayLutRegisterKeys, status::singleCameraStatusRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -60,6 +57,8 @@ const AppletProfile appletProfile{
 
 }  // namespace
 
-const AppletProfile& profile() { return appletProfile; }
+const AppletProfile& profile() {
+    return appletProfile;
+}
 
 }  // namespace korv::monokromframe

@@ -9,10 +9,11 @@ using namespace korv::engine;
 namespace {
 
 constexpr InfoIdentity kIdentity{
-    .description = "Captureset with support of StreamDMA technology, 14 bit image processing (per color "
-                   "component), white balancing and lookup table for one CoaXPress Bayer area scan camera "
-                   "with 1 port (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 "
-                   "(6.250 Gbps).",
+    .description =
+        "Captureset with support of StreamDMA technology, 14 bit image processing (per color "
+        "component), white balancing and lookup table for one CoaXPress Bayer area scan camera "
+        "with 1 port (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 "
+        "(6.250 Gbps).",
     .category = "Capturesets:Area",
     .capabilityTags =
         "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1",

@@ -31,7 +31,8 @@ constexpr int kWidths[] = {256, 512};
 
 // Files of this run only: test runs of other builds on the machine share the temporary folder.
 std::string scratchFile(int thread) {
-    static const std::string run = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    static const std::string run =
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     return (std::filesystem::temp_directory_path() /
             ("korv-concurrency-" + run + "-" + std::to_string(thread) + ".tcf"))
         .string();

@@ -13,9 +13,9 @@ inline constexpr int32_t kLutFileIdByPosition = -1;
 // One lookup table of an applet: the SDK parameter of its entries, its design register and the
 // section that holds it in a lookup-table file.
 struct LutChannel {
-    int32_t valueId;      // FG_LUT_VALUE_RED, ...
-    Reg reg;              // the table's content register
-    const char* section;  // "[red]", ..., "[gray]"
+    int32_t valueId;                        // FG_LUT_VALUE_RED, ...
+    Reg reg;                                // the table's content register
+    const char* section;                    // "[red]", ..., "[gray]"
     int32_t fileId = kLutFileIdByPosition;  // "id" key of the section in a file
 };
 
