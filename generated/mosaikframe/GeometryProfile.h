@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "generated/common/RegisterKeys.h"
 #include "generated/common/geometry/GeometryProfile.h"
 
 namespace korv::engine {

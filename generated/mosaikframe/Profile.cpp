@@ -1,16 +1,15 @@
-#include "generated/common/areatrigger/AreaTriggerEvents.h"
+#include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
-#include "generated/common/debug/ProcessZeroDebug.h"
-#include "generated/common/geometry/GeometryRegisters.h"
 #include "generated/common/persist/Persistence.h"
-#include "generated/common/status/SingleCameraStatus.h"
 #include "generated/common/tree/TreeHook.h"
 #include "generated/mosaikframe/CamSimProfile.h"
+#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/LutProfile.h"
 #include "generated/mosaikframe/PersistTable.h"
+#include "generated/mosaikframe/StatusProfile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
 #include "generated/mosaikframe/TriggerProfile.h"
@@ -27,12 +26,9 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys,
-    geometry::kGeometryRegisterKeys,
-    geometry::kBayerPhaseRegisterKeys,
-    areatrigger::kAreaTriggerRegisterKeys,
-    lutHandlerRegisters,
-    status::singleCameraStatusRegisters,
+    plainHandlerRegisterKeys,     engine::kGeometryRegisters,
+    engine::kBayerPhaseRegisters, areatrigger::kAreaTriggerRegisterKeys,
+    lutHandlerRegisters,          statusHandlerRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -46,8 +42,8 @@ const AppletProfile appletProfile{
     .geometry = &geometryProfile,
     .cameraSimulator = &cameraSimulatorProfile,
     .lut = &lutProfile,
-    .debug = &debug::processZeroDebugProfile,
-    .status = &status::singleCameraStatusProfile,
+    .debug = &debugProfile,
+    .status = &statusProfile,
     .tree = &treeProfile,
     // `.info` stays empty: Info answers through the applet definition and needs no instance.
     .persist = &persistProfile,
@@ -60,6 +56,8 @@ const AppletProfile appletProfile{
 
 }  // namespace
 
-const AppletProfile& profile() { return appletProfile; }
+const AppletProfile& profile() {
+    return appletProfile;
+}
 
 }  // namespace korv::mosaikframe

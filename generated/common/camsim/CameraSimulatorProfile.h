@@ -18,6 +18,26 @@ struct CameraSimulatorProfile {
     double maxPixelFrequency = 4000.0;
 };
 
+// Camera simulator of the 125 MHz designs: 8 ns clock, 8 pixels per clock.
+inline constexpr CameraSimulatorProfile kCameraSimulator125MHz{
+    .tickSeconds = 8e-9,
+    .pixelFrequencyOtherModes = 999.9999999999999,  // the largest double below 1000
+    .startPixelRate = 999999999.9999999,            // the largest double below 1e9
+    .lineSizeLimit = 131088,
+    .frameSizeLimit = 65536,
+};
+
+// Camera simulator of the 160 MHz design: 6.25 ns clock, 8 pixels per clock, lines of at most
+// 0x20000 pixels. Above 1280 MHz the repeat divisor would be 0.
+inline constexpr CameraSimulatorProfile kCameraSimulator160MHz{
+    .tickSeconds = 6.25e-9,
+    .pixelFrequencyOtherModes = 1280.0,
+    .startPixelRate = 1280000000.0,
+    .lineSizeLimit = 0x20000,
+    .frameSizeLimit = 65536,
+    .maxPixelFrequency = 1280.0,
+};
+
 }  // namespace korv::engine
 
 namespace korv::camsim {

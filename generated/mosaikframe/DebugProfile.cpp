@@ -1,0 +1,7 @@
+#include "generated/mosaikframe/DebugProfile.h"
+
+namespace korv::mosaikframe {
+
+const engine::DebugProfile debugProfile = engine::kProcessZeroDebugProfile;
+
+}  // namespace korv::mosaikframe
