@@ -29,13 +29,16 @@ constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
 
-// Files of this run only: test runs of other builds on the machine share the temporary folder.
-std::string scratchFile(int thread) {
-    static const std::string run =
+// Unique to this run: test runs of several checkouts may share the temporary folder.
+const std::string& runTag() {
+    static const std::string tag =
         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-    return (std::filesystem::temp_directory_path() /
-            ("korv-concurrency-" + run + "-" + std::to_string(thread) + ".tcf"))
-        .string();
+    return tag;
+}
+
+std::string scratchFile(int thread) {
+    const std::string name = "korv-concurrency-" + runTag() + "-" + std::to_string(thread) + ".tcf";
+    return (std::filesystem::temp_directory_path() / name).string();
 }
 
 // One round of mixed work; failures are counted rather than asserted so that threads never stop early.
