@@ -1,8 +1,7 @@
+#include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerProfile.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
-#include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugProfile.h"
 #include "generated/common/geometry/GeometryProfile.h"
@@ -52,13 +51,8 @@ const std::span<const Reg> kHandlerRegisterSets[] = {
     kGrayLutRegisters,      kAreaStatusRegisters,
 };
 
-// The design has no Bayer phase: the read-out sets the camera-simulator start values only.
-void designStartValues(ParameterEngine& engine) {
-    camsim::startCameraSimulator(engine, kCameraSimulator160MHz);
-}
-
-constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock160MHz,
-                                          .designStartValues = designStartValues};
+// The shared read-out starts the camera simulator; the design has no Bayer phase to start.
+constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock160MHz};
 
 const AppletProfile appletProfile{
     .appletName = "monokromframe",
