@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,8 +29,12 @@ constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
 
+// One file per thread, and per process: runs of this test in other builds or checkouts at the same
+// time must not load each other's files half-way through a save.
 std::string scratchFile(int thread) {
-    return (std::filesystem::temp_directory_path() / ("korv-concurrency-" + std::to_string(thread) + ".tcf"))
+    static const std::string processTag = std::to_string(std::random_device{}());
+    return (std::filesystem::temp_directory_path() /
+            ("korv-concurrency-" + processTag + "-" + std::to_string(thread) + ".tcf"))
         .string();
 }
 
