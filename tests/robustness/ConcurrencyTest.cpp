@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,13 +29,16 @@ constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
 
-// One file per thread, and per process: runs of this test in other builds or checkouts at the same
-// time must not load each other's files half-way through a save.
+// Unique to this run: test runs of several checkouts may share the temporary folder.
+const std::string& runTag() {
+    static const std::string tag =
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    return tag;
+}
+
 std::string scratchFile(int thread) {
-    static const std::string processTag = std::to_string(std::random_device{}());
-    return (std::filesystem::temp_directory_path() /
-            ("korv-concurrency-" + processTag + "-" + std::to_string(thread) + ".tcf"))
-        .string();
+    const std::string name = "korv-concurrency-" + runTag() + "-" + std::to_string(thread) + ".tcf";
+    return (std::filesystem::temp_directory_path() / name).string();
 }
 
 // One round of mixed work; failures are counted rather than asserted so that threads never stop early.
