@@ -68,10 +68,23 @@ std::optional<std::int32_t> Board::takeFailure(std::int32_t id, AccessDirection 
     return code;
 }
 
+std::optional<std::int32_t> Board::takeLookupFailure() {
+    std::optional<std::int32_t> answer;
+    for (auto it = lookupRules_.begin(); it != lookupRules_.end();) {
+        if (++it->seen == it->nth) {
+            if (!answer) answer = it->answer;
+            it = lookupRules_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    return answer;
+}
+
 void Board::reset() {
     cells_.clear();
     log_.clear();
-    rules_.clear();
+    clearFailures();
     if (design_) bind(design_);
 }
 

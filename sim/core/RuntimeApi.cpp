@@ -205,6 +205,10 @@ std::int32_t korvSimRtIdByName(void* handle, const char* name) {
     return guarded<std::int32_t>(kSimErrorInvalidHandle, [&](SimState& state) {
         RuntimeHandle* known = state.handle(handle);
         if (known == nullptr) return kSimErrorInvalidHandle;
+        if (auto answer = state.board(known->boardKey).takeLookupFailure()) {
+            known->lastError = kSimErrorNoSuchParameter;
+            return *answer;
+        }
         const DesignEntry* entry = name ? known->design->entryByName(name) : nullptr;
         if (entry == nullptr) {
             known->lastError = kSimErrorNoSuchParameter;
@@ -312,6 +316,10 @@ std::int64_t korvSimRtStatus(void* handle, std::int32_t query, std::int32_t dma)
                 return kSimErrorNoSuchParameter;
         }
     });
+}
+
+std::int32_t korvSimRtLibraryLoaded(std::int32_t delta) {
+    return guarded<std::int32_t>(0, [&](SimState& state) { return state.loadedRuntimes += delta; });
 }
 
 std::int32_t korvSimRtNotSupported(void* handle) {

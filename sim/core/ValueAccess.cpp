@@ -130,6 +130,7 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
         for (std::uint32_t i = 0; i < slice.count; ++i) {
             if (items[i].index >= entry.elementCount) return kSimErrorIndexRange;
         }
+        record.elements.reserve(slice.count);
         for (std::uint32_t i = 0; i < slice.count; ++i) {
             cell.elements[items[i].index] = items[i].value & mask;
             record.elements.push_back(items[i].value);
@@ -140,6 +141,7 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
     if (!sliceInRange(entry, slice.firstIndex, slice.count)) return kSimErrorIndexRange;
     std::size_t stride = slice.elementType <= kValueUInt32 ? 4 : 8;
     const auto* bytes = static_cast<const unsigned char*>(slice.data);
+    record.elements.reserve(slice.count);
     for (std::uint32_t i = 0; i < slice.count; ++i) {
         std::uint64_t integer = 0;
         double real = 0.0;
