@@ -86,7 +86,11 @@ protected:
     }
 
     std::string applet() const { return GetParam().name; }
-    std::string configPath() const { return std::string("faultsweep-") + GetParam().name + ".tcf"; }
+    // Per test: the cases run side by side in separate processes.
+    std::string configPath() const {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return std::string("faultsweep-") + GetParam().name + "-" + test.substr(0, test.find('/')) + ".tcf";
+    }
     std::string fileFolder() const { return std::string("faultsweep-") + GetParam().name + "-"; }
 
     void arm(Fault fault, int n) {
@@ -209,15 +213,32 @@ protected:
     std::vector<ReadableParameter> readable;
 };
 
+// A start that the runtime refuses leaves nothing behind, the runtime library included.
+TEST_P(FaultSweep, Start) {
+    for (const int errorNumber : {0, kInjectedCode}) {
+        SCOPED_TRACE(applet() + ": Std_entry with the runtime refusing the handle, error number " +
+                     std::to_string(errorNumber));
+        korvSimResetAll();
+        korvSimSetInitFailure(1, errorNumber);
+        int error = 1;
+        Instance instance = api->stdEntry(&board, &error, 0);
+        korvSimSetInitFailure(0, 0);
+        EXPECT_EQ(instance, nullptr);
+        EXPECT_LT(error, 0);
+        expectNothingLeft();
+    }
+}
+
 TEST_P(FaultSweep, StartFailingEveryAccess) {
     sweepStart(0, Fault::Access);
     sweepStart(kSkipDefaults, Fault::Access);
 }
 
-// The defaults add few lookups to the start: each answer runs once, one with and one without them.
+// The default pass adds hardly a lookup to the start (its handlers meet the failed ids as the access
+// sweep meets failed accesses), so the lookups fail in starts without it.
 TEST_P(FaultSweep, StartFailingEveryIdLookup) {
     sweepStart(kSkipDefaults, Fault::IdLookupZero);
-    sweepStart(0, Fault::IdLookupNegative);
+    sweepStart(kSkipDefaults, Fault::IdLookupNegative);
 }
 
 TEST_P(FaultSweep, SaveConfigFailingEveryAccess) {
@@ -271,7 +292,11 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
             Instance instance = start(parameter.name);
             const int result = setValue(*api, &instance, parameter.id, candidate);
             freeAndExpectNothingLeft(instance);
-            refusals += " " + describe(candidate) + " (" + std::to_string(result) + ")";
+            refusals.append(" ")
+                .append(describe(candidate))
+                .append(" (")
+                .append(std::to_string(result))
+                .append(")");
             if (result == 0) {
                 value = &candidate;
                 break;
@@ -283,7 +308,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
             continue;
         }
         const KeptChange* kept = keptChange(parameter.name);
-        sweep("SET " + parameter.name + " " + describe(*value), [&](int n) {
+        sweep(std::string("SET ").append(parameter.name).append(" ").append(describe(*value)), [&](int n) {
             Instance instance = start(parameter.name);
             TypedValue before;
             const int beforeResult = getValue(*api, &instance, parameter.id, *value, before);
