@@ -209,7 +209,9 @@ std::int32_t korvSimRtIdByName(void* handle, const char* name) {
             known->lastError = kSimErrorNoSuchParameter;
             return *answer;
         }
-        const DesignEntry* entry = name ? known->design->entryByName(name) : nullptr;
+        // Names are matched in any letter case when no entry bears them exactly: applets whose
+        // settings dictionary ignores case ask for design parameters by upper-cased names.
+        const DesignEntry* entry = name ? known->design->entryByNameAnyCase(name) : nullptr;
         if (entry == nullptr) {
             known->lastError = kSimErrorNoSuchParameter;
             return 0;
