@@ -44,6 +44,8 @@ std::int32_t korvSimFailIdLookup(void* board, std::uint32_t nth, std::int32_t an
 // Armed failures of the board (accesses and id lookups) that have not been reached yet; a failure
 // armed for every access counts until it is cleared.
 std::int32_t korvSimPendingFailureCount(void* board);
+// Accesses made on the board so far (each one that an armed failure could fail), 0 for an unknown board.
+std::uint32_t korvSimAccessCount(void* board);
 // Drops the board's armed failures and keeps its values and write log.
 std::int32_t korvSimClearFailures(void* board);
 // While enabled every init fails; Fg_getLastErrorNumber(null) then reports errorNumber (0: none).

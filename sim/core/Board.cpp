@@ -48,6 +48,7 @@ void Board::bind(const std::shared_ptr<const Design>& design) {
 }
 
 std::optional<std::int32_t> Board::takeFailure(std::int32_t id, AccessDirection direction) {
+    ++accesses_;
     std::optional<std::int32_t> code;
     for (auto it = rules_.begin(); it != rules_.end();) {
         bool matches = (it->id == 0 || it->id == id) && (it->directions & direction) != 0;

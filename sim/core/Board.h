@@ -67,6 +67,8 @@ public:
     // The code of an armed failure that this access triggers, counting the access against every rule.
     std::optional<std::int32_t> takeFailure(std::int32_t id, AccessDirection direction);
     void addFailure(const FailureRule& rule) { rules_.push_back(rule); }
+    // Accesses through runtime handles and direct hardware access since the board was made.
+    std::uint32_t accessCount() const { return accesses_; }
     // The answer of an armed id-lookup failure that this lookup triggers.
     std::optional<std::int32_t> takeLookupFailure();
     void addLookupFailure(const LookupFailureRule& rule) { lookupRules_.push_back(rule); }
@@ -90,6 +92,7 @@ private:
     std::vector<WriteLogEntry> log_;
     std::vector<FailureRule> rules_;
     std::vector<LookupFailureRule> lookupRules_;
+    std::uint32_t accesses_ = 0;
     std::shared_ptr<const Design> design_;
 };
 

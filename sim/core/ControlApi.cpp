@@ -84,6 +84,13 @@ std::int32_t korvSimPendingFailureCount(void* board) {
     return onBoard(board, [](Board& target) { return target.pendingFailureCount(); });
 }
 
+std::uint32_t korvSimAccessCount(void* board) {
+    return guarded<std::uint32_t>(0, [&](SimState& state) -> std::uint32_t {
+        auto it = state.boards.find(board);
+        return it == state.boards.end() ? 0 : it->second->accessCount();
+    });
+}
+
 std::int32_t korvSimClearFailures(void* board) {
     return onBoard(board, [](Board& target) {
         target.clearFailures();

@@ -285,26 +285,32 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
     }
     ASSERT_FALSE(parameters.empty());
     for (const SettableParameter& parameter : parameters) {
-        // The first candidate that a fresh instance accepts.
+        // The first candidate that a fresh instance accepts and that reaches the runtime, else the
+        // first one accepted. A parameter that the tree shows read-only now may refuse them all.
         const TypedValue* value = nullptr;
         std::string refusals;
         for (const TypedValue& candidate : parameter.candidates) {
             Instance instance = start(parameter.name);
+            const std::uint32_t accessesBefore = korvSimAccessCount(&board);
             const int result = setValue(*api, &instance, parameter.id, candidate);
+            const bool reachesRuntime = korvSimAccessCount(&board) != accessesBefore;
             freeAndExpectNothingLeft(instance);
             refusals.append(" ")
                 .append(describe(candidate))
                 .append(" (")
                 .append(std::to_string(result))
                 .append(")");
-            if (result == 0) {
+            if (result == 0 && value == nullptr) value = &candidate;
+            if (result == 0 && reachesRuntime) {
                 value = &candidate;
                 break;
             }
         }
         if (value == nullptr) {
-            ADD_FAILURE() << applet() << ": no value from the description of " << parameter.name
-                          << " is accepted:" << refusals;
+            if (parameter.writable) {
+                ADD_FAILURE() << applet() << ": no value from the description of " << parameter.name
+                              << " is accepted:" << refusals;
+            }
             continue;
         }
         const KeptChange* kept = keptChange(parameter.name);

@@ -9,13 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "tests/robustness/support/AppletLibrary.h"
-
 namespace korv::faultsweep {
 
-using robustness::AppletExports;
-using robustness::Cell;
-using robustness::Instance;
+using Instance = void*;
+using Cell = Instance*;
+
+// The exports the sweep calls, resolved by name as a host resolves them.
+struct AppletExports {
+    Instance (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
+    int (*setParameterWithType)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
+    int (*getParameterWithType)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
+    int (*getNrOfParameter)(Cell) = nullptr;
+    int (*getParameterId)(Cell, int index) = nullptr;
+    int (*getParameterIdByName)(Cell, const char* name) = nullptr;
+    int (*saveConfig)(Cell, const char* fileName) = nullptr;
+    int (*loadConfig)(Cell, const char* fileName) = nullptr;
+    int (*freeGrabber)(Cell) = nullptr;
+    int (*getLastErrorNumber)(Cell) = nullptr;
+    void* (*getParameterInfo)(Cell, int port) = nullptr;
+};
 
 struct SweptApplet {
     const char* name;
@@ -60,11 +72,12 @@ int getValue(const AppletExports& api, Cell cell, int id, const TypedValue& like
 struct SettableParameter {
     int id = 0;
     std::string name;
+    bool writable = false;               // the tree shows the parameter writable now
     std::vector<TypedValue> candidates;  // in order of preference; the first one the applet accepts is used
 };
 
-// The catalogued parameters whose tree node is writable, with candidate values from the node's
-// kind, limits or entries, each different from the current answer (`folder` holds files for texts).
+// The catalogued parameters of the tree with candidate values from the node's kind, limits or
+// entries, different values first (`folder` prefixes the files of text parameters).
 std::vector<SettableParameter> settableParameters(const AppletExports& api, Cell cell,
                                                   const std::string& folder);
 
