@@ -133,20 +133,21 @@ protected:
     }
 
     // Runs once per n until a run does not reach its armed failure; stops at the first run that fails
-    // a check, so that the report names that n.
-    void sweep(const std::string& operation, const std::function<bool(int n)>& run) {
+    // a check, so that the report names that n. The number of runs, or 0 when a check failed.
+    int sweep(const std::string& operation, const std::function<bool(int n)>& run) {
         const int failuresBefore = failureCount();
         for (int n = 1; n <= kMaxRuns; ++n) {
             SCOPED_TRACE(applet() + ": " + operation + ", failing access " + std::to_string(n));
             const bool reached = run(n);
-            if (failureCount() != failuresBefore) return;
+            if (failureCount() != failuresBefore) return 0;
             if (!reached) {
                 std::printf("%s: %s: %d runs\n", applet().c_str(), operation.c_str(), n);
-                return;
+                return n;
             }
         }
         ADD_FAILURE() << applet() << ": " << operation << " still reaches its failure after " << kMaxRuns
                       << " runs";
+        return 0;
     }
 
     static int failureCount() {
@@ -285,53 +286,50 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
     }
     ASSERT_FALSE(parameters.empty());
     for (const SettableParameter& parameter : parameters) {
-        // The first candidate that a fresh instance accepts and that reaches the runtime, else the
-        // first one accepted. A parameter that the tree shows read-only now may refuse them all.
-        const TypedValue* value = nullptr;
-        std::string refusals;
-        for (const TypedValue& candidate : parameter.candidates) {
-            Instance instance = start(parameter.name);
-            const std::uint32_t accessesBefore = korvSimAccessCount(&board);
-            const int result = setValue(*api, &instance, parameter.id, candidate);
-            const bool reachesRuntime = korvSimAccessCount(&board) != accessesBefore;
-            freeAndExpectNothingLeft(instance);
-            refusals.append(" ")
-                .append(describe(candidate))
-                .append(" (")
-                .append(std::to_string(result))
-                .append(")");
-            if (result == 0 && value == nullptr) value = &candidate;
-            if (result == 0 && reachesRuntime) {
-                value = &candidate;
-                break;
-            }
-        }
-        if (value == nullptr) {
-            if (parameter.writable) {
-                ADD_FAILURE() << applet() << ": no value from the description of " << parameter.name
-                              << " is accepted:" << refusals;
-            }
-            continue;
-        }
+        // Values from the description in turn until one is accepted that reaches the runtime; a value
+        // refused before any access costs one run. One that the tree shows read-only may refuse all.
         const KeptChange* kept = keptChange(parameter.name);
-        sweep(std::string("SET ").append(parameter.name).append(" ").append(describe(*value)), [&](int n) {
-            Instance instance = start(parameter.name);
-            TypedValue before;
-            const int beforeResult = getValue(*api, &instance, parameter.id, *value, before);
-            arm(Fault::Access, n);
-            const int result = setValue(*api, &instance, parameter.id, *value);
-            const bool reached = disarm();
-            expectAnswer(instance, result);
-            if (result != 0 && kept == nullptr) {
-                TypedValue after;
-                const int afterResult = getValue(*api, &instance, parameter.id, *value, after);
-                EXPECT_EQ(afterResult, beforeResult);
-                EXPECT_EQ(after, before) << "a failed SET must leave the parameter's answer";
+        bool accepted = false;
+        std::string refusals;
+        for (const TypedValue& value : parameter.candidates) {
+            int lastResult = 0;
+            const std::string operation =
+                std::string("SET ").append(parameter.name).append(" ").append(describe(value));
+            const int runs = sweep(operation, [&](int n) {
+                Instance instance = start(parameter.name);
+                TypedValue before;
+                const int beforeResult = getValue(*api, &instance, parameter.id, value, before);
+                arm(Fault::Access, n);
+                const int result = setValue(*api, &instance, parameter.id, value);
+                const bool reached = disarm();
+                expectAnswer(instance, result);
+                if (result != 0 && kept == nullptr) {
+                    TypedValue after;
+                    const int afterResult = getValue(*api, &instance, parameter.id, value, after);
+                    EXPECT_EQ(afterResult, beforeResult);
+                    EXPECT_EQ(after, before) << "a failed SET must leave the parameter's answer";
+                }
+                expectUsable(instance);
+                freeAndExpectNothingLeft(instance);
+                lastResult = result;
+                return reached;
+            });
+            if (runs == 0) break;
+            if (lastResult != 0) {
+                refusals.append(" ")
+                    .append(describe(value))
+                    .append(" (")
+                    .append(std::to_string(lastResult))
+                    .append(")");
+                continue;
             }
-            expectUsable(instance);
-            freeAndExpectNothingLeft(instance);
-            return reached;
-        });
+            accepted = true;
+            if (runs > 1) break;
+        }
+        if (!accepted && parameter.writable) {
+            ADD_FAILURE() << applet() << ": no value from the description of " << parameter.name
+                          << " is accepted:" << refusals;
+        }
     }
     for (const SettableParameter& parameter : parameters)
         std::remove((fileFolder() + parameter.name + ".txt").c_str());
