@@ -1,91 +1,43 @@
-// Typed access, lookups, start, XML and configuration files of every applet of the list, called
-// through the exports of the loaded library on the simulated board; each benchmark's name starts with
-// the applet's in brackets. The floor of typed access is the runtime library's own typed access to a
-// register of mosaikframe's design plus one uncontended lock and unlock, measured in the same run.
+// Typed access, lookups, and start, description and configuration files of a design grown by extra
+// design parameters, called through the exports of the loaded applet on the simulated board. The
+// floor of a typed set is the runtime library's own typed write to the same register plus one
+// uncontended lock and unlock, measured in the same run. The figures of the summary table are in
+// FigureBench.cpp.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplet.h"
 #include "bench/BenchTable.h"
 #include "bench/ScaledDesign.h"
 #include "designs/mosaikframe/MosaikframeDesign.h"
 #include "platform/templates/Locks.h"
 #include "sim/aprun/Aprun.h"
-#include "tests/support/AppletLibrary.h"
-#include "tests/support/AppletList.h"
 
 namespace {
 
-using korv::testing::AppletExports;
 using korv::testing::Instance;
-using korv::testing::TestedApplet;
+
+using korv::bench::applet;
+using korv::bench::Session;
+using korv::bench::sharedSession;
 
 constexpr int kTypeInt32 = 1;
 constexpr int kFgWidth = 100;
 constexpr int kFgCxpTriggerPacketMode = 200369;
-constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
-constexpr int kNoDefaults = 0;
-
-const AppletExports& exportsOf(const TestedApplet& tested) {
-    const AppletExports* exports = korv::testing::loadApplet(tested.fileName);
-    if (exports == nullptr) {
-        std::fprintf(stderr, "cannot load %s\n", tested.fileName);
-        std::abort();
-    }
-    return *exports;
-}
-
-// One started instance; freed with the object.
-class Session {
-public:
-    explicit Session(const TestedApplet& tested) : applet(exportsOf(tested)) {
-        int error = 0;
-        instance = applet.stdEntry(&board, &error, kNoDefaults);
-        if (instance == nullptr) {
-            std::fprintf(stderr, "Std_entry of %s failed: %d\n", tested.name, error);
-            std::abort();
-        }
-    }
-    ~Session() { applet.freeGrabber(&instance); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    Instance* cell() { return &instance; }
-    const AppletExports& applet;
-
-private:
-    int board = 0;
-    Instance instance = nullptr;
-};
-
-// One instance per applet, shared by the benchmarks that do not start their own; freed at the end of
-// main, while the simulated board still exists.
-std::map<std::string, std::unique_ptr<Session>> sessions;
-
-Session& sharedSession(const TestedApplet& tested) {
-    auto& session = sessions[tested.name];
-    if (!session) {
-        session = std::make_unique<Session>(tested);
-    }
-    return *session;
-}
 
 // The runtime library called directly with a runtime handle of its own, as the applet calls it.
 struct RuntimeFloor {
     void* (*initHandle)(const char*, void*, void*) = nullptr;
     int (*idByName)(void*, const char*) = nullptr;
     int (*set)(void*, int, const void*, unsigned int, int) = nullptr;
-    int (*get)(void*, int, void*, unsigned int, int) = nullptr;
     void* handle = nullptr;
-    int widthId = 0;
     int packetModeId = 0;
     korv::templates::platform::CriticalSection lock;
     int board = 0;
@@ -95,8 +47,7 @@ struct RuntimeFloor {
         using korv::testing::resolve;
         const bool found = resolve(library.module, "Fg_InitHandle", initHandle) &&
                            resolve(library.module, "Fg_getParameterIdByName", idByName) &&
-                           resolve(library.module, "Fg_setParameterWithType", set) &&
-                           resolve(library.module, "Fg_getParameterWithType", get);
+                           resolve(library.module, "Fg_setParameterWithType", set);
         const auto image = korv::designs::mosaikframeDesignImage();
         void* design = found ? aprunOpenDesignImage(image.data, image.size, 0) : nullptr;
         handle = design != nullptr ? initHandle("mosaikframe", &board, design) : nullptr;
@@ -104,7 +55,6 @@ struct RuntimeFloor {
             std::fprintf(stderr, "the runtime library cannot be bound directly\n");
             std::abort();
         }
-        widthId = idByName(handle, kWidthRegister);
         packetModeId = idByName(handle, kPacketModeRegister);
     }
 };
@@ -114,35 +64,28 @@ RuntimeFloor& floorRuntime() {
     return runtime;
 }
 
-void typedGetApplet(benchmark::State& state, const TestedApplet& tested) {
-    Session& session = sharedSession(tested);
+// Answered from the applet's shadow value without a call into the runtime library, so it has no floor
+// there: the figure is the cost of the export, the instance lock and the dispatch.
+void typedGetShadow(benchmark::State& state) {
+    Session& session = sharedSession();
     int value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            exportsOf(tested).getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
     }
 }
+BENCHMARK(typedGetShadow)->Name("get FG_WIDTH, from the shadow");
 
-void typedGetFloor(benchmark::State& state) {
-    RuntimeFloor& runtime = floorRuntime();
-    int value = 0;
-    for (auto _ : state) {
-        runtime.lock.enter();
-        benchmark::DoNotOptimize(runtime.get(runtime.handle, runtime.widthId, &value, 0, kTypeInt32));
-        runtime.lock.leave();
-    }
-}
-BENCHMARK(typedGetFloor)->Name("get FG_WIDTH/floor");
-
-void typedSetApplet(benchmark::State& state, const TestedApplet& tested) {
-    Session& session = sharedSession(tested);
+void typedSetApplet(benchmark::State& state) {
+    Session& session = sharedSession();
     int value = 0;
     for (auto _ : state) {
         value ^= 1;
-        benchmark::DoNotOptimize(exportsOf(tested).setParameterWithType(
-            session.cell(), kFgCxpTriggerPacketMode, &value, 0, kTypeInt32));
+        benchmark::DoNotOptimize(
+            applet().setParameterWithType(session.cell(), kFgCxpTriggerPacketMode, &value, 0, kTypeInt32));
     }
 }
+BENCHMARK(typedSetApplet)->Name("set FG_CXP_TRIGGER_PACKET_MODE/applet");
 
 void typedSetFloor(benchmark::State& state) {
     RuntimeFloor& runtime = floorRuntime();
@@ -157,73 +100,75 @@ void typedSetFloor(benchmark::State& state) {
 BENCHMARK(typedSetFloor)->Name("set FG_CXP_TRIGGER_PACKET_MODE/floor");
 
 std::vector<std::string> catalogueNames(Session& session) {
-    const AppletExports& applet = session.applet;
     std::vector<std::string> names;
-    const int count = applet.getNrOfParameter(session.cell());
+    const int count = applet().getNrOfParameter(session.cell());
     for (int i = 0; i < count; ++i) {
-        const char* name = applet.getParameterName(session.cell(), i);
+        const char* name = applet().getParameterName(session.cell(), i);
         names.emplace_back(name != nullptr ? name : "");
     }
     return names;
 }
 
-void idByNameAll(benchmark::State& state, const TestedApplet& tested) {
-    Session& session = sharedSession(tested);
+void idByNameAll(benchmark::State& state) {
+    Session& session = sharedSession();
     const auto names = catalogueNames(session);
     for (auto _ : state) {
         for (const auto& name : names) {
-            benchmark::DoNotOptimize(exportsOf(tested).getParameterIdByName(session.cell(), name.c_str()));
+            benchmark::DoNotOptimize(applet().getParameterIdByName(session.cell(), name.c_str()));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
 }
+BENCHMARK(idByNameAll)->Name("Fg_getParameterIdByName/all names");
 
-void nameAll(benchmark::State& state, const TestedApplet& tested) {
-    Session& session = sharedSession(tested);
-    const int count = exportsOf(tested).getNrOfParameter(session.cell());
+void nameAll(benchmark::State& state) {
+    Session& session = sharedSession();
+    const int count = applet().getNrOfParameter(session.cell());
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
-            benchmark::DoNotOptimize(exportsOf(tested).getParameterName(session.cell(), i));
+            benchmark::DoNotOptimize(applet().getParameterName(session.cell(), i));
         }
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
+BENCHMARK(nameAll)->Name("Fg_getParameterName/all indices");
 
 // Position 0, 1, 2: the first, middle and last entry of the catalogue.
 int positionIndex(int position, int count) {
     return position == 0 ? 0 : position == 1 ? count / 2 : count - 1;
 }
 
-void idByNameAt(benchmark::State& state, const TestedApplet& tested) {
-    Session& session = sharedSession(tested);
+void idByNameAt(benchmark::State& state) {
+    Session& session = sharedSession();
     const auto names = catalogueNames(session);
     const std::string& name =
         names[positionIndex(static_cast<int>(state.range(0)), static_cast<int>(names.size()))];
     for (auto _ : state) {
-        benchmark::DoNotOptimize(exportsOf(tested).getParameterIdByName(session.cell(), name.c_str()));
+        benchmark::DoNotOptimize(applet().getParameterIdByName(session.cell(), name.c_str()));
     }
 }
+BENCHMARK(idByNameAt)->Name("Fg_getParameterIdByName/position")->DenseRange(0, 2);
 
-void nameAt(benchmark::State& state, const TestedApplet& tested) {
-    Session& session = sharedSession(tested);
-    const int count = exportsOf(tested).getNrOfParameter(session.cell());
+void nameAt(benchmark::State& state) {
+    Session& session = sharedSession();
+    const int count = applet().getNrOfParameter(session.cell());
     const int index = positionIndex(static_cast<int>(state.range(0)), count);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(exportsOf(tested).getParameterName(session.cell(), index));
+        benchmark::DoNotOptimize(applet().getParameterName(session.cell(), index));
     }
 }
+BENCHMARK(nameAt)->Name("Fg_getParameterName/position")->DenseRange(0, 2);
 
-// Runs the benchmark's body with the applet opened from its design with `extra` more published
-// design parameters (external design, direct design-parameter access on).
+// Runs the benchmark's body with mosaikframe opened from its external design file with `extra` more
+// design parameters and direct design-parameter access on, which publishes them: not a normal start
+// even with no extra parameter (see the start figures for that).
 class ScaledCatalogue {
 public:
-    ScaledCatalogue(const TestedApplet& tested, int extra)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("korv-bench-" + std::string(tested.name) + "-" + std::to_string(extra))),
+    explicit ScaledCatalogue(int extra)
+        : folder(std::filesystem::temp_directory_path() / ("korv-bench-" + std::to_string(extra))),
           previous(std::filesystem::current_path()) {
         std::filesystem::create_directories(folder);
-        const std::string design = korv::testing::stageFolder() + tested.name + ".hap";
-        if (!korv::bench::writeScaledDesign(design, folder.string(), tested.name, extra)) {
+        if (!korv::bench::writeScaledDesign(MOSAIKFRAME_DESIGN_FILE, folder.string(), extra)) {
             std::fprintf(stderr, "cannot write the scaled design\n");
             std::abort();
         }
@@ -247,34 +192,41 @@ private:
 };
 
 void reportCatalogue(benchmark::State& state, Session& session) {
-    state.counters["parameters"] = session.applet.getNrOfParameter(session.cell());
+    state.counters["parameters"] = applet().getNrOfParameter(session.cell());
 }
 
-void startAndFree(benchmark::State& state, const TestedApplet& tested) {
-    ScaledCatalogue scaled(tested, static_cast<int>(state.range(0)));
+void startAndFree(benchmark::State& state) {
+    ScaledCatalogue scaled(static_cast<int>(state.range(0)));
     int board = 0;
     for (auto _ : state) {
         int error = 0;
-        Instance instance = exportsOf(tested).stdEntry(&board, &error, 0);
+        Instance instance = applet().stdEntry(&board, &error, 0);
         if (instance == nullptr) {
             state.SkipWithError("Std_entry failed");
             break;
         }
-        exportsOf(tested).freeGrabber(&instance);
+        applet().freeGrabber(&instance);
+        korv::bench::clearWriteLog(state, &board);
     }
-    Session session(tested);
+    Session session;
     reportCatalogue(state, session);
 }
+BENCHMARK(startAndFree)
+    ->Name("Std_entry+Fg_FreeGrabber, external design and design parameters/extra")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
 
-void parameterInfoXml(benchmark::State& state, const TestedApplet& tested) {
-    ScaledCatalogue scaled(tested, static_cast<int>(state.range(0)));
-    Session session(tested);
+void parameterInfoXml(benchmark::State& state) {
+    ScaledCatalogue scaled(static_cast<int>(state.range(0)));
+    Session session;
     std::vector<char> buffer;
     for (auto _ : state) {
         std::uint64_t size = 0;
-        exportsOf(tested).getParameterInfoXML(session.cell(), 0, nullptr, &size);
+        applet().getParameterInfoXML(session.cell(), 0, nullptr, &size);
         buffer.resize(size);
-        if (exportsOf(tested).getParameterInfoXML(session.cell(), 0, buffer.data(), &size) != 0) {
+        if (applet().getParameterInfoXML(session.cell(), 0, buffer.data(), &size) != 0) {
             state.SkipWithError("Fg_getParameterInfoXML failed");
             break;
         }
@@ -282,89 +234,66 @@ void parameterInfoXml(benchmark::State& state, const TestedApplet& tested) {
     reportCatalogue(state, session);
     state.counters["bytes"] = static_cast<double>(buffer.size());
 }
+BENCHMARK(parameterInfoXml)
+    ->Name("Fg_getParameterInfoXML, external design and design parameters/extra")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
 
-void saveAndLoad(benchmark::State& state, const TestedApplet& tested) {
-    ScaledCatalogue scaled(tested, static_cast<int>(state.range(0)));
-    Session session(tested);
+void saveAndLoad(benchmark::State& state) {
+    ScaledCatalogue scaled(static_cast<int>(state.range(0)));
+    Session session;
     const std::string path = scaled.file("bench.tcf");
     for (auto _ : state) {
-        if (exportsOf(tested).saveConfig(session.cell(), path.c_str()) != 0 ||
-            exportsOf(tested).loadConfig(session.cell(), path.c_str()) != 0) {
+        if (applet().saveConfig(session.cell(), path.c_str()) != 0 ||
+            applet().loadConfig(session.cell(), path.c_str()) != 0) {
             state.SkipWithError("Fg_saveConfig or Fg_loadConfig failed");
             break;
         }
+        korv::bench::clearWriteLog(state, session.boardHandle());
     }
     reportCatalogue(state, session);
 }
+BENCHMARK(saveAndLoad)
+    ->Name("Fg_saveConfig+Fg_loadConfig, external design and design parameters/extra")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
 
-void typedGetShared(benchmark::State& state, const TestedApplet& tested) {
-    Session& session = sharedSession(tested);
+void typedGetShared(benchmark::State& state) {
+    Session& session = sharedSession();
     int value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            exportsOf(tested).getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
     }
     state.SetItemsProcessed(state.iterations());
 }
+BENCHMARK(typedGetShared)->Name("get FG_WIDTH/one instance")->ThreadRange(1, 8)->UseRealTime();
 
-void typedGetOwn(benchmark::State& state, const TestedApplet& tested) {
-    Session session(tested);
+void typedGetOwn(benchmark::State& state) {
+    Session session;
     int value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            exportsOf(tested).getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
     }
     state.SetItemsProcessed(state.iterations());
 }
-
-// Every applet benchmark once per applet of the list.
-void registerAppletBenchmarks(const TestedApplet& tested) {
-    const std::string prefix = std::string("[") + tested.name + "] ";
-    benchmark::RegisterBenchmark((prefix + "get FG_WIDTH/applet").c_str(), typedGetApplet, tested);
-    benchmark::RegisterBenchmark((prefix + "set FG_CXP_TRIGGER_PACKET_MODE/applet").c_str(), typedSetApplet,
-                                 tested);
-    benchmark::RegisterBenchmark((prefix + "Fg_getParameterIdByName/all names").c_str(), idByNameAll, tested);
-    benchmark::RegisterBenchmark((prefix + "Fg_getParameterName/all indices").c_str(), nameAll, tested);
-    benchmark::RegisterBenchmark((prefix + "Fg_getParameterIdByName/position").c_str(), idByNameAt, tested)
-        ->DenseRange(0, 2);
-    benchmark::RegisterBenchmark((prefix + "Fg_getParameterName/position").c_str(), nameAt, tested)
-        ->DenseRange(0, 2);
-    benchmark::RegisterBenchmark((prefix + "Std_entry+Fg_FreeGrabber/extra").c_str(), startAndFree, tested)
-        ->Arg(0)
-        ->Arg(1000)
-        ->Arg(4000)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((prefix + "Fg_getParameterInfoXML/extra").c_str(), parameterInfoXml, tested)
-        ->Arg(0)
-        ->Arg(1000)
-        ->Arg(4000)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((prefix + "Fg_saveConfig+Fg_loadConfig/extra").c_str(), saveAndLoad, tested)
-        ->Arg(0)
-        ->Arg(1000)
-        ->Arg(4000)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((prefix + "get FG_WIDTH/one instance").c_str(), typedGetShared, tested)
-        ->ThreadRange(1, 8)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark((prefix + "get FG_WIDTH/instance per thread").c_str(), typedGetOwn, tested)
-        ->ThreadRange(1, 8)
-        ->UseRealTime();
-}
+BENCHMARK(typedGetOwn)->Name("get FG_WIDTH/instance per thread")->ThreadRange(1, 8)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const TestedApplet& tested : korv::testing::testedApplets()) {
-        sharedSession(tested);
-        registerAppletBenchmarks(tested);
-    }
     benchmark::Initialize(&argc, argv);
+    applet();
+    sharedSession();
     floorRuntime();
     korv::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTable();
-    sessions.clear();
     benchmark::Shutdown();
     return 0;
 }

@@ -5,8 +5,7 @@
 
 namespace korv::bench {
 
-bool writeScaledDesign(const std::string& baseDesignPath, const std::string& folder,
-                       const std::string& design, int extra) {
+bool writeScaledDesign(const std::string& baseDesignPath, const std::string& folder, int extra) {
     std::ifstream base(baseDesignPath, std::ios::binary);
     if (!base) {
         return false;
@@ -17,7 +16,7 @@ bool writeScaledDesign(const std::string& baseDesignPath, const std::string& fol
         text << "parameter name=BenchExtra_P" << i << " value=" << i << "\n";
         text << "node category=BenchExtra entry=BenchExtra_P" << i << " kind=1 min=0 max=1000000 inc=1\n";
     }
-    std::ofstream out(folder + "/" + design + ".hap", std::ios::binary | std::ios::trunc);
+    std::ofstream out(folder + "/mosaikframe.hap", std::ios::binary | std::ios::trunc);
     out << text.str();
     return static_cast<bool>(out.flush());
 }

@@ -3,6 +3,8 @@
 # (no target of its name) is left out.
 set(KORV_APPLETS
   mosaikframe
+  trikromframe
+  monokromframe
 )
 
 # The listed applets that are built, in list order.
