@@ -255,9 +255,15 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
 // the section line, however many lines the file has.
 TEST_F(ConfigFile, RepeatedKeysInALargeFile) {
     std::string file = kHeader;
-    for (int i = 0; i < 3000; ++i) file += "K" + std::to_string(i) + "=" + std::to_string(i) + ";\n";
+    // Appended piece by piece: GCC 12 at -O3 reports a false overlap for "..." + std::string.
+    auto addLine = [&file](int key, int value) {
+        file.push_back('K');
+        file.append(std::to_string(key)).push_back('=');
+        file.append(std::to_string(value)).append(";\n");
+    };
+    for (int i = 0; i < 3000; ++i) addLine(i, i);
     file += "\n[Port A]\n";
-    for (int i = 2999; i >= 0; i -= 2) file += "K" + std::to_string(i) + "=" + std::to_string(-i) + ";\n";
+    for (int i = 2999; i >= 0; i -= 2) addLine(i, -i);
     file += "K1=7;\nK2=8;\n";
     auto reader = readerOf("large.tcf", file);
     struct Row {
