@@ -86,7 +86,7 @@ TEST(MonokromframeIdentity, TreeHasNoWhiteBalanceAndOneTableOfValues) {
     korvSimResetAll();
     Instance fg;
     ASSERT_NE(fg.fg, nullptr);
-    const ParameterNode* root = Fg_getParameterInfo(&fg.fg, 0);
+    const auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(&fg.fg, 0));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(labels(root, true),
               (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
