@@ -12,7 +12,21 @@ class ParameterEngine;
 namespace korv::mosaikframe {
 
 // Geometry of the Bayer area-scan applet: a 14-bit x range, an 8-pixel ROI step, Bayer phase on.
-extern const engine::GeometryProfile geometryProfile;
+inline constexpr engine::GeometryProfile geometryProfile{
+    .xLimit = 0x4000,
+    .yLimit = 0xffff,
+    .sensorWidthLimit = 0x4000,
+    .sensorWidthLimitXMirrored = 0x4000,
+    .sensorWidthMin = 16,
+    .sensorHeightMin = 4,
+    .widthMin = 16,
+    .heightMin = 4,
+    .xStep = 8,
+    .pixelClass = 3,
+    .hasBayerPhase = true,
+    .processingBits = 14,
+    .writeOrder = geometry::WriteOrderRule::VantagePointBeforeChange,
+};
 
 // Every register the geometry, output-format and camera-simulator handlers use.
 extern const std::span<const engine::Reg> geometryHandlerRegisters;

@@ -1,13 +1,14 @@
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "generated/common/tree/TreeHook.h"
-#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/CamSimProfile.h"
+#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/LutProfile.h"
-#include "generated/mosaikframe/PersistTable.h"
 #include "generated/mosaikframe/StatusProfile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
@@ -25,12 +26,12 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys,
-    geometryHandlerRegisters,
-    areatrigger::kAreaTriggerRegisterKeys,
-    lutHandlerRegisters,
-    statusHandlerRegisters,
+    plainHandlerRegisterKeys, geometryHandlerRegisters, areatrigger::kAreaTriggerRegisterKeys,
+    lutHandlerRegisters,      statusHandlerRegisters,
 };
+
+// The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
+const PersistProfile persistProfile{.afterLoadPhase1 = camsim::adoptLoadedFrameRate};
 
 const AppletProfile appletProfile{
     .appletName = "mosaikframe",
@@ -46,7 +47,6 @@ const AppletProfile appletProfile{
     .debug = &debugProfile,
     .status = &statusProfile,
     .tree = &treeProfile,
-    // `.info` stays empty: Info answers through the applet definition and needs no instance.
     .persist = &persistProfile,
     .initParameterInfo = korv::engine::initParameterInfo,
     .readDesignInfo = areatrigger::readDesignInfo,
@@ -57,6 +57,8 @@ const AppletProfile appletProfile{
 
 }  // namespace
 
-const AppletProfile& profile() { return appletProfile; }
+const AppletProfile& profile() {
+    return appletProfile;
+}
 
 }  // namespace korv::mosaikframe

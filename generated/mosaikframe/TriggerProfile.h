@@ -4,7 +4,18 @@
 
 namespace korv::mosaikframe {
 
-// Trigger block of the 125 MHz design: 8 ns ticks, and the start values its read-out sets.
+// The 125 MHz design clock of the trigger block: 8 ns ticks.
+inline constexpr areatrigger::AreaTriggerClock areaTriggerClock{
+    .tickNs = 8.0,
+    .tickForm = areatrigger::TickForm::MultiplyByReciprocal,
+    .tickReciprocal = 0.125,
+    .debounceStepNs = 24.0,
+    .minRate = 0.0291038304567337,
+    .maxRate = 12500000.0,
+    .softwareTriggerPauseNs = 80,
+};
+
+// Trigger block of the 125 MHz design: its clock, and the start values its read-out sets.
 extern const engine::AreaTriggerProfile areaTriggerProfile;
 
 // Start values that follow from the design, set by the read-out before it stops the generator.
