@@ -47,6 +47,11 @@ constexpr std::array<ParamRow, N> patchRow(std::array<ParamRow, N> rows, int32_t
     throw "patchRow: no row with this id";
 }
 
+template <std::size_t N, typename Change>
+constexpr std::array<ParamRow, N> patchRow(const ParamRow (&rows)[N], int32_t id, Change change) {
+    return patchRow(std::to_array(rows), id, change);
+}
+
 // Ids and names unique, the rows that are answered but not catalogued last, and persistence only
 // on rows whose values a configuration file can hold.
 constexpr bool rowsWellFormed(std::span<const ParamRow> rows) {
