@@ -25,7 +25,7 @@ inline constexpr ParamRow imageSelectorBlock[] = {
               .intStep = 1}},
     {.id = sdk::FG_IMG_SELECT,
      .name = "FG_IMG_SELECT",
-     .help = "Selects which image of each image sequence is grabbed.",
+     .help = "Defines which image in a sequence is grabbed.",
      .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
      .reg = Reg::ImageSelectorFGIMGSELECTPHASENumber,
      .apply = applyImgSelect,

@@ -17,7 +17,7 @@ constexpr std::array<ParamRow, 4> outputFormatBlock(const EnumTable& formats, in
     return {{
         {.id = sdk::FG_FORMAT,
          .name = "FG_FORMAT",
-         .help = "Selects the output pixel format of the DMA transfer.",
+         .help = "Pixel format of the output image.",
          .start = {.i = 2},
          .check = {.kind = CheckKind::Table, .table = &formats},
          .set = geometry::setFormat,
@@ -33,7 +33,7 @@ constexpr std::array<ParamRow, 4> outputFormatBlock(const EnumTable& formats, in
          .tree = {.label = "Alignment", .kind = ParameterKind::Enumeration}},
         {.id = sdk::FG_PIXELDEPTH,
          .name = "FG_PIXELDEPTH",
-         .help = "Returns the bit depth of the image processing.",
+         .help = "Internal processing bit depth of the applet.",
          .access = Access::ReadOnly,
          .getSource = GetSource::Constant,
          .constant = pixelDepth,

@@ -11,7 +11,7 @@ namespace korv::engine {
 inline constexpr ParamRow bufferStatusBlock[] = {
     {.id = sdk::FG_FILLLEVEL,
      .name = "FG_FILLLEVEL",
-     .help = "Returns the fill level of the frame buffer in percent.",
+     .help = "Fill level of the buffers.",
      .access = Access::ReadOnly,
      .get = status::getFillLevel,
      .tree = {.label = "Buffer fill level",
@@ -21,7 +21,7 @@ inline constexpr ParamRow bufferStatusBlock[] = {
               .intStep = 1}},
     {.id = sdk::FG_OVERFLOW,
      .name = "FG_OVERFLOW",
-     .help = "Returns whether the frame buffer has overflowed.",
+     .help = "Signals if the image buffer is in overflow state.",
      .access = Access::ReadOnly,
      .reg = Reg::OverflowOverflowOccurred,
      .getSource = GetSource::Register,
