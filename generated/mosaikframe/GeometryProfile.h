@@ -28,9 +28,6 @@ inline constexpr engine::GeometryProfile geometryProfile{
     .writeOrder = geometry::WriteOrderRule::VantagePointBeforeChange,
 };
 
-// Every register the geometry, output-format and camera-simulator handlers use.
-extern const std::span<const engine::Reg> geometryHandlerRegisters;
-
 // The start values of the geometry and the camera simulator that the design read-out sets.
 void geometryStartValues(engine::ParameterEngine& engine);
 

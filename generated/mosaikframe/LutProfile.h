@@ -8,7 +8,8 @@
 namespace korv::mosaikframe {
 
 // Three colour tables of 16384 entries, 14 bits in and out.
-extern const engine::LutProfile lutProfile;
+inline constexpr engine::LutProfile lutProfile{
+    .inBits = 14, .outBits = 14, .channels = engine::kRgbLutChannels};
 
 // The registers the lookup-table handlers write by key.
 extern const std::span<const engine::Reg> lutHandlerRegisters;

@@ -20,6 +20,7 @@
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/Handlers.h"
+#include "generated/mosaikframe/LutProfile.h"
 #include "generated/mosaikframe/TriggerProfile.h"
 
 // The SDK parameters of mosaikframe: its own rows and the shared blocks, in catalogue order.
@@ -94,10 +95,11 @@ namespace korv::mosaikframe {
 
 // Catalogue order, then the one answered but not catalogued.
 inline constexpr auto paramRows = engine::joinRows(
-    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::debugBlock,
-    params::pixelFormatRows, engine::cxpBlock, engine::geometryBlock(geometryProfile),
-    engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-    engine::cameraSimulatorBlock, engine::imageSelectorBlock, engine::colourLutBlock, engine::processingBlock,
+    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
+    engine::debugBlock(geometryProfile), params::pixelFormatRows, engine::cxpBlock,
+    engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
+    engine::outputFormatBlock(formatTable, geometryProfile.processingBits), engine::cameraSimulatorBlock,
+    engine::imageSelectorBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
     params::whiteBalanceRows, engine::areaTriggerBlock(areaTriggerClock), params::answeredRows);
 
 static_assert(engine::rowsWellFormed(paramRows));

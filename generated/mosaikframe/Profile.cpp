@@ -1,3 +1,4 @@
+#include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
@@ -26,8 +27,9 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys, geometryHandlerRegisters, areatrigger::kAreaTriggerRegisterKeys,
-    lutHandlerRegisters,      statusHandlerRegisters,
+    plainHandlerRegisterKeys,     engine::kGeometryRegisters,
+    engine::kBayerPhaseRegisters, areatrigger::kAreaTriggerRegisterKeys,
+    lutHandlerRegisters,          statusHandlerRegisters,
 };
 
 // The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
@@ -38,7 +40,7 @@ const AppletProfile appletProfile{
     .params = paramRows,
     .registers = registerRows,
     .enumTables = enumTables,
-    .events = eventRows,
+    .events = areatrigger::kAreaEventRows,
     .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
     .geometry = &geometryProfile,

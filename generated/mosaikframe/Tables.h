@@ -15,10 +15,8 @@ using namespace korv::engine;
 inline constexpr size_t kParamRowCount = paramRows.size();
 inline constexpr size_t kCatalogueSize = engine::cataloguedCount(paramRows);
 inline constexpr size_t kRegisterCount = 153;
-inline constexpr size_t kEventCount = 32;
 
 extern const RegisterRow registerRows[kRegisterCount];
-extern const EventRow eventRows[kEventCount];
 
 // The applet's profile: every table above plus the family profiles.
 const AppletProfile& profile();

@@ -5,15 +5,7 @@
 namespace korv::mosaikframe {
 
 // The 125 MHz design clock of the trigger block: 8 ns ticks.
-inline constexpr areatrigger::AreaTriggerClock areaTriggerClock{
-    .tickNs = 8.0,
-    .tickForm = areatrigger::TickForm::MultiplyByReciprocal,
-    .tickReciprocal = 0.125,
-    .debounceStepNs = 24.0,
-    .minRate = 0.0291038304567337,
-    .maxRate = 12500000.0,
-    .softwareTriggerPauseNs = 80,
-};
+inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatrigger::kTriggerClock125MHz;
 
 // Trigger block of the 125 MHz design: its clock, and the start values its read-out sets.
 extern const engine::AreaTriggerProfile areaTriggerProfile;

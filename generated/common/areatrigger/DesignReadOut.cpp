@@ -109,6 +109,17 @@ void readDebugModules(engine::ParameterEngine& engine, DesignInfo& info) {
     }
 }
 
+// The decimal number a design text starts with, 0 when it starts with no digit. Designs state the
+// output stage's bits with two digits ("16"); a one-digit text ("8") must not read as 10 x 8 plus
+// the terminator's distance from '0'. Digits beyond any stage width are not taken.
+int32_t leadingNumber(const char* text) {
+    constexpr int32_t kMaxDigits = 4;
+    int32_t value = 0;
+    for (int32_t i = 0; i < kMaxDigits && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = 10 * value + (text[i] - '0');
+    return value;
+}
+
 const FormatName& formatNamed(std::string_view name) {
     for (const FormatName& row : kFormatNames) {
         if (name == row.name) return row;
@@ -119,7 +130,7 @@ const FormatName& formatNamed(std::string_view name) {
 void readOutputFormatInputs(engine::ParameterEngine& engine, DesignInfo& info) {
     info.outputFormatInputCount = countOf(readText(engine, kInputCount));
     DesignText maxBits = readText(engine, kMaxBits);
-    info.outputFormatMaxBits = maxBits.ok ? 10 * (maxBits.text[0] - '0') + (maxBits.text[1] - '0') : 0;
+    info.outputFormatMaxBits = maxBits.ok ? leadingNumber(maxBits.text) : 0;
     DesignText holder;
     for (int i = 0; i < info.outputFormatInputCount; ++i) {
         OutputFormatInput& slot = info.outputFormatInputs[i];

@@ -167,12 +167,18 @@ void setPixelFormat(ParameterEngine& engine, const ParamRow& row, const SetValue
 }
 
 void setVantagePoint(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    runGeometrySetter(
-        engine, row, value, rethrow,
-        [&](const GeometryProfile&, const GeometryLimits&, uint32_t) { requireTableRow(row, value); },
-        FitRule::Both,
-        {updateSensorWidthMax, updateSensorHeightMax, updateWidthMax, updateHeightMax, updateXOffsetMax,
-         updateYOffsetMax});
+    runGeometrySetter(engine, row, value, rethrow,
+                      [&](const GeometryProfile& profile, const GeometryLimits&, uint32_t v) {
+                          requireTableRow(row, value);
+                          // The design mirrors lines of the sensor width: a width that the mirrored points
+                          // never accept must not reach it through a change of the vantage point.
+                          const auto sensorWidth =
+                              static_cast<uint32_t>(engine.shadow(sdk::FG_SENSORWIDTH).i);
+                          if (mirrorsX(v)) requireAtMost(sensorWidth, profile.sensorWidthLimitXMirrored);
+                      },
+                      FitRule::Both,
+                      {updateSensorWidthMax, updateSensorHeightMax, updateWidthMax, updateHeightMax,
+                       updateXOffsetMax, updateYOffsetMax});
 }
 
 void setSensorWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {

@@ -1,0 +1,80 @@
+#include "generated/trikromframe/Profile.h"
+
+#include "generated/common/areatrigger/AreaEvents.h"
+#include "generated/common/areatrigger/AreaTriggerProfile.h"
+#include "generated/common/areatrigger/AreaTriggerRegisters.h"
+#include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
+#include "generated/common/debug/DebugProfile.h"
+#include "generated/common/geometry/GeometryProfile.h"
+#include "generated/common/lut/LutProfile.h"
+#include "generated/common/persist/PersistProfile.h"
+#include "generated/common/persist/Persistence.h"
+#include "generated/common/status/StatusProfile.h"
+#include "generated/common/tree/TreeHook.h"
+#include "generated/trikromframe/EnumTables.h"
+#include "generated/trikromframe/Tables.h"
+#include "generated/trikromframe/TreeTable.h"
+
+namespace korv::trikromframe {
+
+namespace {
+
+constexpr Reg kLutRegisters[] = {
+    Reg::LookupTableRLUTcontent,
+    Reg::LookupTableGLUTcontent,
+    Reg::LookupTableBLUTcontent,
+    Reg::LookupTableEnableLUTValue,
+};
+
+// Registers the plain handlers use by key, beside the rows' own `reg` fields.
+constexpr Reg kPlainHandlerRegisters[] = {
+    Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
+    Reg::ImageSelectorFGIMGSELECTPHASENumber,
+};
+
+const std::span<const Reg> kHandlerRegisterSets[] = {
+    kPlainHandlerRegisters, kGeometryRegisters,   areatrigger::kAreaTriggerRegisterKeys,
+    kLutRegisters,          kAreaStatusRegisters,
+};
+
+void designStartValues(ParameterEngine& engine) {
+    camsim::startCameraSimulator(engine, kCameraSimulator125MHz);
+}
+
+constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125MHz,
+                                          .designStartValues = designStartValues};
+
+// The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
+const PersistProfile persistProfile{.afterLoadPhase1 = camsim::adoptLoadedFrameRate};
+
+const AppletProfile appletProfile{
+    .appletName = "trikromframe",
+    .params = paramRows,
+    .registers = registerRows,
+    .enumTables = enumTables,
+    .events = areatrigger::kAreaEventRows,
+    .handlerRegisters = kHandlerRegisterSets,
+    .areaTrigger = &kAreaTrigger,
+    .geometry = &geometryProfile,
+    .cameraSimulator = &kCameraSimulator125MHz,
+    .lut = &lutProfile,
+    .debug = &kProcessZeroDebugProfile,
+    .status = &kAreaStatusProfile,
+    .tree = &treeProfile,
+    .persist = &persistProfile,
+    .initParameterInfo = korv::engine::initParameterInfo,
+    .readDesignInfo = areatrigger::readDesignInfo,
+    .applyDefaults = persist::applyDefaults,
+    .loadParameters = persist::loadParameters,
+    .saveParameters = persist::saveParameters,
+};
+
+}  // namespace
+
+const AppletProfile& profile() {
+    return appletProfile;
+}
+
+}  // namespace korv::trikromframe
