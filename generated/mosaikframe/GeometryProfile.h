@@ -28,7 +28,7 @@ inline constexpr engine::GeometryProfile geometryProfile{
     .writeOrder = geometry::WriteOrderRule::VantagePointBeforeChange,
 };
 
-// The start values of the geometry and the camera simulator that the design read-out sets.
+// The start value of the Bayer phase that the design read-out sets after the shared steps.
 void geometryStartValues(engine::ParameterEngine& engine);
 
 }  // namespace korv::mosaikframe

@@ -10,7 +10,8 @@ inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatri
 // Trigger block of the 125 MHz design: its clock, and the start values its read-out sets.
 extern const engine::AreaTriggerProfile areaTriggerProfile;
 
-// Start values that follow from the design, set by the read-out before it stops the generator.
+// Start values that follow from the design, set by the read-out after the shared steps and before
+// it stops the generator.
 void readOutStartValues(engine::ParameterEngine& engine);
 
 }  // namespace korv::mosaikframe
