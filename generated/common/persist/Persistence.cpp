@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
@@ -40,8 +40,10 @@ struct FileValue {
     SetValue setValue() const { return SetValue{.i = i, .d = d, .text = text.c_str()}; }
 };
 
-// Writes one row as its getter answers; 0, or the getter's or the writer's code.
-int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
+// Writes one row as its getter answers; 0, or the getter's or the writer's code. `textAnswer` holds
+// kTextAnswerSize bytes, reused by every text row of one save.
+int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row,
+                char* textAnswer) {
     try {
         switch (row.kind) {
             case ValueKind::Int32: {
@@ -57,10 +59,13 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Para
                 return parser.wrtiteConfigFileDoubleKey(row.name, value);
             }
             case ValueKind::Text: {
-                std::vector<char> text(kTextAnswerSize, '\0');
-                engine.callGetter(row, text.data());
-                text.back() = '\0';
-                return parser.writeConfigFile(row.name, text.data());
+                // Only the ends are set: a getter writes a terminated text, and the last byte stops one
+                // that runs to the end of the room.
+                textAnswer[0] = '\0';
+                textAnswer[kTextAnswerSize - 1] = '\0';
+                engine.callGetter(row, textAnswer);
+                textAnswer[kTextAnswerSize - 1] = '\0';
+                return parser.writeConfigFile(row.name, textAnswer);
             }
             default:
                 break;
@@ -128,9 +133,11 @@ bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     std::string missing;
     if (parser.writePortSection(kPort) != 0) missing = "the port section";
+    // Uninitialised on purpose: clearing the whole room per save costs more than the rest of it.
+    const std::unique_ptr<char[]> textAnswer(new char[kTextAnswerSize]);
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistSaved)) continue;
-        if (saveRow(engine, parser, row) != 0 && (row.persist & kLoaded)) {
+        if (saveRow(engine, parser, row, textAnswer.get()) != 0 && (row.persist & kLoaded)) {
             missing += missing.empty() ? "" : ", ";
             missing += row.name;
         }
