@@ -3,11 +3,18 @@
 #include "generated/common/EnumTables.h"
 #include "generated/common/Handlers.h"
 #include "generated/common/ParamRow.h"
+#include "generated/common/RegisterKeys.h"
 #include "generated/common/SdkParameterIds.h"
 
 namespace korv::engine {
 
 // The image selector: one image of each sequence of `FG_IMG_SELECT_PERIOD` images is grabbed.
+// The registers its handlers use by key, beside the rows' own `reg` fields.
+inline constexpr Reg kImageSelectorRegisters[] = {
+    Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
+    Reg::ImageSelectorFGIMGSELECTPHASENumber,
+};
+
 inline constexpr ParamRow imageSelectorBlock[] = {
     {.id = sdk::FG_IMG_SELECT_PERIOD,
      .name = "FG_IMG_SELECT_PERIOD",

@@ -18,10 +18,8 @@
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 #include "generated/mosaikframe/EnumTables.h"
-#include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/Handlers.h"
-#include "generated/mosaikframe/LutProfile.h"
-#include "generated/mosaikframe/TriggerProfile.h"
+#include "generated/mosaikframe/Profile.h"
 
 // The SDK parameters of mosaikframe: its own rows and the shared blocks, in catalogue order.
 namespace korv::mosaikframe::params {

@@ -1,9 +1,10 @@
 #include "generated/trikromframe/Profile.h"
 
+#include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerProfile.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
-#include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugProfile.h"
 #include "generated/common/geometry/GeometryProfile.h"
@@ -20,22 +21,9 @@ namespace korv::trikromframe {
 
 namespace {
 
-constexpr Reg kLutRegisters[] = {
-    Reg::LookupTableRLUTcontent,
-    Reg::LookupTableGLUTcontent,
-    Reg::LookupTableBLUTcontent,
-    Reg::LookupTableEnableLUTValue,
-};
-
-// Registers the plain handlers use by key, beside the rows' own `reg` fields.
-constexpr Reg kPlainHandlerRegisters[] = {
-    Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
-    Reg::ImageSelectorFGIMGSELECTPHASENumber,
-};
-
 const std::span<const Reg> kHandlerRegisterSets[] = {
-    kPlainHandlerRegisters, kGeometryRegisters,   areatrigger::kAreaTriggerRegisterKeys,
-    kLutRegisters,          kAreaStatusRegisters,
+    kImageSelectorRegisters, kGeometryRegisters,  areatrigger::kAreaTriggerRegisterKeys,
+    kRgbLutRegisters,        kLutSwitchRegisters, kAreaStatusRegisters,
 };
 
 // The shared read-out starts the camera simulator; the design has nothing else to start.
