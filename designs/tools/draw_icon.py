@@ -1,19 +1,35 @@
 #!/usr/bin/env python3
-"""Draws the 32x32 applet icon: a Bayer mosaic tile in a dark frame. Usage: draw_icon.py OUT.png"""
+"""Draws a 32x32 applet icon in a dark frame: a Bayer mosaic tile (mosaic, the default) or three colour
+bands (rgb). Usage: draw_icon.py [mosaic|rgb] OUT.png"""
 import struct
 import sys
 import zlib
 
 SIZE = 32
 FRAME = (40, 44, 52)
-MOSAIC = {(0, 0): (64, 160, 72), (1, 0): (200, 56, 48), (0, 1): (48, 88, 200), (1, 1): (64, 160, 72)}
+RED, GREEN, BLUE = (200, 56, 48), (64, 160, 72), (48, 88, 200)
+MOSAIC = {(0, 0): GREEN, (1, 0): RED, (0, 1): BLUE, (1, 1): GREEN}
+BANDS = (RED, GREEN, BLUE)
 
 
-def pixel(x, y):
-    if x < 3 or y < 3 or x >= SIZE - 3 or y >= SIZE - 3:
+def in_frame(x, y):
+    return x < 3 or y < 3 or x >= SIZE - 3 or y >= SIZE - 3
+
+
+def mosaic_pixel(x, y):
+    if in_frame(x, y):
         return FRAME
     cell_x, cell_y = (x - 3) // 13, (y - 3) // 13
     return MOSAIC[(cell_x % 2, cell_y % 2)]
+
+
+def rgb_pixel(x, y):
+    if in_frame(x, y):
+        return FRAME
+    return BANDS[min((x - 3) * 3 // (SIZE - 6), 2)]
+
+
+STYLES = {"mosaic": mosaic_pixel, "rgb": rgb_pixel}
 
 
 def chunk(kind, data):
@@ -22,12 +38,14 @@ def chunk(kind, data):
 
 
 def main():
+    style, path = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("mosaic", sys.argv[1])
+    pixel = STYLES[style]
     rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(SIZE)) for y in range(SIZE))
     png = b"\x89PNG\r\n\x1a\n"
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(rows, 9))
     png += chunk(b"IEND", b"")
-    with open(sys.argv[1], "wb") as out:
+    with open(path, "wb") as out:
         out.write(png)
 
 

@@ -163,6 +163,10 @@ enum class Reg : uint16_t {
     TriggerCam0OutputEventSelectSelect,
 
     // Keys first used by trikromframe.
+    LookupTableEnableLUTValue,
+    WhiteBalanceWhiteRedCoefficient,
+    WhiteBalanceWhiteBlueCoefficient,
+    WhiteBalanceWhiteGreenCoefficient,
 
     // Keys first used by monokromframe.
 

@@ -169,6 +169,7 @@ inline constexpr int32_t FG_DEBUGREADY = 900012;
 inline constexpr int32_t FG_DEBUGSAVECONFIG = 900013;
 
 // Ids first used by trikromframe.
+inline constexpr int32_t FG_LUT_ENABLE = 12030;
 
 // Ids first used by monokromframe.
 

@@ -2,9 +2,6 @@
 
 namespace korv::mosaikframe {
 
-const engine::DebugProfile debugProfile{
-    .registerPrefix = "Device1_Process0_",
-    .entriesName = "Device1_Process0_Debug_Entries",
-};
+const engine::DebugProfile debugProfile = engine::kProcessZeroDebugProfile;
 
 }  // namespace korv::mosaikframe

@@ -14,9 +14,6 @@ namespace korv::mosaikframe {
 // Geometry of the Bayer area-scan applet: a 14-bit x range, an 8-pixel ROI step, Bayer phase on.
 extern const engine::GeometryProfile geometryProfile;
 
-// Every register the geometry, output-format and camera-simulator handlers use.
-extern const std::span<const engine::Reg> geometryHandlerRegisters;
-
 // The start values of the geometry and the camera simulator that the design read-out sets.
 void geometryStartValues(engine::ParameterEngine& engine);
 

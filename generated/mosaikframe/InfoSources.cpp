@@ -1,52 +1,18 @@
-#include "applet/RuntimeBinding.h"
 #include "designs/mosaikframe/MosaikframeDesign.h"
+#include "generated/common/info/AppletInfoSources.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/InfoTable.h"
 
 namespace korv::mosaikframe {
 
-using namespace korv::engine;
-
-namespace {
-
-EmbeddedBytes icon() {
-    const auto file = korv::designs::mosaikframeIcon();
-    return {.data = file.data, .size = file.size};
-}
-
-EmbeddedBytes designImage() {
-    const auto file = korv::designs::mosaikframeDesignImage();
-    return {.data = file.data, .size = file.size};
-}
-
-void* rememberedBoardHandle() {
-    return korv::applet::rememberBoardHandle(nullptr);
-}
-
-void* rememberedDesignHandle() {
-    return korv::applet::rememberDesignHandle(nullptr);
-}
-
-// Built by the first symbol query; a function-local static is initialised exactly once even when
-// several threads ask their first symbol query at the same time.
-const SymbolTable& symbols() {
-    static const SymbolTable table = SymbolTable::fromEnumTables(enumTables);
-    return table;
-}
-
-}  // namespace
-
-const InfoProfile infoProfile{
+const engine::InfoProfile infoProfile{
     .rows = infoRows(),
-    .sources = {.icon = icon,
-                .designImage = designImage,
-                .rememberedBoardHandle = rememberedBoardHandle,
-                .rememberedDesignHandle = rememberedDesignHandle,
-                .symbols = symbols},
+    .sources =
+        engine::appletInfoSources<designs::mosaikframeIcon, designs::mosaikframeDesignImage, enumTables>(),
 };
 
 int info(int query, int index, unsigned int flag, void* value, void* data) {
-    return answerInfo(infoProfile, query, index, flag, value, data);
+    return engine::answerInfo(infoProfile, query, index, flag, value, data);
 }
 
 }  // namespace korv::mosaikframe

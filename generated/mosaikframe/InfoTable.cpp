@@ -1,5 +1,7 @@
 #include "generated/mosaikframe/InfoTable.h"
 
+#include "generated/common/info/AppletInfoRows.h"
+
 namespace korv::mosaikframe {
 
 using namespace korv::engine;
@@ -20,51 +22,18 @@ constexpr const char* kVersion = "2.1.2.5";
 constexpr const char* kBuildStamp = "2.1.2.5.20180718.091258";
 constexpr const char* kFirstDesignId = "6f1c2a3e-9b4d-4c7a-8e21-3d5f7a9b0c12";
 constexpr const char* kSecondDesignId = "a83e5d71-2c4f-4b9e-9d06-58e1f4c7b2a9";
-constexpr std::int32_t kCapabilityWord = 0x20001;
-constexpr std::int32_t kProcessCount = 1;
-constexpr std::int32_t kQueueDepth = 10;
 
-using enum InfoAnswer;
-using enum InfoCondition;
-
-constexpr InfoRow kRows[] = {
-    {.query = 0x350, .result = 0},
-    {.query = 0x410, .result = 0},
-    // Any index or flag answers as index 0 and flag 0.
-    {.query = 0x411, .answer = Icon},
-    {.query = 0x412, .answer = DesignImage},
-    {.query = 0x413, .answer = Text, .text = kFirstDesignId},
-    {.query = 0x414, .answer = Text, .text = kSecondDesignId},
-    {.query = 0x415, .result = 1},
-    {.query = 0x700, .result = 1},
-    {.query = 0x750, .result = 1},
-    {.query = 0x760, .result = 1},
-    {.query = 0x800, .result = kCapabilityWord},
-    {.query = 0x870, .result = 0},
-    {.query = 0x880, .result = kBoardCode},
-    {.query = 0x890, .result = 0},
-    {.query = 0x900, .answer = ZeroWord},
-    {.query = 0xa00, .result = 0},
-    {.query = 0xb00, .result = 1},
-    {.query = 0xc00, .result = 0},
-    {.query = 0xd00, .result = 0},
-    {.query = 0x1000, .answer = Text, .text = kDescription},
-    {.query = 0x1010, .answer = Text, .text = kCategory},
-    {.query = 0x1020, .answer = Text, .text = kCapabilityTags},
-    {.query = 0x1030, .answer = BoardHandle},
-    {.query = 0x1040, .answer = DesignHandle},
-    {.query = 0x1050, .answer = Text, .text = kAppletName},
-    {.query = 0x1060, .answer = Text, .text = kVersion},
-    {.query = 0x1070, .answer = Text, .text = kBuildStamp},
-    {.query = 0x1100, .answer = Symbol},
-    {.query = 0x1200, .result = kProcessCount},
-    {.query = 0x1210, .condition = IndexZero, .result = 1},
-    {.query = 0x1220, .condition = IndexZero, .result = 1},
-    {.query = 0x1230, .condition = IndexAndFlagZero, .result = 0},
-    {.query = 0x1240, .condition = IndexAndFlagZero, .result = 0},
-    {.query = 0x1250, .condition = IndexZero, .result = 1},
-    {.query = 0x1260, .condition = IndexZero, .result = kQueueDepth},
-};
+constexpr auto kRows = appletInfoRows({.description = kDescription,
+                                       .category = kCategory,
+                                       .capabilityTags = kCapabilityTags,
+                                       .appletName = kAppletName,
+                                       .version = kVersion,
+                                       .buildStamp = kBuildStamp,
+                                       .firstDesignId = kFirstDesignId,
+                                       .secondDesignId = kSecondDesignId,
+                                       .boardCode = kBoardCode,
+                                       .answer350 = 0,
+                                       .queueDepth = 10});
 
 }  // namespace
 

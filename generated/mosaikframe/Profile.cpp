@@ -1,9 +1,10 @@
+#include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/persist/Persistence.h"
 #include "generated/common/tree/TreeHook.h"
-#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/CamSimProfile.h"
+#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/LutProfile.h"
@@ -25,11 +26,9 @@ constexpr Reg plainHandlerRegisterKeys[] = {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys,
-    geometryHandlerRegisters,
-    areatrigger::kAreaTriggerRegisterKeys,
-    lutHandlerRegisters,
-    statusHandlerRegisters,
+    plainHandlerRegisterKeys,     engine::kGeometryRegisters,
+    engine::kBayerPhaseRegisters, areatrigger::kAreaTriggerRegisterKeys,
+    lutHandlerRegisters,          statusHandlerRegisters,
 };
 
 const AppletProfile appletProfile{
@@ -37,7 +36,7 @@ const AppletProfile appletProfile{
     .params = paramRows,
     .registers = registerRows,
     .enumTables = enumTables,
-    .events = eventRows,
+    .events = areatrigger::kAreaEventRows,
     .handlerRegisters = handlerRegisterSets,
     .areaTrigger = &areaTriggerProfile,
     .geometry = &geometryProfile,
@@ -57,6 +56,8 @@ const AppletProfile appletProfile{
 
 }  // namespace
 
-const AppletProfile& profile() { return appletProfile; }
+const AppletProfile& profile() {
+    return appletProfile;
+}
 
 }  // namespace korv::mosaikframe

@@ -14,11 +14,9 @@ using namespace korv::engine;
 inline constexpr size_t kCatalogueSize = 161;
 inline constexpr size_t kParamRowCount = kCatalogueSize + 1;  // FG_PARAM_DESCR is answered, not catalogued
 inline constexpr size_t kRegisterCount = 153;
-inline constexpr size_t kEventCount = 32;
 
 extern const ParamRow paramRows[kParamRowCount];
 extern const RegisterRow registerRows[kRegisterCount];
-extern const EventRow eventRows[kEventCount];
 
 // The applet's profile: every table above plus the family profiles.
 const AppletProfile& profile();

@@ -21,4 +21,15 @@ struct AreaTriggerClock {
     uint32_t softwareTriggerPauseNs;  // pause after each software pulse
 };
 
+// The clock of the 125 MHz designs.
+inline constexpr AreaTriggerClock kTriggerClock125MHz{
+    .tickNs = 8.0,
+    .tickForm = TickForm::MultiplyByReciprocal,
+    .tickReciprocal = 0.125,
+    .debounceStepNs = 24.0,
+    .minRate = 0.0291038304567337,
+    .maxRate = 12500000.0,
+    .softwareTriggerPauseNs = 80,
+};
+
 }  // namespace korv::areatrigger

@@ -15,6 +15,15 @@ struct CameraSimulatorProfile {
     uint32_t frameSizeLimit;          // height + frame gap
 };
 
+// Camera simulator of the 125 MHz designs: 8 ns clock, 8 pixels per clock.
+inline constexpr CameraSimulatorProfile kCameraSimulator125MHz{
+    .tickSeconds = 8e-9,
+    .pixelFrequencyOtherModes = 999.9999999999999,  // the largest double below 1000
+    .startPixelRate = 999999999.9999999,            // the largest double below 1e9
+    .lineSizeLimit = 131088,
+    .frameSizeLimit = 65536,
+};
+
 }  // namespace korv::engine
 
 namespace korv::camsim {

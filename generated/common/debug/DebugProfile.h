@@ -9,4 +9,10 @@ struct DebugProfile {
     const char* entriesName;     // design parameter whose first character is the module count
 };
 
+// Debug modules of the area-scan designs, under process 0.
+inline constexpr DebugProfile kProcessZeroDebugProfile{
+    .registerPrefix = "Device1_Process0_",
+    .entriesName = "Device1_Process0_Debug_Entries",
+};
+
 }  // namespace korv::engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "generated/common/RegisterKeys.h"
+
 namespace korv::geometry {
 
 // Which value chooses the write order of SensorHeight against the mirror registers when the buffer
@@ -34,6 +36,49 @@ struct GeometryProfile {
     bool hasBayerPhase;      // decode the Bayer pattern and write the BayerInit registers
     int32_t processingBits;  // processing bit depth, caps the right-aligned dynamic shift
     geometry::WriteOrderRule writeOrder;
+};
+
+}  // namespace korv::engine
+
+namespace korv::engine {
+
+// Every register the geometry, output-format and camera-simulator handlers use by key.
+inline constexpr Reg kGeometryRegisters[] = {
+    Reg::BufferSensorWidth,
+    Reg::BufferSensorHeight,
+    Reg::BufferXMirror,
+    Reg::BufferYMirror,
+    Reg::BufferPixelFormat,
+    Reg::BufferXLength,
+    Reg::BufferXOffset,
+    Reg::BufferYLength,
+    Reg::BufferYOffset,
+    Reg::BufferDRAMDRAMA0RamAddressWidth,
+    Reg::BufferDRAMDRAMA0RamDataWidth,
+    Reg::BufferLinkPixelSpaceParallelism,
+    Reg::OutputFormatDynamicShiftShiftValue,
+    Reg::OutputFormatFGFORMATSelectSource,
+    Reg::CameraSimulatorEnableSelectSource,
+    Reg::CameraSimulatorEnableXEnableValue,
+    Reg::CameraSimulatorYDivisor,
+    Reg::CameraSimulatorOffsetValue,
+    Reg::CameraSimulatorFrameDivisor,
+    Reg::CameraSimulatorControlPixelClockMode,
+    Reg::CameraSimulatorTriggerValveFreeRunSelect,
+    Reg::CameraSimulatorTriggerValveTriggerValveMode,
+    Reg::CameraSimulatorSizeImageWidth,
+    Reg::CameraSimulatorLineGapNumber,
+    Reg::CameraSimulatorSizeImageHeight,
+    Reg::CameraSimulatorFrameGapNumber,
+    Reg::CameraSimulatorPixelFrequencyActivePixelNumber,
+    Reg::CameraSimulatorPixelFrequencyRepeatPatDivisor,
+    Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
+};
+
+// The registers of the Bayer phase, for applets whose profile has one.
+inline constexpr Reg kBayerPhaseRegisters[] = {
+    Reg::BayerWhiteBayerInit,
+    Reg::BayerBayerBayerInit,
 };
 
 }  // namespace korv::engine

@@ -28,6 +28,21 @@ constexpr int32_t kProcessingIds[] = {
     sdk::FG_PROCESSING_INVERT,
 };
 
+constexpr int32_t kLutSwitchOn = 1;  // FG_ON
+
+// Access of the processing nodes: writable while the curve is in use and, where the design has a
+// switch, the switch is on.
+void setProcessingAccess(ParameterEngine& engine, const engine::LutProfile& profile) {
+    const bool curve = engine.shadow(sdk::FG_LUT_TYPE).i == kLutTypeProcessing;
+    const bool switchedOn = !profile.hasSwitch || engine.shadow(sdk::FG_LUT_ENABLE).i == kLutSwitchOn;
+    const int32_t access = curve && switchedOn ? kNodeWritable : kNodeReadOnly;
+    for (const int32_t id : kProcessingIds) setNodeAccess(engine, id, access);
+}
+
+void requireTableValue(const ParamRow& row, const SetValue& value) {
+    if (!row.check.table || !engine::enumContains(*row.check.table, value.i)) throw kErrOutOfRange;
+}
+
 }  // namespace
 
 const engine::LutProfile& lutProfile(ParameterEngine& engine) {
@@ -81,10 +96,7 @@ void applyLutGamma(ParameterEngine& engine) {
 void setLutType(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     bool applied = false;
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (!row.check.table || !engine::enumContains(*row.check.table, value.i)) throw kErrOutOfRange;
-        },
+        row, value, rethrow, [&] { requireTableValue(row, value); },
         [&] {
             if (value.i == kLutTypeCustom) {
                 loadLutFile(engine, engine.shadow(sdk::FG_LUT_CUSTOM_FILE).text);
@@ -95,9 +107,18 @@ void setLutType(ParameterEngine& engine, const ParamRow& row, const SetValue& va
         });
     if (!applied) return;
     setNodeAccess(engine, sdk::FG_LUT_CUSTOM_FILE, value.i == kLutTypeCustom ? kNodeWritable : kNodeReadOnly);
-    for (const int32_t id : kProcessingIds) {
-        setNodeAccess(engine, id, value.i == kLutTypeProcessing ? kNodeWritable : kNodeReadOnly);
-    }
+    setProcessingAccess(engine, lutProfile(engine));
+}
+
+void setLutEnable(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow, [&] { requireTableValue(row, value); },
+        [&] {
+            // The access follows the new value even when the write below fails.
+            setProcessingAccess(engine, lutProfile(engine));
+            int32_t switchValue = value.i == kLutSwitchOn ? 1 : 0;
+            engine.writeRegister(engine::Reg::LookupTableEnableLUTValue, &switchValue, engine::kTypeInt32);
+        });
 }
 
 void applyProcessing(ParameterEngine& engine, const ParamRow&, const SetValue&) {

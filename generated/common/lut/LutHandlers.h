@@ -42,6 +42,9 @@ void loadLutFile(ParameterEngine& engine, const std::string& path);
 void saveLutFile(ParameterEngine& engine, const std::string& path);
 
 void setLutType(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+// FG_LUT_ENABLE: writes the switch register and applies the access rule of the processing nodes. The
+// tables and the curve stay as they are.
+void setLutEnable(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 void applyProcessing(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void applyLutCustomFile(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void applyLutSaveFile(ParameterEngine& engine, const ParamRow& row, const SetValue& value);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "generated/common/RegisterKeys.h"
+#include "generated/common/SdkParameterIds.h"
 
 namespace korv::engine {
 
@@ -18,10 +19,27 @@ struct LutChannel {
 // What the lookup-table handlers of one applet vary: the tables and their bit depths. A table has
 // 2^inBits entries, each at most 2^outBits - 1. One table is written as a gray file, three as a
 // red, green and blue file.
+// The red, green and blue tables of the colour designs, in the order of their file sections.
+inline constexpr LutChannel kRgbLutChannels[] = {
+    {.valueId = sdk::FG_LUT_VALUE_RED, .reg = Reg::LookupTableRLUTcontent, .section = "[red]"},
+    {.valueId = sdk::FG_LUT_VALUE_GREEN, .reg = Reg::LookupTableGLUTcontent, .section = "[green]"},
+    {.valueId = sdk::FG_LUT_VALUE_BLUE, .reg = Reg::LookupTableBLUTcontent, .section = "[blue]"},
+};
+
+// The registers the lookup-table handlers of the colour designs write by key.
+inline constexpr Reg kRgbLutRegisters[] = {
+    Reg::LookupTableRLUTcontent,
+    Reg::LookupTableGLUTcontent,
+    Reg::LookupTableBLUTcontent,
+};
+
 struct LutProfile {
     uint32_t inBits;
     uint32_t outBits;
     std::span<const LutChannel> channels;
+    // The design has a switch for the tables and the curve (FG_LUT_ENABLE): the processing
+    // parameters are then writable only while it is on and the type is processing.
+    bool hasSwitch = false;
 };
 
 }  // namespace korv::engine

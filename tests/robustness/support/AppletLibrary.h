@@ -4,6 +4,9 @@
 // the robustness tests, the fuzz targets and the benchmarks.
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/os/Os.h"
@@ -104,14 +107,20 @@ inline std::string stageFolder() {
     return cut == std::string::npos ? std::string{} : self->substr(0, cut + 1);
 }
 
-// The applet, loaded once for the process and never unloaded (as a host keeps it).
+// An applet, loaded once for the process and never unloaded (as a host keeps it); several applets
+// can be loaded side by side.
 inline const AppletExports* loadApplet(const std::string& fileName) {
-    static AppletExports exports;
-    static const bool loaded = [&] {
+    static std::mutex guard;
+    static std::map<std::string, std::unique_ptr<AppletExports>> loaded;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = loaded.find(fileName);
+    if (found == loaded.end()) {
+        auto exports = std::make_unique<AppletExports>();
         const auto result = os::loadLibraryFile(stageFolder() + fileName);
-        return result.module != nullptr && resolveExports(result.module, exports);
-    }();
-    return loaded ? &exports : nullptr;
+        if (result.module == nullptr || !resolveExports(result.module, *exports)) exports.reset();
+        found = loaded.emplace(fileName, std::move(exports)).first;
+    }
+    return found->second.get();
 }
 
 }  // namespace korv::robustness

@@ -1,9 +1,13 @@
-#include "generated/mosaikframe/Tables.h"
+#pragma once
 
-namespace korv::mosaikframe {
+#include "generated/common/AppletProfile.h"
 
-// Design event paths and the SDK names they are published under, in publication order.
-const EventRow eventRows[kEventCount] = {
+namespace korv::areatrigger {
+
+// Design event paths of the area-scan designs and the SDK names they are published under, in
+// publication order.
+// clang-format off
+inline constexpr engine::EventRow kAreaEventRows[] = {
     {.designPath = "Device1_Process0_Overflow_Overflow", .sdkName = "FG_OVERFLOW_CAM0"},
     {.designPath = "Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameStart", .sdkName = "FG_START_OF_FRAME_CAM_PORT_0"},
     {.designPath = "Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameEnd", .sdkName = "FG_END_OF_FRAME_CAM_PORT_0"},
@@ -37,5 +41,6 @@ const EventRow eventRows[kEventCount] = {
     {.designPath = "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOff", .sdkName = "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF"},
     {.designPath = "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent", .sdkName = "FG_TRIGGER_OUTPUT_CAM0"},
 };
+// clang-format on
 
-}  // namespace korv::mosaikframe
+}  // namespace korv::areatrigger

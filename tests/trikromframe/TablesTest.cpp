@@ -1,0 +1,123 @@
+// trikromframe's constant tables: the counts the applet is built to, and that every key and table a
+// row or a handler names exists in the applet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "generated/common/persist/PersistProfile.h"
+#include "generated/common/tree/TreeNodeRow.h"
+#include "generated/trikromframe/Tables.h"
+
+namespace {
+
+using namespace korv::engine;
+namespace tf = korv::trikromframe;
+
+bool registerListed(Reg key) {
+    const auto& regs = tf::profile().registers;
+    return std::any_of(regs.begin(), regs.end(), [key](const RegisterRow& r) { return r.key == key; });
+}
+
+bool tableListed(const EnumTable* table) {
+    const auto& tables = tf::profile().enumTables;
+    return table && std::any_of(tables.begin(), tables.end(),
+                                [table](const EnumTable& t) { return t.rows.data() == table->rows.data(); });
+}
+
+TEST(TrikromframeTables, CatalogueAndDispatchCounts) {
+    size_t catalogued = 0, readOnly = 0;
+    size_t settableByKind[5] = {};
+    for (const ParamRow& row : tf::profile().params) {
+        catalogued += row.catalogued ? 1 : 0;
+        if (row.access == Access::ReadOnly) {
+            ++readOnly;
+        } else {
+            ++settableByKind[static_cast<int>(row.kind)];
+        }
+    }
+    EXPECT_EQ(catalogued, 162u);
+    EXPECT_EQ(tf::profile().params.size(), 163u);
+    EXPECT_EQ(readOnly, 56u);
+    EXPECT_EQ(settableByKind[static_cast<int>(ValueKind::Int32)], 80u);
+    EXPECT_EQ(settableByKind[static_cast<int>(ValueKind::Double)], 19u);
+    EXPECT_EQ(settableByKind[static_cast<int>(ValueKind::UInt64)], 1u);
+    EXPECT_EQ(settableByKind[static_cast<int>(ValueKind::Text)], 4u);
+    EXPECT_EQ(settableByKind[static_cast<int>(ValueKind::Record)], 3u);
+    EXPECT_EQ(tf::profile().registers.size(), 152u);
+    EXPECT_EQ(tf::profile().events.size(), 32u);
+}
+
+TEST(TrikromframeTables, EnumerationTablesGiveTheSymbolCounts) {
+    size_t insertions = 0;
+    std::set<std::string> symbols;
+    for (const EnumTable& table : tf::profile().enumTables) {
+        for (const EnumEntry& entry : table.rows) {
+            ++insertions;
+            symbols.insert(entry.symbolicName);
+        }
+    }
+    EXPECT_EQ(tf::profile().enumTables.size(), 22u);
+    EXPECT_EQ(insertions, 109u);
+    EXPECT_EQ(symbols.size(), 105u);
+}
+
+TEST(TrikromframeTables, TreeAndPersistenceCounts) {
+    size_t categories = 0, nodes = 0, roots = 0;
+    for (const TreeNodeRow& row : tf::profile().tree->fixedPart) {
+        const bool category = row.kind == ParameterKind::Category;
+        (category ? categories : nodes) += 1;
+        roots += category && row.parent == nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(categories, 30u);
+    EXPECT_EQ(nodes, 155u);
+    EXPECT_EQ(roots, 12u);
+
+    size_t saved = 0, phase1 = 0, phase2 = 0, defaults = 0;
+    std::set<int32_t> withDefault;
+    for (const PersistRow& row : tf::profile().persist->rows) {
+        saved += (row.flags & kPersistSaved) ? 1 : 0;
+        phase1 += (row.flags & kPersistLoadPhase1) ? 1 : 0;
+        phase2 += (row.flags & kPersistLoadPhase2) ? 1 : 0;
+        defaults += (row.flags & kPersistDefault) ? 1 : 0;
+        if (row.flags & kPersistDefault) withDefault.insert(row.id);
+    }
+    EXPECT_EQ(saved, 95u);
+    EXPECT_EQ(phase1, 88u);
+    EXPECT_EQ(phase2, 78u);
+    EXPECT_EQ(defaults, 79u);
+    size_t settableWithoutDefault = 0;
+    for (const ParamRow& row : tf::profile().params) {
+        if (row.access == Access::ReadWrite && !withDefault.count(row.id)) ++settableWithoutDefault;
+    }
+    EXPECT_EQ(settableWithoutDefault, 28u);
+}
+
+TEST(TrikromframeTables, EveryNamedRegisterTableAndNodeExists) {
+    const AppletProfile& p = tf::profile();
+    std::set<int32_t> ids;
+    for (const ParamRow& row : p.params) {
+        EXPECT_TRUE(ids.insert(row.id).second) << row.name;
+        if (row.reg != Reg::None) {
+            EXPECT_TRUE(registerListed(row.reg)) << row.name;
+        }
+        if (row.check.kind == CheckKind::Table) {
+            EXPECT_TRUE(tableListed(row.check.table)) << row.name;
+        }
+        if (row.access == Access::ReadWrite) {
+            EXPECT_TRUE(row.set || row.apply || row.reg != Reg::None) << row.name << " changes nothing";
+        }
+    }
+    for (const auto& keys : p.handlerRegisters) {
+        for (Reg key : keys) EXPECT_TRUE(registerListed(key)) << static_cast<int>(key);
+    }
+    for (const TreeNodeRow& node : p.tree->fixedPart) {
+        if (node.kind != ParameterKind::Category) {
+            EXPECT_TRUE(ids.count(node.id)) << node.sdkName;
+        }
+    }
+    for (const PersistRow& row : p.persist->rows) EXPECT_TRUE(ids.count(row.id)) << row.key;
+}
+
+}  // namespace
