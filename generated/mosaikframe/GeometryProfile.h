@@ -14,7 +14,7 @@ namespace korv::mosaikframe {
 // Geometry of the Bayer area-scan applet: a 14-bit x range, an 8-pixel ROI step, Bayer phase on.
 extern const engine::GeometryProfile geometryProfile;
 
-// The start values of the geometry and the camera simulator that the design read-out sets.
+// The start value of the Bayer phase that the design read-out sets after the shared steps.
 void geometryStartValues(engine::ParameterEngine& engine);
 
 }  // namespace korv::mosaikframe

@@ -1,6 +1,6 @@
+#include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
 #include "generated/common/persist/Persistence.h"
 #include "generated/common/tree/TreeHook.h"
 #include "generated/mosaikframe/CamSimProfile.h"

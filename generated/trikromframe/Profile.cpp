@@ -1,8 +1,7 @@
 #include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerProfile.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
-#include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugProfile.h"
 #include "generated/common/geometry/GeometryProfile.h"
@@ -58,12 +57,8 @@ const std::span<const Reg> kHandlerRegisterSets[] = {
     kLutRegisters,          kAreaStatusRegisters,
 };
 
-void designStartValues(ParameterEngine& engine) {
-    camsim::startCameraSimulator(engine, kCameraSimulator125MHz);
-}
-
-constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125MHz,
-                                          .designStartValues = designStartValues};
+// The shared read-out starts the camera simulator; the design has nothing else to start.
+constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125MHz};
 
 const AppletProfile appletProfile{
     .appletName = "trikromframe",

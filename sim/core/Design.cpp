@@ -9,6 +9,14 @@ namespace {
 
 constexpr std::int32_t kTreePort = 0;
 
+std::string upperCased(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return folded;
+}
+
 }  // namespace
 
 Design::Design() = default;
@@ -17,6 +25,12 @@ Design::~Design() = default;
 const DesignEntry* Design::entryByName(std::string_view entryName) const {
     auto it = indexByName_.find(entryName);
     return it == indexByName_.end() ? nullptr : &entries_[it->second];
+}
+
+const DesignEntry* Design::entryByNameAnyCase(std::string_view entryName) const {
+    if (const DesignEntry* exact = entryByName(entryName)) return exact;
+    auto it = indexByUpperName_.find(upperCased(entryName));
+    return it == indexByUpperName_.end() ? nullptr : &entries_[it->second];
 }
 
 const DesignEntry* Design::entryById(std::int32_t id) const {
@@ -46,6 +60,7 @@ bool Design::addEntry(DesignEntry entry) {
     std::size_t index = entries_.size();
     if (entry.isRegister) registers_.push_back(index);
     indexByName_.emplace(entry.name, index);
+    indexByUpperName_.emplace(upperCased(entry.name), index);  // the first of names alike in case wins
     indexById_.emplace(entry.id, index);
     entries_.push_back(std::move(entry));
     return true;

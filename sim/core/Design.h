@@ -83,6 +83,8 @@ public:
     std::int32_t appletId = 0;
 
     const DesignEntry* entryByName(std::string_view entryName) const;
+    // The exact name first, else the first entry whose name differs only in letter case.
+    const DesignEntry* entryByNameAnyCase(std::string_view entryName) const;
     const DesignEntry* entryById(std::int32_t id) const;
     const DesignEntry* registerByCatalogueIndex(std::int32_t index) const;  // 1-based
     std::int32_t registerCount() const { return static_cast<std::int32_t>(registers_.size()); }
@@ -106,6 +108,7 @@ private:
 
     std::vector<DesignEntry> entries_;
     std::map<std::string, std::size_t, std::less<>> indexByName_;
+    std::map<std::string, std::size_t, std::less<>> indexByUpperName_;
     std::map<std::int32_t, std::size_t> indexById_;
     std::vector<std::size_t> registers_;
     std::vector<std::string> eventNames_;

@@ -205,7 +205,9 @@ std::int32_t korvSimRtIdByName(void* handle, const char* name) {
     return guarded<std::int32_t>(kSimErrorInvalidHandle, [&](SimState& state) {
         RuntimeHandle* known = state.handle(handle);
         if (known == nullptr) return kSimErrorInvalidHandle;
-        const DesignEntry* entry = name ? known->design->entryByName(name) : nullptr;
+        // Names are matched in any letter case when no entry bears them exactly: applets whose
+        // settings dictionary ignores case ask for design parameters by upper-cased names.
+        const DesignEntry* entry = name ? known->design->entryByNameAnyCase(name) : nullptr;
         if (entry == nullptr) {
             known->lastError = kSimErrorNoSuchParameter;
             return 0;

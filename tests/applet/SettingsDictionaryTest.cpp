@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,12 @@ protected:
         file << content;
     }
     void TearDown() override { std::filesystem::remove(path); }
-    std::string path = (std::filesystem::temp_directory_path() / "applet_settings_test.conf").string();
+    // Unique to this run: test runs of several checkouts may share the temporary folder.
+    std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("applet_settings_test-" +
+          std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".conf"))
+            .string();
 };
 
 TEST_F(SettingsFile, LinesAreReadByTheFileRules) {

@@ -2,6 +2,8 @@
 // values and order per vantage point, Bayer phase, validation codes, roll-back and tree maxima.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/geometry/GeometryHandlers.h"
 #include "tests/geometry/HandlerFixture.h"
@@ -337,6 +339,86 @@ TEST_F(GeometryOfAnotherProfile, ProfileDecidesStepRangeBayerAndWriteOrder) {
     EXPECT_EQ(takeWrites()[1], (Write{"Buffer_0_SensorHeight", 1}));
     EXPECT_EQ(set(sdk::FG_XOFFSET, 0x10000 - 1020), 0);
     EXPECT_EQ(node(sdk::FG_SENSORWIDTH).data.integer.max, 0x10000);
+}
+
+// A line-scan profile: heights count lines up to 0x7FFFFF, no buffer y-offset register, and the
+// applet's vertical step after the buffer group of the height and y-offset setters.
+class LineScanGeometry : public Geometry {
+protected:
+    static inline LineScanGeometry* current = nullptr;
+    static inline int verticalFailure = 0;
+    std::vector<size_t> verticalStepsAfterWrites;  // writes logged when each vertical step ran
+
+    static void verticalStep(engine::ParameterEngine&) {
+        current->verticalStepsAfterWrites.push_back(current->host.writes.size());
+        if (verticalFailure != 0) throw verticalFailure;
+    }
+
+    static constexpr engine::GeometryProfile kLineScan{
+        .xLimit = 0x10000,
+        .yLimit = 0x7fffff,
+        .sensorWidthLimit = 0x10000,
+        .sensorWidthLimitXMirrored = 0x4000,
+        .sensorWidthMin = 4,
+        .sensorHeightMin = 1,
+        .widthMin = 4,
+        .heightMin = 1,
+        .xStep = 4,
+        .pixelClass = 3,
+        .hasBayerPhase = false,
+        .processingBits = 16,
+        .writeOrder = geometry::WriteOrderRule::PreviousValueOfSetParameter,
+        .hasBufferYOffset = false,
+        .offsetBoundsHeight = false,
+        .afterVerticalWrite = verticalStep,
+    };
+
+    void SetUp() override {
+        current = this;
+        verticalFailure = 0;
+        profile.geometry = &kLineScan;
+        Geometry::SetUp();
+    }
+    void TearDown() override { current = nullptr; }
+};
+
+TEST_F(LineScanGeometry, UnmirroredHeightAndYOffsetAreBoundedAlone) {
+    prepare(sdk::FG_YOFFSET, 5);
+    EXPECT_EQ(set(sdk::FG_HEIGHT, 0x7fffff), 0) << "the y offset does not shorten the height";
+    EXPECT_EQ(set(sdk::FG_YOFFSET, 0x7fffff), 0) << "nor the height the y offset";
+    EXPECT_EQ(set(sdk::FG_HEIGHT, 0x800000), kErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_YOFFSET, -1), kErrOutOfRange) << "compared as unsigned";
+    EXPECT_EQ(node(sdk::FG_HEIGHT).data.integer.max, 0x7fffff);
+    EXPECT_EQ(node(sdk::FG_YOFFSET).data.integer.max, 0x7fffff);
+
+    // Bottom-left mirrors y: the sensor height bounds both again, and their sum.
+    prepare(sdk::FG_YOFFSET, 0);
+    prepare(sdk::FG_HEIGHT, 1024);
+    prepare(sdk::FG_VANTAGEPOINT, 2);
+    EXPECT_EQ(set(sdk::FG_YOFFSET, 1), kErrOutOfRange);
+    EXPECT_EQ(node(sdk::FG_YOFFSET).data.integer.max, 0);
+    prepare(sdk::FG_HEIGHT, 1000);
+    EXPECT_EQ(node(sdk::FG_YOFFSET).data.integer.max, 24);
+    EXPECT_EQ(set(sdk::FG_YOFFSET, 24), 0);
+    EXPECT_EQ(node(sdk::FG_HEIGHT).data.integer.max, 1000);
+}
+
+TEST_F(LineScanGeometry, NoBufferYOffsetAndTheVerticalStepFollowsTheBufferWrite) {
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 7), 0);
+    const Writes writes = takeWrites();
+    ASSERT_EQ(writes.size(), 8u);
+    EXPECT_EQ(writes.back(), (Write{"Buffer_0_YLength", 1024}));
+    ASSERT_EQ(verticalStepsAfterWrites, (std::vector<size_t>{8}));
+
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 2000), 0);
+    EXPECT_EQ(verticalStepsAfterWrites.back(), 8u);
+    ASSERT_EQ(set(sdk::FG_WIDTH, 512), 0);
+    EXPECT_EQ(verticalStepsAfterWrites.size(), 2u) << "only height and y offset run the step";
+
+    // A failing step fails the setter like a failed register write: the shadow goes back.
+    verticalFailure = -77;
+    EXPECT_EQ(set(sdk::FG_HEIGHT, 300), -77);
+    EXPECT_EQ(getInt(sdk::FG_HEIGHT), 2000);
 }
 
 class OutputFormat : public HandlerFixture {};

@@ -16,7 +16,7 @@
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/designinfo/DesignReadOut.h"
 #include "generated/mosaikframe/CamSimProfile.h"
 #include "generated/mosaikframe/GeometryProfile.h"
 #include "generated/mosaikframe/Tables.h"
@@ -70,7 +70,7 @@ protected:
         preset("Buffer_0_DRAM_DRAM_A_0_RamDataWidth", 64);
         preset("Buffer_0_LinkPixelSpace_Parallelism", 4);
 
-        areatrigger::DesignInfo& info = engine.state<areatrigger::DesignInfo>();
+        designinfo::DesignInfo& info = engine.state<designinfo::DesignInfo>();
         info.outputFormatInputCount = 3;
         info.outputFormatMaxBits = 16;
         info.outputFormatInputs[0] = {

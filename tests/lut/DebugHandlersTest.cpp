@@ -10,7 +10,7 @@
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/designinfo/DesignReadOut.h"
 #include "generated/mosaikframe/Tables.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using namespace korv::engine;
 using namespace korv::sdk;
-using korv::areatrigger::DesignInfo;
+using korv::designinfo::DesignInfo;
 using korv::engine::testing::FakeEngineHost;
 using korv::lut::testing::getCode;
 using korv::lut::testing::setCode;

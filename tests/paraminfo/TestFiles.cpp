@@ -1,15 +1,19 @@
 #include "TestFiles.h"
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 void ScratchFolder::SetUp() {
     static std::atomic<int> counter{0};
+    // Unique to this run: test runs of several checkouts may share the temporary folder.
+    static const std::string run =
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
-             ("paraminfo-" + std::string(info->name()) + "-" + std::to_string(counter++));
+             ("paraminfo-" + run + "-" + std::string(info->name()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 }

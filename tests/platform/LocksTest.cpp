@@ -164,7 +164,9 @@ TEST(ReadWriteLockTest, WaitingWriterBarsNewReadersUntilItHasUnlocked) {
         std::this_thread::sleep_for(30ms);
         writerDone = true;
     });
-    std::this_thread::sleep_for(30ms);
+    // The writer must be waiting before the late reader asks: on a loaded machine (tests of several
+    // checkouts at once, the Windows build under wine) a thread can take far longer than 30 ms to start.
+    std::this_thread::sleep_for(300ms);
     std::thread lateReader([&] {
         ReadWriteLockGuard guard(&lock, ReadWriteLockGuard::kModeRead);
         lateReaderAfterWriter = writerDone.load();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -28,9 +29,16 @@ constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
 
+// Unique to this run: test runs of several checkouts may share the temporary folder.
+const std::string& runTag() {
+    static const std::string tag =
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    return tag;
+}
+
 std::string scratchFile(int thread) {
-    return (std::filesystem::temp_directory_path() / ("korv-concurrency-" + std::to_string(thread) + ".tcf"))
-        .string();
+    const std::string name = "korv-concurrency-" + runTag() + "-" + std::to_string(thread) + ".tcf";
+    return (std::filesystem::temp_directory_path() / name).string();
 }
 
 // One round of mixed work; failures are counted rather than asserted so that threads never stop early.

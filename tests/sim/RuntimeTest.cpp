@@ -306,6 +306,17 @@ const ParameterNode* findById(const ParameterNode* node, std::int32_t id) {
     return nullptr;
 }
 
+TEST_F(RuntimeTest, NamesResolveInAnyCaseWhereNoEntryMatchesExactly) {
+    void* h = open(&boardA);
+    const std::int32_t id = idOf(h, kXLength);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(idOf(h, "DEVICE1_PROCESS0_BUFFER_0_XLENGTH"), id) << "upper-cased, as a settings key";
+    EXPECT_EQ(idOf(h, "device1_process0_buffer_0_xlength"), id);
+    EXPECT_EQ(idOf(h, "DEVICE1_PROCESS0_BUFFER_0_XLENGTHS"), 0);
+    EXPECT_EQ(aprunRegisterIdByName(design, "DEVICE1_PROCESS0_BUFFER_0_XLENGTH"), 0)
+        << "the design runtime's register catalogue stays exact";
+}
+
 TEST_F(RuntimeTest, DesignParameterTreeDescribesDesignEntries) {
     void* h = open(&boardA);
     auto* root = static_cast<const ParameterNode*>(rt.parameterInfo(h, 0));

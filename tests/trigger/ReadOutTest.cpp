@@ -5,14 +5,15 @@
 #include <string>
 
 #include "TriggerFixture.h"
+#include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/designinfo/DesignReadOut.h"
 
 namespace {
 
 using namespace korv::trigger_testing;
-using korv::areatrigger::DesignInfo;
 using korv::areatrigger::readDesignInfo;
+using korv::designinfo::DesignInfo;
 
 class ReadOutTest : public TriggerFixture {
 protected:
@@ -151,6 +152,25 @@ TEST_F(ReadOutTest, LongNamesAreCutToTheSlot) {
     readDesignInfo(engine);
     EXPECT_EQ(std::strlen(info().debugModules[0].name), 127u);
     EXPECT_EQ(std::strlen(info().debugModules[0].path), 127u);
+}
+
+// The read-out of the line-scan applets: the same design description and simulator start values,
+// without the area trigger's generator stop and output selects.
+TEST_F(ReadOutTest, SharedReadOutLeavesTheTriggerAlone) {
+    korv::designinfo::readDesignInfo(engine);
+    EXPECT_EQ(info().debugModuleCount, 2);
+    EXPECT_EQ(info().outputFormatInputs[0].trashEnableId, 4242);
+    EXPECT_EQ(pixelFrequencyNode.data.floating.max, 999.9999999999999);
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_SELECT_GPO_0), 51);
+
+    // A format text outside the table ends it before the simulator values.
+    engine.state<DesignInfo>() = DesignInfo{};
+    pixelFrequencyNode.data.floating.max = 1.0;
+    input(0, "FG_MONO8", "1");
+    korv::designinfo::readDesignInfo(engine);
+    EXPECT_EQ(info().debugModuleCount, 2);
+    EXPECT_EQ(pixelFrequencyNode.data.floating.max, 1.0);
 }
 
 TEST_F(ReadOutTest, EveryRegisterTheBlockUsesIsInTheAppletsList) {

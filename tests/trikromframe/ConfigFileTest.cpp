@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "LoadedApplet.h"
@@ -15,18 +13,6 @@
 namespace {
 
 using namespace korv::trikrom_test;
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path);
-    out << text;
-}
 
 TEST_F(TrikromframeTest, FreshInstanceWritesTheFixture) {
     ASSERT_TRUE(fg.started());

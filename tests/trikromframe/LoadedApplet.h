@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,19 @@ constexpr int kTypeDouble = 5;
 constexpr int kTypeText = 6;
 constexpr int kTypeValueArray = 0x1000;
 constexpr int kTypeIndexedValue = 0x1002;
+
+// Files are compared as text: the writer ends lines the platform's way.
+inline std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+}
 
 // One register write as the board logged it.
 struct Write {

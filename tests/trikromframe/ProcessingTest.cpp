@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "LoadedApplet.h"
@@ -14,6 +16,7 @@ using namespace korv::trikrom_test;
 constexpr int kLutEnable = 12030;
 constexpr int kLutType = 110017;
 constexpr int kLutCustomFile = 300000;
+constexpr int kLutSaveFile = 110021;
 constexpr int kLutValueRed = 300009;
 constexpr int kLutValueBlue = 300011;
 constexpr int kProcessingIds[] = {300002, 300003, 300004, 300005};  // gain, gamma, offset, invert
@@ -178,6 +181,56 @@ TEST_F(TrikromframeTest, DepthsAndTheSixteenBitOutputShift) {
         ASSERT_EQ(shift.size(), 1u) << c.format;
         EXPECT_EQ(shift[0].integer, c.shift) << "alignment " << c.alignment << " format " << c.format;
     }
+}
+
+TEST_F(TrikromframeTest, LutFileValuesUpToSixteenBitsLoad) {
+    ASSERT_TRUE(fg.started());
+    IndexedValue entry{0xffff, 5};
+    ASSERT_EQ(fg.set(kLutValueRed, &entry, kTypeIndexedValue), 0);
+    const std::string path = "trikrom-table.lut";
+    ASSERT_EQ(fg.set(kLutSaveFile, path.c_str(), kTypeText), 0);
+    const std::string saved = readText(path);
+    ASSERT_NE(saved.find("\n5,65535;"), std::string::npos);
+    ASSERT_EQ(fg.setInt(kLutType, kCustom), 0);
+
+    struct Case {
+        std::string file;
+        int code;
+    };
+    std::string tooLarge = saved;
+    tooLarge.replace(tooLarge.find("\n5,65535;"), 9, "\n5,65536;");
+    for (const Case& c : {Case{saved, 0}, Case{tooLarge, -5001}}) {
+        writeText(path, c.file);
+        fg.clearWrites();
+        EXPECT_EQ(fg.set(kLutCustomFile, path.c_str(), kTypeText), c.code);
+        const std::vector<Write> red = fg.writes(kRedLut);
+        ASSERT_EQ(red.size(), c.code == 0 ? 1u : 0u);
+        if (c.code == 0) {
+            EXPECT_EQ(red[0].elements[5], 0xffffu);
+        }
+    }
+    std::remove(path.c_str());
+}
+
+// The design states its output stage's bits as text; a one-digit text is the number it shows.
+TEST(TrikromframeReadOut, OneDigitMaximumBits) {
+    korvSimResetAll();
+    int board = 0;
+    ASSERT_EQ(korvSimPresetText(&board, "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", "8"), 0);
+    const korv::robustness::AppletExports* api = korv::robustness::loadApplet(TRIKROMFRAME_FILE_NAME);
+    ASSERT_NE(api, nullptr);
+    int error = 1;
+    korv::robustness::Instance instance = api->stdEntry(&board, &error, 0);
+    ASSERT_NE(instance, nullptr);
+    int32_t leftAligned = 1, col24 = 2;
+    EXPECT_EQ(api->setParameterWithType(&instance, 4010, &leftAligned, 0, kTypeInt), 0);
+    korvSimClearWriteLog(&board);
+    EXPECT_EQ(api->setParameterWithType(&instance, 700, &col24, 0, kTypeInt), 0);
+    uint64_t shift = 99;
+    EXPECT_EQ(korvSimReadInteger(&board, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value", &shift),
+              0);
+    EXPECT_EQ(shift, 0u) << "8 bits out of an 8-bit stage";
+    api->freeGrabber(&instance);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "generated/common/NodeLimits.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/areatrigger/AreaTriggerAccess.h"
 #include "generated/common/areatrigger/TriggerTiming.h"
 #include "generated/common/areatrigger/TriggerTransitions.h"
-#include "paraminfo/ParameterNode.h"
 #include "platform/PreciseSleep.h"
 
 namespace korv::areatrigger {
@@ -110,17 +110,11 @@ void requireTicksFit(ParameterEngine& engine, double microseconds) {
 }
 
 void setIntLimit(ParameterEngine& engine, int32_t id, bool minimum, uint32_t value) {
-    try {
-        ParameterNode* node = engine.node(id);
-        // Only integer nodes carry integer limits at these offsets.
-        if (node == nullptr ||
-            (node->kind != ParameterKind::Integer && node->kind != ParameterKind::SignedInteger)) {
-            return;
-        }
-        int32_t limit = static_cast<int32_t>(value);
-        (minimum ? node->data.integer.min : node->data.integer.max) = limit;
-    } catch (...) {
-        // A limit that cannot be updated leaves the tree as it was.
+    const int32_t limit = static_cast<int32_t>(value);
+    if (minimum) {
+        engine::setIntegerMinimum(engine, id, limit);
+    } else {
+        engine::setIntegerMaximum(engine, id, limit);
     }
 }
 

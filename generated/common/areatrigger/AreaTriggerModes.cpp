@@ -1,11 +1,11 @@
 #include "generated/common/areatrigger/AreaTriggerModes.h"
 
+#include "generated/common/NodeLimits.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/areatrigger/AreaTriggerAccess.h"
 #include "generated/common/areatrigger/AreaTriggerGenerator.h"
 #include "generated/common/areatrigger/AreaTriggerTables.h"
 #include "generated/common/areatrigger/TriggerTransitions.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::areatrigger {
 namespace {
@@ -60,11 +60,6 @@ constexpr int32_t kTriggerNodeIds[] = {
 };
 static_assert(std::size(kTriggerNodeIds) == 41);
 
-void setAccess(ParameterEngine& engine, int32_t id, int32_t access) {
-    ParameterNode* node = engine.node(id);
-    if (node != nullptr) node->access = access;
-}
-
 void makeStep(ParameterEngine& engine, TransitionStep step) {
     switch (step) {
         case TransitionStep::Hold:
@@ -104,12 +99,12 @@ std::span<const int32_t> triggerNodeIds() {
 }
 
 void enableTriggerParameters(ParameterEngine& engine) {
-    for (int32_t id : kTriggerNodeIds) setAccess(engine, id, kAccessAll);
+    for (int32_t id : kTriggerNodeIds) engine::setNodeAccess(engine, id, kAccessAll);
 }
 
 void enableTriggerParametersNoSoftwareTrigger(ParameterEngine& engine) {
     enableTriggerParameters(engine);
-    setAccess(engine, sdk::FG_SENDSOFTWARETRIGGER, kAccessReadOnly);
+    engine::setNodeAccess(engine, sdk::FG_SENDSOFTWARETRIGGER, kAccessReadOnly);
 }
 
 void applyTriggerTransition(ParameterEngine& engine, int32_t oldMode, int32_t oldState, int32_t newMode,

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "generated/common/NodeLimits.h"
 #include "generated/common/camsim/CameraSimulatorContext.h"
-#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -10,12 +10,12 @@ namespace korv::camsim {
 
 namespace {
 
+using engine::kNodeReadOnly;
+using engine::kNodeWritable;
 using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::Reg;
 using engine::SetValue;
-using geometry::kNodeReadOnly;
-using geometry::kNodeWritable;
 using namespace detail;
 
 constexpr int32_t kPatternHorizontal = 1;
@@ -202,7 +202,7 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
         [&] {
             const int32_t mode = value.i;
             for (const SelectModeAccessRow& access : kSelectModeAccess) {
-                geometry::setNodeAccess(engine, access.id, access.access[mode]);
+                engine::setNodeAccess(engine, access.id, access.access[mode]);
             }
             write32(engine, Reg::CameraSimulatorControlPixelClockMode, mode == kModePixelFrequency ? 0 : 1);
             CameraSimulatorState& state = stateOf(engine);

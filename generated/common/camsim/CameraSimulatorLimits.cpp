@@ -2,8 +2,8 @@
 #include <cfloat>
 #include <cstring>
 
+#include "generated/common/NodeLimits.h"
 #include "generated/common/camsim/CameraSimulatorContext.h"
-#include "generated/common/geometry/NodeLimits.h"
 #include "paraminfo/ParameterNode.h"
 
 // Getters, rate operations, limit updaters and start values of the camera simulator.
@@ -20,12 +20,12 @@ constexpr uint32_t kStartWidth = 1024;
 constexpr double kStartFrameRate = 10.0;
 
 void setCountMaximum(ParameterEngine& engine, int32_t id, uint32_t maximum) {
-    geometry::setIntegerMaximum(engine, id, static_cast<int32_t>(maximum));
+    engine::setIntegerMaximum(engine, id, static_cast<int32_t>(maximum));
 }
 
 // A rate maximum is at least the smallest normal double.
 void setRateMaximum(ParameterEngine& engine, int32_t id, double maximum) {
-    geometry::setFloatMaximum(engine, id, std::max(maximum, DBL_MIN));
+    engine::setFloatMaximum(engine, id, std::max(maximum, DBL_MIN));
 }
 
 template <class Update>
@@ -140,8 +140,8 @@ void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile&
     state.effectiveFrameGap = 0;
     state.pixelRate = profile.startPixelRate;
     state.currentFrameRate = kStartFrameRate;
-    geometry::setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                              profile.pixelFrequencyOtherModes);
+    engine::setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+                            profile.pixelFrequencyOtherModes);
 }
 
 }  // namespace korv::camsim

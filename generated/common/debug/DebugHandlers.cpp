@@ -8,23 +8,23 @@
 #include "generated/common/DesignTree.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
-#include "generated/common/geometry/NodeLimits.h"
+#include "generated/common/designinfo/DesignReadOut.h"
 #include "paraminfo/ParameterNode.h"
 
 namespace korv::debug {
 
 namespace {
 
-using areatrigger::DebugModuleEntry;
+using designinfo::DebugModuleEntry;
 using engine::Direction;
 using engine::kErrNotAvailable;
 using engine::kErrOutOfRange;
-using geometry::kNodeReadOnly;
-using geometry::kNodeWritable;
+using engine::kNodeReadOnly;
+using engine::kNodeWritable;
 
 constexpr int32_t kKindInject = 0;
 constexpr int32_t kKindInjectMonitor = 1;
@@ -54,8 +54,8 @@ const engine::DebugProfile& debugProfile(ParameterEngine& engine) {
 
 const DebugModuleEntry& selectedModule(ParameterEngine& engine) {
     const int32_t index = engine.shadow(sdk::FG_DEBUGSOURCE).i;
-    if (index < 0 || index >= areatrigger::kDesignInfoSlots) throw kErrNotAvailable;
-    return engine.state<areatrigger::DesignInfo>().debugModules[index];
+    if (index < 0 || index >= designinfo::kDesignInfoSlots) throw kErrNotAvailable;
+    return engine.state<designinfo::DesignInfo>().debugModules[index];
 }
 
 void accessModule(ParameterEngine& engine, Direction direction, void* value, int32_t type,
@@ -111,14 +111,14 @@ void setDebugSource(ParameterEngine& engine, const ParamRow& row, const SetValue
         [&] {
             const int32_t count = designModuleCount(engine);
             // The module table has a fixed number of slots, whatever count the design claims.
-            if (value.i < 0 || value.i >= count || value.i >= areatrigger::kDesignInfoSlots)
+            if (value.i < 0 || value.i >= count || value.i >= designinfo::kDesignInfoSlots)
                 throw kErrOutOfRange;
         },
         [&] {
             const int32_t kind = selectedModule(engine).kind;
             if (kind != kKindInject && kind != kKindInjectMonitor) throw kErrNotAvailable;
-            geometry::setNodeAccess(engine, sdk::FG_DEBUGOUTENABLE,
-                                    kind == kKindInjectMonitor ? kNodeWritable : kNodeReadOnly);
+            engine::setNodeAccess(engine, sdk::FG_DEBUGOUTENABLE,
+                                  kind == kKindInjectMonitor ? kNodeWritable : kNodeReadOnly);
             selected = true;
         });
     if (selected) updateDebugOutPixelMax(engine);
@@ -143,7 +143,7 @@ void updateDebugOutPixelMax(ParameterEngine& engine) {
             }
             maximum = found->data.integer.max;
         }
-        geometry::setIntegerMaximum(engine, sdk::FG_DEBUGOUTPIXEL, maximum);
+        engine::setIntegerMaximum(engine, sdk::FG_DEBUGOUTPIXEL, maximum);
     } catch (int) {
         // The maximum only guides the host; selecting the module has succeeded.
     }

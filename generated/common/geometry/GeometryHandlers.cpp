@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/geometry/EngineRegisterReader.h"
 #include "generated/common/geometry/GeometryMath.h"
-#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -23,6 +23,9 @@ using engine::SetValue;
 constexpr int32_t kStartBayerPhase = 2;
 
 enum class FitRule : uint8_t { X, Y, Both };
+
+// Marks the setters after whose buffer write the applet's vertical step runs.
+constexpr bool kChangesHeight = true;
 
 using Updater = void (*)(ParameterEngine&);
 
@@ -67,9 +70,16 @@ void writeInt(ParameterEngine& engine, Reg key, int32_t value, int32_t type) {
 
 void writeBufferGeometry(ParameterEngine& engine, const GeometryState& state, int32_t orderSelector,
                          int32_t bits) {
+    const bool hasYOffset = profileOf(engine).hasBufferYOffset;
     for (const RegisterWrite& write : bufferGeometryWrites(state, orderSelector, bits)) {
+        if (write.key == Reg::BufferYOffset && !hasYOffset) continue;
         writeInt(engine, write.key, write.value, write.valueType);
     }
+}
+
+// The applet's own step after the buffer group, for the setters that change the image height.
+void writeVertical(ParameterEngine& engine) {
+    if (auto step = profileOf(engine).afterVerticalWrite) step(engine);
 }
 
 // Stores the uncorrected phase, then writes the corrected one to both BayerInit registers.
@@ -103,7 +113,8 @@ void runUpdaters(ParameterEngine& engine, std::initializer_list<Updater> updater
 // shadow in place, then the named updaters run.
 template <class Validate>
 void runGeometrySetter(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
-                       Validate&& validate, FitRule rule, std::initializer_list<Updater> updaters) {
+                       Validate&& validate, FitRule rule, std::initializer_list<Updater> updaters,
+                       bool vertical = false) {
     const int32_t previous = engine.shadow(row.id).i;
     engine.runSetter(
         row, value, rethrow,
@@ -120,6 +131,7 @@ void runGeometrySetter(ParameterEngine& engine, const ParamRow& row, const SetVa
             requireFit(GeometryLimits(profile, state, reader), rule);
             writeBufferGeometry(engine, state, orderSelectorOf(profile, engine, row, previous),
                                 bitsOfCurrentFormat(state.pixelFormat));
+            if (vertical) writeVertical(engine);
             if (profile.hasBayerPhase) {
                 applyBayerPhase(engine, state, engine.state<BayerPhaseState>().pixelFormatBayerPhase);
             }
@@ -134,7 +146,8 @@ void updateMaximum(ParameterEngine& engine, int32_t id, Compute&& compute) {
         const GeometryProfile& profile = profileOf(engine);
         const GeometryState state = currentState(engine);
         EngineRegisterReader reader(engine);
-        setIntegerMaximum(engine, id, static_cast<int32_t>(compute(GeometryLimits(profile, state, reader))));
+        engine::setIntegerMaximum(engine, id,
+                                  static_cast<int32_t>(compute(GeometryLimits(profile, state, reader))));
     } catch (...) {
         // A limit that cannot be computed keeps the maximum it had.
     }
@@ -167,12 +180,18 @@ void setPixelFormat(ParameterEngine& engine, const ParamRow& row, const SetValue
 }
 
 void setVantagePoint(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    runGeometrySetter(
-        engine, row, value, rethrow,
-        [&](const GeometryProfile&, const GeometryLimits&, uint32_t) { requireTableRow(row, value); },
-        FitRule::Both,
-        {updateSensorWidthMax, updateSensorHeightMax, updateWidthMax, updateHeightMax, updateXOffsetMax,
-         updateYOffsetMax});
+    runGeometrySetter(engine, row, value, rethrow,
+                      [&](const GeometryProfile& profile, const GeometryLimits&, uint32_t v) {
+                          requireTableRow(row, value);
+                          // The design mirrors lines of the sensor width: a width that the mirrored points
+                          // never accept must not reach it through a change of the vantage point.
+                          const auto sensorWidth =
+                              static_cast<uint32_t>(engine.shadow(sdk::FG_SENSORWIDTH).i);
+                          if (mirrorsX(v)) requireAtMost(sensorWidth, profile.sensorWidthLimitXMirrored);
+                      },
+                      FitRule::Both,
+                      {updateSensorWidthMax, updateSensorHeightMax, updateWidthMax, updateHeightMax,
+                       updateXOffsetMax, updateYOffsetMax});
 }
 
 void setSensorWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
@@ -210,12 +229,13 @@ void setWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& valu
 }
 
 void setHeight(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    runGeometrySetter(engine, row, value, rethrow,
-                      [](const GeometryProfile& profile, const GeometryLimits& limits, uint32_t v) {
-                          requireAtLeast(v, profile.heightMin);
-                          requireAtMost(v, limits.heightMax());
-                      },
-                      FitRule::Y, {updateWidthMax, updateXOffsetMax, updateYOffsetMax});
+    runGeometrySetter(
+        engine, row, value, rethrow,
+        [](const GeometryProfile& profile, const GeometryLimits& limits, uint32_t v) {
+            requireAtLeast(v, profile.heightMin);
+            requireAtMost(v, limits.heightMax());
+        },
+        FitRule::Y, {updateWidthMax, updateXOffsetMax, updateYOffsetMax}, kChangesHeight);
 }
 
 void setXOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
@@ -228,11 +248,12 @@ void setXOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& va
 }
 
 void setYOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    runGeometrySetter(engine, row, value, rethrow,
-                      [](const GeometryProfile&, const GeometryLimits& limits, uint32_t v) {
-                          requireAtMost(v, limits.yOffsetMax());
-                      },
-                      FitRule::Y, {updateSensorHeightMax, updateHeightMax});
+    runGeometrySetter(
+        engine, row, value, rethrow,
+        [](const GeometryProfile&, const GeometryLimits& limits, uint32_t v) {
+            requireAtMost(v, limits.yOffsetMax());
+        },
+        FitRule::Y, {updateSensorHeightMax, updateHeightMax}, kChangesHeight);
 }
 
 void updateSensorWidthMax(ParameterEngine& engine) {

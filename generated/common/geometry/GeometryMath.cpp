@@ -141,6 +141,18 @@ uint32_t GeometryLimits::usableHeight() const {
     return mirrorsY(state_.vantagePoint) ? state_.sensorHeight : profile_.yLimit;
 }
 
+bool GeometryLimits::offsetBoundsHeight() const {
+    return mirrorsY(state_.vantagePoint) || profile_.offsetBoundsHeight;
+}
+
+uint32_t GeometryLimits::heightMax() const {
+    return offsetBoundsHeight() ? roomBelow(usableHeight(), state_.yOffset) : usableHeight();
+}
+
+uint32_t GeometryLimits::yOffsetMax() const {
+    return offsetBoundsHeight() ? roomBelow(usableHeight(), state_.height) : usableHeight();
+}
+
 uint32_t GeometryLimits::sensorWidthMax() const {
     const uint32_t limit =
         mirrorsX(state_.vantagePoint) ? profile_.sensorWidthLimitXMirrored : profile_.sensorWidthLimit;
@@ -161,6 +173,7 @@ bool GeometryLimits::xFits() const {
 }
 
 bool GeometryLimits::yFits() const {
+    if (!offsetBoundsHeight()) return true;
     const uint64_t bottom = uint64_t{state_.yOffset} + state_.height;
     return bottom <= (mirrorsY(state_.vantagePoint) ? state_.sensorHeight : profile_.yLimit);
 }

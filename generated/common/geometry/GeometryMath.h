@@ -69,9 +69,9 @@ public:
     uint32_t sensorWidthMax() const;
     uint32_t sensorHeightMax() const;
     uint32_t widthMax() const { return roomBelow(usableWidth(), state_.xOffset); }
-    uint32_t heightMax() const { return roomBelow(usableHeight(), state_.yOffset); }
+    uint32_t heightMax() const;
     uint32_t xOffsetMax() const { return roomBelow(usableWidth(), state_.width); }
-    uint32_t yOffsetMax() const { return roomBelow(usableHeight(), state_.height); }
+    uint32_t yOffsetMax() const;
 
     // Fit rules of the ROI; sums are taken wide so that no wrapped sum passes.
     bool xFits() const;
@@ -79,6 +79,8 @@ public:
 
 private:
     uint32_t capacity(uint32_t lines) const;
+    // False where height and y offset are each bounded alone (unmirrored line-scan images).
+    bool offsetBoundsHeight() const;
 
     const GeometryProfile& profile_;
     const GeometryState& state_;
@@ -100,8 +102,9 @@ struct RegisterWrite {
     int32_t valueType;
 };
 
-// The frame-buffer register group in write order. `orderSelector` 0 or 1 writes SensorHeight before
-// the mirrors, anything else after them, so YMirror never reads 1 while SensorHeight holds 1.
+// The frame-buffer register group in write order, YOffset last. `orderSelector` 0 or 1 writes
+// SensorHeight before the mirrors, anything else after them, so YMirror never reads 1 while
+// SensorHeight holds 1.
 std::array<RegisterWrite, 9> bufferGeometryWrites(const GeometryState& state, int32_t orderSelector,
                                                   int32_t bits);
 

@@ -20,8 +20,11 @@ enum class WriteOrderRule : uint8_t {
 
 namespace korv::engine {
 
+class ParameterEngine;
+
 // What the geometry handlers of one applet vary: limits, minima, the ROI step, the pixel class of its
-// formats, whether a Bayer phase exists, and the write-order rule of the buffer group.
+// formats, whether a Bayer phase exists, the write-order rule of the buffer group, and what a
+// line-scan design does differently with the image height.
 struct GeometryProfile {
     uint32_t xLimit;                     // x fit rule and usable width in vantage points 0 and 2
     uint32_t yLimit;                     // y fit rule and usable height in vantage points 0 and 1
@@ -36,6 +39,15 @@ struct GeometryProfile {
     bool hasBayerPhase;      // decode the Bayer pattern and write the BayerInit registers
     int32_t processingBits;  // processing bit depth, caps the right-aligned dynamic shift
     geometry::WriteOrderRule writeOrder;
+    // Area designs have a y-offset register in the buffer group; in a line-scan design the y offset
+    // reaches the design only through `afterVerticalWrite`.
+    bool hasBufferYOffset = true;
+    // Whether y offset + height must stay within `yLimit` when the image is not y-mirrored. A
+    // line-scan image has no fixed height: there height and y offset are each bounded alone.
+    bool offsetBoundsHeight = true;
+    // Run by the height and y-offset setters after the buffer group is written (null: nothing); a
+    // thrown code fails the setter like a failed buffer write.
+    void (*afterVerticalWrite)(ParameterEngine& engine) = nullptr;
 };
 
 }  // namespace korv::engine

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/designinfo/DesignReadOut.h"
 #include "generated/common/geometry/GeometryMath.h"
 #include "generated/common/geometry/GeometryProfile.h"
-#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/geometry/RowChecks.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -39,11 +39,11 @@ struct SelectedInput {
 
 // Switches every used input's trash on except the matching one's; the last match is selected.
 std::optional<SelectedInput> selectInput(ParameterEngine& engine, int32_t format) {
-    const areatrigger::DesignInfo& info = engine.state<areatrigger::DesignInfo>();
-    const int32_t count = std::clamp(info.outputFormatInputCount, 0, areatrigger::kDesignInfoSlots);
+    const designinfo::DesignInfo& info = engine.state<designinfo::DesignInfo>();
+    const int32_t count = std::clamp(info.outputFormatInputCount, 0, designinfo::kDesignInfoSlots);
     std::optional<SelectedInput> selected;
     for (int32_t i = 0; i < count; ++i) {
-        const areatrigger::OutputFormatInput& input = info.outputFormatInputs[i];
+        const designinfo::OutputFormatInput& input = info.outputFormatInputs[i];
         const bool matches = input.formatCode == format;
         if (matches) selected = SelectedInput{.index = i, .bits = input.bits};
         if (!input.used) continue;
@@ -63,7 +63,7 @@ void applyFormat(ParameterEngine& engine, const ParamRow&, const SetValue& value
         alignment == kCustomBitShiftMode ? engine.shadow(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT).i : 0;
     const GeometryProfile* profile = engine.profile().geometry;
     if (profile == nullptr) throw engine::kErrNotAvailable;
-    const int32_t maxBits = engine.state<areatrigger::DesignInfo>().outputFormatMaxBits;
+    const int32_t maxBits = engine.state<designinfo::DesignInfo>().outputFormatMaxBits;
     int32_t shiftValue =
         dynamicShiftValue(shift, alignment, selected->bits, maxBits, profile->processingBits);
     engine.writeRegister(Reg::OutputFormatDynamicShiftShiftValue, &shiftValue, engine::kTypeInt32);
@@ -104,7 +104,7 @@ void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const 
 void updateCustomBitShiftRightMax(ParameterEngine& engine) {
     const std::optional<int32_t> bits = formatComponentBits(engine.shadow(sdk::FG_FORMAT).i);
     if (!bits) return;
-    setIntegerMaximum(engine, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, *bits - 1);
+    engine::setIntegerMaximum(engine, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, *bits - 1);
 }
 
 }  // namespace korv::geometry

@@ -4,10 +4,10 @@
 
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
-#include "generated/common/geometry/NodeLimits.h"
 #include "generated/common/lut/LutCurve.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -17,9 +17,9 @@ namespace {
 
 using engine::kErrNotAvailable;
 using engine::kErrOutOfRange;
-using geometry::kNodeReadOnly;
-using geometry::kNodeWritable;
-using geometry::setNodeAccess;
+using engine::kNodeReadOnly;
+using engine::kNodeWritable;
+using engine::setNodeAccess;
 
 constexpr int32_t kProcessingIds[] = {
     sdk::FG_PROCESSING_GAIN,

@@ -1,15 +1,15 @@
-#include "generated/common/areatrigger/DesignReadOut.h"
+#include "generated/common/designinfo/DesignReadOut.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "generated/common/ErrorCodes.h"
 #include "generated/common/ValueTypes.h"
-#include "generated/common/areatrigger/AreaTriggerAccess.h"
-#include "generated/common/areatrigger/AreaTriggerGenerator.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
 
-namespace korv::areatrigger {
+namespace korv::designinfo {
 namespace {
 
 using engine::kErrNotAvailable;
@@ -24,8 +24,6 @@ constexpr const char* kInputFormat = "Device1_Process0_OutputFormat_FG_FORMAT_In
 constexpr const char* kInputFlag = "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag";
 constexpr const char* kTrashEnableHead = "Device1_Process0_OutputFormat_Convert";
 constexpr const char* kTrashEnableTail = "_VirtualTrash_EnableTrash_Value";
-
-constexpr int32_t kMappedOutputSelectStart[kOutputSelectCount] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
 
 struct FormatName {
     const char* name;
@@ -109,6 +107,17 @@ void readDebugModules(engine::ParameterEngine& engine, DesignInfo& info) {
     }
 }
 
+// The decimal number a design text starts with, 0 when it starts with no digit. Designs state the
+// output stage's bits with two digits ("16"); a one-digit text ("8") must not read as 10 x 8 plus
+// the terminator's distance from '0'. Digits beyond any stage width are not taken.
+int32_t leadingNumber(const char* text) {
+    constexpr int32_t kMaxDigits = 4;
+    int32_t value = 0;
+    for (int32_t i = 0; i < kMaxDigits && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = 10 * value + (text[i] - '0');
+    return value;
+}
+
 const FormatName& formatNamed(std::string_view name) {
     for (const FormatName& row : kFormatNames) {
         if (name == row.name) return row;
@@ -119,7 +128,7 @@ const FormatName& formatNamed(std::string_view name) {
 void readOutputFormatInputs(engine::ParameterEngine& engine, DesignInfo& info) {
     info.outputFormatInputCount = countOf(readText(engine, kInputCount));
     DesignText maxBits = readText(engine, kMaxBits);
-    info.outputFormatMaxBits = maxBits.ok ? 10 * (maxBits.text[0] - '0') + (maxBits.text[1] - '0') : 0;
+    info.outputFormatMaxBits = maxBits.ok ? leadingNumber(maxBits.text) : 0;
     DesignText holder;
     for (int i = 0; i < info.outputFormatInputCount; ++i) {
         OutputFormatInput& slot = info.outputFormatInputs[i];
@@ -135,27 +144,23 @@ void readOutputFormatInputs(engine::ParameterEngine& engine, DesignInfo& info) {
     }
 }
 
-void stopGeneratorCleared(engine::ParameterEngine& engine) {
-    write32(engine, Reg::TriggerCam0PulseFormGeneratorsClearMode, 1);
-    runTriggerGenerator(engine, false);
-    write32(engine, Reg::TriggerCam0PulseFormGeneratorsClearMode, 0);
-}
-
 }  // namespace
+
+void readDesignDescription(engine::ParameterEngine& engine) {
+    DesignInfo& info = engine.state<DesignInfo>();
+    readDebugModules(engine, info);
+    readOutputFormatInputs(engine, info);
+    if (const engine::CameraSimulatorProfile* simulator = engine.profile().cameraSimulator) {
+        camsim::startCameraSimulator(engine, *simulator);
+    }
+}
 
 void readDesignInfo(engine::ParameterEngine& engine) {
     try {
-        DesignInfo& info = engine.state<DesignInfo>();
-        readDebugModules(engine, info);
-        readOutputFormatInputs(engine, info);
-        const engine::AreaTriggerProfile* profile = engine.profile().areaTrigger;
-        if (profile != nullptr && profile->designStartValues != nullptr) profile->designStartValues(engine);
-        stopGeneratorCleared(engine);
-        std::copy(std::begin(kMappedOutputSelectStart), std::end(kMappedOutputSelectStart),
-                  engine.state<AreaTriggerState>().mappedOutputSelects);
+        readDesignDescription(engine);
     } catch (...) {
         // The read-out reports nothing; start-up goes on with the defaults.
     }
 }
 
-}  // namespace korv::areatrigger
+}  // namespace korv::designinfo

@@ -4,11 +4,11 @@
 
 #include "generated/common/ParameterEngine.h"
 
-// What an area-scan design tells about itself at start: its image-injection debug modules and the
-// inputs of its output-format stage. The read-out runs once per instance, after the description tree
-// is built and before the defaults; the debug and geometry handlers read what it found through
+// What a design tells about itself at start: its image-injection debug modules and the inputs of its
+// output-format stage. The read-out runs once per instance, after the description tree is built and
+// before the defaults; the debug and output-format handlers read what it found through
 // `engine.state<DesignInfo>()`.
-namespace korv::areatrigger {
+namespace korv::designinfo {
 
 inline constexpr int kDesignInfoSlots = 16;
 inline constexpr int kDesignTextSize = 128;
@@ -35,8 +35,13 @@ struct DesignInfo {
     OutputFormatInput outputFormatInputs[kDesignInfoSlots];
 };
 
-// Reads the design information, sets the design-dependent start values, stops the trigger generator
-// with its queue cleared and sets the reported output selects. Reports nothing: any failure ends it.
+// The steps every applet's read-out shares: the debug modules, the output-format inputs, then the
+// camera simulator's start values (when the applet has a simulator). The first failure is thrown as
+// its code and skips every later step.
+void readDesignDescription(engine::ParameterEngine& engine);
+
+// The read-out of an applet without further design start-up (the line-scan applets): the shared
+// steps, reporting nothing; a failure ends it.
 void readDesignInfo(engine::ParameterEngine& engine);
 
-}  // namespace korv::areatrigger
+}  // namespace korv::designinfo

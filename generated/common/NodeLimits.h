@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "generated/common/ParameterEngine.h"
+#include "paraminfo/ParameterNode.h"
+
+// What setters change in the description tree after start: a node's access code and its limits.
+// Every helper finds the node on port 0 by SDK id and leaves a missing node alone; a limit is written
+// only through the member of the node's own kind, never through the wrong part of its union.
+namespace korv::engine {
+
+// Access codes of a tree node.
+inline constexpr int32_t kNodeWritable = 7;
+inline constexpr int32_t kNodeReadOnly = 1;
+
+inline void setNodeAccess(ParameterEngine& engine, int32_t id, int32_t access) {
+    if (ParameterNode* node = engine.node(id)) node->access = access;
+}
+
+inline bool hasIntegerLimits(const ParameterNode& node) {
+    return node.kind == ParameterKind::Integer || node.kind == ParameterKind::SignedInteger;
+}
+
+inline void setIntegerMinimum(ParameterEngine& engine, int32_t id, int32_t minimum) {
+    ParameterNode* node = engine.node(id);
+    if (node != nullptr && hasIntegerLimits(*node)) node->data.integer.min = minimum;
+}
+
+inline void setIntegerMaximum(ParameterEngine& engine, int32_t id, int32_t maximum) {
+    ParameterNode* node = engine.node(id);
+    if (node != nullptr && hasIntegerLimits(*node)) node->data.integer.max = maximum;
+}
+
+inline void setFloatMaximum(ParameterEngine& engine, int32_t id, double maximum) {
+    ParameterNode* node = engine.node(id);
+    if (node != nullptr && node->kind == ParameterKind::Float) node->data.floating.max = maximum;
+}
+
+}  // namespace korv::engine
