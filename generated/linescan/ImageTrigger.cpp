@@ -1,7 +1,7 @@
 #include "generated/linescan/ImageTrigger.h"
 
+#include "generated/common/NodeLimits.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/geometry/NodeLimits.h"
 #include "generated/linescan/LineScanAccess.h"
 #include "generated/linescan/LineScanTables.h"
 
@@ -10,9 +10,9 @@ namespace {
 
 namespace sdk = korv::sdk;
 using engine::kErrOutOfRange;
-using geometry::kNodeReadOnly;
-using geometry::kNodeWritable;
-using geometry::setNodeAccess;
+using engine::kNodeReadOnly;
+using engine::kNodeWritable;
+using engine::setNodeAccess;
 
 // Heights and offsets count lines up to the line limit; the asynchronous height of the multi-buffer
 // trigger mode may reach one line further than a 24-bit count.

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "generated/common/NodeLimits.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/geometry/NodeLimits.h"
 #include "generated/linescan/LineScanAccess.h"
 #include "generated/linescan/LineScanTables.h"
 
@@ -12,9 +12,9 @@ namespace {
 
 namespace sdk = korv::sdk;
 using engine::kErrOutOfRange;
-using geometry::kNodeReadOnly;
-using geometry::kNodeWritable;
-using geometry::setNodeAccess;
+using engine::kNodeReadOnly;
+using engine::kNodeWritable;
+using engine::setNodeAccess;
 
 constexpr double kMinDebouncing = 0.008;
 constexpr double kMaxDebouncing = 30.0;
@@ -208,7 +208,7 @@ void updateLineExposureMax(ParameterEngine& engine) {
             maximum = period > kMaxExposure ? kMaxExposure : period;
             if (!(maximum > kSmallestMaximum)) maximum = kSmallestMaximum;
         }
-        geometry::setFloatMaximum(engine, sdk::FG_LINEEXPOSURE, maximum);
+        engine::setFloatMaximum(engine, sdk::FG_LINEEXPOSURE, maximum);
     } catch (int) {
     }
 }
@@ -217,7 +217,7 @@ void updateLineTriggerDelayMax(ParameterEngine& engine) {
     try {
         double maximum = shadowDouble(engine, sdk::FG_LINEPERIODE);
         if (!(maximum > kSmallestMaximum)) maximum = kSmallestMaximum;
-        geometry::setFloatMaximum(engine, sdk::FG_LINETRIGGERDELAY, maximum);
+        engine::setFloatMaximum(engine, sdk::FG_LINETRIGGERDELAY, maximum);
     } catch (int) {
     }
 }
