@@ -1,7 +1,8 @@
-// Typed access, lookups, start, XML and configuration files of mosaikframe, called through the
-// exports of the loaded library on the simulated board. The floor of typed access is the runtime
-// library's own typed access to the same register plus one uncontended lock and unlock, measured in
-// the same run.
+// Typed access, lookups, and start, description and configuration files of a design grown by extra
+// design parameters, called through the exports of the loaded applet on the simulated board. The
+// floor of a typed set is the runtime library's own typed write to the same register plus one
+// uncontended lock and unlock, measured in the same run. The figures of the summary table are in
+// FigureBench.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -11,69 +12,32 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplet.h"
 #include "bench/BenchTable.h"
 #include "bench/ScaledDesign.h"
 #include "designs/mosaikframe/MosaikframeDesign.h"
 #include "platform/templates/Locks.h"
 #include "sim/aprun/Aprun.h"
-#include "tests/robustness/support/AppletLibrary.h"
 
 namespace {
 
-using korv::robustness::AppletExports;
 using korv::robustness::Instance;
+
+using korv::bench::applet;
+using korv::bench::Session;
+using korv::bench::sharedSession;
 
 constexpr int kTypeInt32 = 1;
 constexpr int kFgWidth = 100;
 constexpr int kFgCxpTriggerPacketMode = 200369;
-constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
-constexpr int kNoDefaults = 0;
-
-const AppletExports& applet() {
-    static const AppletExports* exports = korv::robustness::loadApplet(MOSAIKFRAME_FILE_NAME);
-    if (exports == nullptr) {
-        std::fprintf(stderr, "cannot load %s\n", MOSAIKFRAME_FILE_NAME);
-        std::abort();
-    }
-    return *exports;
-}
-
-// One started instance; freed with the object.
-class Session {
-public:
-    Session() {
-        int error = 0;
-        instance = applet().stdEntry(&board, &error, kNoDefaults);
-        if (instance == nullptr) {
-            std::fprintf(stderr, "Std_entry failed: %d\n", error);
-            std::abort();
-        }
-    }
-    ~Session() { applet().freeGrabber(&instance); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    Instance* cell() { return &instance; }
-
-private:
-    int board = 0;
-    Instance instance = nullptr;
-};
-
-Session& sharedSession() {
-    static Session session;
-    return session;
-}
 
 // The runtime library called directly with a runtime handle of its own, as the applet calls it.
 struct RuntimeFloor {
     void* (*initHandle)(const char*, void*, void*) = nullptr;
     int (*idByName)(void*, const char*) = nullptr;
     int (*set)(void*, int, const void*, unsigned int, int) = nullptr;
-    int (*get)(void*, int, void*, unsigned int, int) = nullptr;
     void* handle = nullptr;
-    int widthId = 0;
     int packetModeId = 0;
     korv::templates::platform::CriticalSection lock;
     int board = 0;
@@ -83,8 +47,7 @@ struct RuntimeFloor {
         using korv::robustness::resolve;
         const bool found = resolve(library.module, "Fg_InitHandle", initHandle) &&
                            resolve(library.module, "Fg_getParameterIdByName", idByName) &&
-                           resolve(library.module, "Fg_setParameterWithType", set) &&
-                           resolve(library.module, "Fg_getParameterWithType", get);
+                           resolve(library.module, "Fg_setParameterWithType", set);
         const auto image = korv::designs::mosaikframeDesignImage();
         void* design = found ? aprunOpenDesignImage(image.data, image.size, 0) : nullptr;
         handle = design != nullptr ? initHandle("mosaikframe", &board, design) : nullptr;
@@ -92,7 +55,6 @@ struct RuntimeFloor {
             std::fprintf(stderr, "the runtime library cannot be bound directly\n");
             std::abort();
         }
-        widthId = idByName(handle, kWidthRegister);
         packetModeId = idByName(handle, kPacketModeRegister);
     }
 };
@@ -102,7 +64,9 @@ RuntimeFloor& floorRuntime() {
     return runtime;
 }
 
-void typedGetApplet(benchmark::State& state) {
+// Answered from the applet's shadow value without a call into the runtime library, so it has no floor
+// there: the figure is the cost of the export, the instance lock and the dispatch.
+void typedGetShadow(benchmark::State& state) {
     Session& session = sharedSession();
     int value = 0;
     for (auto _ : state) {
@@ -110,18 +74,7 @@ void typedGetApplet(benchmark::State& state) {
             applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
     }
 }
-BENCHMARK(typedGetApplet)->Name("get FG_WIDTH/applet");
-
-void typedGetFloor(benchmark::State& state) {
-    RuntimeFloor& runtime = floorRuntime();
-    int value = 0;
-    for (auto _ : state) {
-        runtime.lock.enter();
-        benchmark::DoNotOptimize(runtime.get(runtime.handle, runtime.widthId, &value, 0, kTypeInt32));
-        runtime.lock.leave();
-    }
-}
-BENCHMARK(typedGetFloor)->Name("get FG_WIDTH/floor");
+BENCHMARK(typedGetShadow)->Name("get FG_WIDTH, from the shadow");
 
 void typedSetApplet(benchmark::State& state) {
     Session& session = sharedSession();
@@ -206,8 +159,9 @@ void nameAt(benchmark::State& state) {
 }
 BENCHMARK(nameAt)->Name("Fg_getParameterName/position")->DenseRange(0, 2);
 
-// Runs the benchmark's body with mosaikframe opened from a design with `extra` more published
-// design parameters (external design, direct design-parameter access on).
+// Runs the benchmark's body with mosaikframe opened from its external design file with `extra` more
+// design parameters and direct design-parameter access on, which publishes them: not a normal start
+// even with no extra parameter (see the start figures for that).
 class ScaledCatalogue {
 public:
     explicit ScaledCatalogue(int extra)
@@ -252,12 +206,13 @@ void startAndFree(benchmark::State& state) {
             break;
         }
         applet().freeGrabber(&instance);
+        korv::bench::clearWriteLog(state, &board);
     }
     Session session;
     reportCatalogue(state, session);
 }
 BENCHMARK(startAndFree)
-    ->Name("Std_entry+Fg_FreeGrabber/extra")
+    ->Name("Std_entry+Fg_FreeGrabber, external design and design parameters/extra")
     ->Arg(0)
     ->Arg(1000)
     ->Arg(4000)
@@ -280,7 +235,7 @@ void parameterInfoXml(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(buffer.size());
 }
 BENCHMARK(parameterInfoXml)
-    ->Name("Fg_getParameterInfoXML/extra")
+    ->Name("Fg_getParameterInfoXML, external design and design parameters/extra")
     ->Arg(0)
     ->Arg(1000)
     ->Arg(4000)
@@ -296,11 +251,12 @@ void saveAndLoad(benchmark::State& state) {
             state.SkipWithError("Fg_saveConfig or Fg_loadConfig failed");
             break;
         }
+        korv::bench::clearWriteLog(state, session.boardHandle());
     }
     reportCatalogue(state, session);
 }
 BENCHMARK(saveAndLoad)
-    ->Name("Fg_saveConfig+Fg_loadConfig/extra")
+    ->Name("Fg_saveConfig+Fg_loadConfig, external design and design parameters/extra")
     ->Arg(0)
     ->Arg(1000)
     ->Arg(4000)

@@ -1,11 +1,13 @@
 #pragma once
 
-// A console reporter that also keeps every run, and the short summary printed after them: the time
-// per call of each benchmark, the applet/floor ratios of typed access, and the per-thread throughput.
+// A console reporter that also keeps every run, and the summary printed after them: the time per
+// call of each benchmark, then the table of figures, each the applet's time over its anchor's with
+// the goal it must meet. With repetitions, the median of the repetitions is taken.
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <map>
+#include <string>
 
 namespace korv::bench {
 
@@ -15,7 +17,13 @@ public:
     void printTable() const;
 
 private:
-    std::vector<Run> kept;
+    struct Kept {
+        double nanoseconds = 0.0;
+        std::string parameters;
+    };
+    std::map<std::string, Kept> iterations;
+    std::map<std::string, Kept> medians;
+    std::vector<std::string> order;
 };
 
 }  // namespace korv::bench

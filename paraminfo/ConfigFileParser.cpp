@@ -1,5 +1,6 @@
 #include "paraminfo/ConfigFileParser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -73,8 +74,24 @@ Fg_ConfigFileParser::~Fg_ConfigFileParser() {
     close();
 }
 
-void Fg_ConfigFileParser::close() {
-    korv::paraminfo::closeStream(file);
+bool Fg_ConfigFileParser::close() {
+    linesCurrent = false;
+    if (!saving.isOpen()) {
+        korv::paraminfo::closeStream(file);
+        return true;
+    }
+    file = nullptr;
+    if (writeFailed) {
+        saving.discard();
+        return false;
+    }
+    return saving.commit();
+}
+
+void Fg_ConfigFileParser::discardSave() {
+    if (!saving.isOpen()) return;
+    file = nullptr;
+    saving.discard();
 }
 
 bool Fg_ConfigFileParser::checkFileType(const char* path) {
@@ -91,8 +108,10 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
         return false;
     }
     close();
-    // Text mode: the platform's own line end reaches the disk.
-    file = std::fopen(path, "w");
+    writeFailed = false;
+    // Text mode: the platform's own line end reaches the disk. The file replaces the target only when
+    // it is closed complete.
+    if (saving.open(path, "w")) file = saving.stream();
     if (file == nullptr) {
         logError("Config File: fopen failed");
         return false;
@@ -106,8 +125,10 @@ void Fg_ConfigFileParser::logError(const char* text) const {
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
     if (file == nullptr) return kConfigWriteFailed;
-    const bool written = std::fputs(line.c_str(), file) >= 0;
-    return (std::fflush(file) == 0 && written) ? 0 : kConfigWriteFailed;
+    linesCurrent = false;
+    const bool written = std::fputs(line.c_str(), file) >= 0 && std::fflush(file) == 0;
+    writeFailed = writeFailed || !written;
+    return written ? 0 : kConfigWriteFailed;
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileHeader() {
@@ -154,33 +175,69 @@ std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
     return writeLine(text);
 }
 
+const std::vector<std::string_view>& Fg_ConfigFileParser::fileLines() {
+    if (!linesCurrent) {
+        fileText.read(file);
+        keyLines.clear();
+        sectionLines.clear();
+        linesCurrent = true;
+        // Each line under the key before its first "=": the lines a key search can match, in order.
+        const auto& lines = fileText.lines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t equals = lines[i].find('=');
+            if (equals != std::string_view::npos && equals > 0)
+                keyLines[lines[i].substr(0, equals)].push_back(i);
+        }
+    }
+    return fileText.lines();
+}
+
+std::size_t Fg_ConfigFileParser::sectionLine(const char* section) {
+    for (const auto& [text, line] : sectionLines) {
+        if (text == section) return line;
+    }
+    const auto& lines = fileLines();
+    std::size_t found = std::string_view::npos;
+    for (std::size_t i = 0; i < lines.size() && found == std::string_view::npos; ++i) {
+        if (lineHasSection(lines[i], section)) found = i;
+    }
+    sectionLines.emplace_back(section, found);
+    return found;
+}
+
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
     out = kErrorText;
     if (file == nullptr || section == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
-    std::rewind(file);
-    std::string line;
-    bool inSection = false;
-    while (!inSection && korv::paraminfo::readTextLine(file, line)) inSection = lineHasSection(line, section);
-    if (!inSection) return kConfigKeyMissing;
+    const auto& lines = fileLines();
+    const std::size_t start = sectionLine(section);
+    if (start == std::string_view::npos) return kConfigKeyMissing;
     const std::string_view wanted(key);
-    // The search runs to the end of the file: a later section header does not end it.
-    while (korv::paraminfo::readTextLine(file, line)) {
-        if (line.starts_with(wanted) && line.size() > wanted.size() && line[wanted.size()] == '=') {
-            out = lineValue(line, wanted.size());
-            return 0;
+    // The search runs to the end of the file: a later section header does not end it. The first line
+    // after the section line that starts with the key and "=" gives the value.
+    std::size_t match = std::string_view::npos;
+    if (wanted.find('=') == std::string_view::npos) {
+        const auto candidates = keyLines.find(wanted);
+        if (candidates != keyLines.end()) {
+            const auto after = std::upper_bound(candidates->second.begin(), candidates->second.end(), start);
+            if (after != candidates->second.end()) match = *after;
+        }
+    } else {
+        for (std::size_t i = start + 1; i < lines.size() && match == std::string_view::npos; ++i) {
+            const std::string_view line = lines[i];
+            if (line.starts_with(wanted) && line.size() > wanted.size() && line[wanted.size()] == '=')
+                match = i;
         }
     }
-    return kConfigKeyMissing;
+    if (match == std::string_view::npos) return kConfigKeyMissing;
+    out = lineValue(lines[match], wanted.size());
+    return 0;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out) {
     out = kErrorText;
     if (file == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
-    std::rewind(file);
-    std::string line;
-    while (korv::paraminfo::readTextLine(file, line)) {
-        if (line.find(key) == std::string::npos) continue;
-        const std::string_view view(line);
+    for (const std::string_view view : fileLines()) {
+        if (view.find(key) == std::string_view::npos) continue;
         const std::size_t firstEnd =
             view.find_first_of(kHeaderDelimiters, view.find_first_not_of(kHeaderDelimiters));
         out = firstEnd == std::string_view::npos ? std::string_view()

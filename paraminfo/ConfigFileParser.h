@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "paraminfo/ReplacingFile.h"
+#include "paraminfo/TextLines.h"
 
 inline constexpr std::int32_t kConfigKeyMissing = -8000;
 inline constexpr std::int32_t kConfigValueError = -1;  // "Error" read, bad number or null key
@@ -25,10 +32,15 @@ public:
     static bool checkFileType(const char* path);   // not null and contains ".tcf"
     static bool checkFileExist(const char* path);  // can be opened for reading
     bool isOpen() const { return file != nullptr; }
-    void close();
+    // Closes the file. A file opened by setSaveFile replaces its target now, unless a write failed;
+    // false when it could not.
+    bool close();
 
-    // Creates or empties the file; false for a name without ".tcf" or a file that cannot be written.
+    // Opens the file to save; false for a name without ".tcf" or a target that cannot be written. The
+    // lines are written beside the target, which keeps its content until close().
     bool setSaveFile(const char* path);
+    // Drops what was written since setSaveFile; the target keeps its content.
+    void discardSave();
 
     // Writers return 0, kConfigWriteFailed (no file, null key, stream error) or kConfigTextRefused.
     std::int32_t writeConfigFileHeader();
@@ -73,6 +85,17 @@ private:
     template <typename Number>
     std::int32_t parseNumberKey(const char* section, const char* key, Number& out);
 
+    // The file is read once into lines; every key is answered from them until the next write.
+    const std::vector<std::string_view>& fileLines();
+    // Index of the first line that holds the section text, or npos.
+    std::size_t sectionLine(const char* section);
+
     std::FILE* file = nullptr;
     std::FILE** log = nullptr;
+    korv::paraminfo::ReplacingFile saving;
+    bool writeFailed = false;
+    korv::paraminfo::TextFileLines fileText;
+    bool linesCurrent = false;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> keyLines;
+    std::vector<std::pair<std::string, std::size_t>> sectionLines;
 };

@@ -43,9 +43,18 @@ std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept {
         if (!parser.setSaveFile(path))
             return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
         // A header that cannot be written completely makes the file useless for loading.
-        if (!writeHeader(applet, parser))
+        if (!writeHeader(applet, parser)) {
+            parser.discardSave();
             return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
-        applet.saveParameters(parser);
+        }
+        try {
+            applet.saveParameters(parser);
+        } catch (...) {
+            parser.discardSave();
+            throw;
+        }
+        // The file replaces the one that stood at the path only now, complete.
+        if (!parser.close()) return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
         return finish(applet, parser, 0, 0);
     } catch (...) {
         applet.storeLastError(kConfigFileNotWritable);

@@ -28,7 +28,8 @@ public:
 
 namespace korv::paraminfo {
 
-// 0, or kConfigFileNotWritable; the outcome is also stored as the instance's last error.
+// 0, or kConfigFileNotWritable; the outcome is also stored as the instance's last error. The file
+// replaces the one at the path only when it is complete; a failed save leaves that one as it was.
 std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept;
 // 0; kConfigFileMissing (with kConfigFileRejected stored) for a missing file or a name without
 // ".tcf"; kConfigFileRejected for a missing header key, another applet's file or a failed load.

@@ -75,8 +75,17 @@ bool holdsEntries(const KneeTable& table) {
 
 }  // namespace
 
-void LutFile::closeFile() {
-    korv::paraminfo::closeStream(stream);
+bool LutFile::closeFile() {
+    if (!saving.isOpen()) {
+        korv::paraminfo::closeStream(stream);
+        return true;
+    }
+    stream = nullptr;
+    if (writeFailed) {
+        saving.discard();
+        return false;
+    }
+    return saving.commit();
 }
 
 bool LutFile::fileExists(const char* path) {
@@ -85,12 +94,23 @@ bool LutFile::fileExists(const char* path) {
 
 bool LutFile::openForWriting(const char* path) {
     closeFile();
-    if (path == nullptr) return false;
-    stream = std::fopen(path, "w");  // text mode: the platform's line end reaches the disk
-    return stream != nullptr;
+    writeFailed = false;
+    // Text mode: the platform's line end reaches the disk. The file replaces the target only when it
+    // is closed complete.
+    if (path == nullptr || !saving.open(path, "w")) return false;
+    stream = saving.stream();
+    return true;
+}
+
+std::int32_t LutFile::finishFile(std::int32_t result) {
+    writeFailed = writeFailed || result != 0;
+    const bool replaced = closeFile();
+    return result != 0 ? result : (replaced ? 0 : kLutFileError);
 }
 
 bool LutFile::openForReading(const char* path, bool readOnly) {
+    // A file just written is read back from its place.
+    if (saving.isOpen()) closeFile();
     if (!fileExists(path)) return false;
     closeFile();
     stream = std::fopen(path, readOnly ? "rb" : "r+b");
@@ -103,8 +123,9 @@ bool LutFile::readLine(std::string& line) {
 
 std::int32_t LutFile::writeText(const char* text) {
     if (stream == nullptr || text == nullptr) return kLutFileError;
-    const bool written = std::fputs(text, stream) >= 0;
-    return (std::fflush(stream) == 0 && written) ? 0 : kLutFileError;
+    const bool written = std::fputs(text, stream) >= 0 && std::fflush(stream) == 0;
+    writeFailed = writeFailed || !written;
+    return written ? 0 : kLutFileError;
 }
 
 std::int32_t LutFile::writeKeyLine(const char* name, const char* value, const char* separator) {
@@ -274,7 +295,7 @@ std::int32_t LutFile::writeRgbLutFile(const char* path, const LutTable& red, con
         if (result == 0) result = writeTable(*tables[channel]);
         if (result == 0 && channel < 2) result = writeText(kSectionGap);
     }
-    return result;
+    return finishFile(result);
 }
 
 std::int32_t LutFile::writeGrayLutFile(const char* path, const LutTable& table) {
@@ -286,7 +307,7 @@ std::int32_t LutFile::writeGrayLutFile(const char* path, const LutTable& table) 
     if (result == 0) result = writeText("[gray]");
     if (result == 0) result = writeText(kSectionGap);
     if (result == 0) result = writeTable(table);
-    return result;
+    return finishFile(result);
 }
 
 std::int32_t LutFile::readDoubleChannel(const char* path, KneeTable& table, const char* section) {
@@ -320,7 +341,7 @@ std::int32_t LutFile::writeKneeLutFile(const char* path, const char* text, const
     if (result == 0) result = writeText(text);
     if (result == 0) result = writeText(kSectionGap);
     if (result == 0) result = writeKneeEntries(table);
-    return result;
+    return finishFile(result);
 }
 
 std::int32_t LutFile::writeRgbKneeLutFile(const char* path, const KneeTable& red, const KneeTable& green,
@@ -338,7 +359,7 @@ std::int32_t LutFile::writeRgbKneeLutFile(const char* path, const KneeTable& red
         if (result == 0) result = writeKneeEntries(*tables[channel]);
         if (result == 0 && channel < 2) result = writeText(kSectionGap);
     }
-    return result;
+    return finishFile(result);
 }
 
 std::int32_t LutFile::writeValueTableFile(const char* path, const char* header, const std::int32_t* values,
@@ -348,5 +369,5 @@ std::int32_t LutFile::writeValueTableFile(const char* path, const char* header, 
     std::int32_t result = writeText(header);
     if (result == 0) result = writeIntKey("nrOfElements", count);
     for (std::int32_t i = 0; result == 0 && i < count; ++i) result = writeIntEntry(i, values[i]);
-    return result;
+    return finishFile(result);
 }

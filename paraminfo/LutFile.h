@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "paraminfo/ReplacingFile.h"
+
 inline constexpr std::int32_t kLutFileError = -1;
 // Entries an applet table holds; readers keep at most this many unless told otherwise.
 inline constexpr std::uint32_t kLutDefaultMaxElements = 16384;
@@ -37,7 +39,9 @@ public:
     LutFile(const LutFile&) = delete;
     LutFile& operator=(const LutFile&) = delete;
 
-    void closeFile();
+    // A file opened for writing replaces its target now, unless a write failed; false when it could
+    // not. Until then the target keeps its content.
+    bool closeFile();
     bool isOpen() const { return stream != nullptr; }
     static bool fileExists(const char* path);
     bool openForWriting(const char* path);
@@ -67,6 +71,8 @@ public:
                                 std::uint32_t maxElements = kLutDefaultMaxElements);
     std::int32_t readRgbLutFile(const char* path, LutTable& red, LutTable& green, LutTable& blue,
                                 std::uint32_t maxElements = kLutDefaultMaxElements);
+    // The whole-file writers close the file when done: a complete one replaces the file at the path,
+    // an incomplete one is dropped and the file at the path is left as it was.
     std::int32_t writeRgbLutFile(const char* path, const LutTable& red, const LutTable& green,
                                  const LutTable& blue);
     std::int32_t writeGrayLutFile(const char* path, const LutTable& table);
@@ -82,6 +88,8 @@ public:
 
 private:
     bool readLine(std::string& line);
+    // Ends a whole-file write: the file replaces its target when `result` is 0 and it is complete.
+    std::int32_t finishFile(std::int32_t result);
     bool readCarriedKey(const char* key, std::int32_t& out);
     bool readCountKey(std::int64_t& out);
     std::int32_t writeTable(const LutTable& table);
@@ -91,4 +99,6 @@ private:
                              Convert convert);
 
     std::FILE* stream = nullptr;
+    korv::paraminfo::ReplacingFile saving;
+    bool writeFailed = false;
 };

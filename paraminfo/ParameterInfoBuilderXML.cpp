@@ -1,15 +1,15 @@
 #include "paraminfo/ParameterInfoBuilderXML.h"
 
+#include <charconv>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "paraminfo/TextNumbers.h"
 
 namespace {
 
 using korv::paraminfo::formatDouble;
-using korv::paraminfo::formatInt;
-using korv::paraminfo::formatUnsigned;
 
 constexpr const char* kRootCategory = "Root";
 constexpr const char* kRegisterCategory = "Direct Register Access";
@@ -19,6 +19,9 @@ constexpr int kIntegerLength = 4;
 constexpr int kWideIntegerLength = 8;
 constexpr int kFloatLength = 8;
 constexpr int kStringLength = 4096;
+// Room reserved per node of the port: a little above what an enumeration with a few entries takes,
+// so that the document is seldom moved while it grows.
+constexpr std::size_t kReservedBytesPerNode = 800;
 
 constexpr const char* kPrologue =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -57,54 +60,91 @@ const char* accessMode(std::int32_t access) {
     return write ? "WO" : "";
 }
 
+// Pieces are appended straight to the document, which is reserved once: no text is built apart.
+void appendInt(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void appendUnsigned(std::string& out, std::uint64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void appendElement(std::string& out, std::string_view tag, std::string_view text) {
+    out.append("<").append(tag).append(">").append(text).append("</").append(tag).append(">\n");
+}
+
 void writeRegisterBlock(const ParameterNode* node, int length, std::string& out) {
-    if (node->id != 0) out += "<Address>" + formatInt(node->id) + "</Address>\n";
-    out += "<Length>" + formatInt(length) + "</Length>\n";
-    out += std::string("<AccessMode>") + accessMode(node->access) + "</AccessMode>\n";
+    if (node->id != 0) {
+        out += "<Address>";
+        appendInt(out, node->id);
+        out += "</Address>\n";
+    }
+    out += "<Length>";
+    appendInt(out, length);
+    out += "</Length>\n";
+    appendElement(out, "AccessMode", accessMode(node->access));
     out += "<pPort>DevicePort</pPort>\n";
 }
 
 void writeDescription(const ParameterNode* node, std::string& out) {
     if (node->displayName != nullptr && node->displayName[0] != '\0') {
-        out += "<Description>" + ParameterInfoBuilderXML::escapeXml(node->displayName) + "</Description>\n";
+        out += "<Description>";
+        ParameterInfoBuilderXML::appendEscaped(out, node->displayName);
+        out += "</Description>\n";
     }
 }
 
-std::string integerText(const ParameterNode* node, std::int32_t value) {
-    if (node->kind == ParameterKind::Integer) return formatUnsigned(static_cast<std::uint32_t>(value));
-    return formatInt(value);
+void appendIntegerLimit(std::string& out, const ParameterNode* node, std::string_view tag,
+                        std::int32_t value) {
+    out.append("<").append(tag).append(">");
+    if (node->kind == ParameterKind::Integer) {
+        appendUnsigned(out, static_cast<std::uint32_t>(value));
+    } else {
+        appendInt(out, value);
+    }
+    out.append("</").append(tag).append(">\n");
+}
+
+// `<open name close`, the start tag of an element named after the node.
+void appendNamedTag(std::string& out, std::string_view open, const std::string& name,
+                    std::string_view close) {
+    out.append(open).append(name).append(close);
 }
 
 void writeIntegerForm(const ParameterNode* node, const std::string& name, std::string& out) {
     const bool wide = node->sdkName != nullptr && std::strcmp(node->sdkName, kWideIntegerName) == 0;
     const IntegerData& data = node->data.integer;
-    out += "<IntReg Name=\"" + name + "_Reg\">\n";
+    appendNamedTag(out, "<IntReg Name=\"", name, "_Reg\">\n");
     writeRegisterBlock(node, wide ? kWideIntegerLength : kIntegerLength, out);
     out += "<Sign>Signed</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n";
-    out += "<Integer Name='" + name + "'>\n";
+    appendNamedTag(out, "<Integer Name='", name, "'>\n");
     writeDescription(node, out);
-    out += "<pValue>" + name + "_Reg</pValue>\n";
-    out += "<Min>" + integerText(node, data.min) + "</Min>\n";
-    out += "<Max>" + integerText(node, data.max) + "</Max>\n";
-    if (data.inc != 0) out += "<Inc>" + integerText(node, data.inc) + "</Inc>\n";
+    appendNamedTag(out, "<pValue>", name, "_Reg</pValue>\n");
+    appendIntegerLimit(out, node, "Min", data.min);
+    appendIntegerLimit(out, node, "Max", data.max);
+    if (data.inc != 0) appendIntegerLimit(out, node, "Inc", data.inc);
     out += "</Integer>";
 }
 
 void writeFloatForm(const ParameterNode* node, const std::string& name, std::string& out) {
     const FloatData& data = node->data.floating;
-    out += "<FloatReg Name=\"" + name + "_Reg\">\n";
+    appendNamedTag(out, "<FloatReg Name=\"", name, "_Reg\">\n");
     writeRegisterBlock(node, kFloatLength, out);
     out += "<Endianess>LittleEndian</Endianess>\n</FloatReg>\n";
-    out += "<Float Name=\"" + name + "\">\n";
+    appendNamedTag(out, "<Float Name=\"", name, "\">\n");
     writeDescription(node, out);
-    out += "<pValue>" + name + "_Reg</pValue>\n";
-    out += "<Min>" + formatDouble(data.min, kXmlDoublePrecision) + "</Min>\n";
-    out += "<Max>" + formatDouble(data.max, kXmlDoublePrecision) + "</Max>\n";
+    appendNamedTag(out, "<pValue>", name, "_Reg</pValue>\n");
+    appendElement(out, "Min", formatDouble(data.min, kXmlDoublePrecision));
+    appendElement(out, "Max", formatDouble(data.max, kXmlDoublePrecision));
     out += "</Float>";
 }
 
 void writeStringForm(const ParameterNode* node, const std::string& name, std::string& out) {
-    out += "<StringReg Name=\"" + name + "\">\n";
+    appendNamedTag(out, "<StringReg Name=\"", name, "\">\n");
     writeDescription(node, out);
     writeRegisterBlock(node, kStringLength, out);
     out += "</StringReg>";
@@ -122,16 +162,18 @@ std::map<std::int32_t, const char*> enumEntriesByValue(const ParameterNode* node
 }
 
 void writeEnumerationForm(const ParameterNode* node, const std::string& name, std::string& out) {
-    out += "<Enumeration Name='" + name + "'>\n";
+    appendNamedTag(out, "<Enumeration Name='", name, "'>\n");
     writeDescription(node, out);
     for (const auto& [value, symbol] : enumEntriesByValue(node)) {
-        out += "<EnumEntry Name=\"" + ParameterInfoBuilderXML::escapeXml(symbol) + "\">\n";
-        out += "<Value>" + formatInt(value) + "</Value>\n";
-        out += "</EnumEntry>\n";
+        out += "<EnumEntry Name=\"";
+        ParameterInfoBuilderXML::appendEscaped(out, symbol);
+        out += "\">\n<Value>";
+        appendInt(out, value);
+        out += "</Value>\n</EnumEntry>\n";
     }
-    out += "<pValue>" + name + "_Reg</pValue>\n";
+    appendNamedTag(out, "<pValue>", name, "_Reg</pValue>\n");
     out += "</Enumeration>\n\n";
-    out += "<IntReg Name=\"" + name + "_Reg\">\n";
+    appendNamedTag(out, "<IntReg Name=\"", name, "_Reg\">\n");
     writeRegisterBlock(node, kIntegerLength, out);
     out += "<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>";
 }
@@ -165,41 +207,50 @@ std::string ParameterInfoBuilderXML::sanitizeName(const std::string& name) {
 
 std::string ParameterInfoBuilderXML::escapeXml(const char* text) {
     std::string result;
-    if (text == nullptr) return result;
+    appendEscaped(result, text);
+    return result;
+}
+
+void ParameterInfoBuilderXML::appendEscaped(std::string& out, const char* text) {
+    if (text == nullptr) return;
     for (const char* p = text; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         switch (c) {
             case '"':
-                result += "&quot;";
+                out += "&quot;";
                 break;
             case '&':
-                result += "&amp;";
+                out += "&amp;";
                 break;
             case '\'':
-                result += "&apos;";
+                out += "&apos;";
                 break;
             case '<':
-                result += "&lt;";
+                out += "&lt;";
                 break;
             case '>':
-                result += "&gt;";
+                out += "&gt;";
                 break;
             default:
                 if (c >= 0x80) {
-                    result.push_back(static_cast<char>(0xC0 | (c >> 6)));
-                    result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+                    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+                    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
                 } else if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
-                    result.push_back(static_cast<char>(c));
+                    out.push_back(static_cast<char>(c));
                 }
                 break;
         }
     }
-    return result;
 }
 
 std::string ParameterInfoBuilderXML::buildXml() {
-    std::string out = kPrologue;
-    out += "ModelName=\"" + escapeXml(appletName.c_str()) + "\"\n";
+    std::string out;
+    const std::vector<ParameterNode*>* nodes = tree.nodesOfPort(port);
+    out.reserve(kReservedBytesPerNode * (nodes != nullptr ? nodes->size() + 1 : 1));
+    out += kPrologue;
+    out += "ModelName=\"";
+    appendEscaped(out, appletName.c_str());
+    out += "\"\n";
     out += kStartTagRest;
     for (const ParameterNode* rootNode = tree.rootOfPort(port); rootNode != nullptr;
          rootNode = rootNode->nextRoot) {
@@ -267,13 +318,10 @@ void ParameterInfoBuilderXML::fileFeature(const char* categoryName, const std::s
 }
 
 void ParameterInfoBuilderXML::writeCategory(const XmlCategory& category, std::string& out) const {
-    if (category.name() == kRootCategory) {
-        out += "<Category Name='" + category.name() + "' NameSpace='Standard' >\n";
-    } else {
-        out += "<Category Name='" + category.name() + "'  >\n";
-    }
-    for (const auto& sub : category.subCategories()) out += "<pFeature>" + sub->name() + "</pFeature>\n";
-    for (const auto& feature : category.features()) out += "<pFeature>" + feature + "</pFeature>\n";
+    out.append("<Category Name='").append(category.name());
+    out += category.name() == kRootCategory ? "' NameSpace='Standard' >\n" : "'  >\n";
+    for (const auto& sub : category.subCategories()) appendElement(out, "pFeature", sub->name());
+    for (const auto& feature : category.features()) appendElement(out, "pFeature", feature);
     out += "</Category>\n";
     for (const auto& sub : category.subCategories()) writeCategory(*sub, out);
 }

@@ -47,6 +47,7 @@ public:
     static std::string sanitizeName(const std::string& name);
     // Escapes the five XML specials, drops control bytes XML cannot hold, Latin-1 to UTF-8.
     static std::string escapeXml(const char* text);
+    static void appendEscaped(std::string& out, const char* text);
 
 private:
     void walkNodes(const ParameterNode* node, const ParameterNode* parent, std::string& out);

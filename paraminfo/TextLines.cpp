@@ -1,6 +1,19 @@
 #include "paraminfo/TextLines.h"
 
+#include <algorithm>
+
 namespace korv::paraminfo {
+
+namespace {
+
+// One line as readTextLine keeps it: capped, then without a final CR.
+std::string_view keptLine(std::string_view raw) {
+    std::string_view line = raw.substr(0, std::min(raw.size(), kMaxLineLength));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
 
 bool readTextLine(std::FILE* stream, std::string& line) {
     line.clear();
@@ -13,6 +26,28 @@ bool readTextLine(std::FILE* stream, std::string& line) {
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return readAny;
+}
+
+bool TextFileLines::read(std::FILE* stream) {
+    text.clear();
+    cut.clear();
+    std::rewind(stream);
+    char chunk[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) text.append(chunk, got);
+    const bool complete = std::ferror(stream) == 0;
+    const std::string_view all(text);
+    std::size_t begin = 0;
+    while (begin < all.size()) {
+        const std::size_t end = all.find('\n', begin);
+        if (end == std::string_view::npos) {
+            cut.push_back(keptLine(all.substr(begin)));
+            break;
+        }
+        cut.push_back(keptLine(all.substr(begin, end - begin)));
+        begin = end + 1;
+    }
+    return complete;
 }
 
 bool fileReadable(const char* path) {

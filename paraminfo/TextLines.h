@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace korv::paraminfo {
 
@@ -14,6 +16,19 @@ inline constexpr std::size_t kMaxLineLength = 65536;
 
 // False at the end of the file when nothing was read.
 bool readTextLine(std::FILE* stream, std::string& line);
+
+// The whole stream from its start, read once and cut into lines by the rules of readTextLine. The
+// views point into `text`, which the object owns.
+class TextFileLines {
+public:
+    // False when the stream cannot be read; the lines read so far are kept.
+    bool read(std::FILE* stream);
+    const std::vector<std::string_view>& lines() const { return cut; }
+
+private:
+    std::string text;
+    std::vector<std::string_view> cut;
+};
 
 // True when the file can be opened for reading; a null path cannot.
 bool fileReadable(const char* path);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the native target optimised and runs the benchmarks of mosaikframe on the simulated board;
-# prints Google Benchmark's lines and then a short table with the applet/floor ratios.
+# Builds the native target optimised and runs the benchmarks of mosaikframe on the simulated board,
+# three repetitions each; prints Google Benchmark's lines, then every benchmark's median time and
+# the table of figures (applet over anchor, with the goal of each).
 # Installs Google Benchmark (Debian: libbenchmark-dev) when missing. Extra arguments go to the
 # benchmark program
 # (for instance --benchmark_filter=floor).
@@ -12,4 +13,5 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target korv_bench
 bin="$build/stage/bin"
 cd "$bin"
-LD_LIBRARY_PATH="$bin" ./korv_bench --benchmark_min_time=0.2 "$@"
+LD_LIBRARY_PATH="$bin" ./korv_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true "$@"

@@ -47,6 +47,13 @@ std::optional<std::string> moduleFileName(const void* address);
 std::string_view pathSeparators();
 char preferredPathSeparator();
 
+// ---- files ----
+
+// Moves the file `from` over `to`, replacing a file that stands there, in one step: a reader of `to`
+// sees the old file or the new one, never a mix. Both lie in one folder. False when the move fails
+// (`from` is then left where it is).
+bool replaceFile(const std::string& from, const std::string& to);
+
 // ---- process and thread ----
 
 // The C run-time environment, which putenv changes.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -56,7 +57,8 @@ LoadResult loadLibraryByName(std::string_view baseName) {
     }
     // The loader searches the calling module's own folder ($ORIGIN) only when it knows the caller;
     // an interposed dlopen (sanitizer run-times) hides it, so that folder is tried explicitly.
-    const std::optional<std::string> ownFile = moduleFileName(reinterpret_cast<const void*>(&loadLibraryByName));
+    const std::optional<std::string> ownFile =
+        moduleFileName(reinterpret_cast<const void*>(&loadLibraryByName));
     if (!ownFile) {
         return result;
     }
@@ -96,6 +98,10 @@ std::string_view pathSeparators() {
 }
 char preferredPathSeparator() {
     return '/';
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::optional<std::string> environmentVariable(const char* name) {

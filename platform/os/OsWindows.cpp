@@ -68,6 +68,10 @@ char preferredPathSeparator() {
     return '\\';
 }
 
+bool replaceFile(const std::string& from, const std::string& to) {
+    return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 std::optional<std::string> environmentVariable(const char* name) {
     // The C run-time's copy, which putenv keeps current.
     const char* value = std::getenv(name);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -132,17 +133,32 @@ TEST_F(ConfigFile, LoadRefusals) {
     }
 }
 
-TEST_F(ConfigFile, SaveReportsAFileThatCouldNotBeLoaded) {
-    const std::string path = file("endtoend-failed.tcf");
+// A save that fails part-way (a getter whose value loading needs fails) reports the failure and
+// leaves the file that stood at the path as it was, with nothing left beside it; where no file stood,
+// none appears.
+TEST_F(ConfigFile, FailedSaveKeepsTheFileThatStood) {
+    const std::filesystem::path folder = "endtoend-failed-save";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::string path = (folder / "camera.tcf").string();
     Instance fg;
+    ASSERT_EQ(fg.save(path), 0);
+    const std::string good = readText(path);
+    ASSERT_NE(good.find("FG_TRIGGER_PULSEFORMGEN0_DELAY"), std::string::npos);
+
     const int32_t delay = fg.writtenRegisterId(kDelayRegister);
     ASSERT_NE(delay, 0);
     ASSERT_EQ(korvSimFailAccess(&fg.board, delay, KORVSIM_READ, 0, -2111), 0);
     EXPECT_EQ(fg.save(path), kErrFileNotWritable);
     EXPECT_EQ(fg.lastError(), kErrFileNotWritable);
-    const std::string text = readText(path);
-    EXPECT_EQ(text.find("FG_TRIGGER_PULSEFORMGEN0_DELAY"), std::string::npos);
-    EXPECT_NE(text.find("FG_TRIGGER_OUTPUT_EVENT_SELECT"), std::string::npos);
+    EXPECT_EQ(fg.save((folder / "fresh.tcf").string()), kErrFileNotWritable);
+    EXPECT_EQ(readText(path), good);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"camera.tcf"});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ConfigFile, DefaultsAtStartUnlessFlagBitZero) {

@@ -98,6 +98,35 @@ TEST_F(LutHandlers, TypeSwitchesCurvesAndTreeAccess) {
     EXPECT_EQ(design(kRed)[100], 200u);
 }
 
+// Every table holds the curve of the processing values in force, whatever came between: an entry
+// written by hand, values changed and changed back, or a gamma of zero with the other sign.
+TEST_F(LutHandlers, TablesFollowTheProcessingValuesInForce) {
+    ASSERT_EQ(set(FG_LUT_VALUE_GREEN, IndexedValue{.value = 5, .index = 100}, kTypeIndexedValue), 0);
+    ASSERT_EQ(set(FG_PROCESSING_INVERT, 0), 0);
+    EXPECT_EQ(design(kGreen)[100], 100u);
+    EXPECT_EQ(copyOf(FG_LUT_VALUE_GREEN)[100], 100u);
+
+    struct Step {
+        const char* name;
+        double gamma;
+        uint32_t index;
+        uint32_t entry;
+    };
+    const Step steps[] = {
+        {"gamma two", 2.0, 363, 2439},
+        {"gamma one again", 1.0, 363, 363},
+        {"gamma zero", 0.0, 100, 0},
+        {"gamma minus zero", -0.0, 100, 16383},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_EQ(set(FG_PROCESSING_GAMMA, step.gamma), 0);
+        for (const char* path : {kRed, kGreen, kBlue})
+            EXPECT_EQ(design(path)[step.index], step.entry) << path;
+        EXPECT_EQ(copyOf(FG_LUT_VALUE_BLUE)[step.index], step.entry);
+    }
+}
+
 TEST_F(LutHandlers, FailedTableWriteRestoresTheProcessingValue) {
     host.failures[reg(kGreen)] = -77;
     EXPECT_EQ(set(FG_PROCESSING_GAIN, 2.0), -77);

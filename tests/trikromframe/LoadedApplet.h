@@ -39,6 +39,7 @@ inline void writeText(const std::string& path, const std::string& text) {
 // One register write as the board logged it.
 struct Write {
     std::string name;
+    int32_t id;
     int32_t valueType;
     uint64_t integer;
     double real;
@@ -88,7 +89,7 @@ public:
             KorvSimWriteRecord r{};
             if (korvSimWriteLogEntry(&board, i, &r) != 0 || r.name == nullptr) continue;
             if (!name.empty() && name != r.name) continue;
-            Write w{r.name, r.valueType, r.integer, r.real, r.index, r.count, {}};
+            Write w{r.name, r.id, r.valueType, r.integer, r.real, r.index, r.count, {}};
             if (r.elements != nullptr) w.elements.assign(r.elements, r.elements + r.count);
             found.push_back(std::move(w));
         }

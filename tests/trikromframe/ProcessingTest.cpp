@@ -69,6 +69,20 @@ TEST_F(TrikromframeTest, SwitchAndTypeDecideWhetherProcessingIsWritable) {
     EXPECT_EQ(fg.getInt(kLutEnable), kOn);
 }
 
+// The access follows the new value even when the design refuses the switch; the value itself stays.
+TEST_F(TrikromframeTest, RefusedSwitchWriteKeepsTheOldValueAndTheNewAccess) {
+    ASSERT_TRUE(fg.started());
+    const std::vector<Write> atStart = fg.writes(kSwitch);
+    ASSERT_FALSE(atStart.empty());
+    constexpr int kRefused = -77;
+    ASSERT_EQ(korvSimFailAccess(&fg.board, atStart[0].id, KORVSIM_WRITE, 1, kRefused), 0);
+    EXPECT_EQ(fg.setInt(kLutEnable, kOn), kRefused);
+    EXPECT_EQ(fg.getInt(kLutEnable), kOff);
+    for (const int id : kProcessingIds) {
+        EXPECT_EQ(fg.access(id), kWritable) << id;
+    }
+}
+
 TEST_F(TrikromframeTest, CurveFillsThreeSixteenBitTablesWhateverTheSwitch) {
     ASSERT_TRUE(fg.started());
     ASSERT_EQ(fg.getInt(kLutEnable), kOff);

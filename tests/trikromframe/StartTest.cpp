@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LoadedApplet.h"
+#include "tests/applet/TestEnvironment.h"
 
 namespace {
 
@@ -129,6 +131,31 @@ TEST(TrikromframeStart, WithoutDefaultsTheStartValuesStand) {
     EXPECT_EQ(fg.getInt(12030), 0);      // FG_LUT_ENABLE off
     EXPECT_EQ(fg.getInt(200384), 60);    // the read-out still ran
     EXPECT_TRUE(fg.writes("Device1_Process0_LookupTable_EnableLUT_Value").empty());
+}
+
+// Forced, the design comes from "trikromframe.hap" in the working folder, whatever the value says.
+TEST(TrikromframeStart, ForcedExternalDesignIsTheHapFileInTheWorkingFolder) {
+    namespace fs = std::filesystem;
+    korvSimResetAll();
+    const fs::path home = fs::current_path();
+    const fs::path scratch = home / "trikromframe-external";
+    fs::create_directories(scratch);
+    fs::current_path(scratch);
+    {
+        korv::applet::testing::ScopedEnvironment force("__KORV_FORCE_EXTERNAL_HAP", "0");
+        const korv::robustness::AppletExports* api = korv::robustness::loadApplet(TRIKROMFRAME_FILE_NAME);
+        ASSERT_NE(api, nullptr);
+        int board = 0;
+        int error = 0;
+        fs::remove(scratch / "trikromframe.hap");
+        EXPECT_EQ(api->stdEntry(&board, &error, 0), nullptr);
+        EXPECT_EQ(error, -100);
+        fs::copy_file(home / "trikromframe.hap", scratch / "trikromframe.hap");
+        LoadedApplet fg(TRIKROMFRAME_FILE_NAME);
+        EXPECT_TRUE(fg.started());
+    }
+    fs::current_path(home);
+    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void saveLutFile(ParameterEngine& engine, const std::string& path) {
     } else if (records.size() == 1) {
         result = file.writeGrayLutFile(path.c_str(), records[0]);
     }
-    file.closeFile();
+    // The tables replace the file at the path only when written whole.
+    if (!file.closeFile()) result = kLutFileError;
     if (result != 0) throw kErrFileNotWritable;
 }
 

@@ -1,5 +1,6 @@
 #include "generated/common/lut/LutHandlers.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "generated/common/EnumEntry.h"
@@ -83,12 +84,17 @@ void writeWholeTable(ParameterEngine& engine, size_t channel) {
 void applyLutGamma(ParameterEngine& engine) {
     if (engine.shadow(sdk::FG_LUT_TYPE).i != kLutTypeProcessing) return;
     const engine::LutProfile& profile = lutProfile(engine);
-    const double gain = engine.shadow(sdk::FG_PROCESSING_GAIN).d;
-    const double gamma = engine.shadow(sdk::FG_PROCESSING_GAMMA).d;
-    const double offset = engine.shadow(sdk::FG_PROCESSING_OFFSET).d;
-    const bool invert = engine.shadow(sdk::FG_PROCESSING_INVERT).i == 1;
+    const CurveInputs inputs{.entries = lutEntryCount(profile),
+                             .outBits = profile.outBits,
+                             .gain = engine.shadow(sdk::FG_PROCESSING_GAIN).d,
+                             .gamma = engine.shadow(sdk::FG_PROCESSING_GAMMA).d,
+                             .offset = engine.shadow(sdk::FG_PROCESSING_OFFSET).d,
+                             .invert = engine.shadow(sdk::FG_PROCESSING_INVERT).i == 1};
+    // Every table holds the same curve: computed once per change of its inputs, copied to each.
+    const std::span<const uint32_t> curve = engine.state<LutState>().processingCurve.curve(inputs);
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) {
-        computeLutCurve(lutTable(engine, channel), profile.outBits, gain, gamma, offset, invert);
+        std::span<uint32_t> table = lutTable(engine, channel);
+        std::copy(curve.begin(), curve.end(), table.begin());
     }
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) writeWholeTable(engine, channel);
 }

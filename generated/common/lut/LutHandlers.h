@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generated/common/ParamRow.h"
+#include "generated/common/lut/LutCurve.h"
 #include "generated/common/lut/LutProfile.h"
 
 // Handlers of the lookup tables (processing curve, user file, entries and slices) for the applet
@@ -22,6 +23,7 @@ inline constexpr int32_t kLutTypeProcessing = 3;  // LUT_TYPE_PROCESSING
 // The applet's copy of what it last wrote to each table, in the order of the profile's channels.
 struct LutState {
     std::vector<std::vector<uint32_t>> tables;
+    CurveCache processingCurve;
 };
 
 const engine::LutProfile& lutProfile(ParameterEngine& engine);

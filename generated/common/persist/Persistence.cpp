@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
@@ -43,8 +43,10 @@ struct FileValue {
     }
 };
 
-// Writes one row as its getter answers; 0, or the getter's or the writer's code.
-int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const PersistRow& row) {
+// Writes one row as its getter answers; 0, or the getter's or the writer's code. `textAnswer` holds
+// kTextAnswerSize bytes, reused by every text row of one save.
+int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const PersistRow& row,
+                char* textAnswer) {
     try {
         const engine::ParamRow& target = engine.row(row.id);
         switch (row.type) {
@@ -61,10 +63,13 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Pers
                 return parser.wrtiteConfigFileDoubleKey(row.key, value);
             }
             case PersistType::Text: {
-                std::vector<char> text(kTextAnswerSize, '\0');
-                engine.callGetter(target, text.data());
-                text.back() = '\0';
-                return parser.writeConfigFile(row.key, text.data());
+                // Only the ends are set: a getter writes a terminated text, and the last byte stops one
+                // that runs to the end of the room.
+                textAnswer[0] = '\0';
+                textAnswer[kTextAnswerSize - 1] = '\0';
+                engine.callGetter(target, textAnswer);
+                textAnswer[kTextAnswerSize - 1] = '\0';
+                return parser.writeConfigFile(row.key, textAnswer);
             }
             case PersistType::Int64: {
                 int64_t value = 0;
@@ -137,9 +142,11 @@ bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     std::string missing;
     if (parser.writePortSection(kPort) != 0) missing = "the port section";
+    // Uninitialised on purpose: clearing the whole room per save costs more than the rest of it.
+    const std::unique_ptr<char[]> textAnswer(new char[kTextAnswerSize]);
     for (const PersistRow& row : rowsOf(engine)) {
         if (!(row.flags & engine::kPersistSaved)) continue;
-        if (saveRow(engine, parser, row) != 0 && (row.flags & kLoaded)) {
+        if (saveRow(engine, parser, row, textAnswer.get()) != 0 && (row.flags & kLoaded)) {
             missing += missing.empty() ? "" : ", ";
             missing += row.key;
         }

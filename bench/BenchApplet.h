@@ -1,0 +1,41 @@
+#pragma once
+
+// The applet under benchmark, loaded once, and an instance of it on the simulated board.
+
+#include <benchmark/benchmark.h>
+
+#include "tests/robustness/support/AppletLibrary.h"
+
+namespace korv::bench {
+
+// Bit 0 of the Std_entry flags: the defaults are not applied.
+inline constexpr int kApplyDefaults = 0;
+inline constexpr int kSkipDefaults = 1;
+
+const robustness::AppletExports& applet();
+
+// One started instance; freed with the object. Aborts the run when the start fails.
+class Session {
+public:
+    explicit Session(int flags = kApplyDefaults);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    robustness::Instance* cell() { return &instance; }
+    void* boardHandle() { return &board; }
+
+private:
+    int board = 0;
+    robustness::Instance instance = nullptr;
+};
+
+// One instance with the defaults applied, shared by the benchmarks of typed access.
+Session& sharedSession();
+
+// Empties the simulated board's log of writes, outside the timed part of the run. The stand-in keeps
+// every write (a lookup table's 16384 entries each time) for the tests; a real board keeps nothing,
+// and a log grown over thousands of iterations would make each later one dearer than the first.
+void clearWriteLog(benchmark::State& state, void* board);
+
+}  // namespace korv::bench
