@@ -38,6 +38,16 @@ std::int32_t korvSimResetBoard(void* board);
 // code: only the nth matching access from now on (counted from 1), or every one when nth is 0.
 std::int32_t korvSimFailAccess(void* board, std::int32_t id, std::int32_t directions, std::uint32_t nth,
                                std::int32_t code);
+// The nth id lookup by name (counted from 1, from now on) on a runtime handle of the board answers
+// `answer` (0 or a negative code) instead of the id, as if the design lacked the name.
+std::int32_t korvSimFailIdLookup(void* board, std::uint32_t nth, std::int32_t answer);
+// Armed failures of the board (accesses and id lookups) that have not been reached yet; a failure
+// armed for every access counts until it is cleared.
+std::int32_t korvSimPendingFailureCount(void* board);
+// Accesses made on the board so far (each one that an armed failure could fail), 0 for an unknown board.
+std::uint32_t korvSimAccessCount(void* board);
+// Drops the board's armed failures and keeps its values and write log.
+std::int32_t korvSimClearFailures(void* board);
 // While enabled every init fails; Fg_getLastErrorNumber(null) then reports errorNumber (0: none).
 void korvSimSetInitFailure(std::int32_t enabled, std::int32_t errorNumber);
 
@@ -62,6 +72,8 @@ void korvSimClearWriteLog(void* board);
 void* korvSimBoardOfHandle(void* runtimeHandle);
 std::int32_t korvSimOpenHandleCount();
 std::int32_t korvSimOpenDesignCount();
+// Runtime libraries (grabkit5 and its variants) loaded into the process now.
+std::int32_t korvSimLoadedRuntimeCount();
 // Releases of a design that was not open (released twice, or never opened) since korvSimResetAll.
 std::int32_t korvSimRefusedDesignReleaseCount();
 }

@@ -48,6 +48,7 @@ void Board::bind(const std::shared_ptr<const Design>& design) {
 }
 
 std::optional<std::int32_t> Board::takeFailure(std::int32_t id, AccessDirection direction) {
+    ++accesses_;
     std::optional<std::int32_t> code;
     for (auto it = rules_.begin(); it != rules_.end();) {
         bool matches = (it->id == 0 || it->id == id) && (it->directions & direction) != 0;
@@ -68,10 +69,23 @@ std::optional<std::int32_t> Board::takeFailure(std::int32_t id, AccessDirection 
     return code;
 }
 
+std::optional<std::int32_t> Board::takeLookupFailure() {
+    std::optional<std::int32_t> answer;
+    for (auto it = lookupRules_.begin(); it != lookupRules_.end();) {
+        if (++it->seen == it->nth) {
+            if (!answer) answer = it->answer;
+            it = lookupRules_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    return answer;
+}
+
 void Board::reset() {
     cells_.clear();
     log_.clear();
-    rules_.clear();
+    clearFailures();
     if (design_) bind(design_);
 }
 

@@ -47,6 +47,12 @@ struct FailureRule {
     std::int32_t code = 0;
 };
 
+struct LookupFailureRule {
+    std::uint32_t nth = 1;  // the n-th lookup from arming, counted from 1
+    std::uint32_t seen = 0;
+    std::int32_t answer = 0;
+};
+
 class Board {
 public:
     // The cell of a design entry, created with the design's power-on value when missing.
@@ -61,6 +67,18 @@ public:
     // The code of an armed failure that this access triggers, counting the access against every rule.
     std::optional<std::int32_t> takeFailure(std::int32_t id, AccessDirection direction);
     void addFailure(const FailureRule& rule) { rules_.push_back(rule); }
+    // Accesses through runtime handles and direct hardware access since the board was made.
+    std::uint32_t accessCount() const { return accesses_; }
+    // The answer of an armed id-lookup failure that this lookup triggers.
+    std::optional<std::int32_t> takeLookupFailure();
+    void addLookupFailure(const LookupFailureRule& rule) { lookupRules_.push_back(rule); }
+    std::int32_t pendingFailureCount() const {
+        return static_cast<std::int32_t>(rules_.size() + lookupRules_.size());
+    }
+    void clearFailures() {
+        rules_.clear();
+        lookupRules_.clear();
+    }
 
     void log(WriteLogEntry entry) { log_.push_back(std::move(entry)); }
     const std::vector<WriteLogEntry>& writeLog() const { return log_; }
@@ -73,6 +91,8 @@ private:
     std::map<std::string, Cell, std::less<>> cells_;
     std::vector<WriteLogEntry> log_;
     std::vector<FailureRule> rules_;
+    std::vector<LookupFailureRule> lookupRules_;
+    std::uint32_t accesses_ = 0;
     std::shared_ptr<const Design> design_;
 };
 

@@ -72,6 +72,32 @@ std::int32_t korvSimFailAccess(void* board, std::int32_t id, std::int32_t direct
     });
 }
 
+std::int32_t korvSimFailIdLookup(void* board, std::uint32_t nth, std::int32_t answer) {
+    return onBoard(board, [&](Board& target) {
+        if (nth == 0 || answer > 0) return kSimErrorIndexRange;
+        target.addLookupFailure(LookupFailureRule{.nth = nth, .seen = 0, .answer = answer});
+        return kSimOk;
+    });
+}
+
+std::int32_t korvSimPendingFailureCount(void* board) {
+    return onBoard(board, [](Board& target) { return target.pendingFailureCount(); });
+}
+
+std::uint32_t korvSimAccessCount(void* board) {
+    return guarded<std::uint32_t>(0, [&](SimState& state) -> std::uint32_t {
+        auto it = state.boards.find(board);
+        return it == state.boards.end() ? 0 : it->second->accessCount();
+    });
+}
+
+std::int32_t korvSimClearFailures(void* board) {
+    return onBoard(board, [](Board& target) {
+        target.clearFailures();
+        return kSimOk;
+    });
+}
+
 void korvSimSetInitFailure(std::int32_t enabled, std::int32_t errorNumber) {
     guarded<int>(0, [&](SimState& state) {
         state.initFails = enabled != 0;
@@ -218,6 +244,10 @@ std::int32_t korvSimOpenHandleCount() {
 std::int32_t korvSimOpenDesignCount() {
     return guarded<std::int32_t>(
         0, [](SimState& state) { return static_cast<std::int32_t>(state.designs.size()); });
+}
+
+std::int32_t korvSimLoadedRuntimeCount() {
+    return guarded<std::int32_t>(0, [](SimState& state) { return state.loadedRuntimes; });
 }
 
 std::int32_t korvSimRefusedDesignReleaseCount() {

@@ -37,6 +37,8 @@ std::int32_t korvSimRtStop(void* handle, std::int32_t dma);
 std::int64_t korvSimRtLastPicture(void* handle, std::int32_t dma);
 std::int64_t korvSimRtWaitPicture(void* handle, std::int64_t picture, std::int32_t dma);
 std::int64_t korvSimRtStatus(void* handle, std::int32_t query, std::int32_t dma);
+// Counts the runtime libraries in the process: +1 when one is loaded, -1 when it is unloaded.
+std::int32_t korvSimRtLibraryLoaded(std::int32_t delta);
 // Stores and returns the "not supported" code for a valid handle.
 std::int32_t korvSimRtNotSupported(void* handle);
 }

@@ -14,6 +14,21 @@ using namespace korv::sim;
 namespace {
 
 constexpr std::streamoff kMaxDesignFileBytes = 16 << 20;
+constexpr std::size_t kParsedImagesKept = 4;
+
+// Designs are immutable once parsed, so every open of one image may share one parse: an applet opens
+// its image at every start, and parsing it dominates a start.
+std::shared_ptr<Design> parsedImage(SimState& state, std::string_view image) {
+    auto& kept = state.parsedImages;
+    for (const ParsedImage& parsed : kept) {
+        if (parsed.address == image.data() && parsed.bytes == image) return parsed.design;
+    }
+    auto design = parseDesign(image);
+    if (!design) return nullptr;
+    if (kept.size() == kParsedImagesKept) kept.erase(kept.begin());
+    kept.push_back(ParsedImage{.address = image.data(), .bytes = std::string(image), .design = design});
+    return design;
+}
 
 void* registerDesign(SimState& state, std::shared_ptr<Design> design) {
     if (!design) return nullptr;
@@ -71,9 +86,8 @@ void* korvSimDesignOpenFile(const char* fileName, std::int32_t boardCode, std::i
 void* korvSimDesignOpenImage(const void* image, std::uint64_t size, std::int32_t /*flags*/) {
     return guarded<void*>(nullptr, [&](SimState& state) -> void* {
         if (image == nullptr || size == 0 || size > SIZE_MAX) return nullptr;
-        auto design =
-            parseDesign(std::string_view(static_cast<const char*>(image), static_cast<std::size_t>(size)));
-        return registerDesign(state, std::move(design));
+        return registerDesign(state, parsedImage(state, std::string_view(static_cast<const char*>(image),
+                                                                         static_cast<std::size_t>(size))));
     });
 }
 

@@ -205,6 +205,10 @@ std::int32_t korvSimRtIdByName(void* handle, const char* name) {
     return guarded<std::int32_t>(kSimErrorInvalidHandle, [&](SimState& state) {
         RuntimeHandle* known = state.handle(handle);
         if (known == nullptr) return kSimErrorInvalidHandle;
+        if (auto answer = state.board(known->boardKey).takeLookupFailure()) {
+            known->lastError = kSimErrorNoSuchParameter;
+            return *answer;
+        }
         // Names are matched in any letter case when no entry bears them exactly: applets whose
         // settings dictionary ignores case ask for design parameters by upper-cased names.
         const DesignEntry* entry = name ? known->design->entryByNameAnyCase(name) : nullptr;
@@ -314,6 +318,10 @@ std::int64_t korvSimRtStatus(void* handle, std::int32_t query, std::int32_t dma)
                 return kSimErrorNoSuchParameter;
         }
     });
+}
+
+std::int32_t korvSimRtLibraryLoaded(std::int32_t delta) {
+    return guarded<std::int32_t>(0, [&](SimState& state) { return state.loadedRuntimes += delta; });
 }
 
 std::int32_t korvSimRtNotSupported(void* handle) {

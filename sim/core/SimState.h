@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "sim/core/Board.h"
 #include "sim/core/Design.h"
@@ -22,6 +23,13 @@ struct Acquisition {
     bool running = false;
     std::int64_t target = 0;  // pictures to acquire; 0 or less: until stopped
     std::int64_t lastPicture = 0;
+};
+
+// A design image parsed before, kept so that opening the same image again does not parse it again.
+struct ParsedImage {
+    const void* address = nullptr;
+    std::string bytes;
+    std::shared_ptr<Design> design;
 };
 
 struct RuntimeHandle {
@@ -48,8 +56,13 @@ public:
     std::map<void*, std::unique_ptr<OpenDesign>> designs;
     std::map<void*, std::unique_ptr<RuntimeHandle>> handles;
 
+    // The images parsed last (a few; the oldest is dropped), looked up by address and content.
+    std::vector<ParsedImage> parsedImages;
+
     // Releases of a design that is not open: a second release of one design shows here.
     std::int32_t refusedDesignReleases = 0;
+    // Runtime libraries loaded now; kept across korvSimResetAll, which cannot unload them.
+    std::int32_t loadedRuntimes = 0;
     bool initFails = false;
     std::int32_t initErrorNumber = 0;
     std::int32_t lastInitError = 0;

@@ -130,9 +130,13 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
         for (std::uint32_t i = 0; i < slice.count; ++i) {
             if (items[i].index >= entry.elementCount) return kSimErrorIndexRange;
         }
+        // Plain pointers: lookup tables are written whole, and a start writes several.
+        record.elements.resize(slice.count);
+        std::uint64_t* logged = record.elements.data();
+        std::uint64_t* cells = cell.elements.data();
         for (std::uint32_t i = 0; i < slice.count; ++i) {
-            cell.elements[items[i].index] = items[i].value & mask;
-            record.elements.push_back(items[i].value);
+            cells[items[i].index] = items[i].value & mask;
+            logged[i] = items[i].value;
         }
         return kSimOk;
     }
@@ -140,14 +144,17 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
     if (!sliceInRange(entry, slice.firstIndex, slice.count)) return kSimErrorIndexRange;
     std::size_t stride = slice.elementType <= kValueUInt32 ? 4 : 8;
     const auto* bytes = static_cast<const unsigned char*>(slice.data);
+    record.elements.resize(slice.count);
+    std::uint64_t* logged = record.elements.data();
+    std::uint64_t* cells = cell.elements.data() + slice.firstIndex;
     for (std::uint32_t i = 0; i < slice.count; ++i) {
         std::uint64_t integer = 0;
         double real = 0.0;
         bool isReal = false;
         loadScalar(bytes + i * stride, static_cast<std::int32_t>(slice.elementType), integer, real, isReal);
         std::uint64_t element = isReal ? doubleToUnsigned(real) : integer;
-        cell.elements[slice.firstIndex + i] = element & mask;
-        record.elements.push_back(element);
+        cells[i] = element & mask;
+        logged[i] = element;
     }
     return kSimOk;
 }

@@ -6,6 +6,20 @@
 #include "sim/common/ValueRecords.h"
 #include "sim/core/CoreApi.h"
 
+namespace {
+
+// Tell the simulation core while this library is in the process, so that tests can see that an
+// applet unloads the runtime it loaded. Load and unload hooks rather than a static object: its exit
+// registration would cost the process memory on every load.
+__attribute__((constructor)) void runtimeLoaded() {
+    korvSimRtLibraryLoaded(1);
+}
+__attribute__((destructor)) void runtimeUnloaded() {
+    korvSimRtLibraryLoaded(-1);
+}
+
+}  // namespace
+
 extern "C" {
 
 #ifndef KORVSIM_WITHOUT_Fg_InitHandleSlaveAware

@@ -1,0 +1,342 @@
+// Every runtime access an operation makes can fail: each operation of each applet runs once per
+// access it makes, with the n-th access failing (n = 1, 2, ... until a run no longer reaches the
+// armed failure). After every run the instance must answer, free cleanly and leave nothing open;
+// a failed call answers a negative code that the last error repeats; a failed SET leaves its
+// parameter answering what it answered before, unless the exception table below says why not.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "sim/control/SimControl.h"
+#include "tests/faultsweep/SweptApplet.h"
+
+namespace korv::faultsweep {
+namespace {
+
+// A code no runtime answers by itself, so that the injected failure shows where it surfaces.
+constexpr int kInjectedCode = -2199;
+constexpr int kSkipDefaults = 1;
+// Answered from the instance alone in every applet: the instance still answers after a failure.
+constexpr int kProbeParameter = 600;  // FG_TIMEOUT
+// No operation makes this many accesses; a sweep that gets here never stops failing.
+constexpr int kMaxRuns = 20000;
+
+enum class Fault { Access, IdLookupZero, IdLookupNegative };
+
+const char* faultName(Fault fault) {
+    switch (fault) {
+        case Fault::Access:
+            return "access";
+        case Fault::IdLookupZero:
+            return "id lookup answering 0";
+        case Fault::IdLookupNegative:
+            return "id lookup answering a code";
+    }
+    return "?";
+}
+
+// Parameters whose answer may stay changed after a SET that failed part-way, and why.
+struct KeptChange {
+    const char* parameter;
+    const char* reason;
+};
+
+constexpr KeptChange kKeptChanges[] = {
+    {"FG_CAMERASIMULATOR_WIDTH",
+     "answers the effective width, which keeps what was written to the design before the failure"},
+    {"FG_CAMERASIMULATOR_FRAMERATE",
+     "answers the frame rate in force, which keeps what was written to the design before the failure"},
+};
+
+// Parameters that a fresh instance refuses to set until others are set first: (parameter, name, value).
+struct Preparation {
+    const char* parameter;
+    const char* name;
+    std::int32_t value;
+};
+
+constexpr Preparation kPreparations[] = {
+    // A software trigger needs the software trigger mode, running; with the queue on it does not wait
+    // for the generator.
+    {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERQUEUE_MODE", 1},
+    {"FG_SENDSOFTWARETRIGGER", "FG_AREATRIGGERMODE", 4},
+    {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERSTATE", 0},
+};
+
+const KeptChange* keptChange(const std::string& parameter) {
+    for (const KeptChange& row : kKeptChanges) {
+        if (parameter == row.parameter) return &row;
+    }
+    return nullptr;
+}
+
+class FaultSweep : public ::testing::TestWithParam<SweptApplet> {
+protected:
+    void SetUp() override {
+        api = exportsOf(GetParam());
+        ASSERT_NE(api, nullptr) << "cannot load " << GetParam().fileName;
+        korvSimResetAll();
+    }
+    void TearDown() override {
+        korvSimResetAll();
+        std::remove(configPath().c_str());
+    }
+
+    std::string applet() const { return GetParam().name; }
+    // Per test: the cases run side by side in separate processes.
+    std::string configPath() const {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return std::string("faultsweep-") + GetParam().name + "-" + test.substr(0, test.find('/')) + ".tcf";
+    }
+    std::string fileFolder() const { return std::string("faultsweep-") + GetParam().name + "-"; }
+
+    void arm(Fault fault, int n) {
+        const auto nth = static_cast<std::uint32_t>(n);
+        switch (fault) {
+            case Fault::Access:
+                korvSimFailAccess(&board, 0, KORVSIM_READ | KORVSIM_WRITE, nth, kInjectedCode);
+                break;
+            case Fault::IdLookupZero:
+                korvSimFailIdLookup(&board, nth, 0);
+                break;
+            case Fault::IdLookupNegative:
+                korvSimFailIdLookup(&board, nth, kInjectedCode);
+                break;
+        }
+    }
+
+    // True when the armed failure was reached; drops it either way.
+    bool disarm() {
+        const bool reached = korvSimPendingFailureCount(&board) == 0;
+        korvSimClearFailures(&board);
+        return reached;
+    }
+
+    // A started instance on a freshly powered board, without armed failures, prepared for setting
+    // `parameter` when that needs other parameters set first.
+    Instance start(const std::string& parameter = {}) {
+        korvSimResetAll();
+        int error = 1;
+        Instance instance = api->stdEntry(&board, &error, 0);
+        EXPECT_NE(instance, nullptr) << "start without a failure gave " << error;
+        for (const Preparation& step : kPreparations) {
+            if (instance == nullptr || parameter != step.parameter) continue;
+            TypedValue value;
+            value.integer = step.value;
+            EXPECT_EQ(setValue(*api, &instance, api->getParameterIdByName(&instance, step.name), value), 0)
+                << step.name;
+        }
+        return instance;
+    }
+
+    // Runs once per n until a run does not reach its armed failure; stops at the first run that fails
+    // a check, so that the report names that n. The number of runs, or 0 when a check failed.
+    int sweep(const std::string& operation, const std::function<bool(int n)>& run) {
+        const int failuresBefore = failureCount();
+        for (int n = 1; n <= kMaxRuns; ++n) {
+            SCOPED_TRACE(applet() + ": " + operation + ", failing access " + std::to_string(n));
+            const bool reached = run(n);
+            if (failureCount() != failuresBefore) return 0;
+            if (!reached) {
+                std::printf("%s: %s: %d runs\n", applet().c_str(), operation.c_str(), n);
+                return n;
+            }
+        }
+        ADD_FAILURE() << applet() << ": " << operation << " still reaches its failure after " << kMaxRuns
+                      << " runs";
+        return 0;
+    }
+
+    static int failureCount() {
+        const ::testing::TestResult* result =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failures = 0;
+        for (int i = 0; i < result->total_part_count(); ++i)
+            failures += result->GetTestPartResult(i).failed();
+        return failures;
+    }
+
+    void expectAnswer(Instance& instance, int result) {
+        EXPECT_LE(result, 0) << "a failure must answer a negative code";
+        EXPECT_EQ(api->getLastErrorNumber(&instance), result) << "the last error must repeat the answer";
+    }
+
+    // Every catalogued parameter answers a GET without harm; the probe answers 0.
+    void expectUsable(Instance& instance) {
+        if (readable.empty()) readable = readableParameters(*api, &instance);
+        for (const ReadableParameter& parameter : readable) {
+            TypedValue answer;
+            getValue(*api, &instance, parameter.id, parameter.like, answer);
+        }
+        TypedValue probe;
+        EXPECT_EQ(getValue(*api, &instance, kProbeParameter, TypedValue{}, probe), 0);
+    }
+
+    void expectNothingLeft() {
+        EXPECT_EQ(korvSimOpenHandleCount(), 0) << "runtime handle left open";
+        EXPECT_EQ(korvSimOpenDesignCount(), 0) << "design left open";
+        EXPECT_EQ(korvSimLoadedRuntimeCount(), 0) << "runtime library left loaded";
+        EXPECT_EQ(korvSimRefusedDesignReleaseCount(), 0) << "design released twice";
+    }
+
+    void freeAndExpectNothingLeft(Instance& instance) {
+        EXPECT_EQ(api->freeGrabber(&instance), 0);
+        expectNothingLeft();
+    }
+
+    void sweepStart(int flags, Fault fault) {
+        const std::string operation = std::string("Std_entry") +
+                                      (flags & kSkipDefaults ? " without defaults" : " with defaults") +
+                                      ", failing " + faultName(fault);
+        sweep(operation, [&](int n) {
+            korvSimResetAll();
+            arm(fault, n);
+            int error = 1;
+            Instance instance = api->stdEntry(&board, &error, flags);
+            const bool reached = disarm();
+            if (instance == nullptr) {
+                EXPECT_LT(error, 0) << "a failed start must answer a negative code";
+                expectNothingLeft();
+                return reached;
+            }
+            EXPECT_EQ(error, 0);
+            expectUsable(instance);
+            freeAndExpectNothingLeft(instance);
+            return reached;
+        });
+    }
+
+    const AppletExports* api = nullptr;
+    int board = 0;
+    std::vector<ReadableParameter> readable;
+};
+
+// A start that the runtime refuses leaves nothing behind, the runtime library included.
+TEST_P(FaultSweep, Start) {
+    for (const int errorNumber : {0, kInjectedCode}) {
+        SCOPED_TRACE(applet() + ": Std_entry with the runtime refusing the handle, error number " +
+                     std::to_string(errorNumber));
+        korvSimResetAll();
+        korvSimSetInitFailure(1, errorNumber);
+        int error = 1;
+        Instance instance = api->stdEntry(&board, &error, 0);
+        korvSimSetInitFailure(0, 0);
+        EXPECT_EQ(instance, nullptr);
+        EXPECT_LT(error, 0);
+        expectNothingLeft();
+    }
+}
+
+TEST_P(FaultSweep, StartFailingEveryAccess) {
+    sweepStart(0, Fault::Access);
+    sweepStart(kSkipDefaults, Fault::Access);
+}
+
+// The default pass adds hardly a lookup to the start (its handlers meet the failed ids as the access
+// sweep meets failed accesses), so the lookups fail in starts without it.
+TEST_P(FaultSweep, StartFailingEveryIdLookup) {
+    sweepStart(kSkipDefaults, Fault::IdLookupZero);
+    sweepStart(kSkipDefaults, Fault::IdLookupNegative);
+}
+
+TEST_P(FaultSweep, SaveConfigFailingEveryAccess) {
+    sweep("Fg_saveConfig", [&](int n) {
+        Instance instance = start();
+        arm(Fault::Access, n);
+        const int result = api->saveConfig(&instance, configPath().c_str());
+        const bool reached = disarm();
+        expectAnswer(instance, result);
+        expectUsable(instance);
+        freeAndExpectNothingLeft(instance);
+        return reached;
+    });
+}
+
+TEST_P(FaultSweep, LoadConfigFailingEveryAccess) {
+    {
+        Instance instance = start();
+        ASSERT_EQ(api->saveConfig(&instance, configPath().c_str()), 0);
+        freeAndExpectNothingLeft(instance);
+    }
+    sweep("Fg_loadConfig", [&](int n) {
+        Instance instance = start();
+        arm(Fault::Access, n);
+        const int result = api->loadConfig(&instance, configPath().c_str());
+        const bool reached = disarm();
+        expectAnswer(instance, result);
+        expectUsable(instance);
+        if (result != 0) {
+            EXPECT_EQ(api->loadConfig(&instance, configPath().c_str()), 0)
+                << "the file loads after the failure";
+        }
+        freeAndExpectNothingLeft(instance);
+        return reached;
+    });
+}
+
+TEST_P(FaultSweep, SetFailingEveryAccess) {
+    std::vector<SettableParameter> parameters;
+    {
+        Instance instance = start();
+        parameters = settableParameters(*api, &instance, fileFolder());
+        freeAndExpectNothingLeft(instance);
+    }
+    ASSERT_FALSE(parameters.empty());
+    for (const SettableParameter& parameter : parameters) {
+        // Values from the description in turn until one is accepted that reaches the runtime; a value
+        // refused before any access costs one run. One that the tree shows read-only may refuse all.
+        const KeptChange* kept = keptChange(parameter.name);
+        bool accepted = false;
+        std::string refusals;
+        for (const TypedValue& value : parameter.candidates) {
+            int lastResult = 0;
+            const std::string operation =
+                std::string("SET ").append(parameter.name).append(" ").append(describe(value));
+            const int runs = sweep(operation, [&](int n) {
+                Instance instance = start(parameter.name);
+                TypedValue before;
+                const int beforeResult = getValue(*api, &instance, parameter.id, value, before);
+                arm(Fault::Access, n);
+                const int result = setValue(*api, &instance, parameter.id, value);
+                const bool reached = disarm();
+                expectAnswer(instance, result);
+                if (result != 0 && kept == nullptr) {
+                    TypedValue after;
+                    const int afterResult = getValue(*api, &instance, parameter.id, value, after);
+                    EXPECT_EQ(afterResult, beforeResult);
+                    EXPECT_EQ(after, before) << "a failed SET must leave the parameter's answer";
+                }
+                expectUsable(instance);
+                freeAndExpectNothingLeft(instance);
+                lastResult = result;
+                return reached;
+            });
+            if (runs == 0) break;
+            if (lastResult != 0) {
+                refusals.append(" ")
+                    .append(describe(value))
+                    .append(" (")
+                    .append(std::to_string(lastResult))
+                    .append(")");
+                continue;
+            }
+            accepted = true;
+            if (runs > 1) break;
+        }
+        if (!accepted && parameter.writable) {
+            ADD_FAILURE() << applet() << ": no value from the description of " << parameter.name
+                          << " is accepted:" << refusals;
+        }
+    }
+    for (const SettableParameter& parameter : parameters)
+        std::remove((fileFolder() + parameter.name + ".txt").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, FaultSweep, ::testing::ValuesIn(sweptApplets()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korv::faultsweep
