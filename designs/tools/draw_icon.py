@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws a 32x32 applet icon in a dark frame: a Bayer mosaic tile (mosaic, the default) or three colour
-bands (rgb). Usage: draw_icon.py [mosaic|rgb] OUT.png"""
+"""Draws a 32x32 applet icon in a dark frame: a Bayer mosaic tile (mosaic, the default), three colour
+bands (rgb) or a gray ramp of 16 steps (gray, with an alpha channel). Usage: draw_icon.py
+[mosaic|rgb|gray] OUT.png"""
 import struct
 import sys
 import zlib
@@ -10,6 +11,7 @@ FRAME = (40, 44, 52)
 RED, GREEN, BLUE = (200, 56, 48), (64, 160, 72), (48, 88, 200)
 MOSAIC = {(0, 0): GREEN, (1, 0): RED, (0, 1): BLUE, (1, 1): GREEN}
 BANDS = (RED, GREEN, BLUE)
+OPAQUE = 255
 
 
 def in_frame(x, y):
@@ -29,7 +31,15 @@ def rgb_pixel(x, y):
     return BANDS[min((x - 3) * 3 // (SIZE - 6), 2)]
 
 
-STYLES = {"mosaic": mosaic_pixel, "rgb": rgb_pixel}
+def gray_pixel(x, y):
+    if in_frame(x, y):
+        return FRAME + (OPAQUE,)
+    level = min(255, (x - 3) * 256 // (SIZE - 6) // 16 * 17)
+    return (level, level, level, OPAQUE)
+
+
+# Style: pixel function and PNG colour type (2 RGB, 6 RGBA).
+STYLES = {"mosaic": (mosaic_pixel, 2), "rgb": (rgb_pixel, 2), "gray": (gray_pixel, 6)}
 
 
 def chunk(kind, data):
@@ -39,10 +49,10 @@ def chunk(kind, data):
 
 def main():
     style, path = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("mosaic", sys.argv[1])
-    pixel = STYLES[style]
+    pixel, colour_type = STYLES[style]
     rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(SIZE)) for y in range(SIZE))
     png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0))
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, colour_type, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(rows, 9))
     png += chunk(b"IEND", b"")
     with open(path, "wb") as out:

@@ -218,4 +218,23 @@ inline constexpr EnumEntry pulseGenEntries[] = {
 };
 inline constexpr EnumTable pulseGenTable{.name = "pulseGenEntries", .rows = pulseGenEntries};
 
+// Tables of the gray applets (area and line scan): Mono pixel formats and gray output formats.
+inline constexpr EnumEntry monoPixelFormatEntries[] = {
+    {.displayText = "Mono8", .value = 257, .symbolicName = "Mono8"},
+    {.displayText = "Mono10", .value = 258, .symbolicName = "Mono10"},
+    {.displayText = "Mono12", .value = 259, .symbolicName = "Mono12"},
+    {.displayText = "Mono14", .value = 260, .symbolicName = "Mono14"},
+    {.displayText = "Mono16", .value = 261, .symbolicName = "Mono16"},
+};
+inline constexpr EnumTable monoPixelFormatTable{.name = "pixelFormatEntries", .rows = monoPixelFormatEntries};
+
+inline constexpr EnumEntry grayFormatEntries[] = {
+    {.displayText = "Gray 8bit", .value = 3, .symbolicName = "FG_GRAY"},
+    {.displayText = "Gray 10bit", .value = 21, .symbolicName = "FG_GRAY10"},
+    {.displayText = "Gray 12bit", .value = 22, .symbolicName = "FG_GRAY12"},
+    {.displayText = "Gray 14bit", .value = 23, .symbolicName = "FG_GRAY14"},
+    {.displayText = "Gray 16bit", .value = 1, .symbolicName = "FG_GRAY16"},
+};
+inline constexpr EnumTable grayFormatTable{.name = "formatEntries", .rows = grayFormatEntries};
+
 }  // namespace korv::engine

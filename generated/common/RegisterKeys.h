@@ -169,6 +169,7 @@ enum class Reg : uint16_t {
     WhiteBalanceWhiteGreenCoefficient,
 
     // Keys first used by monokromframe.
+    LookupTableLookupTableLUTcontent,
 
     // Keys first used by the line-scan trigger and I/O block.
     TriggerTriggerYOffset,

@@ -172,6 +172,7 @@ inline constexpr int32_t FG_DEBUGSAVECONFIG = 900013;
 inline constexpr int32_t FG_LUT_ENABLE = 12030;
 
 // Ids first used by monokromframe.
+inline constexpr int32_t FG_LUT_VALUE = 300001;
 
 // Ids first used by the line-scan trigger and I/O block.
 inline constexpr int32_t FG_LINETRIGGERMODE = 8102;

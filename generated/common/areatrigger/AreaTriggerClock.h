@@ -32,4 +32,15 @@ inline constexpr AreaTriggerClock kTriggerClock125MHz{
     .softwareTriggerPauseNs = 80,
 };
 
+// The clock of the 160 MHz design: microseconds become ticks by dividing by 6.25.
+inline constexpr AreaTriggerClock kTriggerClock160MHz{
+    .tickNs = 6.25,
+    .tickForm = TickForm::DivideByTick,
+    .tickReciprocal = 0.0,
+    .debounceStepNs = 18.75,
+    .minRate = 0.03725290298461914,  // 160 MHz / 2^32
+    .maxRate = 15999999.999999998,   // 1 / (10 * 6.25 * 1e-9), the double just below 16 MHz
+    .softwareTriggerPauseNs = 60,
+};
+
 }  // namespace korv::areatrigger

@@ -53,7 +53,7 @@ void checkFrameSize(const CameraSimulatorProfile& profile, uint32_t height, uint
 }
 
 uint32_t activeClocksOf(const CameraSimulatorProfile& profile, double megahertz) {
-    if (!(megahertz >= 0.0 && megahertz <= kMaxPixelFrequency)) throw engine::kErrOutOfRange;
+    if (!(megahertz >= 0.0 && megahertz <= profile.maxPixelFrequency)) throw engine::kErrOutOfRange;
     const double clocks =
         megahertz * kMega * double{kSequenceClocks} * profile.tickSeconds * kSequenceScale + kHalf;
     const uint32_t active = registerValueOf(clocks);

@@ -16,9 +16,8 @@ inline constexpr int32_t kModePixelFrequency = 0;
 inline constexpr int32_t kModeLineRate = 1;
 inline constexpr int32_t kModeFrameRate = 2;
 
-inline constexpr uint32_t kSequenceClocks = 2000;     // clocks of one pixel-frequency sequence
-inline constexpr double kMinRate = 0.1;               // Hz, line and frame rate
-inline constexpr double kMaxPixelFrequency = 4000.0;  // MHz
+inline constexpr uint32_t kSequenceClocks = 2000;  // clocks of one pixel-frequency sequence
+inline constexpr double kMinRate = 0.1;            // Hz, line and frame rate
 
 // The sizes the simulator runs with: W, G and F as last written, the height shadow H and the select
 // mode S.
@@ -49,8 +48,8 @@ LineSize lineSizeOf(const CameraSimulatorProfile& profile, uint32_t width, uint3
 void checkFrameSize(const CameraSimulatorProfile& profile, uint32_t height, uint32_t frameGap);
 
 // Active clocks of a sequence for a pixel frequency in MHz: trunc(x * 1e6 * 2000 * tick * 0.125 + 0.5).
-// A frequency outside 0..4000 MHz, or so low that no clock is active, is -6000: the repeat divisor
-// 2000 / n needs at least one.
+// A frequency outside 0..the profile's largest frequency, or so low that no clock is active, is -6000: the
+// repeat divisor 2000 / n needs at least one.
 uint32_t activeClocksOf(const CameraSimulatorProfile& profile, double megahertz);
 
 // Sequence length for a line rate: trunc(1 / (r * tick) + 0.5).

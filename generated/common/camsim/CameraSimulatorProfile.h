@@ -13,6 +13,9 @@ struct CameraSimulatorProfile {
     double startPixelRate;            // pixels per second, set by the design read-out
     uint32_t lineSizeLimit;           // width + line gap, after rounding both up to multiples of 8
     uint32_t frameSizeLimit;          // height + frame gap
+    // Largest pixel frequency the setter takes, MHz. Beyond the clock's own rate more than all 2000
+    // clocks of a sequence would be active and the repeat divisor 2000 / n would be 0.
+    double maxPixelFrequency = 4000.0;
 };
 
 // Camera simulator of the 125 MHz designs: 8 ns clock, 8 pixels per clock.
@@ -22,6 +25,17 @@ inline constexpr CameraSimulatorProfile kCameraSimulator125MHz{
     .startPixelRate = 999999999.9999999,            // the largest double below 1e9
     .lineSizeLimit = 131088,
     .frameSizeLimit = 65536,
+};
+
+// Camera simulator of the 160 MHz design: 6.25 ns clock, 8 pixels per clock, lines of at most
+// 0x20000 pixels. Above 1280 MHz the repeat divisor would be 0.
+inline constexpr CameraSimulatorProfile kCameraSimulator160MHz{
+    .tickSeconds = 6.25e-9,
+    .pixelFrequencyOtherModes = 1280.0,
+    .startPixelRate = 1280000000.0,
+    .lineSizeLimit = 0x20000,
+    .frameSizeLimit = 65536,
+    .maxPixelFrequency = 1280.0,
 };
 
 }  // namespace korv::engine

@@ -33,6 +33,11 @@ void checkFileValues(ParameterEngine& engine, const std::vector<LutTable>& recor
     }
 }
 
+int32_t fileIdOf(const engine::LutProfile& profile, size_t channel) {
+    const int32_t id = profile.channels[channel].fileId;
+    return id == engine::kLutFileIdByPosition ? static_cast<int32_t>(channel) : id;
+}
+
 }  // namespace
 
 void loadLutFile(ParameterEngine& engine, const std::string& path) {
@@ -43,7 +48,7 @@ void loadLutFile(ParameterEngine& engine, const std::string& path) {
     std::vector<LutTable> records(profile.channels.size());
     LutFile file;
     for (size_t channel = 0; channel < records.size(); ++channel) {
-        records[channel].id = static_cast<int32_t>(channel);
+        records[channel].id = fileIdOf(profile, channel);
         if (file.readLutChannel(path.c_str(), records[channel], profile.channels[channel].section, entries) !=
             0) {
             throw kErrFileNotWritable;
@@ -66,7 +71,7 @@ void saveLutFile(ParameterEngine& engine, const std::string& path) {
     for (size_t channel = 0; channel < records.size(); ++channel) {
         std::span<uint32_t> table = lutTable(engine, channel);
         records[channel].values.assign(table.begin(), table.end());
-        records[channel].id = static_cast<int32_t>(channel);
+        records[channel].id = fileIdOf(profile, channel);
         records[channel].nrOfElements = static_cast<uint32_t>(table.size());
     }
     LutFile file;

@@ -8,17 +8,18 @@
 
 namespace korv::engine {
 
+// A table whose file id is its position among the applet's tables (red 0, green 1, blue 2).
+inline constexpr int32_t kLutFileIdByPosition = -1;
+
 // One lookup table of an applet: the SDK parameter of its entries, its design register and the
 // section that holds it in a lookup-table file.
 struct LutChannel {
-    int32_t valueId;      // FG_LUT_VALUE_RED, ...
-    Reg reg;              // the table's content register
-    const char* section;  // "[red]", ..., "[gray]"
+    int32_t valueId;                        // FG_LUT_VALUE_RED, ...
+    Reg reg;                                // the table's content register
+    const char* section;                    // "[red]", ..., "[gray]"
+    int32_t fileId = kLutFileIdByPosition;  // "id" key of the section in a file
 };
 
-// What the lookup-table handlers of one applet vary: the tables and their bit depths. A table has
-// 2^inBits entries, each at most 2^outBits - 1. One table is written as a gray file, three as a
-// red, green and blue file.
 // The red, green and blue tables of the colour designs, in the order of their file sections.
 inline constexpr LutChannel kRgbLutChannels[] = {
     {.valueId = sdk::FG_LUT_VALUE_RED, .reg = Reg::LookupTableRLUTcontent, .section = "[red]"},
@@ -33,6 +34,19 @@ inline constexpr Reg kRgbLutRegisters[] = {
     Reg::LookupTableBLUTcontent,
 };
 
+// The one table of the gray designs: FG_LUT_VALUE and the "[gray]" section, which files number 3.
+inline constexpr LutChannel kGrayLutChannels[] = {
+    {.valueId = sdk::FG_LUT_VALUE,
+     .reg = Reg::LookupTableLookupTableLUTcontent,
+     .section = "[gray]",
+     .fileId = 3},
+};
+
+inline constexpr Reg kGrayLutRegisters[] = {Reg::LookupTableLookupTableLUTcontent};
+
+// What the lookup-table handlers of one applet vary: the tables and their bit depths. A table has
+// 2^inBits entries, each at most 2^outBits - 1. One table is written as a gray file, three as a
+// red, green and blue file.
 struct LutProfile {
     uint32_t inBits;
     uint32_t outBits;

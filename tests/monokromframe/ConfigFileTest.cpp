@@ -1,0 +1,81 @@
+// monokromframe's configuration files: what a fresh instance writes (compared with a fixture), and
+// what loading refuses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Monokromframe.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace {
+
+using namespace korv::monokromframe_test;
+using korv::endtoend::readText;
+using korv::endtoend::replaced;
+using korv::endtoend::withoutLine;
+using korv::endtoend::writeText;
+
+// On a difference the written file stays in the working directory; copy it over the fixture only
+// when the change is meant.
+TEST(MonokromframeConfigFile, FreshInstanceWritesTheFixture) {
+    korvSimResetAll();
+    const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string golden =
+        readText(std::string(source) + "/tests/monokromframe/data/monokromframe-fresh.tcf");
+    const std::string saved = "monokromframe-fresh.tcf";
+    {
+        Instance fg;
+        ASSERT_EQ(fg.save(saved), 0);
+    }
+    const std::string text = readText(saved);
+    EXPECT_EQ(text, golden) << "written file kept as " << saved;
+    if (text == golden) std::remove(saved.c_str());
+}
+
+class MonokromframeLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(fg.fg, nullptr);
+        ASSERT_EQ(fg.save(saved), 0);
+        text = readText(saved);
+    }
+    void TearDown() override {
+        std::remove(saved.c_str());
+        std::remove(edited.c_str());
+    }
+    int loadEdited(const std::string& content) {
+        writeText(edited, content);
+        return fg.load(edited);
+    }
+
+    FreshBoard fresh;
+    Instance fg;
+    const std::string saved = "monokromframe-load.tcf";
+    const std::string edited = "monokromframe-edited.tcf";
+    std::string text;
+};
+
+TEST_F(MonokromframeLoad, FileOfAnotherAppletIsRefusedBeforeAnyValue) {
+    std::string other = replaced(text, "Typ='monokromframe'", "Typ='trikromframe'");
+    ASSERT_NE(other, text);
+    other = replaced(other, "FG_WIDTH=1024;", "FG_WIDTH=2048;");
+    EXPECT_EQ(loadEdited(other), -5000);
+    EXPECT_EQ(fg.getInt(korv::sdk::FG_WIDTH), 1024);
+}
+
+TEST_F(MonokromframeLoad, ColourLinesAreIgnoredAndAMissingTriggerModeFailsAfterPhaseOne) {
+    const std::string extra =
+        replaced(text, "FG_LUT_TYPE=3;", "FG_LUT_ENABLE=1;\nFG_SCALINGFACTOR_RED=2;\nFG_LUT_TYPE=3;");
+    ASSERT_NE(extra, text);
+    EXPECT_EQ(loadEdited(extra), 0);
+
+    const std::string noMode =
+        withoutLine(replaced(text, "FG_WIDTH=1024;", "FG_WIDTH=2048;"), "FG_AREATRIGGERMODE");
+    EXPECT_EQ(loadEdited(noMode), -5000);
+    EXPECT_EQ(fg.getInt(korv::sdk::FG_WIDTH), 2048);
+}
+
+}  // namespace

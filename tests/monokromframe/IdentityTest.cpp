@@ -1,0 +1,96 @@
+// What identifies monokromframe to a host: Info answers, its catalogue and dispatch of the gray
+// parameters, and the description tree's limits at 160 MHz.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Monokromframe.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace {
+
+using namespace korv::monokromframe_test;
+namespace sdk = korv::sdk;
+
+TEST(MonokromframeIdentity, InfoAnswersAndSymbols) {
+    EXPECT_EQ(Info(0x350, 0, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(Info(0x1260, 0, 0, nullptr, nullptr), 9);
+    EXPECT_EQ(Info(0x1260, 1, 0, nullptr, nullptr), -2070);
+    EXPECT_EQ(Info(0xb00, 0, 0, nullptr, nullptr), 1);
+    const char* name = nullptr;
+    EXPECT_EQ(Info(0x1050, 0, 0, nullptr, &name), 0);
+    EXPECT_STREQ(name, "monokromframe");
+    struct Symbol {
+        const char* text;
+        int value;
+    };
+    const Symbol symbols[] = {{"Mono16", 261}, {"Mono8", 257},   {"FG_GRAY16", 1},    {"FG_GRAY10", 21},
+                              {"FG_GRAY", 3},  {"RGB16", -2070}, {"FG_COL24", -2070}, {"BayerGR8", -2070}};
+    for (const Symbol& symbol : symbols) {
+        EXPECT_EQ(Info(0x1100, 0, 0, const_cast<char*>(symbol.text), nullptr), symbol.value) << symbol.text;
+    }
+}
+
+TEST(MonokromframeIdentity, CatalogueHasOneGrayTableAndNoWhiteBalance) {
+    korvSimResetAll();
+    Instance fg;
+    ASSERT_NE(fg.fg, nullptr);
+    EXPECT_EQ(Fg_getNrOfParameter(&fg.fg), 156);
+    EXPECT_STREQ(Fg_getParameterName(&fg.fg, 76), "FG_LUT_TYPE");
+    EXPECT_STREQ(Fg_getParameterName(&fg.fg, 80), "FG_LUT_VALUE");
+    EXPECT_STREQ(Fg_getParameterName(&fg.fg, 87), "FG_AREATRIGGERMODE");
+    EXPECT_STREQ(Fg_getParameterName(&fg.fg, 155), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+    EXPECT_EQ(Fg_getParameterName(&fg.fg, 156), nullptr);
+    EXPECT_EQ(fg.lastError(), -2070);
+    EXPECT_EQ(Fg_getParameterId(&fg.fg, 80), 300001);
+    for (const char* absent : {"FG_LUT_ENABLE", "FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_RED"}) {
+        EXPECT_EQ(Fg_getParameterIdByName(&fg.fg, absent), -2070) << absent;
+    }
+    for (int absent : {12030, 13000, 300009}) {
+        EXPECT_EQ(fg.setInt(absent, 1), -2070) << absent;
+    }
+
+    char text[64] = "FG_LUT_VALUE";
+    ASSERT_EQ(Fg_getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText), 0);
+    EXPECT_STREQ(text, "Field with LUT Values.");
+    std::strcpy(text, "FG_LUT_ENABLE");
+    ASSERT_EQ(Fg_getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText), 0);
+    EXPECT_STREQ(text, "-");
+    char hap[64] = {};
+    ASSERT_EQ(Fg_getParameterWithType(&fg.fg, sdk::FG_HAP_FILE, hap, 0, korv::endtoend::kTypeText), 0);
+    EXPECT_STREQ(hap, "monokromframe.hap");
+
+    for (int id : {sdk::FG_PIXELDEPTH, sdk::FG_LUT_IN_BITS, sdk::FG_LUT_OUT_BITS}) {
+        EXPECT_EQ(fg.getInt(id), 16) << id;
+    }
+    EXPECT_EQ(fg.setInt(sdk::FG_LUT_IN_BITS, 16), -12);
+    EXPECT_NE(Fg_getEventMask(&fg.fg, "FG_TRIGGER_OUTPUT_CAM0"), 0u);
+}
+
+TEST(MonokromframeIdentity, TreeLimitsFollowTheDesignClock) {
+    korvSimResetAll();
+    Instance fg(1);  // defaults skipped: the limits are those of construction and read-out
+    ASSERT_NE(fg.fg, nullptr);
+    const ParameterNode* frequency = treeNode(fg, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
+    ASSERT_NE(frequency, nullptr);
+    EXPECT_EQ(frequency->data.floating.max, 1280.0);
+    const ParameterNode* rate = treeNode(fg, "FG_TRIGGER_FRAMESPERSECOND");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->data.floating.min, 160000000.0 / 4294967296.0);
+    EXPECT_EQ(rate->data.floating.max, 15999999.999999998);
+    EXPECT_EQ(treeNode(fg, "FG_TRIGGERIN_DEBOUNCE")->data.floating.inc, 0.024);
+    EXPECT_EQ(treeNode(fg, "FG_TRIGGER_PULSEFORMGEN3_WIDTH")->data.floating.inc, 0.00625);
+    EXPECT_EQ(treeNode(fg, "FG_TRIGGERIN_STATS_MAXFREQUENCY")->data.floating.max, 160000000.0);
+    const ParameterNode* width = treeNode(fg, "FG_WIDTH");
+    EXPECT_EQ(width->data.integer.min, 4);
+    EXPECT_EQ(width->data.integer.max, 65536);
+    const ParameterNode* values = treeNode(fg, "FG_LUT_VALUE");
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->data.integerArray.max, 65535);
+    for (const char* absent : {"FG_LUT_ENABLE", "FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_GREEN"}) {
+        EXPECT_EQ(treeNode(fg, absent), nullptr) << absent;
+    }
+}
+
+}  // namespace
