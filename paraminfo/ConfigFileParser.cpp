@@ -1,6 +1,5 @@
 #include "paraminfo/ConfigFileParser.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -178,16 +177,9 @@ std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
 const std::vector<std::string_view>& Fg_ConfigFileParser::fileLines() {
     if (!linesCurrent) {
         fileText.read(file);
-        keyLines.clear();
+        keyLines.build(fileText.lines());
         sectionLines.clear();
         linesCurrent = true;
-        // Each line under the key before its first "=": the lines a key search can match, in order.
-        const auto& lines = fileText.lines();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::size_t equals = lines[i].find('=');
-            if (equals != std::string_view::npos && equals > 0)
-                keyLines[lines[i].substr(0, equals)].push_back(i);
-        }
     }
     return fileText.lines();
 }
@@ -216,11 +208,8 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
     // after the section line that starts with the key and "=" gives the value.
     std::size_t match = std::string_view::npos;
     if (wanted.find('=') == std::string_view::npos) {
-        const auto candidates = keyLines.find(wanted);
-        if (candidates != keyLines.end()) {
-            const auto after = std::upper_bound(candidates->second.begin(), candidates->second.end(), start);
-            if (after != candidates->second.end()) match = *after;
-        }
+        const std::size_t found = keyLines.firstAfter(wanted, start);
+        if (found != korv::paraminfo::KeyLineIndex::kNone) match = found;
     } else {
         for (std::size_t i = start + 1; i < lines.size() && match == std::string_view::npos; ++i) {
             const std::string_view line = lines[i];

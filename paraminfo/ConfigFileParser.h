@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "paraminfo/KeyLineIndex.h"
 #include "paraminfo/ReplacingFile.h"
 #include "paraminfo/TextLines.h"
 
@@ -96,6 +96,6 @@ private:
     bool writeFailed = false;
     korv::paraminfo::TextFileLines fileText;
     bool linesCurrent = false;
-    std::unordered_map<std::string_view, std::vector<std::size_t>> keyLines;
+    korv::paraminfo::KeyLineIndex keyLines;
     std::vector<std::pair<std::string, std::size_t>> sectionLines;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Monokromframe.h"
 #include "generated/common/SdkParameterIds.h"
@@ -66,6 +67,36 @@ TEST(MonokromframeIdentity, CatalogueHasOneGrayTableAndNoWhiteBalance) {
     }
     EXPECT_EQ(fg.setInt(sdk::FG_LUT_IN_BITS, 16), -12);
     EXPECT_NE(Fg_getEventMask(&fg.fg, "FG_TRIGGER_OUTPUT_CAM0"), 0u);
+}
+
+std::vector<std::string> labels(const ParameterNode* first, bool roots) {
+    std::vector<std::string> names;
+    if (roots) {
+        for (const ParameterNode* node = first; node != nullptr; node = node->nextRoot)
+            names.emplace_back(node->displayName);
+    } else {
+        for (int32_t i = 0; i < first->data.category.childCount; ++i) {
+            names.emplace_back(first->data.category.children[i]->displayName);
+        }
+    }
+    return names;
+}
+
+TEST(MonokromframeIdentity, TreeHasNoWhiteBalanceAndOneTableOfValues) {
+    korvSimResetAll();
+    Instance fg;
+    ASSERT_NE(fg.fg, nullptr);
+    const ParameterNode* root = Fg_getParameterInfo(&fg.fg, 0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(labels(root, true),
+              (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
+                                        "Lookup Table", "Image Selector", "Overflow", "Trigger", "ROI",
+                                        "Sensor Geometry", "CoaXPress"}));
+    const ParameterNode* lut = root;
+    while (lut != nullptr && std::string(lut->displayName) != "Lookup Table") lut = lut->nextRoot;
+    ASSERT_NE(lut, nullptr);
+    EXPECT_EQ(labels(lut, false), (std::vector<std::string>{"Applet Properties", "Type", "LUT Values",
+                                                            "Load File", "Save File"}));
 }
 
 TEST(MonokromframeIdentity, TreeLimitsFollowTheDesignClock) {

@@ -251,6 +251,40 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
     }
 }
 
+// Keys that stand many times, before and after the section line: each read gives the first line after
+// the section line, however many lines the file has.
+TEST_F(ConfigFile, RepeatedKeysInALargeFile) {
+    std::string file = kHeader;
+    // Appended piece by piece: GCC 12 at -O3 reports a false overlap for "..." + std::string.
+    auto addLine = [&file](int key, int value) {
+        file.push_back('K');
+        file.append(std::to_string(key)).push_back('=');
+        file.append(std::to_string(value)).append(";\n");
+    };
+    for (int i = 0; i < 3000; ++i) addLine(i, i);
+    file += "\n[Port A]\n";
+    for (int i = 2999; i >= 0; i -= 2) addLine(i, -i);
+    file += "K1=7;\nK2=8;\n";
+    auto reader = readerOf("large.tcf", file);
+    struct Row {
+        const char* key;
+        std::int32_t result;
+        std::int32_t value;
+    };
+    const Row rows[] = {
+        {.key = "K1", .result = 0, .value = -1},
+        {.key = "K2999", .result = 0, .value = -2999},
+        {.key = "K2", .result = 0, .value = 8},
+        {.key = "K0", .result = kConfigValueError, .value = 99},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        std::int32_t value = 99;
+        EXPECT_EQ(reader->parsePortIntKey(0, row.key, value), row.result);
+        EXPECT_EQ(value, row.value);
+    }
+}
+
 // A long line is one line: its tail cannot pose as a key line of its own.
 TEST_F(ConfigFile, LongLinesStayWhole) {
     const std::string longPath = "C:\\" + std::string(1500, 'p') + "\\debug.raw";
