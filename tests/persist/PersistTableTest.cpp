@@ -21,6 +21,8 @@ ValueKind kindOf(PersistType type) {
             return ValueKind::Double;
         case PersistType::Text:
             return ValueKind::Text;
+        case PersistType::Int64:
+            return ValueKind::UInt64;  // an 8-byte cell
     }
     return ValueKind::Record;
 }

@@ -14,6 +14,7 @@ enum class PersistType : uint8_t {
     Int32,   // value line "%d", read as an int32
     Double,  // value line, read as a double
     Text,    // quoted text line
+    Int64,   // signed 64-bit value line, read as a signed 64-bit value
 };
 
 // What `applyDefaults` hands the setter, in the row's type.

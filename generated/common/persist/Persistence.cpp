@@ -35,9 +35,12 @@ std::span<const PersistRow> rowsOf(ParameterEngine& engine) {
 struct FileValue {
     int32_t i = 0;
     double d = 0.0;
+    int64_t wide = 0;
     std::string text;
 
-    SetValue setValue() const { return SetValue{.i = i, .d = d, .text = text.c_str()}; }
+    SetValue setValue() const {
+        return SetValue{.i = i, .d = d, .u = static_cast<uint64_t>(wide), .text = text.c_str()};
+    }
 };
 
 // Writes one row as its getter answers; 0, or the getter's or the writer's code. `textAnswer` holds
@@ -68,6 +71,11 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Pers
                 textAnswer[kTextAnswerSize - 1] = '\0';
                 return parser.writeConfigFile(row.key, textAnswer);
             }
+            case PersistType::Int64: {
+                int64_t value = 0;
+                engine.callGetter(target, &value);
+                return parser.writeConfigFileUInt64Key(row.key, value);
+            }
         }
     } catch (int code) {
         return code;
@@ -85,6 +93,8 @@ bool readRow(Fg_ConfigFileParser& parser, const PersistRow& row, FileValue& out)
         case PersistType::Text:
             out.text.clear();
             return parser.parsePortKey(kPort, row.key, out.text) == 0;
+        case PersistType::Int64:
+            return parser.parsePortIntKey(kPort, row.key, out.wide) == 0;
     }
     return false;
 }
@@ -100,6 +110,9 @@ void storeShadow(ParameterEngine& engine, const PersistRow& row, const FileValue
             return;
         case PersistType::Text:
             shadow.text = value.text;
+            return;
+        case PersistType::Int64:
+            shadow.u = static_cast<uint64_t>(value.wide);
             return;
     }
 }

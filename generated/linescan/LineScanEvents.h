@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+#include "generated/common/AppletProfile.h"
+
+// The design events of the line-scan trigger and I/O block under their SDK names, in catalogue order;
+// an applet lists its own events (its overflow event) before them.
+namespace korv::linescan {
+
+using engine::EventRow;
+
+inline constexpr std::size_t kLineScanEventCount = 30;
+
+extern const EventRow lineScanEvents[kLineScanEventCount];
+
+}  // namespace korv::linescan
