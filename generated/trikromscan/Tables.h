@@ -13,12 +13,11 @@ namespace korv::trikromscan {
 using namespace korv::engine;
 
 inline constexpr size_t kCatalogueSize = 165;
-inline constexpr size_t kOwnParamCount = 93;  // before the line-scan block
 inline constexpr size_t kRegisterCount = 134;
 inline constexpr size_t kEventCount = 31;
 
-// The applet's own parameters, catalogue indices 0 to 92.
-extern const ParamRow ownParamRows[kOwnParamCount];
+// The catalogue rows in catalogue order, FG_PARAM_DESCR (answered, not catalogued) last.
+std::span<const ParamRow> paramRows();
 
 // The applet's profile: every table above plus the family profiles.
 const AppletProfile& profile();
