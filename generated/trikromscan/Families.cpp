@@ -2,67 +2,30 @@
 
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/linescan/ImageTrigger.h"
+#include "generated/linescan/LineScanFamilies.h"
 #include "generated/linescan/LineScanRegisters.h"
 
 namespace korv::trikromscan {
 
 namespace {
 
-using engine::ParameterEngine;
 using engine::Reg;
 
-// The y offset reaches a line-scan design only through the image-trigger registers.
-void writeImageTriggerOfGeometry(ParameterEngine& engine) {
-    linescan::writeImageTriggerRegisters(engine, engine.shadow(sdk::FG_YOFFSET).i,
-                                         engine.shadow(sdk::FG_HEIGHT).i,
-                                         engine.shadow(sdk::FG_IMGTRIGGERMODE).i);
-}
-
-constexpr Reg kPlainHandlerRegisters[] = {
-    Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
-    Reg::ImageSelectorFGIMGSELECTPHASENumber,
-    Reg::CameraCameraTxTriggerPacketMode,
+// The registers of the colour processing: white balance and the lookup-table switch.
+constexpr Reg kColourHandlerRegisters[] = {
     Reg::WhiteBalanceWhiteRedCoefficient,
     Reg::WhiteBalanceWhiteBlueCoefficient,
     Reg::WhiteBalanceWhiteGreenCoefficient,
     Reg::LookupTableEnableLUTValue,
 };
 
-constexpr Reg kGeometryHandlerRegisters[] = {
-    Reg::BufferSensorWidth,
-    Reg::BufferSensorHeight,
-    Reg::BufferXMirror,
-    Reg::BufferYMirror,
-    Reg::BufferPixelFormat,
-    Reg::BufferXLength,
-    Reg::BufferXOffset,
-    Reg::BufferYLength,
-    Reg::BufferDRAMDRAMA0RamAddressWidth,
-    Reg::BufferDRAMDRAMA0RamDataWidth,
-    Reg::BufferLinkPixelSpaceParallelism,
-    Reg::OutputFormatDynamicShiftShiftValue,
-    Reg::OutputFormatFGFORMATSelectSource,
-    Reg::CameraSimulatorEnableSelectSource,
-    Reg::CameraSimulatorEnableXEnableValue,
-    Reg::CameraSimulatorYDivisor,
-    Reg::CameraSimulatorOffsetValue,
-    Reg::CameraSimulatorFrameDivisor,
-    Reg::CameraSimulatorControlPixelClockMode,
-    Reg::CameraSimulatorTriggerValveFreeRunSelect,
-    Reg::CameraSimulatorTriggerValveTriggerValveMode,
-    Reg::CameraSimulatorSizeImageWidth,
-    Reg::CameraSimulatorLineGapNumber,
-    Reg::CameraSimulatorSizeImageHeight,
-    Reg::CameraSimulatorFrameGapNumber,
-    Reg::CameraSimulatorPixelFrequencyActivePixelNumber,
-    Reg::CameraSimulatorPixelFrequencyRepeatPatDivisor,
-    Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
-};
-
 const std::span<const Reg> kHandlerRegisterSets[] = {
-    kPlainHandlerRegisters,       kGeometryHandlerRegisters,       engine::kRgbLutRegisters,
-    engine::kAreaStatusRegisters, linescan::kLineScanRegisterKeys,
+    linescan::kLineScanPlainHandlerRegisters,
+    linescan::kLineScanGeometryHandlerRegisters,
+    kColourHandlerRegisters,
+    engine::kRgbLutRegisters,
+    engine::kAreaStatusRegisters,
+    linescan::kLineScanRegisterKeys,
 };
 
 }  // namespace
@@ -83,7 +46,7 @@ const engine::GeometryProfile geometryProfile{
     .writeOrder = geometry::WriteOrderRule::PreviousValueOfSetParameter,
     .hasBufferYOffset = false,
     .offsetBoundsHeight = false,
-    .afterVerticalWrite = writeImageTriggerOfGeometry,
+    .afterVerticalWrite = linescan::writeImageTriggerOfGeometry,
 };
 
 const engine::CameraSimulatorProfile& cameraSimulatorProfile = engine::kCameraSimulator125MHz;
