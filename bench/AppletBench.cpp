@@ -290,10 +290,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     applet();
     sharedSession();
+    korv::bench::registerFigures();
     floorRuntime();
     korv::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printTable();
+    reporter.printTable(korv::bench::benchedApplets());
     benchmark::Shutdown();
     return 0;
 }

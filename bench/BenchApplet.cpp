@@ -2,31 +2,57 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "sim/control/SimControl.h"
 
+// The design images of the applets of the build, declared by the build.
+#include "BenchedDesigns.inc"
+
 namespace korv::bench {
 
-const robustness::AppletExports& applet() {
-    static const robustness::AppletExports* exports = robustness::loadApplet(MOSAIKFRAME_FILE_NAME);
+namespace {
+
+// {name, file name, design image} for every applet of the build, written by the build.
+constexpr BenchedApplet kApplets[] = {
+#include "BenchedApplets.inc"
+};
+
+}  // namespace
+
+std::span<const BenchedApplet> benchedApplets() {
+    return kApplets;
+}
+
+const robustness::AppletExports& exportsOf(const BenchedApplet& benched) {
+    static std::map<std::string, const robustness::AppletExports*> loaded;
+    const robustness::AppletExports*& exports = loaded[benched.name];
+    if (exports == nullptr) exports = robustness::loadApplet(benched.fileName);
     if (exports == nullptr) {
-        std::fprintf(stderr, "cannot load %s\n", MOSAIKFRAME_FILE_NAME);
+        std::fprintf(stderr, "cannot load %s\n", benched.fileName);
         std::abort();
     }
     return *exports;
 }
 
-Session::Session(int flags) {
+const robustness::AppletExports& applet() {
+    return exportsOf(kApplets[0]);
+}
+
+Session::Session(int flags) : Session(kApplets[0], flags) {}
+
+Session::Session(const BenchedApplet& benched, int flags) : exports(exportsOf(benched)) {
     int error = 0;
-    instance = applet().stdEntry(&board, &error, flags);
+    instance = exports.stdEntry(&board, &error, flags);
     if (instance == nullptr) {
-        std::fprintf(stderr, "Std_entry failed: %d\n", error);
+        std::fprintf(stderr, "Std_entry of %s failed: %d\n", benched.name, error);
         std::abort();
     }
 }
 
 Session::~Session() {
-    applet().freeGrabber(&instance);
+    exports.freeGrabber(&instance);
 }
 
 void clearWriteLog(benchmark::State& state, void* board) {

@@ -1,9 +1,12 @@
 #pragma once
 
-// The applet under benchmark, loaded once, and an instance of it on the simulated board.
+// The applets under benchmark, each loaded once, and an instance of one on the simulated board.
 
 #include <benchmark/benchmark.h>
 
+#include <span>
+
+#include "designs/EmbeddedFile.h"
 #include "tests/robustness/support/AppletLibrary.h"
 
 namespace korv::bench {
@@ -12,12 +15,25 @@ namespace korv::bench {
 inline constexpr int kApplyDefaults = 0;
 inline constexpr int kSkipDefaults = 1;
 
+// One built applet: its name, its library's file name in the stage folder and its design image.
+struct BenchedApplet {
+    const char* name;
+    const char* fileName;
+    designs::EmbeddedFile (*designImage)();
+};
+
+// Every applet of this build, mosaikframe first.
+std::span<const BenchedApplet> benchedApplets();
+
+const robustness::AppletExports& exportsOf(const BenchedApplet& benched);
+// mosaikframe, whose registers the benchmarks of typed access name.
 const robustness::AppletExports& applet();
 
 // One started instance; freed with the object. Aborts the run when the start fails.
 class Session {
 public:
     explicit Session(int flags = kApplyDefaults);
+    Session(const BenchedApplet& benched, int flags);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -26,16 +42,20 @@ public:
     void* boardHandle() { return &board; }
 
 private:
+    const robustness::AppletExports& exports;
     int board = 0;
     robustness::Instance instance = nullptr;
 };
 
-// One instance with the defaults applied, shared by the benchmarks of typed access.
+// One mosaikframe instance with the defaults applied, shared by the benchmarks of typed access.
 Session& sharedSession();
 
 // Empties the simulated board's log of writes, outside the timed part of the run. The stand-in keeps
 // every write (a lookup table's 16384 entries each time) for the tests; a real board keeps nothing,
 // and a log grown over thousands of iterations would make each later one dearer than the first.
 void clearWriteLog(benchmark::State& state, void* board);
+
+// Registers the figures of the summary table for every applet (FigureBench.cpp).
+void registerFigures();
 
 }  // namespace korv::bench

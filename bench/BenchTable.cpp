@@ -15,7 +15,8 @@ struct Figure {
     double goal;
 };
 
-constexpr Figure kFigures[] = {
+// Figures of every applet: the benchmark names follow "<applet>: ".
+constexpr Figure kAppletFigures[] = {
     {"Std_entry + Fg_FreeGrabber, defaults applied", "start, defaults applied/applet", "start/anchor", 2.0},
     {"Std_entry + Fg_FreeGrabber, no defaults", "start, no defaults/applet", "start/anchor", 1.3},
     {"Fg_loadConfig of a saved file", "Fg_loadConfig/applet", "Fg_loadConfig/anchor", 1.5},
@@ -24,9 +25,11 @@ constexpr Figure kFigures[] = {
     {"Fg_saveConfig", "Fg_saveConfig/applet", "Fg_saveConfig/anchor", 1.2},
     {"Fg_getParameterInfoXML (size query and document)", "Fg_getParameterInfoXML/applet",
      "Fg_getParameterInfoXML/anchor", 0.25},
-    {"set FG_CXP_TRIGGER_PACKET_MODE (over runtime write + lock)", "set FG_CXP_TRIGGER_PACKET_MODE/applet",
-     "set FG_CXP_TRIGGER_PACKET_MODE/floor", 0.0},
 };
+
+constexpr Figure kTypedAccessFigure = {"set FG_CXP_TRIGGER_PACKET_MODE (over runtime write + lock)",
+                                       "set FG_CXP_TRIGGER_PACKET_MODE/applet",
+                                       "set FG_CXP_TRIGGER_PACKET_MODE/floor", 0.0};
 
 double nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
     return run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
@@ -54,7 +57,7 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     }
 }
 
-void TableReporter::printTable() const {
+void TableReporter::printTable(std::span<const BenchedApplet> applets) const {
     auto timeOf = [&](const std::string& name) -> const Kept* {
         if (const auto found = medians.find(name); found != medians.end()) return &found->second;
         if (const auto found = iterations.find(name); found != iterations.end()) return &found->second;
@@ -67,18 +70,22 @@ void TableReporter::printTable() const {
         std::printf("%-78s %14.1f %12s %14.0f\n", name.c_str(), kept->nanoseconds, kept->parameters.c_str(),
                     1e9 / kept->nanoseconds);
     }
-    std::printf("\n%-60s %12s %12s %7s %6s %s\n", "figure", "applet us", "anchor us", "ratio", "goal", "");
-    for (const Figure& figure : kFigures) {
-        const Kept* applet = timeOf(figure.applet);
-        const Kept* anchor = timeOf(figure.anchor);
-        if (applet == nullptr || anchor == nullptr || anchor->nanoseconds <= 0) continue;
+    std::printf("\n%-72s %12s %12s %7s %6s %s\n", "figure", "applet us", "anchor us", "ratio", "goal", "");
+    auto printFigure = [&](const std::string& prefix, const Figure& figure) {
+        const Kept* applet = timeOf(prefix + figure.applet);
+        const Kept* anchor = timeOf(prefix + figure.anchor);
+        if (applet == nullptr || anchor == nullptr || anchor->nanoseconds <= 0) return;
         const double ratio = applet->nanoseconds / anchor->nanoseconds;
         char goal[16] = "-";
         if (figure.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", figure.goal);
         const char* verdict = figure.goal <= 0 ? "" : ratio <= figure.goal ? "met" : "MISSED";
-        std::printf("%-60s %12.1f %12.1f %7.2f %6s %s\n", figure.label, applet->nanoseconds / 1e3,
-                    anchor->nanoseconds / 1e3, ratio, goal, verdict);
+        std::printf("%-72s %12.1f %12.1f %7.2f %6s %s\n", (prefix + figure.label).c_str(),
+                    applet->nanoseconds / 1e3, anchor->nanoseconds / 1e3, ratio, goal, verdict);
+    };
+    for (const BenchedApplet& benched : applets) {
+        for (const Figure& figure : kAppletFigures) printFigure(std::string(benched.name) + ": ", figure);
     }
+    printFigure("", kTypedAccessFigure);
 }
 
 }  // namespace korv::bench

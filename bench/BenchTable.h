@@ -7,14 +7,18 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "bench/BenchApplet.h"
 
 namespace korv::bench {
 
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
-    void printTable() const;
+    void printTable(std::span<const BenchedApplet> applets) const;
 
 private:
     struct Kept {

@@ -1,5 +1,6 @@
-// The figures of the summary table: each operation of the applet next to an anchor, the least work
-// that the same result takes without the applet, measured in the same run.
+// The figures of the summary table, for every applet of the build: each operation of the applet next
+// to an anchor, the least work that the same result takes without the applet, measured in the same
+// run.
 //   start        the stand-ins' own work for a start: bind the runtime library, open the design,
 //                make and free a runtime handle, release the design;
 //   load         the file format's own way of reading a key: rewind, then read line by line (256-byte
@@ -16,18 +17,20 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchApplet.h"
-#include "designs/mosaikframe/MosaikframeDesign.h"
 #include "platform/os/Os.h"
 #include "sim/aprun/Aprun.h"
 
 namespace {
 
-using korv::bench::applet;
+using korv::bench::BenchedApplet;
+using korv::bench::exportsOf;
 using korv::bench::Session;
 
 constexpr std::int32_t kDesignOpenFlags = 1;
@@ -35,28 +38,30 @@ constexpr int kExtraLines = 4000;
 
 // ---- start ----
 
-void startApplet(benchmark::State& state, int flags) {
+void startApplet(benchmark::State& state, const BenchedApplet& benched, int flags) {
+    const korv::robustness::AppletExports& applet = exportsOf(benched);
     int board = 0;
     for (auto _ : state) {
         int error = 0;
-        korv::robustness::Instance instance = applet().stdEntry(&board, &error, flags);
+        korv::robustness::Instance instance = applet.stdEntry(&board, &error, flags);
         if (instance == nullptr) {
             state.SkipWithError("Std_entry failed");
             break;
         }
-        applet().freeGrabber(&instance);
+        applet.freeGrabber(&instance);
         korv::bench::clearWriteLog(state, &board);
     }
 }
-BENCHMARK_CAPTURE(startApplet, defaults, korv::bench::kApplyDefaults)
-    ->Name("start, defaults applied/applet")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(startApplet, noDefaults, korv::bench::kSkipDefaults)
-    ->Name("start, no defaults/applet")
-    ->Unit(benchmark::kMicrosecond);
 
-void startAnchor(benchmark::State& state) {
-    const auto image = korv::designs::mosaikframeDesignImage();
+std::string fileBytes(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+void startAnchor(benchmark::State& state, const BenchedApplet& benched) {
+    const auto image = benched.designImage();
+    const std::string hapName = std::string(benched.name) + ".hap";
     int board = 0;
     for (auto _ : state) {
         const auto library = korv::os::loadLibraryByName("grabkit5");
@@ -68,31 +73,32 @@ void startAnchor(benchmark::State& state) {
             break;
         }
         void* design = aprunOpenDesignImage(image.data, image.size, kDesignOpenFlags);
-        void* handle = initHandle("mosaikframe.hap", &board, design);
-        benchmark::DoNotOptimize(handle);
+        void* handle = design != nullptr ? initHandle(hapName.c_str(), &board, design) : nullptr;
+        if (handle == nullptr) {
+            state.SkipWithError("the design cannot be opened or no runtime handle made");
+            break;
+        }
         freeGrabber(handle);
         aprunReleaseDesign(design);
         korv::os::freeLibrary(library.module);
         korv::bench::clearWriteLog(state, &board);
     }
 }
-BENCHMARK(startAnchor)->Name("start/anchor")->Unit(benchmark::kMicrosecond);
 
 // ---- configuration files ----
 
 // A scratch folder with the file a fresh instance saves, and the same file with extra lines.
 class SavedFiles {
 public:
-    SavedFiles() : folder(std::filesystem::temp_directory_path() / "korv-bench-files") {
+    explicit SavedFiles(const BenchedApplet& benched)
+        : folder(std::filesystem::temp_directory_path() / ("korv-bench-files-" + std::string(benched.name))) {
         std::filesystem::create_directories(folder);
-        Session session;
-        if (applet().saveConfig(session.cell(), plain().c_str()) != 0) {
+        Session session(benched, korv::bench::kApplyDefaults);
+        if (exportsOf(benched).saveConfig(session.cell(), plain().c_str()) != 0) {
             std::fprintf(stderr, "Fg_saveConfig failed\n");
             std::abort();
         }
-        std::ostringstream text;
-        text << std::ifstream(plain(), std::ios::binary).rdbuf();
-        content = text.str();
+        content = fileBytes(plain());
         std::ofstream out(longer(), std::ios::binary | std::ios::trunc);
         out << content;
         for (int i = 0; i < kExtraLines; ++i) out << "BenchExtra_P" << i << "=" << i << ";\n";
@@ -108,26 +114,24 @@ private:
     std::string content;
 };
 
-const SavedFiles& savedFiles() {
-    static const SavedFiles files;
-    return files;
+const SavedFiles& savedFiles(const BenchedApplet& benched) {
+    static std::map<std::string, std::unique_ptr<SavedFiles>> files;
+    std::unique_ptr<SavedFiles>& saved = files[benched.name];
+    if (!saved) saved = std::make_unique<SavedFiles>(benched);
+    return *saved;
 }
 
-void loadApplet(benchmark::State& state, bool longer) {
-    Session session;
-    const std::string path = longer ? savedFiles().longer() : savedFiles().plain();
+void loadApplet(benchmark::State& state, const BenchedApplet& benched, bool longer) {
+    Session session(benched, korv::bench::kApplyDefaults);
+    const std::string path = longer ? savedFiles(benched).longer() : savedFiles(benched).plain();
     for (auto _ : state) {
-        if (applet().loadConfig(session.cell(), path.c_str()) != 0) {
+        if (exportsOf(benched).loadConfig(session.cell(), path.c_str()) != 0) {
             state.SkipWithError("Fg_loadConfig failed");
             break;
         }
         korv::bench::clearWriteLog(state, session.boardHandle());
     }
 }
-BENCHMARK_CAPTURE(loadApplet, plain, false)->Name("Fg_loadConfig/applet")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(loadApplet, longer, true)
-    ->Name("Fg_loadConfig, 4000 extra lines/applet")
-    ->Unit(benchmark::kMicrosecond);
 
 constexpr std::size_t kPiece = 256;
 
@@ -168,9 +172,9 @@ std::vector<FileKey> keysOf(const std::string& text) {
     return keys;
 }
 
-void loadAnchor(benchmark::State& state) {
-    const std::string path = savedFiles().plain();
-    const std::vector<FileKey> keys = keysOf(savedFiles().text());
+void loadAnchor(benchmark::State& state, const BenchedApplet& benched) {
+    const std::string path = savedFiles(benched).plain();
+    const std::vector<FileKey> keys = keysOf(savedFiles(benched).text());
     char value[kPiece];
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "r");
@@ -183,25 +187,23 @@ void loadAnchor(benchmark::State& state) {
     }
     state.counters["keys"] = static_cast<double>(keys.size());
 }
-BENCHMARK(loadAnchor)->Name("Fg_loadConfig/anchor")->Unit(benchmark::kMicrosecond);
 
-void saveApplet(benchmark::State& state) {
-    Session session;
-    const std::string path = savedFiles().scratch();
+void saveApplet(benchmark::State& state, const BenchedApplet& benched) {
+    Session session(benched, korv::bench::kApplyDefaults);
+    const std::string path = savedFiles(benched).scratch();
     for (auto _ : state) {
-        if (applet().saveConfig(session.cell(), path.c_str()) != 0) {
+        if (exportsOf(benched).saveConfig(session.cell(), path.c_str()) != 0) {
             state.SkipWithError("Fg_saveConfig failed");
             break;
         }
         korv::bench::clearWriteLog(state, session.boardHandle());
     }
 }
-BENCHMARK(saveApplet)->Name("Fg_saveConfig/applet")->Unit(benchmark::kMicrosecond);
 
-void saveAnchor(benchmark::State& state) {
-    const std::string path = savedFiles().scratch();
+void saveAnchor(benchmark::State& state, const BenchedApplet& benched) {
+    const std::string path = savedFiles(benched).scratch();
     std::vector<std::string> lines;
-    std::istringstream text(savedFiles().text());
+    std::istringstream text(savedFiles(benched).text());
     for (std::string line; std::getline(text, line);) lines.push_back(line + "\n");
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "w");
@@ -212,32 +214,32 @@ void saveAnchor(benchmark::State& state) {
         std::fclose(file);
     }
 }
-BENCHMARK(saveAnchor)->Name("Fg_saveConfig/anchor")->Unit(benchmark::kMicrosecond);
 
 // ---- description ----
 
-void descriptionApplet(benchmark::State& state) {
-    Session session;
+void descriptionApplet(benchmark::State& state, const BenchedApplet& benched) {
+    const korv::robustness::AppletExports& applet = exportsOf(benched);
+    Session session(benched, korv::bench::kApplyDefaults);
     std::vector<char> buffer;
     for (auto _ : state) {
         std::uint64_t size = 0;
-        applet().getParameterInfoXML(session.cell(), 0, nullptr, &size);
+        applet.getParameterInfoXML(session.cell(), 0, nullptr, &size);
         buffer.resize(size);
-        if (applet().getParameterInfoXML(session.cell(), 0, buffer.data(), &size) != 0) {
+        if (applet.getParameterInfoXML(session.cell(), 0, buffer.data(), &size) != 0) {
             state.SkipWithError("Fg_getParameterInfoXML failed");
             break;
         }
     }
     state.counters["bytes"] = static_cast<double>(buffer.size());
 }
-BENCHMARK(descriptionApplet)->Name("Fg_getParameterInfoXML/applet")->Unit(benchmark::kMicrosecond);
 
-void descriptionAnchor(benchmark::State& state) {
-    Session session;
+void descriptionAnchor(benchmark::State& state, const BenchedApplet& benched) {
+    const korv::robustness::AppletExports& applet = exportsOf(benched);
+    Session session(benched, korv::bench::kApplyDefaults);
     std::uint64_t size = 0;
-    applet().getParameterInfoXML(session.cell(), 0, nullptr, &size);
+    applet.getParameterInfoXML(session.cell(), 0, nullptr, &size);
     std::vector<char> document(size);
-    applet().getParameterInfoXML(session.cell(), 0, document.data(), &size);
+    applet.getParameterInfoXML(session.cell(), 0, document.data(), &size);
     xmlInitParser();
     for (auto _ : state) {
         xmlDocPtr parsed = xmlReadMemory(document.data(), static_cast<int>(size - 1), "description.xml",
@@ -249,6 +251,30 @@ void descriptionAnchor(benchmark::State& state) {
         xmlFreeDoc(parsed);
     }
 }
-BENCHMARK(descriptionAnchor)->Name("Fg_getParameterInfoXML/anchor")->Unit(benchmark::kMicrosecond);
+template <typename Body, typename... Arguments>
+void add(const BenchedApplet& benched, const char* name, Body body, Arguments... arguments) {
+    const std::string fullName = std::string(benched.name) + ": " + name;
+    benchmark::RegisterBenchmark(fullName.c_str(), body, benched, arguments...)
+        ->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
+
+namespace korv::bench {
+
+void registerFigures() {
+    for (const BenchedApplet& benched : benchedApplets()) {
+        add(benched, "start, defaults applied/applet", startApplet, kApplyDefaults);
+        add(benched, "start, no defaults/applet", startApplet, kSkipDefaults);
+        add(benched, "start/anchor", startAnchor);
+        add(benched, "Fg_loadConfig/applet", loadApplet, false);
+        add(benched, "Fg_loadConfig, 4000 extra lines/applet", loadApplet, true);
+        add(benched, "Fg_loadConfig/anchor", loadAnchor);
+        add(benched, "Fg_saveConfig/applet", saveApplet);
+        add(benched, "Fg_saveConfig/anchor", saveAnchor);
+        add(benched, "Fg_getParameterInfoXML/applet", descriptionApplet);
+        add(benched, "Fg_getParameterInfoXML/anchor", descriptionAnchor);
+    }
+}
+
+}  // namespace korv::bench
