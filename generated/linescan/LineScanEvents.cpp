@@ -1,5 +1,7 @@
 #include "generated/linescan/LineScanEvents.h"
 
+#include "generated/common/JoinedRuns.h"
+
 namespace korv::linescan {
 
 // The trigger inputs' edges, the camera's frame and line transfers and the two custom signal events.
@@ -65,5 +67,19 @@ const EventRow lineScanEvents[kLineScanEventCount] = {
     {.designPath = "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent1",
      .sdkName = "FG_CUSTOM_SIGNAL_EVENT_1"},
 };
+
+namespace {
+
+constexpr EventRow kOverflowEvent[] = {
+    {.designPath = "Device1_Process0_Overflow_Overflow", .sdkName = "FG_OVERFLOW_CAM0"},
+};
+
+}  // namespace
+
+std::span<const EventRow> lineScanDesignEvents() {
+    static const auto rows =
+        engine::joinRuns<EventRow, kLineScanDesignEventCount>({kOverflowEvent, lineScanEvents});
+    return rows;
+}
 
 }  // namespace korv::linescan

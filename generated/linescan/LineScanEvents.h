@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "generated/common/AppletProfile.h"
 
@@ -13,5 +14,9 @@ using engine::EventRow;
 inline constexpr std::size_t kLineScanEventCount = 30;
 
 extern const EventRow lineScanEvents[kLineScanEventCount];
+
+// Every design event of a line-scan applet: the overflow of the image process, then the block's.
+inline constexpr std::size_t kLineScanDesignEventCount = kLineScanEventCount + 1;
+std::span<const EventRow> lineScanDesignEvents();
 
 }  // namespace korv::linescan

@@ -1,9 +1,7 @@
 #include "generated/monokromscan/TreeTable.h"
 
-#include "generated/common/JoinedRuns.h"
-#include "generated/linescan/LineScanSharedTree.h"
-#include "generated/monokromscan/EnumTables.h"
-#include "generated/monokromscan/Families.h"
+#include "generated/linescan/LineScanTreeOrder.h"
+#include "generated/monokromscan/Tables.h"
 
 namespace korv::monokromscan {
 
@@ -11,22 +9,17 @@ using namespace korv::engine;
 
 namespace {
 
-// clang-format off
-constexpr TreeNodeRow kGrayLutValues[] = {
-    {.kind = ParameterKind::IntegerArray, .parent = "Lookup Table", .label = "LUT Values", .sdkName = "FG_LUT_VALUE", .intMin = 0, .intMax = 0xFFFF, .elementCount = 0x10000, .access = 7, .mode = 1, .id = sdk::FG_LUT_VALUE},
+constexpr TreeItem kGrayLutValues[] = {
+    {.id = sdk::FG_LUT_VALUE},
 };
-// clang-format on
 
-constexpr auto kGeometry = linescan::lineScanGeometryNodes(monoPixelFormatEntries, kWidthMin, kXStep);
-constexpr auto kIo = linescan::lineScanIoNodes();
-constexpr auto kLutProperties = linescan::lineScanLutPropertyNodes();
-constexpr auto kLutType = linescan::lineScanLutTypeNodes();
-constexpr auto kProcessing = linescan::lineScanProcessingNodes(kGainMax, grayFormatEntries, kWidthMin);
+// The fixed tree in creation order, 29 categories and 152 nodes: the shared line-scan runs with the
+// one gray table after the lookup-table type. Every node's attributes stand in its parameter row.
+constexpr auto kTreeOrder =
+    linescan::joinTreeOrder(linescan::lineScanTreeHead, linescan::lineScanLutProperties,
+                            linescan::lineScanLutType, kGrayLutValues, linescan::lineScanTreeTail);
 
-// 29 categories and 152 parameter nodes in creation order: the shared line-scan runs with the one
-// gray table after the lookup-table type.
-const auto kRows =
-    joinRuns<TreeNodeRow, 181>({kGeometry, kIo, kLutProperties, kLutType, kGrayLutValues, kProcessing});
+constexpr auto kRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
 
 }  // namespace
 

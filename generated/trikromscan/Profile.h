@@ -2,12 +2,10 @@
 
 #include "generated/common/geometry/GeometryProfile.h"
 #include "generated/common/lut/LutProfile.h"
+#include "generated/linescan/LineScanFamilies.h"
 
 // The profiles of trikromscan that its tables read at compile time.
 namespace korv::trikromscan {
-
-// The y offset reaches a line-scan design only through the image-trigger registers.
-void writeImageTriggerOfGeometry(engine::ParameterEngine& engine);
 
 // A line-scan image of up to 0x10000 pixels by 0x7FFFFF lines with a 4-pixel ROI step, RGB formats
 // and 16-bit processing; height and y offset are bounded alone unless the image is y-mirrored.
@@ -27,7 +25,7 @@ inline constexpr engine::GeometryProfile geometryProfile{
     .writeOrder = geometry::WriteOrderRule::PreviousValueOfSetParameter,
     .hasBufferYOffset = false,
     .offsetBoundsHeight = false,
-    .afterVerticalWrite = writeImageTriggerOfGeometry,
+    .afterVerticalWrite = linescan::writeImageTriggerOfGeometry,
 };
 
 // Three colour tables of 16384 entries, 14 bits in and 16 out, behind the design's switch.

@@ -1,4 +1,4 @@
-// monokromscan's constant tables, its own rows and the shared line-scan runs joined: the counts the applet
+// monokromscan's constant tables, its own rows and the line-scan block's joined: the counts the applet
 // is built to, and that every key and table a row or a handler names exists in the applet.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/tree/TreeNodeRow.h"
 #include "generated/monokromscan/Tables.h"
 
@@ -67,7 +66,7 @@ TEST(MonokromscanTables, TreeAndPersistenceCounts) {
     for (const TreeNodeRow& row : ms::profile().tree->fixedPart) {
         const bool category = row.kind == ParameterKind::Category;
         (category ? categories : nodes) += 1;
-        roots += category && row.parent == nullptr ? 1 : 0;
+        roots += category && row.parent.empty() ? 1 : 0;
     }
     EXPECT_EQ(categories, 29u);
     EXPECT_EQ(nodes, 152u);
@@ -75,12 +74,12 @@ TEST(MonokromscanTables, TreeAndPersistenceCounts) {
 
     size_t saved = 0, phase1 = 0, phase2 = 0, defaults = 0;
     std::set<int32_t> withDefault;
-    for (const PersistRow& row : ms::profile().persist->rows) {
-        saved += (row.flags & kPersistSaved) ? 1 : 0;
-        phase1 += (row.flags & kPersistLoadPhase1) ? 1 : 0;
-        phase2 += (row.flags & kPersistLoadPhase2) ? 1 : 0;
-        defaults += (row.flags & kPersistDefault) ? 1 : 0;
-        if (row.flags & kPersistDefault) withDefault.insert(row.id);
+    for (const ParamRow& row : ms::profile().params) {
+        saved += (row.persist & kPersistSaved) ? 1 : 0;
+        phase1 += (row.persist & kPersistLoadPhase1) ? 1 : 0;
+        phase2 += (row.persist & kPersistLoadPhase2) ? 1 : 0;
+        defaults += (row.persist & kPersistDefault) ? 1 : 0;
+        if (row.persist & kPersistDefault) withDefault.insert(row.id);
     }
     EXPECT_EQ(saved, 110u);
     EXPECT_EQ(phase1, 95u);
@@ -117,7 +116,6 @@ TEST(MonokromscanTables, EveryNamedRegisterTableAndNodeExists) {
         EXPECT_TRUE(ids.count(node.id)) << node.sdkName;
         EXPECT_TRUE(nodeIds.insert(node.id).second) << node.sdkName << " has one node";
     }
-    for (const PersistRow& row : p.persist->rows) EXPECT_TRUE(ids.count(row.id)) << row.key;
 }
 
 }  // namespace
