@@ -1,21 +1,41 @@
 #pragma once
 
-// Result codes the frame answers itself; the generated layer and the runtime library add their own.
+// Result codes of the applets: the frame answers them itself, the parameter layer throws them as
+// `int`, and typed access hands them to the host. One name per meaning; a few meanings share a code.
+namespace korv::errors {
+
+inline constexpr int kOk = 0;
+inline constexpr int kErrShadingAllocFailed = -1;
+inline constexpr int kErrReadOnly = -12;        // read-only parameter or register
+inline constexpr int kErrMissingRuntime = -12;  // runtime function or runtime handle missing
+inline constexpr int kErrGeneratorBusy = -60;
+inline constexpr int kErrDesignNotOpened = -100;  // also: no runtime handle and no runtime error number
+inline constexpr int kErrBufferTooSmall = -500;
+inline constexpr int kErrInvalidHandleCell = -2001;
+inline constexpr int kErrNotAvailable =
+    -2031;  // runtime library, register, design information, debug point missing
+inline constexpr int kErrNotExisting = -2070;     // null pointer, unknown id, DMA index, name, text
+inline constexpr int kErrFormatOutOfSet = -2075;  // pixel format or mode outside its set
+inline constexpr int kErrFileMissing = -2076;
+inline constexpr int kErrDownscaleOrStringType = -2078;  // also: freeing a text with a type other than 22
+inline constexpr int kErrPulseTiming = -2079;            // pulse timing the generators cannot produce
+// Answered when an unexpected C++ exception reaches an export (out of memory, a logic error): the call
+// failed inside the applet for a reason no other code names.
+inline constexpr int kErrInternal = -2099;
+inline constexpr int kErrUnsupported = -2130;  // unsupported operation (shading); handlers not built yet
+inline constexpr int kErrTriggerModeNotSoftware = -2140;
+inline constexpr int kErrTriggerNotActive = -2141;
+inline constexpr int kErrConfigRejected = -5000;
+inline constexpr int kErrFileNotWritable = -5001;
+inline constexpr int kErrOutOfRange = -6000;  // value out of range or not allowed
+inline constexpr int kErrStep = -7080;        // value not a multiple of the step
+inline constexpr int kErrMissingConfigKey = -8000;
+
+}  // namespace korv::errors
 
 namespace korv::applet {
 
-inline constexpr int kOk = 0;
-inline constexpr int kInvalidHandleCell = -2001;
-inline constexpr int kNotAvailable = -12;           // read-only, or runtime function/handle missing
-inline constexpr int kNotFound = -2070;             // null pointer, unknown parameter, name, string
-inline constexpr int kWrongStringType = -2078;      // freeing a text with a type other than 22
-inline constexpr int kRuntimeNotAvailable = -2031;  // runtime library or its required functions missing
-inline constexpr int kDesignNotOpened = -100;       // also: no runtime handle and no runtime error number
-inline constexpr int kUnsupported = -2130;          // shading
-inline constexpr int kShadingAllocFailed = -1;
-// Answered when an unexpected C++ exception reaches an export (out of memory, a logic error): the call
-// failed inside the applet for a reason no other code names.
-inline constexpr int kInternalError = -2099;
+using namespace korv::errors;
 
 // Value-type codes with a meaning of their own in typed access.
 inline constexpr int kTypeInt64 = 3;

@@ -1,6 +1,6 @@
 // The applet's exported C interface. Every export checks the host's handle cell, then calls one
 // operation of the instance or forwards to the runtime library with the instance's runtime handle.
-// No C++ exception leaves an export: an unexpected one answers kInternalError (or null / 0).
+// No C++ exception leaves an export: an unexpected one answers kErrInternal (or null / 0).
 
 #include "applet/Exports.h"
 
@@ -33,14 +33,14 @@ Result onInstance(Cell cell, Result badCell, Result internalError, Body&& body) 
     try {
         return body(**cell);
     } catch (...) {
-        (*cell)->binding().setLastError(app::kInternalError);
+        (*cell)->binding().setLastError(app::kErrInternal);
         return internalError;
     }
 }
 
 template <typename Body>
 int onInstance(Cell cell, Body&& body) {
-    return onInstance<int>(cell, app::kInvalidHandleCell, app::kInternalError, std::forward<Body>(body));
+    return onInstance<int>(cell, app::kErrInvalidHandleCell, app::kErrInternal, std::forward<Body>(body));
 }
 
 // Forwards to a runtime function; a missing function or runtime handle answers -12. A negative result
@@ -50,8 +50,8 @@ Result forward(FgTwWrapper& instance, Fn function, Args... args) {
     app::RuntimeBinding& binding = instance.binding();
     const app::RuntimeHandle handle = binding.getRuntimeHandle();
     if (function == nullptr || handle == nullptr) {
-        binding.setLastError(app::kNotAvailable);
-        return static_cast<Result>(app::kNotAvailable);
+        binding.setLastError(app::kErrMissingRuntime);
+        return static_cast<Result>(app::kErrMissingRuntime);
     }
     const Result result = function(handle, args...);
     binding.setLastError(result < 0 ? binding.getRuntimeLastError() : app::kOk);
@@ -71,9 +71,9 @@ KORV_C_EXPORT FgTwWrapper* Std_entry(void* board, int* errorCell, int flags) {
 KORV_C_EXPORT int Info(int query, int index, unsigned int flag, void* value, void* data) {
     try {
         const auto info = app::appletDefinition().info;
-        return info != nullptr ? info(query, index, flag, value, data) : app::kUnsupported;
+        return info != nullptr ? info(query, index, flag, value, data) : app::kErrUnsupported;
     } catch (...) {
-        return app::kInternalError;
+        return app::kErrInternal;
     }
 }
 
@@ -99,7 +99,7 @@ KORV_C_EXPORT int Fg_freeParameterStringWithType(Cell cell, int id, const char* 
                                                  int type) {
     return onInstance(cell, [&](FgTwWrapper& fg) {
         if (type != app::kTypeString) {
-            return app::kWrongStringType;
+            return app::kErrDownscaleOrStringType;
         }
         return fg.freeParameterStringWithType(id, text, dma, type);
     });
@@ -124,9 +124,10 @@ KORV_C_EXPORT int Fg_getParameterIdByName(Cell cell, const char* name) {
 
 KORV_C_EXPORT std::int64_t Fg_getStatusEx(Cell cell, int param, std::int64_t data, int dma,
                                           std::int64_t memory) {
-    return onInstance<std::int64_t>(cell, app::kInvalidHandleCell, app::kInternalError, [&](FgTwWrapper& fg) {
-        return forward<std::int64_t>(fg, runtime(fg).Fg_getStatusEx, param, data, dma, memory);
-    });
+    return onInstance<std::int64_t>(
+        cell, app::kErrInvalidHandleCell, app::kErrInternal, [&](FgTwWrapper& fg) {
+            return forward<std::int64_t>(fg, runtime(fg).Fg_getStatusEx, param, data, dma, memory);
+        });
 }
 
 KORV_C_EXPORT int Fg_saveConfig(Cell cell, const char* fileName) {
@@ -152,22 +153,24 @@ KORV_C_EXPORT int Fg_stopAcquireEx(Cell cell, int dma, std::int64_t memory, int 
 }
 
 KORV_C_EXPORT std::int64_t Fg_getLastPicNumberEx(Cell cell, int dma, std::int64_t memory) {
-    return onInstance<std::int64_t>(cell, app::kInvalidHandleCell, app::kInternalError, [&](FgTwWrapper& fg) {
-        return forward<std::int64_t>(fg, runtime(fg).Fg_getLastPicNumberEx, dma, memory);
-    });
+    return onInstance<std::int64_t>(
+        cell, app::kErrInvalidHandleCell, app::kErrInternal, [&](FgTwWrapper& fg) {
+            return forward<std::int64_t>(fg, runtime(fg).Fg_getLastPicNumberEx, dma, memory);
+        });
 }
 
 KORV_C_EXPORT std::int64_t Fg_getLastPicNumberBlockingEx(Cell cell, std::int64_t picture, int dma,
                                                          int timeout, std::int64_t memory) {
-    return onInstance<std::int64_t>(cell, app::kInvalidHandleCell, app::kInternalError, [&](FgTwWrapper& fg) {
-        return forward<std::int64_t>(fg, runtime(fg).Fg_getLastPicNumberBlockingEx, picture, dma, timeout,
-                                     memory);
-    });
+    return onInstance<std::int64_t>(
+        cell, app::kErrInvalidHandleCell, app::kErrInternal, [&](FgTwWrapper& fg) {
+            return forward<std::int64_t>(fg, runtime(fg).Fg_getLastPicNumberBlockingEx, picture, dma, timeout,
+                                         memory);
+        });
 }
 
 KORV_C_EXPORT int Fg_FreeGrabber(Cell cell) {
     if (isBad(cell)) {
-        return app::kInvalidHandleCell;
+        return app::kErrInvalidHandleCell;
     }
     FgTwWrapper* instance = *cell;
     int result = app::kOk;
@@ -178,7 +181,7 @@ KORV_C_EXPORT int Fg_FreeGrabber(Cell cell) {
             result = freeGrabber(binding.getRuntimeHandle());
         }
     } catch (...) {
-        result = app::kInternalError;
+        result = app::kErrInternal;
     }
     delete instance;
     *cell = nullptr;
@@ -208,7 +211,7 @@ KORV_C_EXPORT int Fg_getParameterInfoXML(Cell cell, int port, char* buffer, std:
 KORV_C_EXPORT void* Fg_AllocShading(Cell cell, int a, int b, int c) {
     return onInstance<void*>(cell, nullptr, nullptr, [&](FgTwWrapper& fg) {
         void* shading = fg.allocShading(a, b, c);
-        fg.binding().setLastError(shading != nullptr ? app::kOk : app::kShadingAllocFailed);
+        fg.binding().setLastError(shading != nullptr ? app::kOk : app::kErrShadingAllocFailed);
         return shading;
     });
 }

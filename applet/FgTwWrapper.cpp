@@ -41,28 +41,28 @@ void* FgTwWrapper::allocShading(int, int, int) {
     return nullptr;
 }
 int FgTwWrapper::freeShading(void*) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 int FgTwWrapper::shadSetSubValueLine(void*, int, int, float) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 int FgTwWrapper::shadSetMultValueLine(void*, int, int, float) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 int FgTwWrapper::shadSetFixedPatternNoiseLine(void*, int, int, int) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 int FgTwWrapper::shadGetMaxLine(void*) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 int FgTwWrapper::shadGetAccess(void*) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 int FgTwWrapper::shadFreeAccess(void*) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 int FgTwWrapper::shadWriteActLine(void*, int) {
-    return kUnsupported;
+    return kErrUnsupported;
 }
 
 std::uint64_t FgTwWrapper::getEventMask(const char* name) {

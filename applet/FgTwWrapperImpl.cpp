@@ -127,7 +127,7 @@ void FgTwWrapperImpl::initParameterInfo() {
 template <typename Route>
 int FgTwWrapperImpl::typedAccess(const void* value, Route route) {
     if (value == nullptr) {
-        return binding().setLastError(kNotFound);
+        return binding().setLastError(kErrNotExisting);
     }
     int result = kOk;
     {
@@ -153,10 +153,10 @@ int FgTwWrapperImpl::routeSet(int id, const void* value, unsigned int dma, int t
         const int reg = id - kDirectRegisterBase;
         const DesignHandle design = binding().getDesignHandle();
         if (!registerExists(design, reg)) {
-            return kNotFound;
+            return kErrNotExisting;
         }
         if (!registerWritable(design, reg)) {
-            return kNotAvailable;
+            return kErrReadOnly;
         }
         std::uint64_t data = 0;
         if (registerBitWidth(design, reg) > kMaxRegisterBits32) {
@@ -184,7 +184,7 @@ int FgTwWrapperImpl::routeGet(int id, void* value, unsigned int dma, int type) {
         const int reg = id - kDirectRegisterBase;
         const DesignHandle design = binding().getDesignHandle();
         if (!registerExists(design, reg)) {
-            return kNotFound;
+            return kErrNotExisting;
         }
         std::uint64_t cell = 0;
         const int result =
@@ -230,7 +230,7 @@ int FgTwWrapperImpl::freeParameterStringWithType(int id, const char* text, unsig
     try {
         process = lookupProcessOfPort(dma);
     } catch (int) {
-        return binding().setLastError(kNotFound);
+        return binding().setLastError(kErrNotExisting);
     }
     if (process == 0 && isRuntimeTextId(id)) {
         return binding().runtimeFreeParameterStringWithType(id, text, dma, type);
@@ -238,7 +238,7 @@ int FgTwWrapperImpl::freeParameterStringWithType(int id, const char* text, unsig
     RecursiveMutexGuard guard(handedOutLock);
     const auto entry = handedOutStrings.find(const_cast<char*>(text));
     if (entry == handedOutStrings.end()) {
-        return binding().setLastError(kNotFound);
+        return binding().setLastError(kErrNotExisting);
     }
     delete[] * entry;
     handedOutStrings.erase(entry);
@@ -247,11 +247,11 @@ int FgTwWrapperImpl::freeParameterStringWithType(int id, const char* text, unsig
 
 int FgTwWrapperImpl::getParameterIdByName(const char* name) {
     if (name == nullptr || *name == '\0') {
-        return binding().setLastError(kNotFound);
+        return binding().setLastError(kErrNotExisting);
     }
     const auto id = layer->parameterIdByName(name);
     if (!id.has_value()) {
-        return binding().setLastError(kNotFound);
+        return binding().setLastError(kErrNotExisting);
     }
     binding().setLastError(kOk);
     return *id;
@@ -259,7 +259,7 @@ int FgTwWrapperImpl::getParameterIdByName(const char* name) {
 
 const char* FgTwWrapperImpl::getParameterName(int index) {
     const char* name = layer->parameterNameAt(index);
-    binding().setLastError(name != nullptr ? kOk : kNotFound);
+    binding().setLastError(name != nullptr ? kOk : kErrNotExisting);
     return name;
 }
 
@@ -267,7 +267,7 @@ int FgTwWrapperImpl::getParameterId(int index) {
     const char* name = layer->parameterNameAt(index);
     const auto id = name != nullptr ? layer->parameterIdByName(name) : std::nullopt;
     if (!id.has_value()) {
-        return binding().setLastError(kNotFound);
+        return binding().setLastError(kErrNotExisting);
     }
     binding().setLastError(kOk);
     return *id;
@@ -279,13 +279,13 @@ int FgTwWrapperImpl::getNrOfParameter() {
 
 std::uint64_t FgTwWrapperImpl::getEventMask(const char* name) {
     const auto mask = name != nullptr ? layer->eventMaskByName(name) : std::nullopt;
-    binding().setLastError(mask.has_value() ? kOk : kNotFound);
+    binding().setLastError(mask.has_value() ? kOk : kErrNotExisting);
     return mask.value_or(0);
 }
 
 const char* FgTwWrapperImpl::getEventName(std::uint64_t mask) {
     const char* name = layer->eventNameByMask(mask);
-    binding().setLastError(name != nullptr ? kOk : kNotFound);
+    binding().setLastError(name != nullptr ? kOk : kErrNotExisting);
     return name;
 }
 

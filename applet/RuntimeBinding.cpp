@@ -84,7 +84,7 @@ int RuntimeBinding::loadRuntimeLibrary(const char* libraryName) {
     runtimeModule = loaded.module;
     if (runtimeModule == nullptr) {
         log(kLevelRuntimeMissing, "error opening dll '" + displayName(libraryName) + "'");
-        return setLastError(kRuntimeNotAvailable);
+        return setLastError(kErrNotAvailable);
     }
     RuntimeFunctionTable& table = *functions;
     void* module = runtimeModule;
@@ -132,7 +132,7 @@ int RuntimeBinding::loadRuntimeLibrary(const char* libraryName) {
     for (const auto& function : required) {
         if (!function.present) {
             log(kLevelRuntimeMissing, std::string("cannot resolve function '") + function.name + "'");
-            return setLastError(kRuntimeNotAvailable);
+            return setLastError(kErrNotAvailable);
         }
     }
     return kOk;
@@ -145,7 +145,7 @@ int RuntimeBinding::initRuntimeHandle(const std::string& hapName, BoardHandle bo
     initLastErrorNumber = resolve<FgGetLastErrorNumberFn>(runtimeModule, "Fg_getLastErrorNumber");
     if (initHandleSlaveAware == nullptr && initHandle == nullptr) {
         log(kLevelRuntimeMissing, "cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'");
-        return setLastError(kRuntimeNotAvailable);
+        return setLastError(kErrNotAvailable);
     }
     const bool slaveAware = initHandleSlaveAware != nullptr;
     runtimeHandle = slaveAware ? initHandleSlaveAware(hapName.c_str(), board, design, flags)
@@ -160,7 +160,7 @@ int RuntimeBinding::initRuntimeHandle(const std::string& hapName, BoardHandle bo
                               hapName + "')");
     int code = initLastErrorNumber != nullptr ? initLastErrorNumber(nullptr) : 0;
     if (code == 0) {
-        code = kDesignNotOpened;
+        code = kErrDesignNotOpened;
     }
     return setLastError(code);
 }
@@ -185,7 +185,7 @@ int RuntimeBinding::runtimeSetParameterWithType(int id, const void* value, unsig
 int RuntimeBinding::runtimeFreeParameterStringWithType(int id, const char* text, unsigned int dma,
                                                        int type) const {
     if (functions->Fg_freeParameterStringWithType == nullptr) {
-        return kNotAvailable;
+        return kErrMissingRuntime;
     }
     return functions->Fg_freeParameterStringWithType(runtimeHandle, id, text, dma, type);
 }
@@ -199,7 +199,7 @@ ParameterNode* RuntimeBinding::runtimeGetParameterInfo() const {
 
 int RuntimeBinding::getRuntimeLastError() const {
     if (functions->Fg_getLastErrorNumber == nullptr || runtimeHandle == nullptr) {
-        return kNotAvailable;
+        return kErrMissingRuntime;
     }
     return functions->Fg_getLastErrorNumber(runtimeHandle);
 }

@@ -73,7 +73,7 @@ FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runti
         const std::string hapName = std::string(definition.identity.fixedName) + ".hap";
         OpenedDesign design(openDesign(definition, hapName));
         if (design.get() == nullptr) {
-            cell = kDesignNotOpened;
+            cell = kErrDesignNotOpened;
             return nullptr;
         }
         cell = instance->binding().initRuntimeHandle(hapName, board, design.get(), flags);
@@ -90,7 +90,7 @@ FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runti
         cell = kOk;
         return instance.release();
     } catch (...) {
-        cell = kInternalError;
+        cell = kErrInternal;
         return nullptr;
     }
 }

@@ -32,7 +32,6 @@ struct LutProfile;
 struct DebugProfile;
 struct StatusProfile;
 struct TreeProfile;
-struct InfoProfile;
 struct PersistProfile;
 
 // Everything that differs between applets, as constant tables. An applet is one instance of this.
@@ -52,7 +51,6 @@ struct AppletProfile {
     const DebugProfile* debug = nullptr;
     const StatusProfile* status = nullptr;
     const TreeProfile* tree = nullptr;
-    const InfoProfile* info = nullptr;
     const PersistProfile* persist = nullptr;
 
     // Start-up steps and configuration keys that each family supplies; null does nothing (loading

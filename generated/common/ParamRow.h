@@ -5,6 +5,7 @@
 #include "generated/common/EnumEntry.h"
 #include "generated/common/RegisterKeys.h"
 #include "generated/common/ValueTypes.h"
+#include "paraminfo/ParameterNode.h"
 
 namespace korv::engine {
 
@@ -71,13 +72,46 @@ using ApplyFn = void (*)(ParameterEngine& engine, const ParamRow& row, const Set
 using SetFn = void (*)(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 using GetFn = void (*)(ParameterEngine& engine, const ParamRow& row, void* out);
 
-// Persistence flags; the persistence tables may keep their own order beside the rows.
+// What the configuration walkers do with a row, in catalogue order: the port section of a file
+// holds the saved rows under their names; loading reads phase-1 rows into the shadows, then phase-2
+// rows again through their setters; the defaults call the setter with the row's start value.
 inline constexpr uint8_t kPersistSaved = 1u << 0;
 inline constexpr uint8_t kPersistLoadPhase1 = 1u << 1;
 inline constexpr uint8_t kPersistLoadPhase2 = 1u << 2;
 inline constexpr uint8_t kPersistDefault = 1u << 3;
+// The usual row: saved, loaded in both phases and given its start value as default.
+inline constexpr uint8_t kPersistAll =
+    kPersistSaved | kPersistLoadPhase1 | kPersistLoadPhase2 | kPersistDefault;
 
-// One SDK parameter: catalogue entry, dispatch route and handlers.
+// A parameter's node in the fixed part of the description tree. Its place there is given by the
+// applet's tree order list; its SDK name and id are the row's.
+struct TreeAttributes {
+    const char* label = nullptr;  // null: the parameter has no node
+    ParameterKind kind = ParameterKind::Integer;
+    int32_t access = 0;  // 0: 7 for a read-write row, 1 for a read-only one
+    int32_t mode = 1;
+    const char* unit = "";
+    // Kinds 1 and 7: 32-bit words that readers of kind 1 take as unsigned.
+    uint32_t intMin = 0;
+    uint32_t intMax = 0;
+    int32_t intStep = 0;
+    // Kind 9.
+    uint64_t u64Min = 0;
+    uint64_t u64Max = 0;
+    uint64_t u64Step = 0;
+    // Kinds 6 and 8.
+    double floatMin = 0.0;
+    double floatMax = 0.0;
+    double floatStep = 0.0;
+    // Kinds 7 and 8.
+    int32_t elementCount = 0;
+    // Kind 5.
+    const char* filter = "";
+    // Kind 3: the entries listed by a row without a table check (a table check lists its own).
+    const EnumTable* table = nullptr;
+};
+
+// One SDK parameter: catalogue entry, dispatch route and handlers, persistence and tree node.
 //
 // SET of a read-write row runs, unless `set` replaces it all:
 //   1. `check`, then `validate` (nothing has changed yet; a code ends the call, thrown on when rethrow)
@@ -104,9 +138,9 @@ struct ParamRow {
     SetFn set = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;
-    GetFn getArray = nullptr;              // GET with value type 0x1000
-    const EnumTable* treeTable = nullptr;  // table listed by the tree node of a read-only row
-    uint8_t persist = 0;
+    GetFn getArray = nullptr;  // GET with value type 0x1000
+    uint8_t persist = 0;       // kPersist... flags; the default is `start`
+    TreeAttributes tree{};
 };
 
 }  // namespace korv::engine

@@ -5,17 +5,17 @@
 #include "generated/common/AppletProfile.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/monokromframe/ParamTable.h"
 
 // The constant tables of monokromframe, one file per table.
 namespace korv::monokromframe {
 
 using namespace korv::engine;
 
-inline constexpr size_t kCatalogueSize = 156;
-inline constexpr size_t kParamRowCount = kCatalogueSize + 1;  // FG_PARAM_DESCR is answered, not catalogued
+inline constexpr size_t kParamRowCount = paramRows.size();
+inline constexpr size_t kCatalogueSize = engine::cataloguedCount(paramRows);
 inline constexpr size_t kRegisterCount = 146;
 
-extern const ParamRow paramRows[kParamRowCount];
 extern const RegisterRow registerRows[kRegisterCount];
 
 // The applet's profile: every table above plus the family profiles.

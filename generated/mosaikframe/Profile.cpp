@@ -1,35 +1,41 @@
+#include "generated/mosaikframe/Profile.h"
+
+#include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/debug/DebugProfile.h"
+#include "generated/common/geometry/GeometryHandlers.h"
+#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
+#include "generated/common/status/StatusProfile.h"
 #include "generated/common/tree/TreeHook.h"
-#include "generated/mosaikframe/CamSimProfile.h"
-#include "generated/mosaikframe/DebugProfile.h"
 #include "generated/mosaikframe/EnumTables.h"
-#include "generated/mosaikframe/GeometryProfile.h"
-#include "generated/mosaikframe/LutProfile.h"
-#include "generated/mosaikframe/PersistTable.h"
-#include "generated/mosaikframe/StatusProfile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "generated/mosaikframe/TreeTable.h"
-#include "generated/mosaikframe/TriggerProfile.h"
 
 namespace korv::mosaikframe {
 
-namespace {
+void geometryStartValues(engine::ParameterEngine& engine) {
+    geometry::startBayerPhase(engine);
+}
 
-// Registers the plain handlers use by key, beside the rows' own `reg` fields.
-constexpr Reg plainHandlerRegisterKeys[] = {
-    Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
-    Reg::ImageSelectorFGIMGSELECTPHASENumber,
+const engine::AreaTriggerProfile areaTriggerProfile{
+    .clock = areaTriggerClock,
+    .designStartValues = geometryStartValues,
 };
+
+namespace {
 
 // One set per handler family.
 const std::span<const Reg> handlerRegisterSets[] = {
-    plainHandlerRegisterKeys,     engine::kGeometryRegisters,
-    engine::kBayerPhaseRegisters, areatrigger::kAreaTriggerRegisterKeys,
-    lutHandlerRegisters,          statusHandlerRegisters,
+    engine::kImageSelectorRegisters,       engine::kGeometryRegisters, engine::kBayerPhaseRegisters,
+    areatrigger::kAreaTriggerRegisterKeys, engine::kRgbLutRegisters,   engine::kAreaStatusRegisters,
 };
+
+// The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
+const PersistProfile persistProfile{.afterLoadPhase1 = camsim::adoptLoadedFrameRate};
 
 const AppletProfile appletProfile{
     .appletName = "mosaikframe",
@@ -42,10 +48,9 @@ const AppletProfile appletProfile{
     .geometry = &geometryProfile,
     .cameraSimulator = &cameraSimulatorProfile,
     .lut = &lutProfile,
-    .debug = &debugProfile,
-    .status = &statusProfile,
+    .debug = &engine::kProcessZeroDebugProfile,
+    .status = &engine::kAreaStatusProfile,
     .tree = &treeProfile,
-    // `.info` stays empty: Info answers through the applet definition and needs no instance.
     .persist = &persistProfile,
     .initParameterInfo = korv::engine::initParameterInfo,
     .readDesignInfo = areatrigger::readDesignInfo,

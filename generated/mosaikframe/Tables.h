@@ -5,17 +5,17 @@
 #include "generated/common/AppletProfile.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/mosaikframe/ParamTable.h"
 
-// The constant tables of mosaikframe, one file per table.
+// The constant tables of mosaikframe.
 namespace korv::mosaikframe {
 
 using namespace korv::engine;
 
-inline constexpr size_t kCatalogueSize = 161;
-inline constexpr size_t kParamRowCount = kCatalogueSize + 1;  // FG_PARAM_DESCR is answered, not catalogued
+inline constexpr size_t kParamRowCount = paramRows.size();
+inline constexpr size_t kCatalogueSize = engine::cataloguedCount(paramRows);
 inline constexpr size_t kRegisterCount = 153;
 
-extern const ParamRow paramRows[kParamRowCount];
 extern const RegisterRow registerRows[kRegisterCount];
 
 // The applet's profile: every table above plus the family profiles.

@@ -5,17 +5,17 @@
 #include "generated/common/AppletProfile.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/trikromframe/ParamTable.h"
 
-// The constant tables of trikromframe, one file per table.
+// The constant tables of trikromframe.
 namespace korv::trikromframe {
 
 using namespace korv::engine;
 
-inline constexpr size_t kCatalogueSize = 162;
-inline constexpr size_t kParamRowCount = kCatalogueSize + 1;  // FG_PARAM_DESCR is answered, not catalogued
+inline constexpr size_t kParamRowCount = paramRows.size();
+inline constexpr size_t kCatalogueSize = engine::cataloguedCount(paramRows);
 inline constexpr size_t kRegisterCount = 152;
 
-extern const ParamRow paramRows[kParamRowCount];
 extern const RegisterRow registerRows[kRegisterCount];
 
 // The applet's profile: every table above plus the family profiles.

@@ -144,4 +144,11 @@ void ReadWriteLock::unlock() {
     os::leaveCriticalSection(stateSection_);
 }
 
+std::int32_t ReadWriteLock::waitingWriters() {
+    os::enterCriticalSection(stateSection_);
+    std::int32_t waiting = waitingWriters_;
+    os::leaveCriticalSection(stateSection_);
+    return waiting;
+}
+
 }  // namespace korv::templates::platform

@@ -87,6 +87,8 @@ public:
     void lockWrite();
     // Ends either mode.
     void unlock();
+    // Writers that have asked for the lock and not yet got it.
+    std::int32_t waitingWriters();
 
 private:
     std::int32_t readers_ = 0;

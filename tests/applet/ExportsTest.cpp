@@ -12,10 +12,10 @@ namespace korv::applet::testing {
 namespace {
 
 constexpr int kInvalidCell = -2001;
-constexpr int kNotFound = -2070;
-constexpr int kNotAvailable = -12;
-constexpr int kUnsupported = -2130;
-constexpr int kInternalError = -2099;
+constexpr int kErrNotExisting = -2070;
+constexpr int kErrMissingRuntime = -12;
+constexpr int kErrUnsupported = -2130;
+constexpr int kErrInternal = -2099;
 constexpr int kTypeInt32 = 1;
 constexpr int kTypeString = 22;
 
@@ -82,8 +82,8 @@ TEST_F(Exports, BadHandleCellTouchesNothing) {
 
 TEST_F(Exports, ForwardedCallsAnswerMinus12WithoutTheRuntimeFunction) {
     FgCell cell = open(runtimeVariant("no-acquire-ex"));
-    EXPECT_EQ(Fg_AcquireEx(cell, 0, 10, 0, 0), kNotAvailable);
-    EXPECT_EQ(Fg_getLastErrorNumber(cell), kNotAvailable);
+    EXPECT_EQ(Fg_AcquireEx(cell, 0, 10, 0, 0), kErrMissingRuntime);
+    EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrMissingRuntime);
     EXPECT_GE(Fg_getLastPicNumberEx(cell, 0, 0), 0);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 0);
 }
@@ -144,20 +144,20 @@ TEST_F(Exports, TypedAccessRoutesByIdAndStoresTheResult) {
         unsigned int dma;
         int expected;
     } refused[] = {
-        {.name = "null value", .id = kWidthId, .value = nullptr, .dma = 0, .expected = kNotFound},
-        {.name = "read-only", .id = kReadOnlyId, .value = &value, .dma = 0, .expected = kNotAvailable},
+        {.name = "null value", .id = kWidthId, .value = nullptr, .dma = 0, .expected = kErrNotExisting},
+        {.name = "read-only", .id = kReadOnlyId, .value = &value, .dma = 0, .expected = kErrMissingRuntime},
         {.name = "DMA index without a process",
          .id = kWidthId,
          .value = &value,
          .dma = 1,
-         .expected = kNotFound},
-        {.name = "unknown id", .id = 99, .value = &value, .dma = 0, .expected = kNotFound},
+         .expected = kErrNotExisting},
+        {.name = "unknown id", .id = 99, .value = &value, .dma = 0, .expected = kErrNotExisting},
         {.name = "register range without direct register access",
          .id = 1000001,
          .value = &value,
          .dma = 0,
-         .expected = kNotFound},
-        {.name = "negative id", .id = -5, .value = &value, .dma = 0, .expected = kNotFound},
+         .expected = kErrNotExisting},
+        {.name = "negative id", .id = -5, .value = &value, .dma = 0, .expected = kErrNotExisting},
     };
     for (const auto& c : refused) {
         EXPECT_EQ(Fg_setParameterWithType(cell, c.id, c.value, c.dma, kTypeInt32), c.expected) << c.name;
@@ -165,8 +165,8 @@ TEST_F(Exports, TypedAccessRoutesByIdAndStoresTheResult) {
     }
     const int tooWide = kWidthMax + 1;
     EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &tooWide, 0, kTypeInt32), -6000);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, nullptr, 0, kTypeInt32), kNotFound);
-    EXPECT_EQ(Fg_getLastErrorNumber(cell), kNotFound);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, nullptr, 0, kTypeInt32), kErrNotExisting);
+    EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 }
 
 TEST_F(Exports, DesignParameterIdsGoToTheRuntime) {
@@ -227,16 +227,16 @@ TEST_F(Exports, DirectRegisterAccessWritesAndReadsAtTheRegisterWidth) {
         int id;
         int expected;
     } refused[] = {
-        {.name = "not writable", .id = 1000000 + readOnly, .expected = kNotAvailable},
-        {.name = "not in the design", .id = 1999999, .expected = kNotFound},
+        {.name = "not writable", .id = 1000000 + readOnly, .expected = kErrMissingRuntime},
+        {.name = "not in the design", .id = 1999999, .expected = kErrNotExisting},
     };
     for (const auto& c : refused) {
         EXPECT_EQ(Fg_setParameterWithType(cell, c.id, &pattern, 0, 0), c.expected) << c.name;
         EXPECT_EQ(Fg_getLastErrorNumber(cell), c.expected) << c.name;
     }
-    EXPECT_EQ(Fg_getParameterWithType(cell, 1999999, &cell64, 0, 0), kNotFound);
+    EXPECT_EQ(Fg_getParameterWithType(cell, 1999999, &cell64, 0, 0), kErrNotExisting);
     // The top of the register range still belongs to registers, not to design parameters.
-    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000, &pattern, 0, 0), kNotFound);
+    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000, &pattern, 0, 0), kErrNotExisting);
 }
 
 TEST_F(Exports, GetClearsEightBytesOnlyForSixtyFourBitTypes) {
@@ -259,15 +259,15 @@ TEST_F(Exports, HandedOutStringsAreTakenBackOnce) {
     EXPECT_NE(first, second);
 
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeString), 0);
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeString), kNotFound);
-    EXPECT_EQ(Fg_getLastErrorNumber(cell), kNotFound);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeString), kErrNotExisting);
+    EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 
     Fg_getParameterWithType(cell, kWidthId, &first, 0, kTypeInt32);  // last error 0
     char foreign[] = "not handed out";
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 0, 21), -2078);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 0) << "a wrong type leaves the last error";
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, foreign, 0, kTypeString), kNotFound);
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 1, kTypeString), kNotFound);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, foreign, 0, kTypeString), kErrNotExisting);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 1, kTypeString), kErrNotExisting);
     // `second` stays handed out: the instance frees it with itself (the leak checker watches).
 
     // Texts of the SDK ids the runtime answers go back to the runtime, leaving the last error alone.
@@ -278,7 +278,7 @@ TEST_F(Exports, HandedOutStringsAreTakenBackOnce) {
     ASSERT_NE(runtimeText, nullptr);
     Fg_getParameterIdByName(cell, "");
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kStopTimeoutId, runtimeText, 0, kTypeString), 0);
-    EXPECT_EQ(Fg_getLastErrorNumber(cell), kNotFound);
+    EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 }
 
 TEST_F(Exports, LookupsSetTheLastError) {
@@ -293,11 +293,12 @@ TEST_F(Exports, LookupsSetTheLastError) {
         const char* name;
         std::function<bool()> missed;
     } misses[] = {
-        {"empty name", [&] { return Fg_getParameterIdByName(cell, "") == kNotFound; }},
-        {"null name", [&] { return Fg_getParameterIdByName(cell, nullptr) == kNotFound; }},
-        {"name in another case", [&] { return Fg_getParameterIdByName(cell, "fg_width") == kNotFound; }},
+        {"empty name", [&] { return Fg_getParameterIdByName(cell, "") == kErrNotExisting; }},
+        {"null name", [&] { return Fg_getParameterIdByName(cell, nullptr) == kErrNotExisting; }},
+        {"name in another case",
+         [&] { return Fg_getParameterIdByName(cell, "fg_width") == kErrNotExisting; }},
         {"index past the end", [&] { return Fg_getParameterName(cell, 5) == nullptr; }},
-        {"negative index", [&] { return Fg_getParameterId(cell, -1) == kNotFound; }},
+        {"negative index", [&] { return Fg_getParameterId(cell, -1) == kErrNotExisting; }},
         {"unknown event", [&] { return Fg_getEventMask(cell, "EVENT_SECOND") == 0; }},
         {"null event name", [&] { return Fg_getEventMask(cell, nullptr) == 0; }},
         {"mask of two events", [&] { return Fg_getEventName(cell, 0x5) == nullptr; }},
@@ -305,7 +306,7 @@ TEST_F(Exports, LookupsSetTheLastError) {
     for (const auto& c : misses) {
         Fg_getParameterIdByName(cell, "FG_WIDTH");
         EXPECT_TRUE(c.missed()) << c.name;
-        EXPECT_EQ(Fg_getLastErrorNumber(cell), kNotFound) << c.name;
+        EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting) << c.name;
     }
     EXPECT_EQ(Fg_getEventMask(cell, "EVENT_THIRD"), 0x4U);
     EXPECT_STREQ(Fg_getEventName(cell, 0x1), "EVENT_FIRST");
@@ -350,16 +351,16 @@ TEST_F(Exports, ShadingIsUnsupported) {
     };
     for (const auto& call : calls) {
         Fg_getParameterIdByName(cell, "FG_WIDTH");
-        EXPECT_EQ(call(), kUnsupported);
-        EXPECT_EQ(Fg_getLastErrorNumber(cell), kUnsupported);
+        EXPECT_EQ(call(), kErrUnsupported);
+        EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrUnsupported);
     }
 }
 
 TEST_F(Exports, UnexpectedExceptionsStopAtTheExportAndReleaseTheLock) {
     FgCell cell = open();
     int value = 0;
-    EXPECT_EQ(Fg_getParameterWithType(cell, kThrowingId, &value, 0, kTypeInt32), kInternalError);
-    EXPECT_EQ(Fg_getLastErrorNumber(cell), kInternalError);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kThrowingId, &value, 0, kTypeInt32), kErrInternal);
+    EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrInternal);
     EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0)
         << "the instance lock was released";
 }
@@ -385,8 +386,8 @@ TEST_F(Exports, ConfigurationRoundTripAndXml) {
     std::string xml(size, '\0');
     ASSERT_EQ(Fg_getParameterInfoXML(cell, 0, xml.data(), &size), 0);
     EXPECT_NE(xml.find("FG_WIDTH"), std::string::npos);
-    EXPECT_EQ(Fg_getParameterInfoXML(cell, 0, nullptr, nullptr), kNotFound);
-    EXPECT_EQ(Fg_getLastErrorNumber(cell), kNotFound);
+    EXPECT_EQ(Fg_getParameterInfoXML(cell, 0, nullptr, nullptr), kErrNotExisting);
+    EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 }
 
 }  // namespace

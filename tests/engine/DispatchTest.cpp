@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeEngineHost.h"
@@ -124,6 +125,20 @@ TEST_F(MosaikDispatch, ParameterDescription) {
         buffer,
         "Image width of the acquisition ROI. If VantagePoint is set to TopRight or BottomRight the With + "
         "XOffset must be smaller than the SensorWidth.");
+    // Texts shared with the other applets, and the white balance's own.
+    const std::pair<const char*, const char*> shared[] = {
+        {"FG_APPLET_ID", "Returns the applet id."},
+        {"FG_SYSTEMMONITOR_FPGA_DNA", "Returns the FPGA DNA."},
+        {"FG_CAMERASIMULATOR_ACTIVE", "Active parts for frequency generation."},
+        {"FG_LUT_VALUE_RED", "Field with red LUT Values."},
+        {"FG_TRIGGEROUT_STATS_PULSECOUNT", "Pulse count."},
+        {"FG_SCALINGFACTOR_GREEN", "Green gain of the Bayer white balancing."},
+    };
+    for (const auto& [name, text] : shared) {
+        std::strcpy(buffer, name);
+        EXPECT_EQ(get(FG_PARAM_DESCR, buffer), 0);
+        EXPECT_STREQ(buffer, text) << name;
+    }
     for (const char* name : {"fg_width", "FG_PARAM_DESCR", "DRA_X"}) {
         std::strcpy(buffer, name);
         EXPECT_EQ(get(FG_PARAM_DESCR, buffer), 0);

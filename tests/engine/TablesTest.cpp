@@ -67,8 +67,8 @@ TEST(MosaikframeTables, EveryNamedRegisterAndTableExists) {
         if (row.check.kind == CheckKind::Table) {
             EXPECT_TRUE(tableListed(row.check.table)) << row.name;
         }
-        if (row.treeTable) {
-            EXPECT_TRUE(tableListed(row.treeTable)) << row.name;
+        if (row.tree.table) {
+            EXPECT_TRUE(tableListed(row.tree.table)) << row.name;
         }
     }
     for (const auto& keys : p.handlerRegisters) {

@@ -290,6 +290,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
         // refused before any access costs one run. One that the tree shows read-only may refuse all.
         const KeptChange* kept = keptChange(parameter.name);
         bool accepted = false;
+        bool checkFailed = false;
         std::string refusals;
         for (const TypedValue& value : parameter.candidates) {
             int lastResult = 0;
@@ -314,7 +315,10 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
                 lastResult = result;
                 return reached;
             });
-            if (runs == 0) break;
+            if (runs == 0) {
+                checkFailed = true;
+                break;
+            }
             if (lastResult != 0) {
                 refusals.append(" ")
                     .append(describe(value))
@@ -326,7 +330,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
             accepted = true;
             if (runs > 1) break;
         }
-        if (!accepted && parameter.writable) {
+        if (!accepted && !checkFailed && parameter.writable) {
             ADD_FAILURE() << applet() << ": no value from the description of " << parameter.name
                           << " is accepted:" << refusals;
         }

@@ -6,7 +6,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/camsim/CameraSimulatorMath.h"
-#include "generated/mosaikframe/CamSimProfile.h"
+#include "generated/mosaikframe/Profile.h"
 #include "tests/geometry/ThrownCode.h"
 
 namespace korv::camsim {

@@ -4,7 +4,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/geometry/GeometryMath.h"
-#include "generated/mosaikframe/GeometryProfile.h"
+#include "generated/mosaikframe/Profile.h"
 #include "tests/geometry/ThrownCode.h"
 
 namespace korv::geometry {

@@ -17,8 +17,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
 #include "generated/common/designinfo/DesignReadOut.h"
-#include "generated/mosaikframe/CamSimProfile.h"
-#include "generated/mosaikframe/GeometryProfile.h"
+#include "generated/mosaikframe/Profile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "paraminfo/ParameterNode.h"
 

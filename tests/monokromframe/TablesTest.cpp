@@ -27,9 +27,9 @@ bool tableListed(const EnumTable* table) {
 }
 
 size_t persistCount(uint8_t flag) {
-    const auto rows = mk::profile().persist->rows;
+    const auto rows = mk::profile().params;
     return std::count_if(rows.begin(), rows.end(),
-                         [flag](const PersistRow& r) { return (r.flags & flag) != 0; });
+                         [flag](const ParamRow& r) { return (r.persist & flag) != 0; });
 }
 
 TEST(MonokromframeTables, CountsMatchTheApplet) {
@@ -64,8 +64,8 @@ TEST(MonokromframeTables, CountsMatchTheApplet) {
 
 TEST(MonokromframeTables, SettableParametersWithoutDefaultKeepTheirStartValues) {
     std::set<int32_t> withDefault;
-    for (const PersistRow& row : mk::profile().persist->rows) {
-        if (row.flags & kPersistDefault) withDefault.insert(row.id);
+    for (const ParamRow& row : mk::profile().params) {
+        if (row.persist & kPersistDefault) withDefault.insert(row.id);
     }
     size_t without = 0;
     for (const ParamRow& row : mk::profile().params) {
@@ -101,8 +101,8 @@ TEST(MonokromframeTables, EveryNamedRegisterTableAndNodeExists) {
         if (row.check.kind == CheckKind::Table) {
             EXPECT_TRUE(tableListed(row.check.table)) << row.name;
         }
-        if (row.treeTable) {
-            EXPECT_TRUE(tableListed(row.treeTable)) << row.name;
+        if (row.tree.table) {
+            EXPECT_TRUE(tableListed(row.tree.table)) << row.name;
         }
     }
     for (const auto& keys : p.handlerRegisters) {
@@ -114,9 +114,6 @@ TEST(MonokromframeTables, EveryNamedRegisterTableAndNodeExists) {
         if (row.kind != ParameterKind::Category) {
             EXPECT_TRUE(ids.count(row.id)) << row.sdkName;
         }
-    }
-    for (const PersistRow& row : p.persist->rows) {
-        EXPECT_TRUE(ids.count(row.id)) << row.key;
     }
 }
 

@@ -1,11 +1,10 @@
-// mosaikframe's persistence table against its parameter rows: keys, types, order and the flags that
-// a load depends on.
+// mosaikframe's persistence flags on its parameter rows: the rules a load depends on, and the size
+// of each list.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "generated/mosaikframe/PersistTable.h"
 #include "generated/mosaikframe/Tables.h"
 
 namespace {
@@ -13,57 +12,35 @@ namespace {
 using namespace korv::engine;
 namespace mf = korv::mosaikframe;
 
-ValueKind kindOf(PersistType type) {
-    switch (type) {
-        case PersistType::Int32:
-            return ValueKind::Int32;
-        case PersistType::Double:
-            return ValueKind::Double;
-        case PersistType::Text:
-            return ValueKind::Text;
-    }
-    return ValueKind::Record;
-}
-
-TEST(MosaikframePersistTable, RowsMatchTheCatalogueInOrder) {
-    std::map<int32_t, size_t> indexById;
-    for (size_t i = 0; i < mf::kParamRowCount; ++i) indexById[mf::paramRows[i].id] = i;
-    size_t previous = 0;
-    for (const PersistRow& row : mf::persistRows) {
-        SCOPED_TRACE(row.key);
-        const auto it = indexById.find(row.id);
-        ASSERT_NE(it, indexById.end());
-        const ParamRow& param = mf::paramRows[it->second];
-        EXPECT_STREQ(param.name, row.key);
-        EXPECT_EQ(param.kind, kindOf(row.type));
-        EXPECT_GE(it->second, previous);
-        previous = it->second;
+TEST(MosaikframePersistFlags, RowsThatLoadAreSavedAndSettable) {
+    for (const ParamRow& row : mf::paramRows) {
+        SCOPED_TRACE(row.name);
         // A row that loading reads must be written, or no saved file could be loaded.
-        if (row.flags & (kPersistLoadPhase1 | kPersistLoadPhase2)) {
-            EXPECT_TRUE(row.flags & kPersistSaved);
+        if (row.persist & (kPersistLoadPhase1 | kPersistLoadPhase2)) {
+            EXPECT_TRUE(row.persist & kPersistSaved);
         }
         // Setters run for phase-2 and default rows only.
-        if (row.flags & (kPersistLoadPhase2 | kPersistDefault)) {
-            EXPECT_EQ(param.access, Access::ReadWrite);
+        if (row.persist & (kPersistLoadPhase2 | kPersistDefault)) {
+            EXPECT_EQ(row.access, Access::ReadWrite);
         }
-        if ((row.flags & kPersistDefault) && row.id != korv::sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR) {
-            EXPECT_TRUE(row.flags & kPersistLoadPhase2);
+        if ((row.persist & kPersistDefault) && row.id != korv::sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR) {
+            EXPECT_TRUE(row.persist & kPersistLoadPhase2);
         }
     }
 }
 
-TEST(MosaikframePersistTable, SectionSizes) {
+TEST(MosaikframePersistFlags, SectionSizes) {
     std::map<std::string, int> counts;
-    for (const PersistRow& row : mf::persistRows) {
-        if (row.flags & kPersistSaved) {
+    for (const ParamRow& row : mf::paramRows) {
+        if (row.persist & kPersistSaved) {
             ++counts["saved"];
-            ++counts[row.type == PersistType::Int32    ? "int32"
-                     : row.type == PersistType::Double ? "double"
-                                                       : "text"];
+            ++counts[row.kind == ValueKind::Int32    ? "int32"
+                     : row.kind == ValueKind::Double ? "double"
+                                                     : "text"];
         }
-        if (row.flags & kPersistLoadPhase1) ++counts["phase 1"];
-        if (row.flags & kPersistLoadPhase2) ++counts["phase 2"];
-        if (row.flags & kPersistDefault) ++counts["default"];
+        if (row.persist & kPersistLoadPhase1) ++counts["phase 1"];
+        if (row.persist & kPersistLoadPhase2) ++counts["phase 2"];
+        if (row.persist & kPersistDefault) ++counts["default"];
     }
     EXPECT_EQ(counts, (std::map<std::string, int>{{"saved", 94},
                                                   {"int32", 73},

@@ -1,4 +1,4 @@
-// The three walkers on a small applet of five parameters: what a save writes and when it reports a
+// The three walkers on a small applet of seven parameters: what a save writes and when it reports a
 // file that could not be loaded, the order and isolation of the two load phases, and defaults.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@ constexpr int32_t kRate = 2;      // double
 constexpr int32_t kName = 3;      // text
 constexpr int32_t kMode = 4;      // set after the others; remembers kCount's shadow when applied
 constexpr int32_t kMeasured = 5;  // only saved; its getter reads the design
+constexpr int32_t kLevel = 6;     // only a default, which its setter refuses
+constexpr int32_t kUnsaved = 7;   // not in files, no default
 
 // What the apply steps saw, in order: "id=value".
 std::vector<std::string> applied;
@@ -58,41 +60,43 @@ const ParamRow rows[] = {
      .name = "P_COUNT",
      .start = {.i = 7},
      .check = {.kind = CheckKind::SignedRange, .min = 0, .max = 100},
-     .apply = recordApply},
+     .apply = recordApply,
+     .persist = kPersistAll},
     {.id = kRate,
      .name = "P_RATE",
      .kind = ValueKind::Double,
      .start = {.d = 0.5},
      .apply = recordApply,
-     .get = getOrFail},
+     .get = getOrFail,
+     .persist = kPersistSaved | kPersistLoadPhase1},
     {.id = kName,
      .name = "P_NAME",
      .kind = ValueKind::Text,
      .start = {.text = "start"},
-     .apply = recordApply},
-    {.id = kMode, .name = "P_MODE", .start = {.i = 1}, .apply = recordApply},
-    {.id = kMeasured, .name = "P_MEASURED", .access = Access::ReadOnly, .start = {.i = 42}, .get = getOrFail},
-};
-
-constexpr uint8_t kAll = kPersistSaved | kPersistLoadPhase1 | kPersistLoadPhase2;
-
-const PersistRow persistRows[] = {
-    // The default of P_COUNT lies outside its range: its setter refuses it.
-    {.id = kCount, .key = "P_COUNT", .flags = kAll | kPersistDefault, .defaultValue = {.i = 200}},
-    {.id = kRate, .key = "P_RATE", .type = PersistType::Double, .flags = kPersistSaved | kPersistLoadPhase1},
-    {.id = kName,
-     .key = "P_NAME",
-     .type = PersistType::Text,
-     .flags = kAll | kPersistDefault,
-     .defaultValue = {.text = ""}},
+     .apply = recordApply,
+     .persist = kPersistAll},
+    // Its start value lies outside its range: the setter refuses it as a default.
+    {.id = kLevel,
+     .name = "P_LEVEL",
+     .start = {.i = 200},
+     .check = {.kind = CheckKind::SignedRange, .min = 0, .max = 100},
+     .apply = recordApply,
+     .persist = kPersistDefault},
     {.id = kMode,
-     .key = "P_MODE",
-     .flags = kPersistSaved | kPersistLoadPhase2 | kPersistDefault,
-     .defaultValue = {.i = 2}},
-    {.id = kMeasured, .key = "P_MEASURED", .flags = kPersistSaved},
+     .name = "P_MODE",
+     .start = {.i = 1},
+     .apply = recordApply,
+     .persist = kPersistSaved | kPersistLoadPhase2 | kPersistDefault},
+    {.id = kMeasured,
+     .name = "P_MEASURED",
+     .access = Access::ReadOnly,
+     .start = {.i = 42},
+     .get = getOrFail,
+     .persist = kPersistSaved},
+    {.id = kUnsaved, .name = "P_UNSAVED", .start = {.i = 3}, .apply = recordApply},
 };
 
-const PersistProfile persistProfile{.rows = persistRows};
+const PersistProfile persistProfile{};
 
 const AppletProfile profile{
     .appletName = "persistapplet",
@@ -241,13 +245,18 @@ TEST_F(Persistence, LoadFailures) {
     }
 }
 
-TEST_F(Persistence, DefaultsGoThroughTheSettersAndSkipRefusals) {
+TEST_F(Persistence, DefaultsAreTheStartValuesThroughTheSettersAndSkipRefusals) {
+    engine.shadow(kCount).i = 9;
     engine.shadow(kName).text = "before";
+    engine.shadow(kLevel).i = 5;
+    engine.shadow(kMode).i = 3;
+    engine.shadow(kUnsaved).i = 4;
     korv::persist::applyDefaults(engine);
-    EXPECT_EQ(applied, (std::vector<std::string>{"3=", "4=2 count=7"}));
-    EXPECT_EQ(engine.shadow(kCount).i, 7);
-    EXPECT_EQ(engine.shadow(kName).text, "");
-    EXPECT_EQ(engine.shadow(kMode).i, 2);
+    EXPECT_EQ(applied, (std::vector<std::string>{"1=7", "3=start", "4=1 count=7"}));
+    EXPECT_EQ(engine.shadow(kName).text, "start");
+    EXPECT_EQ(engine.shadow(kLevel).i, 5);
+    EXPECT_EQ(engine.shadow(kMode).i, 1);
+    EXPECT_EQ(engine.shadow(kUnsaved).i, 4);
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ std::string logicErrorText(void (*action)(CriticalSection&), CriticalSection& se
     return "no exception";
 }
 
-// Waits until the condition holds or a generous limit passes.
+// Waits until the condition holds or a limit passes that only a hung thread reaches.
 template <typename Condition>
 bool eventually(Condition condition) {
-    for (int i = 0; i < 2000 && !condition(); ++i) {
+    for (int i = 0; i < 60000 && !condition(); ++i) {
         std::this_thread::sleep_for(1ms);
     }
     return condition();
@@ -164,9 +164,8 @@ TEST(ReadWriteLockTest, WaitingWriterBarsNewReadersUntilItHasUnlocked) {
         std::this_thread::sleep_for(30ms);
         writerDone = true;
     });
-    // The writer must be waiting before the late reader asks: on a loaded machine (tests of several
-    // checkouts at once, the Windows build under wine) a thread can take far longer than 30 ms to start.
-    std::this_thread::sleep_for(300ms);
+    // The writer must be waiting before the late reader asks, however long its thread takes to start.
+    EXPECT_TRUE(eventually([&] { return lock.waitingWriters() == 1; }));
     std::thread lateReader([&] {
         ReadWriteLockGuard guard(&lock, ReadWriteLockGuard::kModeRead);
         lateReaderAfterWriter = writerDone.load();

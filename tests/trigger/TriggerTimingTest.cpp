@@ -8,7 +8,7 @@
 
 #include "generated/common/areatrigger/OutputSources.h"
 #include "generated/common/areatrigger/TriggerTiming.h"
-#include "generated/mosaikframe/TriggerProfile.h"
+#include "generated/mosaikframe/Profile.h"
 
 namespace {
 

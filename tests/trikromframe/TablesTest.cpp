@@ -68,7 +68,7 @@ TEST(TrikromframeTables, TreeAndPersistenceCounts) {
     for (const TreeNodeRow& row : tf::profile().tree->fixedPart) {
         const bool category = row.kind == ParameterKind::Category;
         (category ? categories : nodes) += 1;
-        roots += category && row.parent == nullptr ? 1 : 0;
+        roots += category && row.parent.empty() ? 1 : 0;
     }
     EXPECT_EQ(categories, 30u);
     EXPECT_EQ(nodes, 155u);
@@ -76,12 +76,12 @@ TEST(TrikromframeTables, TreeAndPersistenceCounts) {
 
     size_t saved = 0, phase1 = 0, phase2 = 0, defaults = 0;
     std::set<int32_t> withDefault;
-    for (const PersistRow& row : tf::profile().persist->rows) {
-        saved += (row.flags & kPersistSaved) ? 1 : 0;
-        phase1 += (row.flags & kPersistLoadPhase1) ? 1 : 0;
-        phase2 += (row.flags & kPersistLoadPhase2) ? 1 : 0;
-        defaults += (row.flags & kPersistDefault) ? 1 : 0;
-        if (row.flags & kPersistDefault) withDefault.insert(row.id);
+    for (const ParamRow& row : tf::profile().params) {
+        saved += (row.persist & kPersistSaved) ? 1 : 0;
+        phase1 += (row.persist & kPersistLoadPhase1) ? 1 : 0;
+        phase2 += (row.persist & kPersistLoadPhase2) ? 1 : 0;
+        defaults += (row.persist & kPersistDefault) ? 1 : 0;
+        if (row.persist & kPersistDefault) withDefault.insert(row.id);
     }
     EXPECT_EQ(saved, 95u);
     EXPECT_EQ(phase1, 88u);
@@ -117,7 +117,6 @@ TEST(TrikromframeTables, EveryNamedRegisterTableAndNodeExists) {
             EXPECT_TRUE(ids.count(node.id)) << node.sdkName;
         }
     }
-    for (const PersistRow& row : p.persist->rows) EXPECT_TRUE(ids.count(row.id)) << row.key;
 }
 
 }  // namespace

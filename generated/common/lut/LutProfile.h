@@ -47,6 +47,9 @@ inline constexpr Reg kGrayLutRegisters[] = {Reg::LookupTableLookupTableLUTconten
 // What the lookup-table handlers of one applet vary: the tables and their bit depths. A table has
 // 2^inBits entries, each at most 2^outBits - 1. One table is written as a gray file, three as a
 // red, green and blue file.
+// The register of the design's switch for the tables and the curve (FG_LUT_ENABLE).
+inline constexpr Reg kLutSwitchRegisters[] = {Reg::LookupTableEnableLUTValue};
+
 struct LutProfile {
     uint32_t inBits;
     uint32_t outBits;

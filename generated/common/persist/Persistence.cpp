@@ -15,9 +15,9 @@ namespace korv::persist {
 namespace {
 
 using engine::ParameterEngine;
-using engine::PersistRow;
-using engine::PersistType;
+using engine::ParamRow;
 using engine::SetValue;
+using engine::ValueKind;
 
 constexpr int32_t kPort = 0;
 constexpr uint8_t kLoaded = engine::kPersistLoadPhase1 | engine::kPersistLoadPhase2;
@@ -26,9 +26,9 @@ constexpr uint8_t kLoaded = engine::kPersistLoadPhase1 | engine::kPersistLoadPha
 // handed-out answers.
 constexpr size_t kTextAnswerSize = engine::kStringAnswerCapacity + 1;
 
-std::span<const PersistRow> rowsOf(ParameterEngine& engine) {
-    const engine::PersistProfile* profile = engine.profile().persist;
-    return profile ? profile->rows : std::span<const PersistRow>{};
+// Rows in catalogue order: the order of the port section.
+std::span<const ParamRow> rowsOf(ParameterEngine& engine) {
+    return engine.profile().params;
 }
 
 // One value as the file holds it, in the row's type.
@@ -42,32 +42,33 @@ struct FileValue {
 
 // Writes one row as its getter answers; 0, or the getter's or the writer's code. `textAnswer` holds
 // kTextAnswerSize bytes, reused by every text row of one save.
-int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const PersistRow& row,
+int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row,
                 char* textAnswer) {
     try {
-        const engine::ParamRow& target = engine.row(row.id);
-        switch (row.type) {
-            case PersistType::Int32: {
+        switch (row.kind) {
+            case ValueKind::Int32: {
                 int32_t value = 0;
-                engine.callGetter(target, &value);
-                return parser.writeConfigFileIntKey(row.key, value);
+                engine.callGetter(row, &value);
+                return parser.writeConfigFileIntKey(row.name, value);
             }
-            case PersistType::Double: {
+            case ValueKind::Double: {
                 double value = 0.0;
-                engine.callGetter(target, &value);
+                engine.callGetter(row, &value);
                 // The reader takes no infinity or NaN: such a line would make the file unloadable.
                 if (!std::isfinite(value)) return engine::kErrOutOfRange;
-                return parser.wrtiteConfigFileDoubleKey(row.key, value);
+                return parser.wrtiteConfigFileDoubleKey(row.name, value);
             }
-            case PersistType::Text: {
+            case ValueKind::Text: {
                 // Only the ends are set: a getter writes a terminated text, and the last byte stops one
                 // that runs to the end of the room.
                 textAnswer[0] = '\0';
                 textAnswer[kTextAnswerSize - 1] = '\0';
-                engine.callGetter(target, textAnswer);
+                engine.callGetter(row, textAnswer);
                 textAnswer[kTextAnswerSize - 1] = '\0';
-                return parser.writeConfigFile(row.key, textAnswer);
+                return parser.writeConfigFile(row.name, textAnswer);
             }
+            default:
+                break;
         }
     } catch (int code) {
         return code;
@@ -76,37 +77,40 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Pers
 }
 
 // Reads one row's key from the port section; false when it is missing or does not convert.
-bool readRow(Fg_ConfigFileParser& parser, const PersistRow& row, FileValue& out) {
-    switch (row.type) {
-        case PersistType::Int32:
-            return parser.parsePortIntKey(kPort, row.key, out.i) == 0;
-        case PersistType::Double:
-            return parser.parsePortDoubleKey(kPort, row.key, out.d) == 0;
-        case PersistType::Text:
+bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
+    switch (row.kind) {
+        case ValueKind::Int32:
+            return parser.parsePortIntKey(kPort, row.name, out.i) == 0;
+        case ValueKind::Double:
+            return parser.parsePortDoubleKey(kPort, row.name, out.d) == 0;
+        case ValueKind::Text:
             out.text.clear();
-            return parser.parsePortKey(kPort, row.key, out.text) == 0;
+            return parser.parsePortKey(kPort, row.name, out.text) == 0;
+        default:
+            return false;
     }
-    return false;
 }
 
-void storeShadow(ParameterEngine& engine, const PersistRow& row, const FileValue& value) {
+void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
     engine::ShadowValue& shadow = engine.shadow(row.id);
-    switch (row.type) {
-        case PersistType::Int32:
+    switch (row.kind) {
+        case ValueKind::Int32:
             shadow.i = value.i;
             return;
-        case PersistType::Double:
+        case ValueKind::Double:
             shadow.d = value.d;
             return;
-        case PersistType::Text:
+        case ValueKind::Text:
             shadow.text = value.text;
+            return;
+        default:
             return;
     }
 }
 
 bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
-    for (const PersistRow& row : rowsOf(engine)) {
-        if (!(row.flags & engine::kPersistLoadPhase1)) continue;
+    for (const ParamRow& row : rowsOf(engine)) {
+        if (!(row.persist & engine::kPersistLoadPhase1)) continue;
         FileValue value;
         if (!readRow(parser, row, value)) return false;
         storeShadow(engine, row, value);
@@ -115,11 +119,11 @@ bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
-    for (const PersistRow& row : rowsOf(engine)) {
-        if (!(row.flags & engine::kPersistLoadPhase2)) continue;
+    for (const ParamRow& row : rowsOf(engine)) {
+        if (!(row.persist & engine::kPersistLoadPhase2)) continue;
         FileValue value;
         if (!readRow(parser, row, value)) return false;
-        engine.callSetter(engine.row(row.id), value.setValue(), false);
+        engine.callSetter(row, value.setValue(), false);
     }
     return true;
 }
@@ -131,11 +135,11 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     if (parser.writePortSection(kPort) != 0) missing = "the port section";
     // Uninitialised on purpose: clearing the whole room per save costs more than the rest of it.
     const std::unique_ptr<char[]> textAnswer(new char[kTextAnswerSize]);
-    for (const PersistRow& row : rowsOf(engine)) {
-        if (!(row.flags & engine::kPersistSaved)) continue;
-        if (saveRow(engine, parser, row, textAnswer.get()) != 0 && (row.flags & kLoaded)) {
+    for (const ParamRow& row : rowsOf(engine)) {
+        if (!(row.persist & engine::kPersistSaved)) continue;
+        if (saveRow(engine, parser, row, textAnswer.get()) != 0 && (row.persist & kLoaded)) {
             missing += missing.empty() ? "" : ", ";
-            missing += row.key;
+            missing += row.name;
         }
     }
     if (missing.empty()) return;
@@ -155,11 +159,11 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 void applyDefaults(ParameterEngine& engine) {
-    for (const PersistRow& row : rowsOf(engine)) {
-        if (!(row.flags & engine::kPersistDefault)) continue;
-        const SetValue value{.i = row.defaultValue.i, .d = row.defaultValue.d, .text = row.defaultValue.text};
+    for (const ParamRow& row : rowsOf(engine)) {
+        if (!(row.persist & engine::kPersistDefault)) continue;
+        const SetValue value{.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = row.start.text};
         try {
-            engine.callSetter(engine.row(row.id), value, false);
+            engine.callSetter(row, value, false);
         } catch (int) {
             // A setter that throws despite the flag is a refusal too; the next default still runs.
         }

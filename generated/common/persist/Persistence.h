@@ -1,7 +1,8 @@
 #pragma once
 
-// The three walkers over an applet's persistence table (AppletProfile::persist): the port section
-// of a configuration file, its two-phase load, and the defaults applied at start.
+// The three walkers over an applet's rows in catalogue order, by their persistence flags: the port
+// section of a configuration file (one key per saved row, its SDK name), its two-phase load, and the
+// defaults applied at start (each row's start value).
 
 class Fg_ConfigFileParser;
 

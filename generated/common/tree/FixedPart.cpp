@@ -59,8 +59,8 @@ void buildFixedPart(std::span<const TreeNodeRow> rows, const TreeBuildInputs& in
     std::map<std::string, ParameterNode*> categoriesByPath;
     for (const TreeNodeRow& row : rows) {
         ParameterNode* parent = nullptr;
-        if (row.parent != nullptr) {
-            const auto found = categoriesByPath.find(row.parent);
+        if (!row.parent.empty()) {
+            const auto found = categoriesByPath.find(std::string(row.parent));
             if (found == categoriesByPath.end()) {
                 continue;  // a parent that was not built leaves its subtree out
             }
@@ -71,7 +71,7 @@ void buildFixedPart(std::span<const TreeNodeRow> rows, const TreeBuildInputs& in
             if (category != nullptr) {
                 const std::string path = parent == nullptr
                                              ? std::string(row.label)
-                                             : row.parent + std::string(kTreePathSeparator) + row.label;
+                                             : std::string(row.parent) + kTreePathSeparator + row.label;
                 categoriesByPath.emplace(path, category);
             }
             continue;

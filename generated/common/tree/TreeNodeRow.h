@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "generated/common/EnumEntry.h"
 #include "paraminfo/ParameterNode.h"
@@ -16,8 +17,7 @@ inline constexpr const char* kTreePathSeparator = " / ";
 // and id. Every parameter node is exported.
 struct TreeNodeRow {
     ParameterKind kind;
-    const char* parent =
-        nullptr;  // labels of the parent categories, joined by kTreePathSeparator; null: root
+    std::string_view parent{};  // labels of the parent categories, joined by kTreePathSeparator; empty: root
     const char* label = nullptr;
     const char* sdkName = nullptr;
     // Kinds 1 and 7: 32-bit words that readers of kind 1 take as unsigned.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "generated/common/EnumTables.h"
+#include "generated/common/Handlers.h"
+#include "generated/common/ParamRow.h"
+#include "generated/common/RegisterKeys.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace korv::engine {
+
+// The image selector: one image of each sequence of `FG_IMG_SELECT_PERIOD` images is grabbed.
+// The registers its handlers use by key, beside the rows' own `reg` fields.
+inline constexpr Reg kImageSelectorRegisters[] = {
+    Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
+    Reg::ImageSelectorFGIMGSELECTPHASENumber,
+};
+
+inline constexpr ParamRow imageSelectorBlock[] = {
+    {.id = sdk::FG_IMG_SELECT_PERIOD,
+     .name = "FG_IMG_SELECT_PERIOD",
+     .help = "Select the length of an image sequence. Only a single image of the sequence is grabbed.",
+     .start = {.i = 1},
+     .check = {.kind = CheckKind::UnsignedRange, .min = 1, .max = 256},
+     .reg = Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
+     .apply = applyImgSelectPeriod,
+     .persist = kPersistAll,
+     .tree = {.label = "Image select period",
+              .kind = ParameterKind::Integer,
+              .unit = "image",
+              .intMin = 1,
+              .intMax = 256,
+              .intStep = 1}},
+    {.id = sdk::FG_IMG_SELECT,
+     .name = "FG_IMG_SELECT",
+     .help = "Defines which image in a sequence is grabbed.",
+     .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
+     .reg = Reg::ImageSelectorFGIMGSELECTPHASENumber,
+     .apply = applyImgSelect,
+     .persist = kPersistAll,
+     .tree = {.label = "Image select",
+              .kind = ParameterKind::Integer,
+              .unit = "image",
+              .intMax = 255,
+              .intStep = 1}},
+};
+
+}  // namespace korv::engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "generated/common/EnumTables.h"
+#include "generated/common/Handlers.h"
+#include "generated/common/ParamRow.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace korv::engine {
+
+// Counts and ports that the runtime library answers; they have no help text and no tree node.
+inline constexpr ParamRow runtimeBlock[] = {
+    {.id = sdk::FG_TRANSFER_LEN,
+     .name = "FG_TRANSFER_LEN",
+     .access = Access::ReadOnly,
+     .getSource = GetSource::Runtime},
+    {.id = sdk::FG_NR_OF_PROCESSES,
+     .name = "FG_NR_OF_PROCESSES",
+     .access = Access::ReadOnly,
+     .getSource = GetSource::Constant,
+     .constant = 1},
+    {.id = sdk::FG_NR_OF_DMAS,
+     .name = "FG_NR_OF_DMAS",
+     .access = Access::ReadOnly,
+     .getSource = GetSource::Runtime},
+    {.id = sdk::FG_NR_OF_CAMS,
+     .name = "FG_NR_OF_CAMS",
+     .access = Access::ReadOnly,
+     .getSource = GetSource::Runtime},
+    {.id = sdk::FG_DMA_PORT,
+     .name = "FG_DMA_PORT",
+     .access = Access::ReadOnly,
+     .getSource = GetSource::Runtime},
+    {.id = sdk::FG_CAM_PORT,
+     .name = "FG_CAM_PORT",
+     .access = Access::ReadOnly,
+     .getSource = GetSource::Runtime},
+    {.id = sdk::FG_APC_STOP_TIMEOUT,
+     .name = "FG_APC_STOP_TIMEOUT",
+     .access = Access::ReadOnly,
+     .getSource = GetSource::Runtime},
+};
+
+}  // namespace korv::engine

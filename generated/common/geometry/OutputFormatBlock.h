@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "generated/common/EnumTables.h"
+#include "generated/common/ParamRow.h"
+#include "generated/common/SdkParameterIds.h"
+#include "generated/common/geometry/GeometryHandlers.h"
+#include "generated/common/geometry/OutputFormatHandlers.h"
+
+namespace korv::engine {
+
+// Output format, bit alignment, processing depth and custom shift; the formats and the depth are
+// the applet's.
+constexpr std::array<ParamRow, 4> outputFormatBlock(const EnumTable& formats, int32_t pixelDepth) {
+    return {{
+        {.id = sdk::FG_FORMAT,
+         .name = "FG_FORMAT",
+         .help = "Pixel format of the output image.",
+         .start = {.i = 2},
+         .check = {.kind = CheckKind::Table, .table = &formats},
+         .set = geometry::setFormat,
+         .persist = kPersistAll,
+         .tree = {.label = "Output Format", .kind = ParameterKind::Enumeration, .access = 3}},
+        {.id = sdk::FG_BITALIGNMENT,
+         .name = "FG_BITALIGNMENT",
+         .help = "Defines if the output data are right aligned or left aligned.",
+         .start = {.i = 1},
+         .check = {.kind = CheckKind::Table, .table = &bitAlignmentTable},
+         .set = geometry::setBitAlignment,
+         .persist = kPersistAll,
+         .tree = {.label = "Alignment", .kind = ParameterKind::Enumeration}},
+        {.id = sdk::FG_PIXELDEPTH,
+         .name = "FG_PIXELDEPTH",
+         .help = "Internal processing bit depth of the applet.",
+         .access = Access::ReadOnly,
+         .getSource = GetSource::Constant,
+         .constant = pixelDepth,
+         .tree = {.label = "Pixel Depth",
+                  .kind = ParameterKind::Integer,
+                  .unit = "bit",
+                  .intMax = 128,
+                  .intStep = 1}},
+        {.id = sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
+         .name = "FG_CUSTOM_BIT_SHIFT_RIGHT",
+         .help = "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.",
+         .set = geometry::setCustomBitShiftRight,
+         .persist = kPersistAll,
+         .tree = {.label = "Bit Shift Right",
+                  .kind = ParameterKind::Integer,
+                  .mode = 2,
+                  .unit = "bit",
+                  .intMax = 15,
+                  .intStep = 1}},
+    }};
+}
+
+}  // namespace korv::engine

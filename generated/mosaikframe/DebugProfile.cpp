@@ -1,7 +1,0 @@
-#include "generated/mosaikframe/DebugProfile.h"
-
-namespace korv::mosaikframe {
-
-const engine::DebugProfile debugProfile = engine::kProcessZeroDebugProfile;
-
-}  // namespace korv::mosaikframe
