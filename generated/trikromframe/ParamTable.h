@@ -7,6 +7,7 @@
 #include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/RowAssembly.h"
 #include "generated/common/RuntimeBlock.h"
+#include "generated/common/WhiteBalanceBlock.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/debug/DebugBlock.h"
@@ -15,6 +16,7 @@
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
 #include "generated/common/lut/LutHandlers.h"
+#include "generated/common/lut/LutSwitchBlock.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
@@ -35,58 +37,6 @@ inline constexpr ParamRow pixelFormatRows[] = {
      .set = geometry::setPixelFormat,
      .persist = kPersistAll,
      .tree = {.label = "Pixel Format", .kind = ParameterKind::Enumeration}},
-};
-
-inline constexpr ParamRow lutSwitchRows[] = {
-    {.id = sdk::FG_LUT_ENABLE,
-     .name = "FG_LUT_ENABLE",
-     .help = "Switch the LUT and processing functionality on or off.",
-     .check = {.kind = CheckKind::Table, .table = &onOffTable},
-     .set = lut::setLutEnable,
-     .persist = kPersistAll,
-     .tree = {.label = "Enabled", .kind = ParameterKind::Enumeration}},
-};
-
-inline constexpr ParamRow whiteBalanceRows[] = {
-    {.id = sdk::FG_SCALINGFACTOR_RED,
-     .name = "FG_SCALINGFACTOR_RED",
-     .help = "Red gain of the Rgb white balancing.",
-     .kind = ValueKind::Double,
-     .start = {.d = 1.0},
-     .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
-     .reg = Reg::WhiteBalanceWhiteRedCoefficient,
-     .regType = kTypeDouble,
-     .persist = kPersistAll,
-     .tree = {.label = "Red Gain",
-              .kind = ParameterKind::Float,
-              .floatMax = 3.9990234375,
-              .floatStep = 0.0009765625}},
-    {.id = sdk::FG_SCALINGFACTOR_BLUE,
-     .name = "FG_SCALINGFACTOR_BLUE",
-     .help = "Blue gain of the Rgb white balancing.",
-     .kind = ValueKind::Double,
-     .start = {.d = 1.0},
-     .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
-     .reg = Reg::WhiteBalanceWhiteBlueCoefficient,
-     .regType = kTypeDouble,
-     .persist = kPersistAll,
-     .tree = {.label = "Blue Gain",
-              .kind = ParameterKind::Float,
-              .floatMax = 3.9990234375,
-              .floatStep = 0.0009765625}},
-    {.id = sdk::FG_SCALINGFACTOR_GREEN,
-     .name = "FG_SCALINGFACTOR_GREEN",
-     .help = "Green gain of the Rgb white balancing.",
-     .kind = ValueKind::Double,
-     .start = {.d = 1.0},
-     .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
-     .reg = Reg::WhiteBalanceWhiteGreenCoefficient,
-     .regType = kTypeDouble,
-     .persist = kPersistAll,
-     .tree = {.label = "Green Gain",
-              .kind = ParameterKind::Float,
-              .floatMax = 3.9990234375,
-              .floatStep = 0.0009765625}},
 };
 
 inline constexpr ParamRow answeredRows[] = {
@@ -115,8 +65,8 @@ inline constexpr auto paramRows = engine::joinRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, params::pixelFormatRows,
     engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
     engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-    params::cameraSimulatorRows, engine::imageSelectorBlock, params::lutSwitchRows,
-    engine::colourLutBlock(lutProfile), engine::processingBlock, params::whiteBalanceRows,
+    params::cameraSimulatorRows, engine::imageSelectorBlock, engine::lutSwitchBlock,
+    engine::colourLutBlock(lutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
     engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz), params::answeredRows);
 
 static_assert(engine::rowsWellFormed(paramRows));
