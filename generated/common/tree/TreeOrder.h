@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,29 @@ struct TreeItem {
     int32_t id = 0;
     bool root = false;
 };
+
+template <typename Part>
+struct TreeItemCount;
+template <std::size_t N>
+struct TreeItemCount<TreeItem[N]> {
+    static constexpr std::size_t value = N;
+};
+template <std::size_t N>
+struct TreeItemCount<std::array<TreeItem, N>> {
+    static constexpr std::size_t value = N;
+};
+
+// An applet's order list: its own items and the shared tree-order blocks one after the other; each
+// part is a C array or a std::array of items.
+template <typename... Parts>
+constexpr auto joinTreeItems(const Parts&... parts) {
+    std::array<TreeItem, (TreeItemCount<Parts>::value + ...)> items{};
+    std::size_t next = 0;
+    ((std::ranges::copy(parts, items.begin() + static_cast<std::ptrdiff_t>(next)),
+      next += TreeItemCount<Parts>::value),
+     ...);
+    return items;
+}
 
 constexpr std::size_t treeNodeCount(std::span<const TreeItem> items) {
     std::size_t count = 0;
