@@ -5,6 +5,8 @@ set(KORV_APPLETS
   mosaikframe
   trikromframe
   monokromframe
+  trikromscan
+  monokromscan
 )
 
 # The listed applets that are built, in list order.

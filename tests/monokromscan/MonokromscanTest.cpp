@@ -17,6 +17,10 @@
 
 namespace {
 
+const korv::testing::TestedApplet& applet() {
+    return korv::testing::testedAppletNamed("monokromscan");
+}
+
 using namespace korv::sdk;
 using namespace korv::endtoend;
 using korv::engine::IndexedValue;
@@ -45,9 +49,9 @@ protected:
 };
 
 TEST_F(Monokromscan, CatalogueOrderAndTheColourIdsItRefuses) {
-    Instance fg;
+    Instance fg(0, applet());
     ASSERT_NE(fg.fg, nullptr);
-    EXPECT_EQ(Fg_getNrOfParameter(&fg.fg), 159);
+    EXPECT_EQ(fg.api.getNrOfParameter(&fg.fg), 159);
     struct Entry {
         int index;
         const char* name;
@@ -61,18 +65,18 @@ TEST_F(Monokromscan, CatalogueOrderAndTheColourIdsItRefuses) {
         {.index = 158, .name = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", .id = 200443},
     };
     for (const Entry& e : entries) {
-        const char* name = Fg_getParameterName(&fg.fg, e.index);
+        const char* name = fg.api.getParameterName(&fg.fg, e.index);
         ASSERT_NE(name, nullptr) << e.index;
         EXPECT_STREQ(name, e.name);
-        EXPECT_EQ(Fg_getParameterId(&fg.fg, e.index), e.id) << e.name;
+        EXPECT_EQ(fg.api.getParameterId(&fg.fg, e.index), e.id) << e.name;
     }
-    EXPECT_EQ(Fg_getParameterName(&fg.fg, 159), nullptr);
+    EXPECT_EQ(fg.api.getParameterName(&fg.fg, 159), nullptr);
 
     // The colour parameters of the other line-scan applet are unknown here, in both directions.
     for (int32_t id : {FG_SCALINGFACTOR_RED, FG_LUT_ENABLE, FG_LUT_VALUE_RED}) {
         int32_t value = 1;
-        EXPECT_EQ(Fg_setParameterWithType(&fg.fg, id, &value, 0, kTypeInt), kErrNotExisting) << id;
-        EXPECT_EQ(Fg_getParameterWithType(&fg.fg, id, &value, 0, kTypeInt), kErrNotExisting) << id;
+        EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, id, &value, 0, kTypeInt), kErrNotExisting) << id;
+        EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, id, &value, 0, kTypeInt), kErrNotExisting) << id;
     }
     EXPECT_EQ(fg.getInt(FG_LUT_IN_BITS), 16);
     EXPECT_EQ(fg.getInt(FG_PIXELFORMAT), 257);
@@ -80,7 +84,7 @@ TEST_F(Monokromscan, CatalogueOrderAndTheColourIdsItRefuses) {
 }
 
 TEST_F(Monokromscan, GrayGeometryStepsAndLimits) {
-    Instance fg;
+    Instance fg(0, applet());
     ASSERT_NE(fg.fg, nullptr);
     struct Case {
         int32_t id;
@@ -106,18 +110,19 @@ TEST_F(Monokromscan, GrayGeometryStepsAndLimits) {
 }
 
 TEST_F(Monokromscan, OneGrayTableOf65536Entries) {
-    Instance fg;
+    Instance fg(0, applet());
     ASSERT_NE(fg.fg, nullptr);
     // The default curve is the identity over the whole 16-bit range.
     IndexedValue entry{.value = 0, .index = 0xffff};
-    ASSERT_EQ(Fg_getParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), 0);
+    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), 0);
     EXPECT_EQ(entry.value, 0xffffu);
     entry = {.value = 7, .index = 0xffff};
-    EXPECT_EQ(Fg_setParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), 0);
+    EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), 0);
     entry = {.value = 7, .index = 0x10000};
-    EXPECT_EQ(Fg_setParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue),
+    EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue),
               korv::engine::kErrOutOfRange);
-    EXPECT_EQ(Fg_getParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), kErrNotExisting);
+    EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue),
+              kErrNotExisting);
 }
 
 TEST_F(Monokromscan, FreshInstanceWritesTheFixtureAndASecondInstanceWritesItAgain) {
@@ -125,19 +130,19 @@ TEST_F(Monokromscan, FreshInstanceWritesTheFixtureAndASecondInstanceWritesItAgai
     const std::string first = "monokromscan-fresh.tcf";  // kept on a difference
     const std::string second = file("monokromscan-reloaded.tcf");
     {
-        Instance fg;
+        Instance fg(0, applet());
         ASSERT_EQ(fg.save(first), 0);
     }
     EXPECT_EQ(readText(first), golden) << "a deliberate change: copy " << first << " over the fixture";
     if (readText(first) == golden) created.push_back(first);
-    Instance other(1);  // without defaults: every value comes from the file
+    Instance other(1, applet());  // without defaults: every value comes from the file
     ASSERT_EQ(other.load(first), 0);
     ASSERT_EQ(other.save(second), 0);
     EXPECT_EQ(readText(second), readText(first));
 }
 
 TEST_F(Monokromscan, ATrikromscanFileIsRefusedByItsType) {
-    Instance fg;
+    Instance fg(0, applet());
     ASSERT_NE(fg.fg, nullptr);
     const std::string colour = file("monokromscan-colour.tcf");
     writeText(colour, sourceFile("tests/trikromscan/data/trikromscan-fresh.tcf"));
@@ -156,10 +161,12 @@ TEST_F(Monokromscan, InfoAnswersOfTheGrayLineScanApplet) {
         {.code = 0x1260, .index = 0, .result = 9},
         {.code = 0x1260, .index = 1, .result = -2070},
     };
-    for (const Query& q : queries) EXPECT_EQ(Info(q.code, q.index, 0, nullptr, nullptr), q.result) << q.code;
+    for (const Query& q : queries)
+        EXPECT_EQ(korv::testing::exportsOf(applet()).info(q.code, q.index, 0, nullptr, nullptr), q.result)
+            << q.code;
 
     const char* text = nullptr;
-    EXPECT_EQ(Info(0x1050, 0, 0, nullptr, &text), 0);
+    EXPECT_EQ(korv::testing::exportsOf(applet()).info(0x1050, 0, 0, nullptr, &text), 0);
     EXPECT_STREQ(text, "monokromscan");
     struct Symbol {
         const char* name;
@@ -172,7 +179,9 @@ TEST_F(Monokromscan, InfoAnswersOfTheGrayLineScanApplet) {
         {.name = "FG_SIGNAL_CAM0_LINE_END", .value = 2101},
     };
     for (const Symbol& s : symbols) {
-        EXPECT_EQ(Info(0x1100, 0, 0, const_cast<char*>(s.name), nullptr), s.value) << s.name;
+        EXPECT_EQ(korv::testing::exportsOf(applet()).info(0x1100, 0, 0, const_cast<char*>(s.name), nullptr),
+                  s.value)
+            << s.name;
     }
 }
 

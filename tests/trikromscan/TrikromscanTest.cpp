@@ -18,6 +18,10 @@
 
 namespace {
 
+const korv::testing::TestedApplet& applet() {
+    return korv::testing::testedAppletNamed("trikromscan");
+}
+
 using namespace korv::sdk;
 using namespace korv::endtoend;
 using korv::engine::kErrConfigRejected;
@@ -46,9 +50,9 @@ protected:
 };
 
 TEST_F(Trikromscan, CatalogueAndEventsOfTheLineScanDesign) {
-    Instance fg;
+    Instance fg(0, applet());
     ASSERT_NE(fg.fg, nullptr);
-    EXPECT_EQ(Fg_getNrOfParameter(&fg.fg), 165);
+    EXPECT_EQ(fg.api.getNrOfParameter(&fg.fg), 165);
     struct Entry {
         int index;
         const char* name;
@@ -61,37 +65,37 @@ TEST_F(Trikromscan, CatalogueAndEventsOfTheLineScanDesign) {
         {.index = 164, .name = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", .id = 200443},
     };
     for (const Entry& e : entries) {
-        const char* name = Fg_getParameterName(&fg.fg, e.index);
+        const char* name = fg.api.getParameterName(&fg.fg, e.index);
         ASSERT_NE(name, nullptr) << e.index;
         EXPECT_STREQ(name, e.name);
-        EXPECT_EQ(Fg_getParameterId(&fg.fg, e.index), e.id) << e.name;
+        EXPECT_EQ(fg.api.getParameterId(&fg.fg, e.index), e.id) << e.name;
     }
-    EXPECT_EQ(Fg_getParameterName(&fg.fg, 165), nullptr);
+    EXPECT_EQ(fg.api.getParameterName(&fg.fg, 165), nullptr);
 
     // The events of the table are found in the design, under their SDK names.
     for (const char* event : {"FG_OVERFLOW_CAM0", "FG_TRIGGER_INPUT0_RISING", "FG_CUSTOM_SIGNAL_EVENT_1"}) {
-        const uint64_t mask = Fg_getEventMask(&fg.fg, event);
+        const uint64_t mask = fg.api.getEventMask(&fg.fg, event);
         ASSERT_NE(mask, 0u) << event;
-        EXPECT_STREQ(Fg_getEventName(&fg.fg, mask), event);
+        EXPECT_STREQ(fg.api.getEventName(&fg.fg, mask), event);
     }
 
     // The description names the line-scan nodes, the signed legacy output among them.
     uint64_t size = 0;
-    ASSERT_EQ(Fg_getParameterInfoXML(&fg.fg, 0, nullptr, &size), 0);
+    ASSERT_EQ(fg.api.getParameterInfoXML(&fg.fg, 0, nullptr, &size), 0);
     std::string xml(size, '\0');
-    ASSERT_EQ(Fg_getParameterInfoXML(&fg.fg, 0, xml.data(), &size), 0);
+    ASSERT_EQ(fg.api.getParameterInfoXML(&fg.fg, 0, xml.data(), &size), 0);
     for (const char* name : {"FG_LINEPERIODE", "FG_DIGIO_OUTPUT", "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY"}) {
         EXPECT_NE(xml.find(name), std::string::npos) << name;
     }
 
     // An id of the area trigger means nothing here, in either direction.
     int32_t value = 1;
-    EXPECT_EQ(Fg_setParameterWithType(&fg.fg, kAreaTriggerMode, &value, 0, kTypeInt), kErrNotExisting);
-    EXPECT_EQ(Fg_getParameterWithType(&fg.fg, kAreaTriggerMode, &value, 0, kTypeInt), kErrNotExisting);
+    EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, kAreaTriggerMode, &value, 0, kTypeInt), kErrNotExisting);
+    EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, kAreaTriggerMode, &value, 0, kTypeInt), kErrNotExisting);
 }
 
 TEST_F(Trikromscan, HeightReachesTheDesignThroughTheImageTrigger) {
-    Instance fg;
+    Instance fg(0, applet());
     ASSERT_NE(fg.fg, nullptr);
     EXPECT_FALSE(fg.wrote("Device1_Process0_Buffer_0_YOffset")) << "the design has no such register";
     ASSERT_EQ(fg.setInt(FG_HEIGHT, 0x7fffff), 0);
@@ -107,12 +111,12 @@ TEST_F(Trikromscan, FreshInstanceWritesTheFixtureAndASecondInstanceWritesItAgain
     const std::string first = "trikromscan-fresh.tcf";  // kept on a difference
     const std::string second = file("trikromscan-reloaded.tcf");
     {
-        Instance fg;
+        Instance fg(0, applet());
         ASSERT_EQ(fg.save(first), 0);
     }
     EXPECT_EQ(readText(first), golden) << "a deliberate change: copy " << first << " over the fixture";
     if (readText(first) == golden) created.push_back(first);
-    Instance other(1);  // without defaults: every value comes from the file
+    Instance other(1, applet());  // without defaults: every value comes from the file
     ASSERT_EQ(other.load(first), 0);
     ASSERT_EQ(other.save(second), 0);
     EXPECT_EQ(readText(second), readText(first));
@@ -133,7 +137,7 @@ TEST_F(Trikromscan, SaveReportsAKeyItCouldNotRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         korvSimResetAll();
-        Instance fg;
+        Instance fg(0, applet());
         ASSERT_NE(fg.fg, nullptr);
         const int32_t id = fg.writtenRegisterId(c.failingRegister);
         ASSERT_NE(id, 0) << "the default wrote it";
@@ -145,7 +149,7 @@ TEST_F(Trikromscan, SaveReportsAKeyItCouldNotRead) {
 }
 
 TEST_F(Trikromscan, FilesOfOtherAppletsAreRefusedByTheirType) {
-    Instance fg;
+    Instance fg(0, applet());
     ASSERT_NE(fg.fg, nullptr);
     const std::string own = file("trikromscan-typ.tcf");
     ASSERT_EQ(fg.save(own), 0);
@@ -172,10 +176,12 @@ TEST_F(Trikromscan, InfoAnswersOfTheLineScanApplet) {
         {.code = 0x880, .index = 0, .result = 1877},   {.code = 0x1260, .index = 0, .result = 10},
         {.code = 0x1260, .index = 1, .result = -2070}, {.code = 0x1300, .index = 0, .result = -2130},
     };
-    for (const Query& q : queries) EXPECT_EQ(Info(q.code, q.index, 0, nullptr, nullptr), q.result) << q.code;
+    for (const Query& q : queries)
+        EXPECT_EQ(korv::testing::exportsOf(applet()).info(q.code, q.index, 0, nullptr, nullptr), q.result)
+            << q.code;
 
     const char* text = nullptr;
-    EXPECT_EQ(Info(0x1020, 0, 0, nullptr, &text), 0);
+    EXPECT_EQ(korv::testing::exportsOf(applet()).info(0x1020, 0, 0, nullptr, &text), 0);
     EXPECT_STREQ(
         text, "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cxp,lag=1");
     struct Symbol {
@@ -189,7 +195,9 @@ TEST_F(Trikromscan, InfoAnswersOfTheLineScanApplet) {
         {.name = "ATM_EXTERNAL", .value = -2070},
     };
     for (const Symbol& s : symbols) {
-        EXPECT_EQ(Info(0x1100, 0, 0, const_cast<char*>(s.name), nullptr), s.value) << s.name;
+        EXPECT_EQ(korv::testing::exportsOf(applet()).info(0x1100, 0, 0, const_cast<char*>(s.name), nullptr),
+                  s.value)
+            << s.name;
     }
     // Nineteen groups of 128 entries, of which 95 names are distinct.
     EXPECT_EQ(korv::engine::SymbolTable::fromEnumTables(korv::trikromscan::enumTables).size(), 95u);
