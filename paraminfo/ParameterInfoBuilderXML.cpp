@@ -198,6 +198,7 @@ ParameterInfoBuilderXML::ParameterInfoBuilderXML(const ParameterTree& parameterT
 
 std::string ParameterInfoBuilderXML::sanitizeName(const std::string& name) {
     std::string result;
+    result.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
         if (isLetter(c) || (i > 0 && (isDigit(c) || c == '_'))) result.push_back(static_cast<char>(c));
@@ -213,8 +214,14 @@ std::string ParameterInfoBuilderXML::escapeXml(const char* text) {
 
 void ParameterInfoBuilderXML::appendEscaped(std::string& out, const char* text) {
     if (text == nullptr) return;
+    const char* plain = text;  // start of the run of bytes copied as they are
     for (const char* p = text; *p != '\0'; ++p) {
         const auto c = static_cast<unsigned char>(*p);
+        const bool copied =
+            c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '\'' && c != '<' && c != '>';
+        if (copied) continue;
+        out.append(plain, p);
+        plain = p + 1;
         switch (c) {
             case '"':
                 out += "&quot;";
@@ -235,12 +242,13 @@ void ParameterInfoBuilderXML::appendEscaped(std::string& out, const char* text) 
                 if (c >= 0x80) {
                     out.push_back(static_cast<char>(0xC0 | (c >> 6)));
                     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-                } else if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+                } else if (c == '\t' || c == '\n' || c == '\r') {
                     out.push_back(static_cast<char>(c));
                 }
                 break;
         }
     }
+    out.append(plain);
 }
 
 std::string ParameterInfoBuilderXML::buildXml() {
