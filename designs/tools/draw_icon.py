@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws a 32x32 applet icon in a dark frame: a Bayer mosaic tile (mosaic, the default), three colour
-bands (rgb) or a gray ramp of 16 steps (gray, with an alpha channel). Usage: draw_icon.py
-[mosaic|rgb|gray] OUT.png"""
+bands (rgb), the three bands as one scanned line (rgb-line) or a gray ramp of 16 steps (gray, with an
+alpha channel). Usage: draw_icon.py [mosaic|rgb|rgb-line|gray] OUT.png"""
 import struct
 import sys
 import zlib
@@ -38,8 +38,14 @@ def gray_pixel(x, y):
     return (level, level, level, OPAQUE)
 
 
+def rgb_line_pixel(x, y):
+    if SIZE // 2 - 4 <= y < SIZE // 2 + 4:
+        return rgb_pixel(x, y)
+    return FRAME
+
+
 # Style: pixel function and PNG colour type (2 RGB, 6 RGBA).
-STYLES = {"mosaic": (mosaic_pixel, 2), "rgb": (rgb_pixel, 2), "gray": (gray_pixel, 6)}
+STYLES = {"mosaic": (mosaic_pixel, 2), "rgb": (rgb_pixel, 2), "rgb-line": (rgb_line_pixel, 2), "gray": (gray_pixel, 6)}
 
 
 def chunk(kind, data):

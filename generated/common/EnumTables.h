@@ -237,4 +237,14 @@ inline constexpr EnumEntry grayFormatEntries[] = {
 };
 inline constexpr EnumTable grayFormatTable{.name = "formatEntries", .rows = grayFormatEntries};
 
+// The RGB pixel formats of the colour applets other than mosaikframe.
+inline constexpr EnumEntry rgbPixelFormatEntries[] = {
+    {.displayText = "RGB8", .value = 1025, .symbolicName = "RGB8"},
+    {.displayText = "RGB10", .value = 1026, .symbolicName = "RGB10"},
+    {.displayText = "RGB12", .value = 1027, .symbolicName = "RGB12"},
+    {.displayText = "RGB14", .value = 1028, .symbolicName = "RGB14"},
+    {.displayText = "RGB16", .value = 1029, .symbolicName = "RGB16"},
+};
+inline constexpr EnumTable rgbPixelFormatTable{.name = "pixelFormatEntries", .rows = rgbPixelFormatEntries};
+
 }  // namespace korv::engine

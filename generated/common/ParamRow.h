@@ -95,6 +95,10 @@ struct TreeAttributes {
     uint32_t intMin = 0;
     uint32_t intMax = 0;
     int32_t intStep = 0;
+    // Kinds 11 (taken as signed 32-bit) and 12.
+    int64_t signedMin = 0;
+    int64_t signedMax = 0;
+    int64_t signedStep = 0;
     // Kind 9.
     uint64_t u64Min = 0;
     uint64_t u64Max = 0;

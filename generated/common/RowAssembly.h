@@ -38,15 +38,16 @@ constexpr std::array<ParamRow, N> patchRow(const ParamRow (&rows)[N], int32_t id
 }
 
 // Ids and names unique, the rows that are answered but not catalogued last, and persistence only
-// on rows whose values a configuration file can hold.
+// on rows whose values a configuration file can hold (a 64-bit value is written, never read back).
 constexpr bool rowsWellFormed(std::span<const ParamRow> rows) {
     bool catalogued = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].catalogued) catalogued = false;
         if (rows[i].catalogued && !catalogued) return false;
         const ValueKind kind = rows[i].kind;
+        const bool savedOnly = rows[i].persist == kPersistSaved;
         if (rows[i].persist != 0 && kind != ValueKind::Int32 && kind != ValueKind::Double &&
-            kind != ValueKind::Text)
+            kind != ValueKind::Text && !(savedOnly && kind == ValueKind::UInt64))
             return false;
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             if (rows[i].id == rows[j].id) return false;

@@ -7,7 +7,7 @@ namespace korv::engine {
 
 inline constexpr int32_t kTypeInt32Alt = 1;  // 32-bit integer (a few registers use this code)
 inline constexpr int32_t kTypeInt32 = 2;
-inline constexpr int32_t kTypeUInt32 = 3;
+inline constexpr int32_t kTypeInt64 = 3;  // signed 64-bit integer
 inline constexpr int32_t kTypeUInt64 = 4;
 inline constexpr int32_t kTypeDouble = 5;
 inline constexpr int32_t kTypeText = 6;

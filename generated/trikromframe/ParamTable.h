@@ -5,6 +5,7 @@
 #include "generated/common/AppletInfoBlock.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/RgbColourBlocks.h"
 #include "generated/common/RowAssembly.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/WhiteBalanceBlock.h"
@@ -28,17 +29,6 @@ namespace korv::trikromframe::params {
 
 using namespace korv::engine;
 
-inline constexpr ParamRow pixelFormatRows[] = {
-    {.id = sdk::FG_PIXELFORMAT,
-     .name = "FG_PIXELFORMAT",
-     .help = "Camera pixel format according to Pixel Format Naming Convention (PFNC).",
-     .start = {.i = 1025},
-     .check = {.kind = CheckKind::Table, .table = &pixelFormatTable},
-     .set = geometry::setPixelFormat,
-     .persist = kPersistAll,
-     .tree = {.label = "Pixel Format", .kind = ParameterKind::Enumeration}},
-};
-
 inline constexpr ParamRow answeredRows[] = {
     {.id = sdk::FG_PARAM_DESCR,
      .name = "FG_PARAM_DESCR",
@@ -47,25 +37,16 @@ inline constexpr ParamRow answeredRows[] = {
      .catalogued = false},
 };
 
-// The simulator's active and passive parts count from 1 here.
-constexpr void partsFromOne(ParamRow& row) {
-    row.tree.intMin = 1;
-}
-
-inline constexpr auto cameraSimulatorRows =
-    patchRow(patchRow(cameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_ACTIVE, partsFromOne),
-             sdk::FG_CAMERASIMULATOR_PASSIVE, partsFromOne);
-
 }  // namespace korv::trikromframe::params
 
 namespace korv::trikromframe {
 
 // Catalogue order, then the one answered but not catalogued.
 inline constexpr auto paramRows = engine::joinRows(
-    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, params::pixelFormatRows,
+    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
     engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
     engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-    params::cameraSimulatorRows, engine::imageSelectorBlock, engine::lutSwitchBlock,
+    engine::rgbCameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
     engine::colourLutBlock(lutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
     engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz), params::answeredRows);
 

@@ -308,3 +308,45 @@ TEST(FixedPart, FollowsParentPathsAndClipsEntryTextsAt255) {
     EXPECT_EQ(std::strlen(choice->data.enumeration.entryNames[1]), 255u);
     EXPECT_STREQ(choice->data.enumeration.entrySymbols[0], "SHORT");
 }
+
+// A signed 32-bit and a signed 64-bit row keep their kinds and negative limits; before these kinds
+// were carried such rows were silently left out of the tree.
+TEST(FixedPart, BuildsSignedAndWideIntegerNodes) {
+    const TreeNodeRow rows[] = {
+        {.kind = ParameterKind::Category, .label = "IO"},
+        {.kind = ParameterKind::SignedInteger,
+         .parent = "IO",
+         .label = "Legacy",
+         .sdkName = "FG_LEGACY",
+         .signedMin = -1,
+         .signedMax = 3,
+         .signedStep = 1,
+         .access = 7,
+         .mode = 1,
+         .id = 21},
+        {.kind = ParameterKind::Integer64,
+         .parent = "IO",
+         .label = "Difference",
+         .sdkName = "FG_DIFFERENCE",
+         .signedMin = -4294967296LL,
+         .signedMax = 4294967295LL,
+         .signedStep = 1,
+         .access = 1,
+         .mode = 1,
+         .id = 22},
+    };
+    Fixture f;
+    buildParameterTree(TreeProfile{.fixedPart = rows}, f.inputs(nullptr));
+    ASSERT_EQ(f.nodes.count(21), 1u);
+    ASSERT_EQ(f.nodes.count(22), 1u);
+    const ParameterNode* legacy = f.nodes.at(21);
+    EXPECT_EQ(legacy->kind, ParameterKind::SignedInteger);
+    EXPECT_EQ(legacy->data.integer.min, -1);
+    EXPECT_EQ(legacy->data.integer.max, 3);
+    const ParameterNode* difference = f.nodes.at(22);
+    EXPECT_EQ(difference->kind, ParameterKind::Integer64);
+    EXPECT_EQ(difference->data.integer64.min, -4294967296LL);
+    EXPECT_EQ(difference->data.integer64.max, 4294967295LL);
+    EXPECT_EQ(difference->data.integer64.inc, 1);
+    EXPECT_EQ(findChild(findRoot(f.tree, "IO"), "Difference"), difference);
+}

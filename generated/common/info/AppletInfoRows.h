@@ -20,6 +20,7 @@ struct AppletInfoValues {
     std::int32_t boardCode;      // 0x880
     std::int32_t answer350;      // 0x350
     std::int32_t queueDepth;     // 0x1260
+    std::int32_t answerB00 = 1;  // 0xb00: 0 in the line-scan applets
 };
 
 inline constexpr std::size_t kInfoRowCount = 35;
@@ -48,7 +49,7 @@ constexpr std::array<InfoRow, kInfoRowCount> appletInfoRows(const AppletInfoValu
         {.query = 0x890, .result = 0},
         {.query = 0x900, .answer = ZeroWord},
         {.query = 0xa00, .result = 0},
-        {.query = 0xb00, .result = 1},
+        {.query = 0xb00, .result = v.answerB00},
         {.query = 0xc00, .result = 0},
         {.query = 0xd00, .result = 0},
         {.query = 0x1000, .answer = Text, .text = v.description},

@@ -67,6 +67,12 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Para
                 textAnswer[kTextAnswerSize - 1] = '\0';
                 return parser.writeConfigFile(row.name, textAnswer);
             }
+            case ValueKind::UInt64: {
+                // Written for the reader only, as the signed 64-bit number the getter answers.
+                int64_t value = 0;
+                engine.callGetter(row, &value);
+                return parser.writeConfigFileUInt64Key(row.name, value);
+            }
             default:
                 break;
         }

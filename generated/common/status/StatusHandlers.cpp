@@ -120,8 +120,7 @@ engine::ValueArray checkedPortSlice(ParameterEngine& engine, const void* out, bo
     if (slice.count == 0) return slice;
     const bool typeFits = real ? slice.elementType == static_cast<uint32_t>(engine::kTypeDouble)
                                : slice.elementType == static_cast<uint32_t>(engine::kTypeInt32Alt) ||
-                                     slice.elementType == static_cast<uint32_t>(engine::kTypeInt32) ||
-                                     slice.elementType == static_cast<uint32_t>(engine::kTypeUInt32);
+                                     slice.elementType == static_cast<uint32_t>(engine::kTypeInt32);
     if (!typeFits || !slice.data) throw kErrNotExisting;
     return slice;
 }

@@ -35,6 +35,15 @@ ParameterNode* addParameter(ParameterTree& tree, ParameterNode* parent, const Tr
             return tree.addFloatArray(parent, row.label, row.sdkName, row.elementCount, row.floatMin,
                                       row.floatMax, 0.0, row.access, row.mode, kExported, row.unit, row.id,
                                       kTreePort);
+        case ParameterKind::SignedInteger:
+            return tree.addSignedInteger(
+                parent, row.label, row.sdkName, static_cast<std::int32_t>(row.signedMin),
+                static_cast<std::int32_t>(row.signedMax), static_cast<std::int32_t>(row.signedStep),
+                row.access, row.mode, kExported, row.unit, row.id, kTreePort);
+        case ParameterKind::Integer64:
+            return tree.addInteger64(parent, row.label, row.sdkName, row.signedMin, row.signedMax,
+                                     row.signedStep, row.access, row.mode, kExported, row.unit, row.id,
+                                     kTreePort);
         case ParameterKind::Unsigned64:
             return tree.addUnsigned64(parent, row.label, row.sdkName, row.u64Min, row.u64Max, row.u64Step,
                                       row.access, row.mode, kExported, row.unit, row.id, kTreePort);

@@ -24,6 +24,10 @@ struct TreeNodeRow {
     std::uint32_t intMin = 0;
     std::uint32_t intMax = 0;
     std::int32_t intStep = 0;
+    // Kinds 11 (taken as signed 32-bit) and 12.
+    std::int64_t signedMin = 0;
+    std::int64_t signedMax = 0;
+    std::int64_t signedStep = 0;
     // Kind 9.
     std::uint64_t u64Min = 0;
     std::uint64_t u64Max = 0;

@@ -15,11 +15,14 @@
 namespace korv::engine {
 
 // One item of the order list: a new category (its full path, "Trigger / Queue"), a return to a
-// category made earlier (`under`), or a parameter node in the current category.
+// category made earlier (`under`), or a parameter node in the current category. A root category
+// whose own label holds the separator ("Line Trigger / ExSync") is marked `root`; its children's
+// paths start with that whole label.
 struct TreeItem {
     const char* category = nullptr;
     const char* under = nullptr;
     int32_t id = 0;
+    bool root = false;
 };
 
 // An applet's order list: its own items and the shared tree-order blocks one after the other; each
@@ -42,10 +45,10 @@ constexpr std::size_t lastSeparator(std::string_view path) {
     return at;
 }
 
-constexpr TreeNodeRow categoryRow(const char* path) {
+constexpr TreeNodeRow categoryRow(const char* path, bool root) {
     const std::string_view full(path);
     const std::size_t at = lastSeparator(full);
-    if (at == std::string_view::npos) return TreeNodeRow{.kind = ParameterKind::Category, .label = path};
+    if (root || at == std::string_view::npos) return TreeNodeRow{.kind = ParameterKind::Category, .label = path};
     return TreeNodeRow{.kind = ParameterKind::Category,
                        .parent = full.substr(0, at),
                        .label = path + at + std::string_view(kTreePathSeparator).size()};
@@ -77,6 +80,9 @@ constexpr TreeNodeRow parameterRow(const ParamRow& row, std::string_view parent)
         .intMin = tree.intMin,
         .intMax = tree.intMax,
         .intStep = tree.intStep,
+        .signedMin = tree.signedMin,
+        .signedMax = tree.signedMax,
+        .signedStep = tree.signedStep,
         .u64Min = tree.u64Min,
         .u64Max = tree.u64Max,
         .u64Step = tree.u64Step,
@@ -106,7 +112,7 @@ constexpr std::array<TreeNodeRow, N> treeRows(std::span<const TreeItem> items,
     for (const TreeItem& item : items) {
         if (item.category != nullptr) {
             current = item.category;
-            out[next++] = tree_order::categoryRow(item.category);
+            out[next++] = tree_order::categoryRow(item.category, item.root);
         } else if (item.under != nullptr) {
             current = item.under;
         } else {

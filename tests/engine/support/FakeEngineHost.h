@@ -74,7 +74,7 @@ public:
                 reals[id] = record.real;
                 break;
             case kTypeUInt64:
-            case kTypeUInt32: {
+            case kTypeInt64: {
                 uint64_t v = 0;
                 std::memcpy(&v, value, sizeof v);
                 record.integer = static_cast<int64_t>(v);
@@ -111,7 +111,7 @@ public:
                 break;
             }
             case kTypeUInt64:
-            case kTypeUInt32: {
+            case kTypeInt64: {
                 const auto v = static_cast<uint64_t>(integers[id]);
                 std::memcpy(value, &v, sizeof v);
                 break;

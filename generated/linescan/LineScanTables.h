@@ -1,0 +1,169 @@
+#pragma once
+
+#include "generated/common/EnumEntry.h"
+#include "generated/common/EnumTables.h"
+
+// The enumeration tables of the line-scan trigger and I/O block. Setters scan them from the first row;
+// the tree lists them in this order.
+namespace korv::linescan {
+
+using engine::EnumEntry;
+using engine::EnumTable;
+
+inline constexpr EnumEntry lineTriggerModeEntries[] = {
+    {.displayText = "Grabber controlled", .value = 1, .symbolicName = "GRABBER_CONTROLLED"},
+    {.displayText = "Async External Trigger", .value = 2, .symbolicName = "ASYNC_TRIGGER"},
+    {.displayText = "Gated, Grabber controlled", .value = 6, .symbolicName = "GRABBER_CONTROLLED_GATED"},
+    {.displayText = "Gated, External Triggered", .value = 5, .symbolicName = "ASYNC_GATED"},
+};
+inline constexpr EnumTable lineTriggerModeTable{.name = "LineTriggerModeTable",
+                                                .rows = lineTriggerModeEntries};
+
+// The design's input select index is the row index.
+inline constexpr EnumEntry triggerInSrcEntries[] = {
+    {.displayText = "GPI Trigger Source 0", .value = 0, .symbolicName = "TRGINSRC_GPI_0"},
+    {.displayText = "GPI Trigger Source 1", .value = 1, .symbolicName = "TRGINSRC_GPI_1"},
+    {.displayText = "GPI Trigger Source 2", .value = 2, .symbolicName = "TRGINSRC_GPI_2"},
+    {.displayText = "GPI Trigger Source 3", .value = 3, .symbolicName = "TRGINSRC_GPI_3"},
+    {.displayText = "GPI Trigger Source 4 (not available on Glimway)",
+     .value = 4,
+     .symbolicName = "TRGINSRC_GPI_4"},
+    {.displayText = "GPI Trigger Source 5 (not available on Glimway)",
+     .value = 5,
+     .symbolicName = "TRGINSRC_GPI_5"},
+    {.displayText = "GPI Trigger Source 6 (not available on Glimway)",
+     .value = 6,
+     .symbolicName = "TRGINSRC_GPI_6"},
+    {.displayText = "GPI Trigger Source 7 (not available on Glimway)",
+     .value = 7,
+     .symbolicName = "TRGINSRC_GPI_7"},
+    {.displayText = "Front GPI Trigger Source 0", .value = 16, .symbolicName = "TRGINSRC_FRONT_GPI_0"},
+    {.displayText = "Front GPI Trigger Source 1", .value = 17, .symbolicName = "TRGINSRC_FRONT_GPI_1"},
+    {.displayText = "Front GPI Trigger Source 2", .value = 18, .symbolicName = "TRGINSRC_FRONT_GPI_2"},
+    {.displayText = "Front GPI Trigger Source 3", .value = 19, .symbolicName = "TRGINSRC_FRONT_GPI_3"},
+};
+inline constexpr EnumTable triggerInSrcTable{.name = "TriggerInSrcTable", .rows = triggerInSrcEntries};
+
+// The two polarity tables share their texts with opposite values.
+inline constexpr EnumEntry inputPolarityEntries[] = {
+    {.displayText = "Low Active", .value = 1, .symbolicName = "HIGH_ON_ZERO_LOW"},
+    {.displayText = "High Active", .value = 0, .symbolicName = "HIGH_ON_ZERO_HIGH"},
+};
+inline constexpr EnumTable inputPolarityTable{.name = "InputPolarityTable", .rows = inputPolarityEntries};
+
+inline constexpr EnumEntry signalLevelEntries[] = {
+    {.displayText = "Low Active", .value = 0, .symbolicName = "FG_LOW"},
+    {.displayText = "High Active", .value = 1, .symbolicName = "FG_HIGH"},
+};
+inline constexpr EnumTable signalLevelTable{.name = "SignalLevelTable", .rows = signalLevelEntries};
+
+inline constexpr EnumEntry shaftEncoderModeEntries[] = {
+    {.displayText = "Filter x1", .value = 1, .symbolicName = "FILTER_X1"},
+    {.displayText = "Filter x2", .value = 2, .symbolicName = "FILTER_X2"},
+    {.displayText = "Filter x4", .value = 3, .symbolicName = "FILTER_X4"},
+};
+inline constexpr EnumTable shaftEncoderModeTable{.name = "ShaftEncoderModeTable",
+                                                 .rows = shaftEncoderModeEntries};
+
+inline constexpr EnumEntry shaftEncoderLeadingEntries[] = {
+    {.displayText = "Source A", .value = 0, .symbolicName = "SOURCE_A"},
+    {.displayText = "Source B", .value = 1, .symbolicName = "SOURCE_B"},
+};
+inline constexpr EnumTable shaftEncoderLeadingTable{.name = "ShaftEncoderLeadingTable",
+                                                    .rows = shaftEncoderLeadingEntries};
+
+inline constexpr EnumEntry imgTriggerModeEntries[] = {
+    {.displayText = "Free Run", .value = 0, .symbolicName = "FREE_RUN"},
+    {.displayText = "Async External Trigger", .value = 2, .symbolicName = "ASYNC_TRIGGER"},
+    {.displayText = "Async Multi Buffer External Trigger",
+     .value = 8,
+     .symbolicName = "ASYNC_TRIGGER_MULTIFRAME"},
+    {.displayText = "Gated, External Triggered", .value = 5, .symbolicName = "ASYNC_GATED"},
+    {.displayText = "Gated Multi Buffer, External Triggered",
+     .value = 6,
+     .symbolicName = "ASYNC_GATED_MULTIFRAME"},
+};
+inline constexpr EnumTable imgTriggerModeTable{.name = "ImgTriggerModeTable", .rows = imgTriggerModeEntries};
+
+// The inputs of the line trigger, then the software trigger.
+inline constexpr EnumEntry imgTriggerInSrcEntries[] = {
+    triggerInSrcEntries[0],
+    triggerInSrcEntries[1],
+    triggerInSrcEntries[2],
+    triggerInSrcEntries[3],
+    triggerInSrcEntries[4],
+    triggerInSrcEntries[5],
+    triggerInSrcEntries[6],
+    triggerInSrcEntries[7],
+    triggerInSrcEntries[8],
+    triggerInSrcEntries[9],
+    triggerInSrcEntries[10],
+    triggerInSrcEntries[11],
+    {.displayText = "Software Trigger", .value = -1, .symbolicName = "TRGINSOFTWARE"},
+};
+inline constexpr EnumTable imgTriggerInSrcTable{.name = "ImgTriggerInSrcTable",
+                                                .rows = imgTriggerInSrcEntries};
+
+// Sources of the camera trigger output, the GPOs and the front GPOs.
+inline constexpr EnumEntry outputSignalSourceEntries[] = {
+    {.displayText = "Gnd", .value = 4, .symbolicName = "GND"},
+    {.displayText = "Vcc", .value = 5, .symbolicName = "VCC"},
+    {.displayText = "Cam0 Exsync", .value = 2000, .symbolicName = "FG_SIGNAL_CAM0_EXSYNC"},
+    {.displayText = "Cam0 Exsync2", .value = 2001, .symbolicName = "FG_SIGNAL_CAM0_EXSYNC2"},
+    {.displayText = "Cam0 Flash", .value = 2002, .symbolicName = "FG_SIGNAL_CAM0_FLASH"},
+    {.displayText = "Cam0 LVAL", .value = 2007, .symbolicName = "FG_SIGNAL_CAM0_LVAL"},
+    {.displayText = "Cam0 FVAL", .value = 2008, .symbolicName = "FG_SIGNAL_CAM0_FVAL"},
+    {.displayText = "GPI 0", .value = 1001, .symbolicName = "FG_SIGNAL_GPI_0"},
+    {.displayText = "GPI 1", .value = 1011, .symbolicName = "FG_SIGNAL_GPI_1"},
+    {.displayText = "GPI 2", .value = 1021, .symbolicName = "FG_SIGNAL_GPI_2"},
+    {.displayText = "GPI 3", .value = 1031, .symbolicName = "FG_SIGNAL_GPI_3"},
+    {.displayText = "GPI 4", .value = 1041, .symbolicName = "FG_SIGNAL_GPI_4"},
+    {.displayText = "GPI 5", .value = 1051, .symbolicName = "FG_SIGNAL_GPI_5"},
+    {.displayText = "GPI 6", .value = 1061, .symbolicName = "FG_SIGNAL_GPI_6"},
+    {.displayText = "GPI 7", .value = 1071, .symbolicName = "FG_SIGNAL_GPI_7"},
+    {.displayText = "Front GPI 0", .value = 1081, .symbolicName = "FG_SIGNAL_FRONT_GPI_0"},
+    {.displayText = "Front GPI 1", .value = 1091, .symbolicName = "FG_SIGNAL_FRONT_GPI_1"},
+    {.displayText = "Front GPI 2", .value = 1101, .symbolicName = "FG_SIGNAL_FRONT_GPI_2"},
+    {.displayText = "Front GPI 3", .value = 1111, .symbolicName = "FG_SIGNAL_FRONT_GPI_3"},
+};
+inline constexpr EnumTable outputSignalSourceTable{.name = "OutputSignalSourceTable",
+                                                   .rows = outputSignalSourceEntries};
+
+// Sources of the signal analysers and the custom signal events: the output sources with the camera's
+// line and frame transfer signals after the camera's own signals.
+inline constexpr EnumEntry analyzerSignalSourceEntries[] = {
+    outputSignalSourceEntries[0],
+    outputSignalSourceEntries[1],
+    outputSignalSourceEntries[2],
+    outputSignalSourceEntries[3],
+    outputSignalSourceEntries[4],
+    outputSignalSourceEntries[5],
+    outputSignalSourceEntries[6],
+    {.displayText = "Cam0 Line Transfer Start", .value = 2100, .symbolicName = "FG_SIGNAL_CAM0_LINE_START"},
+    {.displayText = "Cam0 Line Transfer End", .value = 2101, .symbolicName = "FG_SIGNAL_CAM0_LINE_END"},
+    {.displayText = "Cam0 Frame Transfer Start", .value = 2102, .symbolicName = "FG_SIGNAL_CAM0_FRAME_START"},
+    {.displayText = "Cam0 Frame Transfer End", .value = 2103, .symbolicName = "FG_SIGNAL_CAM0_FRAME_END"},
+    outputSignalSourceEntries[7],
+    outputSignalSourceEntries[8],
+    outputSignalSourceEntries[9],
+    outputSignalSourceEntries[10],
+    outputSignalSourceEntries[11],
+    outputSignalSourceEntries[12],
+    outputSignalSourceEntries[13],
+    outputSignalSourceEntries[14],
+    outputSignalSourceEntries[15],
+    outputSignalSourceEntries[16],
+    outputSignalSourceEntries[17],
+    outputSignalSourceEntries[18],
+};
+inline constexpr EnumTable analyzerSignalSourceTable{.name = "AnalyzerSignalSourceTable",
+                                                     .rows = analyzerSignalSourceEntries};
+
+// The block's ten tables, for an applet's list of enumeration tables.
+inline constexpr EnumTable lineScanEnumTables[] = {
+    lineTriggerModeTable,     triggerInSrcTable,         inputPolarityTable,  shaftEncoderModeTable,
+    shaftEncoderLeadingTable, signalLevelTable,          imgTriggerModeTable, imgTriggerInSrcTable,
+    outputSignalSourceTable,  analyzerSignalSourceTable,
+};
+
+}  // namespace korv::linescan
