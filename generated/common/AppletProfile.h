@@ -6,16 +6,11 @@
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/RegisterKeys.h"
+#include "generated/common/RegisterRow.h"
 
 class Fg_ConfigFileParser;
 
 namespace korv::engine {
-
-// One design register of an applet: the symbolic key handlers use and the design path it resolves to.
-struct RegisterRow {
-    Reg key;
-    const char* path;
-};
 
 // A design event and the SDK name it is published under.
 struct EventRow {

@@ -7,32 +7,17 @@
 #include <span>
 #include <string_view>
 
+#include "generated/common/JoinParts.h"
 #include "generated/common/ParamRow.h"
 
 // An applet's parameter list is its own rows and the shared blocks in catalogue order, joined at
 // compile time; a block that one applet varies is patched by id.
 namespace korv::engine {
 
-template <typename Part>
-struct RowCount;
-template <std::size_t N>
-struct RowCount<ParamRow[N]> {
-    static constexpr std::size_t value = N;
-};
-template <std::size_t N>
-struct RowCount<std::array<ParamRow, N>> {
-    static constexpr std::size_t value = N;
-};
-
 // The parts one after the other; each part is a C array or a std::array of rows.
 template <typename... Parts>
 constexpr auto joinRows(const Parts&... parts) {
-    std::array<ParamRow, (RowCount<Parts>::value + ...)> rows{};
-    std::size_t next = 0;
-    ((std::ranges::copy(parts, rows.begin() + static_cast<std::ptrdiff_t>(next)),
-      next += RowCount<Parts>::value),
-     ...);
-    return rows;
+    return joinParts<ParamRow>(parts...);
 }
 
 // The rows with `change` applied to the row of `id`; an id that is not there stops the build.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "generated/common/AppletProfile.h"
@@ -16,7 +17,7 @@ inline constexpr size_t kParamRowCount = paramRows.size();
 inline constexpr size_t kCatalogueSize = engine::cataloguedCount(paramRows);
 inline constexpr size_t kRegisterCount = 153;
 
-extern const RegisterRow registerRows[kRegisterCount];
+extern const std::array<RegisterRow, kRegisterCount> registerRows;
 
 // The applet's profile: every table above plus the family profiles.
 const AppletProfile& profile();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "generated/common/JoinParts.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/tree/TreeNodeRow.h"
 
@@ -25,27 +25,11 @@ struct TreeItem {
     bool root = false;
 };
 
-template <typename Part>
-struct TreeItemCount;
-template <std::size_t N>
-struct TreeItemCount<TreeItem[N]> {
-    static constexpr std::size_t value = N;
-};
-template <std::size_t N>
-struct TreeItemCount<std::array<TreeItem, N>> {
-    static constexpr std::size_t value = N;
-};
-
 // An applet's order list: its own items and the shared tree-order blocks one after the other; each
 // part is a C array or a std::array of items.
 template <typename... Parts>
 constexpr auto joinTreeItems(const Parts&... parts) {
-    std::array<TreeItem, (TreeItemCount<Parts>::value + ...)> items{};
-    std::size_t next = 0;
-    ((std::ranges::copy(parts, items.begin() + static_cast<std::ptrdiff_t>(next)),
-      next += TreeItemCount<Parts>::value),
-     ...);
-    return items;
+    return joinParts<TreeItem>(parts...);
 }
 
 constexpr std::size_t treeNodeCount(std::span<const TreeItem> items) {
