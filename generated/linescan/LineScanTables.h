@@ -20,28 +20,7 @@ inline constexpr EnumTable lineTriggerModeTable{.name = "LineTriggerModeTable",
                                                 .rows = lineTriggerModeEntries};
 
 // The design's input select index is the row index.
-inline constexpr EnumEntry triggerInSrcEntries[] = {
-    {.displayText = "GPI Trigger Source 0", .value = 0, .symbolicName = "TRGINSRC_GPI_0"},
-    {.displayText = "GPI Trigger Source 1", .value = 1, .symbolicName = "TRGINSRC_GPI_1"},
-    {.displayText = "GPI Trigger Source 2", .value = 2, .symbolicName = "TRGINSRC_GPI_2"},
-    {.displayText = "GPI Trigger Source 3", .value = 3, .symbolicName = "TRGINSRC_GPI_3"},
-    {.displayText = "GPI Trigger Source 4 (not available on Glimway)",
-     .value = 4,
-     .symbolicName = "TRGINSRC_GPI_4"},
-    {.displayText = "GPI Trigger Source 5 (not available on Glimway)",
-     .value = 5,
-     .symbolicName = "TRGINSRC_GPI_5"},
-    {.displayText = "GPI Trigger Source 6 (not available on Glimway)",
-     .value = 6,
-     .symbolicName = "TRGINSRC_GPI_6"},
-    {.displayText = "GPI Trigger Source 7 (not available on Glimway)",
-     .value = 7,
-     .symbolicName = "TRGINSRC_GPI_7"},
-    {.displayText = "Front GPI Trigger Source 0", .value = 16, .symbolicName = "TRGINSRC_FRONT_GPI_0"},
-    {.displayText = "Front GPI Trigger Source 1", .value = 17, .symbolicName = "TRGINSRC_FRONT_GPI_1"},
-    {.displayText = "Front GPI Trigger Source 2", .value = 18, .symbolicName = "TRGINSRC_FRONT_GPI_2"},
-    {.displayText = "Front GPI Trigger Source 3", .value = 19, .symbolicName = "TRGINSRC_FRONT_GPI_3"},
-};
+inline constexpr auto& triggerInSrcEntries = engine::triggerInSourceEntries;
 inline constexpr EnumTable triggerInSrcTable{.name = "TriggerInSrcTable", .rows = triggerInSrcEntries};
 
 // The two polarity tables share their texts with opposite values.
