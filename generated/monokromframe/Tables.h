@@ -3,23 +3,23 @@
 #include <array>
 #include <cstddef>
 
-#include "generated/common/AppletProfile.h"
-#include "generated/common/ParamRow.h"
+#include "generated/common/AppletForm.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/monokromframe/ParamTable.h"
 
-// The constant tables of monokromframe, one file per table.
+// The constant tables of monokromframe.
 namespace korv::monokromframe {
 
 using namespace korv::engine;
 
-inline constexpr size_t kParamRowCount = paramRows.size();
-inline constexpr size_t kCatalogueSize = engine::cataloguedCount(paramRows);
 inline constexpr size_t kRegisterCount = 146;
 
 extern const std::array<RegisterRow, kRegisterCount> registerRows;
 
-// The applet's profile: every table above plus the family profiles.
-const AppletProfile& profile();
+// The applet: its tables above, its design and Info answers, and its family's steps.
+const AppletForm& form();
+inline const AppletProfile& profile() {
+    return form().profile;
+}
 
 }  // namespace korv::monokromframe

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "generated/common/AppletProfile.h"
-#include "generated/common/ParamRow.h"
+#include "generated/common/AppletForm.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/mosaikframe/ParamTable.h"
 
@@ -13,13 +12,14 @@ namespace korv::mosaikframe {
 
 using namespace korv::engine;
 
-inline constexpr size_t kParamRowCount = paramRows.size();
-inline constexpr size_t kCatalogueSize = engine::cataloguedCount(paramRows);
 inline constexpr size_t kRegisterCount = 153;
 
 extern const std::array<RegisterRow, kRegisterCount> registerRows;
 
-// The applet's profile: every table above plus the family profiles.
-const AppletProfile& profile();
+// The applet: its tables above, its design and Info answers, and its family's steps.
+const AppletForm& form();
+inline const AppletProfile& profile() {
+    return form().profile;
+}
 
 }  // namespace korv::mosaikframe

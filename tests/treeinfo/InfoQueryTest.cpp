@@ -7,7 +7,7 @@
 
 #include "generated/common/info/InfoQuery.h"
 #include "generated/mosaikframe/EnumTables.h"
-#include "generated/mosaikframe/InfoTable.h"
+#include "generated/mosaikframe/Tables.h"
 
 using namespace korv::engine;
 
@@ -28,7 +28,7 @@ const EnumEntry kPulse[] = {{.displayText = "Pulse Generator 2", .value = 2, .sy
 const std::span<const EnumEntry> kTables[] = {kOnOff, kPulse};
 
 const InfoProfile kProfile{
-    .rows = korv::mosaikframe::infoRows(),
+    .rows = korv::mosaikframe::form().design.infoRows,
     .sources = {.icon =
                     [] {
                         return EmbeddedBytes{kIcon, sizeof kIcon};

@@ -7,6 +7,10 @@
 
 namespace korv::engine {
 
+// The board every design here is built for: the design runtime gets it when the design comes from a
+// file, and Info reports it.
+inline constexpr std::int32_t kBoardCode = 1877;
+
 // What an applet's Info states of itself; every other answer is the same in all applets.
 struct AppletInfoValues {
     const char* description;     // 0x1000
@@ -17,7 +21,6 @@ struct AppletInfoValues {
     const char* buildStamp;      // 0x1070: version, build date (yyyymmdd) and build time (hhmmss)
     const char* firstDesignId;   // 0x413
     const char* secondDesignId;  // 0x414
-    std::int32_t boardCode;      // 0x880
     std::int32_t answer350;      // 0x350
     std::int32_t queueDepth;     // 0x1260
     std::int32_t answerB00 = 1;  // 0xb00: 0 in the line-scan applets
@@ -45,7 +48,7 @@ constexpr std::array<InfoRow, kInfoRowCount> appletInfoRows(const AppletInfoValu
         {.query = 0x760, .result = 1},
         {.query = 0x800, .result = kCapabilityWord},
         {.query = 0x870, .result = 0},
-        {.query = 0x880, .result = v.boardCode},
+        {.query = 0x880, .result = kBoardCode},
         {.query = 0x890, .result = 0},
         {.query = 0x900, .answer = ZeroWord},
         {.query = 0xa00, .result = 0},

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "designs/EmbeddedFile.h"
+#include "generated/common/AppletProfile.h"
+#include "generated/common/info/AppletInfoRows.h"
+
+// An applet as one form: its tables, its design and its Info answers. Its family (area or line scan)
+// adds the steps that family shares, and the plug-in entry reads the rest from here.
+namespace korv::engine {
+
+// The tables of one applet and the family profiles they run with.
+struct AppletTables {
+    std::span<const ParamRow> params;
+    std::span<const RegisterRow> registers;
+    std::span<const EnumTable> enumTables;
+    // Every key its custom handlers use, one set per handler family.
+    std::span<const std::span<const Reg>> handlerRegisters;
+    const TreeProfile& tree;
+    const GeometryProfile& geometry;
+    const LutProfile& lut;
+    const CameraSimulatorProfile& cameraSimulator;
+};
+
+// The design an applet carries, and what its Info states of it.
+struct AppletDesign {
+    const char* name;  // fixed name: logger, ".hap", "Typ", Info, XML model name
+    std::span<const InfoRow> infoRows;
+    designs::EmbeddedFile (*icon)();
+    designs::EmbeddedFile (*image)();
+};
+
+// What a family of applets shares beyond the engine's start-up and configuration steps.
+struct AppletFamily {
+    std::span<const EventRow> events;
+    void (*readDesignInfo)(ParameterEngine& engine);
+    const PersistProfile& persist;
+    // Area-scan applets keep the settings-file keys case-sensitive; line-scan applets compare without case.
+    bool settingsCaseSensitive;
+    const AreaTriggerProfile* areaTrigger = nullptr;
+};
+
+struct AppletForm {
+    AppletProfile profile;
+    AppletDesign design;
+    bool settingsCaseSensitive;
+};
+
+// The applet's profile: its tables, its family's steps, and the start-up steps, configuration walkers,
+// debug modules and status registers that every applet here shares.
+AppletForm assembleApplet(const AppletTables& tables, const AppletDesign& design, const AppletFamily& family);
+
+}  // namespace korv::engine

@@ -1,0 +1,27 @@
+#include "generated/common/areatrigger/AreaScanApplet.h"
+
+#include "generated/common/areatrigger/AreaDesignReadOut.h"
+#include "generated/common/areatrigger/AreaEvents.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/persist/PersistProfile.h"
+
+namespace korv::engine {
+
+namespace {
+
+// The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
+const PersistProfile kAdoptLoadedFrameRate{.afterLoadPhase1 = camsim::adoptLoadedFrameRate};
+
+}  // namespace
+
+AppletForm areaScanApplet(const AppletTables& tables, const AppletDesign& design,
+                          const AreaTriggerProfile& trigger) {
+    return assembleApplet(tables, design,
+                          {.events = areatrigger::kAreaEventRows,
+                           .readDesignInfo = areatrigger::readDesignInfo,
+                           .persist = kAdoptLoadedFrameRate,
+                           .settingsCaseSensitive = true,
+                           .areaTrigger = &trigger});
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "generated/common/AppletForm.h"
+#include "generated/common/areatrigger/AreaTriggerProfile.h"
+
+namespace korv::engine {
+
+// An area-scan applet: the area trigger (`trigger` lives as long as the applet), the area design
+// events, the shared read-out that also starts the camera simulator, and case-sensitive settings.
+AppletForm areaScanApplet(const AppletTables& tables, const AppletDesign& design,
+                          const AreaTriggerProfile& trigger);
+
+}  // namespace korv::engine

@@ -1,0 +1,23 @@
+#include "generated/linescan/LineScanApplet.h"
+
+#include "generated/common/designinfo/DesignReadOut.h"
+#include "generated/common/persist/PersistProfile.h"
+#include "generated/linescan/LineScanEvents.h"
+
+namespace korv::linescan {
+
+namespace {
+
+const engine::PersistProfile kNothingBetweenLoadPhases{};
+
+}  // namespace
+
+engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engine::AppletDesign& design) {
+    return engine::assembleApplet(tables, design,
+                                  {.events = lineScanDesignEvents(),
+                                   .readDesignInfo = designinfo::readDesignInfo,
+                                   .persist = kNothingBetweenLoadPhases,
+                                   .settingsCaseSensitive = false});
+}
+
+}  // namespace korv::linescan

@@ -1,0 +1,53 @@
+#include "designs/trikromframe/TrikromframeDesign.h"
+#include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/areatrigger/AreaScanApplet.h"
+#include "generated/common/areatrigger/AreaTriggerRegisters.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
+#include "generated/common/status/StatusProfile.h"
+#include "generated/trikromframe/EnumTables.h"
+#include "generated/trikromframe/Tables.h"
+#include "generated/trikromframe/TreeTable.h"
+
+namespace korv::trikromframe {
+
+namespace {
+
+constexpr AppletInfoValues kInfo{
+    .description =
+        "Captureset with support of StreamDMA technology, 16 bit image processing (per color "
+        "component), white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB area "
+        "scan camera with 1 port (25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to "
+        "CXP-6 (6.250 Gbps).",
+    .category = "Capturesets:Area",
+    .capabilityTags =
+        "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=1",
+    .appletName = "trikromframe",
+    .version = "2.1.2.5",
+    .buildStamp = "2.1.2.5.20180718.091439",
+    .firstDesignId = "8b8143bb-a71b-402d-a17b-8a45e31d9f3f",
+    .secondDesignId = "e8b7b48d-a5ec-4504-9289-512f33eb7415",
+    .answer350 = 1,
+    .queueDepth = 10};
+
+constexpr auto kInfoRows = appletInfoRows(kInfo);
+
+const std::span<const Reg> kHandlerRegisterSets[] = {
+    kImageSelectorRegisters, kGeometryRegisters,  areatrigger::kAreaTriggerRegisterKeys,
+    kRgbLutRegisters,        kLutSwitchRegisters, kAreaStatusRegisters,
+};
+
+// The shared read-out starts the camera simulator; the design has nothing else to start.
+constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125MHz};
+
+}  // namespace
+
+const AppletForm& form() {
+    static const AppletForm applet = areaScanApplet(
+        {paramRows, registerRows, enumTables, kHandlerRegisterSets, treeProfile, geometryProfile, lutProfile,
+         kCameraSimulator125MHz},
+        {kInfo.appletName, kInfoRows, designs::trikromframeIcon, designs::trikromframeDesignImage},
+        kAreaTrigger);
+    return applet;
+}
+
+}  // namespace korv::trikromframe
