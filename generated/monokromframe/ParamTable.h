@@ -4,40 +4,39 @@
 #include <cstdint>
 
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
+#include "generated/common/GrayProcessingBlocks.h"
 #include "generated/common/ImageSelectorBlock.h"
-#include "generated/common/RowAssembly.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
-#include "generated/common/geometry/GeometryHandlers.h"
-#include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
-#include "generated/common/lut/LutHandlers.h"
-#include "generated/common/lut/ProcessingBlock.h"
+#include "generated/common/lut/LutProfile.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 #include "generated/monokromframe/EnumTables.h"
-#include "generated/monokromframe/Profile.h"
 
 // The SDK parameters of monokromframe: its own rows and the shared blocks, in catalogue order.
-namespace korv::monokromframe::params {
+namespace korv::monokromframe {
+
+// A 16-bit x range with a 4-pixel ROI step and Mono formats; mirrored in x the sensor may be 0xc000
+// wide.
+inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
+    {.widthMin = 4, .xStep = 4, .pixelClass = 1, .sensorWidthLimitXMirrored = 0xc000});
+
+// One gray table of 65536 entries, 16 bits in and out, without a switch.
+inline constexpr engine::LutProfile lutProfile{
+    .inBits = 16, .outBits = 16, .channels = engine::kGrayLutChannels};
+
+namespace params {
 
 using namespace korv::engine;
 
-inline constexpr ParamRow answeredRows[] = {
-    {.id = sdk::FG_PARAM_DESCR,
-     .name = "FG_PARAM_DESCR",
-     .kind = ValueKind::Text,
-     .access = Access::ReadOnly,
-     .catalogued = false},
-};
-
-// The 160 MHz design: a wider simulator line, a faster slowest pixel clock, the rates the trigger
-// generator's 32-bit period counter spans (160000000 / 2^32 and the double just below 16000000),
-// and a gain up to 65536.
+// The 160 MHz design: a wider simulator line, a faster slowest pixel clock, and the rates the trigger
+// generator's 32-bit period counter spans (160000000 / 2^32 and the double just below 16000000).
 constexpr void simulatorLineLimit(ParamRow& row) {
     row.tree.intMax = 131072;
 }
@@ -47,32 +46,20 @@ inline constexpr auto cameraSimulatorRows =
                       sdk::FG_CAMERASIMULATOR_LINE_GAP, simulatorLineLimit),
              sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, [](ParamRow& row) { row.tree.floatMin = 0.32; });
 
-inline constexpr auto outputFormatRows =
-    patchRow(outputFormatBlock(grayFormatTable, geometryProfile.processingBits), sdk::FG_FORMAT,
-             [](ParamRow& row) { row.start.i = 3; });
-
-inline constexpr auto processingRows = patchRow(processingBlock, sdk::FG_PROCESSING_GAIN, [](ParamRow& row) {
-    row.check.dmax = 65536.0;
-    row.tree.floatMax = 65536;
-});
-
 inline constexpr auto areaTriggerRows = patchRow(
     areaTriggerBlock(areatrigger::kTriggerClock160MHz), sdk::FG_TRIGGER_FRAMESPERSECOND, [](ParamRow& row) {
         row.tree.floatMin = std::bit_cast<double>(std::uint64_t{0x3FA312D000000000});
         row.tree.floatMax = std::bit_cast<double>(std::uint64_t{0x416E847FFFFFFFFF});
     });
 
-}  // namespace korv::monokromframe::params
+}  // namespace params
 
-namespace korv::monokromframe {
-
-// Catalogue order, then the one answered but not catalogued.
-inline constexpr auto paramRows = engine::joinRows(
+inline constexpr auto paramRows = engine::appletRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::grayPixelFormatBlock,
     engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
-    engine::bufferStatusBlock, params::outputFormatRows, params::cameraSimulatorRows,
-    engine::imageSelectorBlock, engine::grayLutBlock, params::processingRows, params::areaTriggerRows,
-    params::answeredRows);
+    engine::bufferStatusBlock, engine::grayOutputFormatBlock(geometryProfile.processingBits),
+    params::cameraSimulatorRows, engine::imageSelectorBlock, engine::grayLutBlock,
+    engine::grayProcessingBlock, params::areaTriggerRows);
 
 static_assert(engine::rowsWellFormed(paramRows));
 static_assert(engine::cataloguedCount(paramRows) == 156);

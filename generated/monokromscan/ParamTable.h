@@ -1,64 +1,39 @@
 #pragma once
 
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
+#include "generated/common/GrayProcessingBlocks.h"
 #include "generated/common/ImageSelectorBlock.h"
-#include "generated/common/RgbColourBlocks.h"
-#include "generated/common/RowAssembly.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/debug/DebugBlock.h"
-#include "generated/common/geometry/GeometryBlock.h"
-#include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
-#include "generated/common/lut/ProcessingBlock.h"
+#include "generated/common/lut/LutProfile.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
+#include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
 #include "generated/monokromscan/EnumTables.h"
-#include "generated/monokromscan/Profile.h"
 
 // The SDK parameters of monokromscan: the shared blocks, the debug block before the geometry, the
 // line-scan block from index 87, in catalogue order.
-namespace korv::monokromscan::params {
-
-using namespace korv::engine;
-
-inline constexpr ParamRow answeredRows[] = {
-    {.id = sdk::FG_PARAM_DESCR,
-     .name = "FG_PARAM_DESCR",
-     .kind = ValueKind::Text,
-     .access = Access::ReadOnly,
-     .catalogued = false},
-};
-
-// A line-scan image counts lines: the y offset's node reaches 0x7FFFFE.
-inline constexpr auto geometryRows = patchRow(geometryBlock(geometryProfile), sdk::FG_YOFFSET,
-                                              [](ParamRow& row) { row.tree.intMax = 0x7FFFFE; });
-
-// The simulator starts in line-rate mode, as a line camera runs.
-inline constexpr auto cameraSimulatorRows = patchRow(
-    rgbCameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_SELECT_MODE, [](ParamRow& row) { row.start.i = 1; });
-
-inline constexpr auto outputFormatRows =
-    patchRow(outputFormatBlock(grayFormatTable, geometryProfile.processingBits), sdk::FG_FORMAT,
-             [](ParamRow& row) { row.start.i = 3; });
-
-// 16-bit processing: a gain up to 65536.
-inline constexpr auto processingRows = patchRow(processingBlock, sdk::FG_PROCESSING_GAIN, [](ParamRow& row) {
-    row.check.dmax = 65536.0;
-    row.tree.floatMax = 65536;
-});
-
-}  // namespace korv::monokromscan::params
-
 namespace korv::monokromscan {
 
-// Catalogue order, then the one answered but not catalogued.
-inline constexpr auto paramRows = engine::joinRows(
+// Up to 0x10000 pixels by 0x7FFFFF lines with an 8-pixel ROI step (0x8000 when mirrored in x) and
+// Mono formats.
+inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
+    {.widthMin = 8, .xStep = 8, .pixelClass = 1, .sensorWidthLimitXMirrored = 0x8000});
+
+// One gray table of 65536 entries, 16 bits in and out, without a switch.
+inline constexpr engine::LutProfile lutProfile{
+    .inBits = 16, .outBits = 16, .channels = engine::kGrayLutChannels};
+
+inline constexpr auto paramRows = engine::appletRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::grayPixelFormatBlock,
-    engine::cxpBlock, engine::debugBlock(geometryProfile), params::geometryRows, engine::bufferStatusBlock,
-    params::outputFormatRows, params::cameraSimulatorRows, engine::imageSelectorBlock, engine::grayLutBlock,
-    params::processingRows, linescan::lineScanTriggerParams, params::answeredRows);
+    engine::cxpBlock, engine::debugBlock(geometryProfile), linescan::lineScanGeometryBlock(geometryProfile),
+    engine::bufferStatusBlock, engine::grayOutputFormatBlock(geometryProfile.processingBits),
+    linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::grayLutBlock,
+    engine::grayProcessingBlock, linescan::lineScanTriggerParams);
 
 static_assert(engine::rowsWellFormed(paramRows));
 static_assert(engine::cataloguedCount(paramRows) == 159);

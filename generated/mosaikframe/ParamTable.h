@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/ImageSelectorBlock.h"
-#include "generated/common/RowAssembly.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
@@ -79,26 +79,17 @@ inline constexpr ParamRow whiteBalanceRows[] = {
               .floatStep = 0.0009765625}},
 };
 
-inline constexpr ParamRow answeredRows[] = {
-    {.id = sdk::FG_PARAM_DESCR,
-     .name = "FG_PARAM_DESCR",
-     .kind = ValueKind::Text,
-     .access = Access::ReadOnly,
-     .catalogued = false},
-};
-
 }  // namespace korv::mosaikframe::params
 
 namespace korv::mosaikframe {
 
-// Catalogue order, then the one answered but not catalogued.
-inline constexpr auto paramRows = engine::joinRows(
+inline constexpr auto paramRows = engine::appletRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
     engine::debugBlock(geometryProfile), params::pixelFormatRows, engine::cxpBlock,
     engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
     engine::outputFormatBlock(formatTable, geometryProfile.processingBits), engine::cameraSimulatorBlock,
     engine::imageSelectorBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
-    params::whiteBalanceRows, engine::areaTriggerBlock(areaTriggerClock), params::answeredRows);
+    params::whiteBalanceRows, engine::areaTriggerBlock(areaTriggerClock));
 
 static_assert(engine::rowsWellFormed(paramRows));
 static_assert(engine::cataloguedCount(paramRows) == 161);

@@ -1,54 +1,40 @@
 #pragma once
 
-#include <cstdint>
-
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/RgbColourBlocks.h"
-#include "generated/common/RowAssembly.h"
 #include "generated/common/RuntimeBlock.h"
-#include "generated/common/WhiteBalanceBlock.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
-#include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
-#include "generated/common/geometry/GeometryHandlers.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
-#include "generated/common/lut/LutHandlers.h"
-#include "generated/common/lut/LutSwitchBlock.h"
+#include "generated/common/lut/LutProfile.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 #include "generated/trikromframe/EnumTables.h"
-#include "generated/trikromframe/Profile.h"
 
-// The SDK parameters of trikromframe: its own rows and the shared blocks, in catalogue order.
-namespace korv::trikromframe::params {
-
-using namespace korv::engine;
-
-inline constexpr ParamRow answeredRows[] = {
-    {.id = sdk::FG_PARAM_DESCR,
-     .name = "FG_PARAM_DESCR",
-     .kind = ValueKind::Text,
-     .access = Access::ReadOnly,
-     .catalogued = false},
-};
-
-}  // namespace korv::trikromframe::params
-
+// The SDK parameters of trikromframe: the shared blocks in catalogue order.
 namespace korv::trikromframe {
 
-// Catalogue order, then the one answered but not catalogued.
-inline constexpr auto paramRows = engine::joinRows(
+// A 16-bit x range with a 4-pixel ROI step and RGB formats.
+inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
+    {.widthMin = 8, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
+
+// Three colour tables of 16384 entries, 14 bits in and 16 out, behind the design's switch.
+inline constexpr engine::LutProfile lutProfile{
+    .inBits = 14, .outBits = 16, .channels = engine::kRgbLutChannels, .hasSwitch = true};
+
+inline constexpr auto paramRows = engine::appletRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
     engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
     engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
     engine::rgbCameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
     engine::colourLutBlock(lutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
-    engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz), params::answeredRows);
+    engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
 
 static_assert(engine::rowsWellFormed(paramRows));
 static_assert(engine::cataloguedCount(paramRows) == 162);

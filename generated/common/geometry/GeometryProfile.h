@@ -50,6 +50,35 @@ struct GeometryProfile {
     void (*afterVerticalWrite)(ParameterEngine& engine) = nullptr;
 };
 
+// What a 16-bit design's geometry varies with its pixel formats: the least width of sensor and image,
+// the ROI step, the pixel class, and the sensor width allowed when mirrored in x.
+struct PixelGeometry {
+    uint32_t widthMin;
+    uint32_t xStep;
+    int32_t pixelClass;
+    uint32_t sensorWidthLimitXMirrored;
+};
+
+// The designs with 16-bit processing: a 16-bit x range, a height from one line, no Bayer phase, and the
+// buffer group written in the order that the previous value of the parameter being set chooses.
+constexpr GeometryProfile sixteenBitGeometry(const PixelGeometry& pixels) {
+    return GeometryProfile{
+        .xLimit = 0x10000,
+        .yLimit = 0xffff,
+        .sensorWidthLimit = 0x10000,
+        .sensorWidthLimitXMirrored = pixels.sensorWidthLimitXMirrored,
+        .sensorWidthMin = pixels.widthMin,
+        .sensorHeightMin = 1,
+        .widthMin = pixels.widthMin,
+        .heightMin = 1,
+        .xStep = pixels.xStep,
+        .pixelClass = pixels.pixelClass,
+        .hasBayerPhase = false,
+        .processingBits = 16,
+        .writeOrder = geometry::WriteOrderRule::PreviousValueOfSetParameter,
+    };
+}
+
 }  // namespace korv::engine
 
 namespace korv::engine {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "generated/common/ParamRow.h"
+#include "generated/common/RowAssembly.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace korv::engine {
+
+// Answered by every applet but not catalogued: the help text of the parameter named in the call.
+inline constexpr ParamRow paramDescrBlock[] = {
+    {.id = sdk::FG_PARAM_DESCR,
+     .name = "FG_PARAM_DESCR",
+     .kind = ValueKind::Text,
+     .access = Access::ReadOnly,
+     .catalogued = false},
+};
+
+// An applet's parameter list: its rows and blocks in catalogue order, then the answered-only row.
+template <typename... Parts>
+constexpr auto appletRows(const Parts&... parts) {
+    return joinRows(parts..., paramDescrBlock);
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "generated/common/RgbColourBlocks.h"
+#include "generated/common/RowAssembly.h"
+#include "generated/common/geometry/GeometryBlock.h"
+#include "generated/linescan/LineScanFamilies.h"
+
+// The shared geometry and simulator blocks as both line-scan applets carry them.
+namespace korv::linescan {
+
+// A line-scan image counts lines: the y offset's node reaches 0x7FFFFE.
+constexpr auto lineScanGeometryBlock(const engine::GeometryProfile& profile) {
+    return engine::patchRow(engine::geometryBlock(profile), sdk::FG_YOFFSET,
+                            [](engine::ParamRow& row) { row.tree.intMax = 0x7FFFFE; });
+}
+
+// The simulator starts in line-rate mode, as a line camera runs.
+inline constexpr auto lineScanCameraSimulatorBlock =
+    engine::patchRow(engine::rgbCameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_SELECT_MODE,
+                     [](engine::ParamRow& row) { row.start.i = 1; });
+
+}  // namespace korv::linescan
