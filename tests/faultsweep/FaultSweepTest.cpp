@@ -70,8 +70,13 @@ constexpr Preparation kAreaTriggerPreparations[] = {
     {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERSTATE", 0},
 };
 
-// The trigger systems of the applets, each known by a parameter that only it describes. A line-scan
-// software trigger writes its pulse whatever the image trigger's mode and source: nothing to prepare.
+// A line-scan software trigger writes its pulse whatever the image trigger's mode and source; the
+// asynchronous height reaches the design only in the multi-buffer trigger mode.
+constexpr Preparation kLineScanTriggerPreparations[] = {
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERMODE", 8},
+};
+
+// The trigger systems of the applets, each known by a parameter that only it describes.
 struct TriggerFamily {
     const char* marker;
     std::span<const Preparation> preparations;
@@ -79,7 +84,7 @@ struct TriggerFamily {
 
 constexpr TriggerFamily kTriggerFamilies[] = {
     {"FG_AREATRIGGERMODE", kAreaTriggerPreparations},
-    {"FG_IMGTRIGGERMODE", {}},
+    {"FG_IMGTRIGGERMODE", kLineScanTriggerPreparations},
 };
 
 const KeptChange* keptChange(const std::string& parameter) {
