@@ -22,6 +22,8 @@ constexpr int kInjectedCode = -2199;
 constexpr int kSkipDefaults = 1;
 // Answered from the instance alone in every applet: the instance still answers after a failure.
 constexpr int kProbeParameter = 600;  // FG_TIMEOUT
+// The answer to a SET of a read-only parameter, whatever the value: one refusal stands for all.
+constexpr int kReadOnlyRefusal = -12;
 // No operation makes this many accesses; a sweep that gets here never stops failing.
 constexpr int kMaxRuns = 20000;
 
@@ -362,6 +364,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
                     .append(" (")
                     .append(std::to_string(lastResult))
                     .append(")");
+                if (lastResult == kReadOnlyRefusal && runs == 1) break;
                 continue;
             }
             accepted = true;
