@@ -105,7 +105,7 @@ protected:
         ASSERT_NE(source, nullptr);
         const std::string name = GetParam().name;
         std::string text =
-            korv::endtoend::readText(std::string(source) + "/tests/" + name + "/data/" + name + "-fresh.tcf");
+            korv::endtoend::readText(std::string(source) + "/tests/endtoend/data/" + name + "-fresh.tcf");
         for (const auto& [key, value] : edits) {
             const std::string start = std::string("\n") + key + "=";
             const size_t at = text.find(start);
