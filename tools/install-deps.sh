@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages both builds need, and any named as arguments, only when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ googletest libgtest-dev libboost-dev libxml2-dev
+packages=(cmake ninja-build g++ clang-format googletest libgtest-dev libboost-dev libxml2-dev
           g++-mingw-w64-x86-64-posix mingw-w64 wine64 "$@")
 missing=()
 for p in "${packages[@]}"; do
