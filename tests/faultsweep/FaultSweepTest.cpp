@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "sim/control/SimControl.h"
@@ -49,6 +50,9 @@ constexpr KeptChange kKeptChanges[] = {
      "answers the effective width, which keeps what was written to the design before the failure"},
     {"FG_CAMERASIMULATOR_FRAMERATE",
      "answers the frame rate in force, which keeps what was written to the design before the failure"},
+    {"FG_CAMERASIMULATOR_LINERATE",
+     "answers the line rate in force, read from the design's sequence length in the line-rate mode, which "
+     "keeps what was written to the design before the failure"},
 };
 
 // Parameters that a fresh instance refuses to set until others are set first: (parameter, name, value).
@@ -58,12 +62,24 @@ struct Preparation {
     std::int32_t value;
 };
 
-constexpr Preparation kPreparations[] = {
-    // A software trigger needs the software trigger mode, running; with the queue on it does not wait
-    // for the generator.
+// An area software trigger needs the software trigger mode, running; with the queue on it does not
+// wait for the generator.
+constexpr Preparation kAreaTriggerPreparations[] = {
     {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERQUEUE_MODE", 1},
     {"FG_SENDSOFTWARETRIGGER", "FG_AREATRIGGERMODE", 4},
     {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERSTATE", 0},
+};
+
+// The trigger systems of the applets, each known by a parameter that only it describes. A line-scan
+// software trigger writes its pulse whatever the image trigger's mode and source: nothing to prepare.
+struct TriggerFamily {
+    const char* marker;
+    std::span<const Preparation> preparations;
+};
+
+constexpr TriggerFamily kTriggerFamilies[] = {
+    {"FG_AREATRIGGERMODE", kAreaTriggerPreparations},
+    {"FG_IMGTRIGGERMODE", {}},
 };
 
 const KeptChange* keptChange(const std::string& parameter) {
@@ -122,7 +138,7 @@ protected:
         int error = 1;
         Instance instance = api->stdEntry(&board, &error, 0);
         EXPECT_NE(instance, nullptr) << "start without a failure gave " << error;
-        for (const Preparation& step : kPreparations) {
+        for (const Preparation& step : preparations) {
             if (instance == nullptr || parameter != step.parameter) continue;
             TypedValue value;
             value.integer = step.value;
@@ -209,8 +225,21 @@ protected:
         });
     }
 
+    // The preparations of the applet's trigger family, found by the parameters its description names.
+    void findTriggerFamily(const std::vector<SettableParameter>& described) {
+        for (const TriggerFamily& family : kTriggerFamilies) {
+            for (const SettableParameter& parameter : described) {
+                if (parameter.name != family.marker) continue;
+                preparations = family.preparations;
+                return;
+            }
+        }
+        ADD_FAILURE() << applet() << " describes none of the trigger families' parameters";
+    }
+
     const AppletExports* api = nullptr;
     int board = 0;
+    std::span<const Preparation> preparations;
     std::vector<ReadableParameter> readable;
 };
 
@@ -230,6 +259,8 @@ TEST_P(FaultSweep, Start) {
     }
 }
 
+// Every access fails in turn, the design read-out's text reads among them: each read of a module,
+// input or count fails once at its own position.
 TEST_P(FaultSweep, StartFailingEveryAccess) {
     sweepStart(0, Fault::Access);
     sweepStart(kSkipDefaults, Fault::Access);
@@ -285,6 +316,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
         freeAndExpectNothingLeft(instance);
     }
     ASSERT_FALSE(parameters.empty());
+    findTriggerFamily(parameters);
     for (const SettableParameter& parameter : parameters) {
         // Values from the description in turn until one is accepted that reaches the runtime; a value
         // refused before any access costs one run. One that the tree shows read-only may refuse all.
