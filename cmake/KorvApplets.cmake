@@ -134,7 +134,9 @@ function(korv_add_applet_test)
     foreach(applet ${applets})
       add_test(NAME ${T_NAME}_${applet} COMMAND ${T_NAME} "--gtest_filter=*/${applet}:*/${applet}_*"
         WORKING_DIRECTORY ${KORV_BIN_DIR})
-      set_tests_properties(${T_NAME}_${applet} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+      # A filter that selects nothing would pass silently.
+      set_tests_properties(${T_NAME}_${applet} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
+        FAIL_REGULAR_EXPRESSION "Running 0 tests")
     endforeach()
   endif()
 endfunction()
