@@ -22,6 +22,8 @@ constexpr int kInjectedCode = -2199;
 constexpr int kSkipDefaults = 1;
 // Answered from the instance alone in every applet: the instance still answers after a failure.
 constexpr int kProbeParameter = 600;  // FG_TIMEOUT
+// The answer to a SET of a read-only parameter, whatever the value: one refusal stands for all.
+constexpr int kReadOnlyRefusal = -12;
 // No operation makes this many accesses; a sweep that gets here never stops failing.
 constexpr int kMaxRuns = 20000;
 
@@ -70,8 +72,13 @@ constexpr Preparation kAreaTriggerPreparations[] = {
     {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERSTATE", 0},
 };
 
-// The trigger systems of the applets, each known by a parameter that only it describes. A line-scan
-// software trigger writes its pulse whatever the image trigger's mode and source: nothing to prepare.
+// A line-scan software trigger writes its pulse whatever the image trigger's mode and source; the
+// asynchronous height reaches the design only in the multi-buffer trigger mode.
+constexpr Preparation kLineScanTriggerPreparations[] = {
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERMODE", 8},
+};
+
+// The trigger systems of the applets, each known by a parameter that only it describes.
 struct TriggerFamily {
     const char* marker;
     std::span<const Preparation> preparations;
@@ -79,7 +86,7 @@ struct TriggerFamily {
 
 constexpr TriggerFamily kTriggerFamilies[] = {
     {"FG_AREATRIGGERMODE", kAreaTriggerPreparations},
-    {"FG_IMGTRIGGERMODE", {}},
+    {"FG_IMGTRIGGERMODE", kLineScanTriggerPreparations},
 };
 
 const KeptChange* keptChange(const std::string& parameter) {
@@ -357,6 +364,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
                     .append(" (")
                     .append(std::to_string(lastResult))
                     .append(")");
+                if (lastResult == kReadOnlyRefusal && runs == 1) break;
                 continue;
             }
             accepted = true;
