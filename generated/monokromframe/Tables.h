@@ -18,8 +18,6 @@ extern const std::array<RegisterRow, kRegisterCount> registerRows;
 
 // The applet: its tables above, its design and Info answers, and its family's steps.
 const AppletForm& form();
-inline const AppletProfile& profile() {
-    return form().profile;
-}
+const AppletProfile& profile();
 
 }  // namespace korv::monokromframe

@@ -49,4 +49,8 @@ const AppletForm& form() {
     return applet;
 }
 
+const AppletProfile& profile() {
+    return form().profile;
+}
+
 }  // namespace korv::monokromscan

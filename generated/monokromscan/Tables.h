@@ -19,8 +19,6 @@ std::span<const RegisterRow> registerRows();
 
 // The applet: its tables above, its design and Info answers, and its family's steps.
 const AppletForm& form();
-inline const AppletProfile& profile() {
-    return form().profile;
-}
+const AppletProfile& profile();
 
 }  // namespace korv::monokromscan

@@ -58,4 +58,8 @@ const AppletForm& form() {
     return applet;
 }
 
+const AppletProfile& profile() {
+    return form().profile;
+}
+
 }  // namespace korv::mosaikframe

@@ -50,4 +50,8 @@ const AppletForm& form() {
     return applet;
 }
 
+const AppletProfile& profile() {
+    return form().profile;
+}
+
 }  // namespace korv::trikromframe

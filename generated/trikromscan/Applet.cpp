@@ -59,4 +59,8 @@ const AppletForm& form() {
     return applet;
 }
 
+const AppletProfile& profile() {
+    return form().profile;
+}
+
 }  // namespace korv::trikromscan
