@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "sim/control/SimControl.h"
@@ -21,6 +22,8 @@ constexpr int kInjectedCode = -2199;
 constexpr int kSkipDefaults = 1;
 // Answered from the instance alone in every applet: the instance still answers after a failure.
 constexpr int kProbeParameter = 600;  // FG_TIMEOUT
+// The answer to a SET of a read-only parameter, whatever the value: one refusal stands for all.
+constexpr int kReadOnlyRefusal = -12;
 // No operation makes this many accesses; a sweep that gets here never stops failing.
 constexpr int kMaxRuns = 20000;
 
@@ -49,6 +52,9 @@ constexpr KeptChange kKeptChanges[] = {
      "answers the effective width, which keeps what was written to the design before the failure"},
     {"FG_CAMERASIMULATOR_FRAMERATE",
      "answers the frame rate in force, which keeps what was written to the design before the failure"},
+    {"FG_CAMERASIMULATOR_LINERATE",
+     "answers the line rate in force, read from the design's sequence length in the line-rate mode, which "
+     "keeps what was written to the design before the failure"},
 };
 
 // Parameters that a fresh instance refuses to set until others are set first: (parameter, name, value).
@@ -58,12 +64,29 @@ struct Preparation {
     std::int32_t value;
 };
 
-constexpr Preparation kPreparations[] = {
-    // A software trigger needs the software trigger mode, running; with the queue on it does not wait
-    // for the generator.
+// An area software trigger needs the software trigger mode, running; with the queue on it does not
+// wait for the generator.
+constexpr Preparation kAreaTriggerPreparations[] = {
     {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERQUEUE_MODE", 1},
     {"FG_SENDSOFTWARETRIGGER", "FG_AREATRIGGERMODE", 4},
     {"FG_SENDSOFTWARETRIGGER", "FG_TRIGGERSTATE", 0},
+};
+
+// A line-scan software trigger writes its pulse whatever the image trigger's mode and source; the
+// asynchronous height reaches the design only in the multi-buffer trigger mode.
+constexpr Preparation kLineScanTriggerPreparations[] = {
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERMODE", 8},
+};
+
+// The trigger systems of the applets, each known by a parameter that only it describes.
+struct TriggerFamily {
+    const char* marker;
+    std::span<const Preparation> preparations;
+};
+
+constexpr TriggerFamily kTriggerFamilies[] = {
+    {"FG_AREATRIGGERMODE", kAreaTriggerPreparations},
+    {"FG_IMGTRIGGERMODE", kLineScanTriggerPreparations},
 };
 
 const KeptChange* keptChange(const std::string& parameter) {
@@ -124,7 +147,7 @@ protected:
         int error = 1;
         Instance instance = api->stdEntry(&board, &error, 0);
         EXPECT_NE(instance, nullptr) << "start without a failure gave " << error;
-        for (const Preparation& step : kPreparations) {
+        for (const Preparation& step : preparations) {
             if (instance == nullptr || parameter != step.parameter) continue;
             TypedValue value;
             value.integer = step.value;
@@ -211,8 +234,21 @@ protected:
         });
     }
 
+    // The preparations of the applet's trigger family, found by the parameters its description names.
+    void findTriggerFamily(const std::vector<SettableParameter>& described) {
+        for (const TriggerFamily& family : kTriggerFamilies) {
+            for (const SettableParameter& parameter : described) {
+                if (parameter.name != family.marker) continue;
+                preparations = family.preparations;
+                return;
+            }
+        }
+        ADD_FAILURE() << applet() << " describes none of the trigger families' parameters";
+    }
+
     const AppletExports* api = nullptr;
     int board = 0;
+    std::span<const Preparation> preparations;
     std::vector<ReadableParameter> readable;
 };
 
@@ -232,6 +268,8 @@ TEST_P(FaultSweep, Start) {
     }
 }
 
+// Every access fails in turn, the design read-out's text reads among them: each read of a module,
+// input or count fails once at its own position.
 TEST_P(FaultSweep, StartFailingEveryAccess) {
     sweepStart(0, Fault::Access);
     sweepStart(kSkipDefaults, Fault::Access);
@@ -287,6 +325,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
         freeAndExpectNothingLeft(instance);
     }
     ASSERT_FALSE(parameters.empty());
+    findTriggerFamily(parameters);
     for (const SettableParameter& parameter : parameters) {
         // Values from the description in turn until one is accepted that reaches the runtime; a value
         // refused before any access costs one run. One that the tree shows read-only may refuse all.
@@ -327,6 +366,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
                     .append(" (")
                     .append(std::to_string(lastResult))
                     .append(")");
+                if (lastResult == kReadOnlyRefusal && runs == 1) break;
                 continue;
             }
             accepted = true;
