@@ -146,14 +146,29 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
     if (logElements) record.elements.resize(slice.count);
     std::uint64_t* logged = logElements ? record.elements.data() : nullptr;
     std::uint64_t* cells = cell.elements.data() + slice.firstIndex;
-    for (std::uint32_t i = 0; i < slice.count; ++i) {
-        std::uint64_t integer = 0;
-        double real = 0.0;
-        bool isReal = false;
-        loadScalar(bytes + i * stride, static_cast<std::int32_t>(slice.elementType), integer, real, isReal);
-        std::uint64_t element = isReal ? doubleToUnsigned(real) : integer;
-        cells[i] = element & mask;
-        if (logged != nullptr) logged[i] = element;
+    // One loop per element type: a lookup table's whole slice is written at every start.
+    auto store = [&](auto elementOf) {
+        for (std::uint32_t i = 0; i < slice.count; ++i) {
+            const std::uint64_t element = elementOf(bytes + i * stride);
+            cells[i] = element & mask;
+            if (logged != nullptr) logged[i] = element;
+        }
+    };
+    switch (static_cast<std::int32_t>(slice.elementType)) {
+        case kValueInt32:
+            store([](const unsigned char* at) {
+                return static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(at)));
+            });
+            break;
+        case kValueUInt32:
+            store([](const unsigned char* at) { return std::uint64_t{load<std::uint32_t>(at)}; });
+            break;
+        case kValueDouble:
+            store([](const unsigned char* at) { return doubleToUnsigned(load<double>(at)); });
+            break;
+        default:  // the 64-bit integer types
+            store([](const unsigned char* at) { return load<std::uint64_t>(at); });
+            break;
     }
     return kSimOk;
 }
