@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/EnumEntry.h"
+#include "generated/common/JoinParts.h"
 
 // Enumeration tables shared by the applets. Row order is the order in which the tree lists them.
 namespace korv::engine {
@@ -246,5 +249,31 @@ inline constexpr EnumEntry rgbPixelFormatEntries[] = {
     {.displayText = "RGB16", .value = 1029, .symbolicName = "RGB16"},
 };
 inline constexpr EnumTable rgbPixelFormatTable{.name = "pixelFormatEntries", .rows = rgbPixelFormatEntries};
+
+// Runs of tables that several applets list in the same order; an applet's list (the order in which
+// Info's symbol table takes them) is its own tables and these runs, joined.
+inline constexpr std::array debugEnumTables{applyTable, debugWriteFlagTable};
+
+// Output bit alignment, camera simulator and lookup table.
+inline constexpr std::array processingEnumTables{
+    bitAlignmentTable,
+    cameraSimulatorEnableTable,
+    cameraSimulatorPatternTable,
+    cameraSimulatorSelectModeTable,
+    cameraSimulatorTriggerModeTable,
+    lutTypeTable,
+    lutImplementationTypeTable,
+};
+
+inline constexpr std::array areaTriggerEnumTables{
+    areaTriggerModeTable, triggerStateTable, triggerInSourceTable, polarityTable, busyTable,
+    outputSourceTable,    pulseGenTable,
+};
+
+// An applet's tables one after the other; each part is a C array or a std::array of tables.
+template <typename... Parts>
+constexpr auto joinEnumTables(const Parts&... parts) {
+    return joinParts<EnumTable>(parts...);
+}
 
 }  // namespace korv::engine

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstddef>
+#include "generated/common/RegisterRow.h"
+#include "generated/common/camsim/CameraSimulatorRegisterRows.h"
+#include "generated/common/geometry/GeometryRegisterRows.h"
+#include "generated/common/geometry/OutputFormatRegisterRows.h"
 
-#include "generated/common/AppletProfile.h"
-
-// The design registers both line-scan designs hold outside the trigger and I/O block, in two runs;
-// each applet places its own lookup-table registers after the first and its extra processing
-// registers after the second.
 namespace korv::linescan {
 
-inline constexpr std::size_t kBufferRegisterCount = 17;
-inline constexpr std::size_t kPropertyRegisterCount = 33;
-
-// Buffer geometry, output shift and the camera simulator sizes.
-extern const engine::RegisterRow lineScanBufferRegisters[kBufferRegisterCount];
-// Applet properties, board and link status, output format, simulator controls and image selector.
-extern const engine::RegisterRow lineScanPropertyRegisters[kPropertyRegisterCount];
+// The buffer registers of the line-scan designs, which they resolve first: the buffer without a y
+// offset (the image trigger carries it), the output shift and the camera simulator sizes.
+inline constexpr auto lineScanBufferRegisters =
+    engine::joinRegisterRows(engine::bufferRegionRegisterRows, engine::bufferMemoryRegisterRows,
+                             engine::dynamicShiftRegisterRows, engine::cameraSimulatorSizeRegisterRows);
 
 }  // namespace korv::linescan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 
@@ -138,11 +140,12 @@ inline constexpr EnumEntry analyzerSignalSourceEntries[] = {
 inline constexpr EnumTable analyzerSignalSourceTable{.name = "AnalyzerSignalSourceTable",
                                                      .rows = analyzerSignalSourceEntries};
 
-// The block's ten tables, for an applet's list of enumeration tables.
-inline constexpr EnumTable lineScanEnumTables[] = {
-    lineTriggerModeTable,     triggerInSrcTable,         inputPolarityTable,  shaftEncoderModeTable,
-    shaftEncoderLeadingTable, signalLevelTable,          imgTriggerModeTable, imgTriggerInSrcTable,
-    outputSignalSourceTable,  analyzerSignalSourceTable,
+// The block's tables in the order both line-scan applets list them, the image trigger's busy flag
+// among them.
+inline constexpr std::array lineScanEnumTables{
+    lineTriggerModeTable,     triggerInSrcTable,       inputPolarityTable,        shaftEncoderModeTable,
+    shaftEncoderLeadingTable, signalLevelTable,        imgTriggerModeTable,       engine::busyTable,
+    imgTriggerInSrcTable,     outputSignalSourceTable, analyzerSignalSourceTable,
 };
 
 }  // namespace korv::linescan

@@ -1,33 +1,16 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/tree/TreeOrder.h"
 
-// The creation order of the fixed tree both line-scan applets share, in runs between the nodes only
-// one of them has (white balance, the lookup-table switch, the table values).
 namespace korv::linescan {
 
 using engine::TreeItem;
 
+// The line-scan trigger and I/O block: digital I/O, line and image trigger, signal analyser. Both
+// line-scan applets place it where the area applets place the area trigger.
 // clang-format off
-// CoaXPress, geometry, digital I/O, line and image trigger, signal analyser, overflow, image selector.
-inline constexpr TreeItem lineScanTreeHead[] = {
-    {.category = "CoaXPress"},
-    {.id = sdk::FG_PIXELFORMAT},
-    {.id = sdk::FG_CXP_TRIGGER_PACKET_MODE},
-    {.category = "Sensor Geometry"},
-    {.id = sdk::FG_VANTAGEPOINT},
-    {.id = sdk::FG_SENSORWIDTH},
-    {.id = sdk::FG_SENSORHEIGHT},
-    {.category = "ROI"},
-    {.id = sdk::FG_WIDTH},
-    {.id = sdk::FG_HEIGHT},
-    {.id = sdk::FG_XOFFSET},
-    {.id = sdk::FG_YOFFSET},
+inline constexpr TreeItem lineScanTriggerTreeOrder[] = {
     {.category = "Digital I/O"},
     {.category = "Digital I/O / Camera"},
     {.id = sdk::FG_TRIGGERCAMERA_SOURCE},
@@ -119,111 +102,7 @@ inline constexpr TreeItem lineScanTreeHead[] = {
     {.id = sdk::FG_SIGNAL_ANALYZER_1_PULSE_COUNT},
     {.id = sdk::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE},
     {.id = sdk::FG_SIGNAL_ANALYZER_CLEAR},
-    {.category = "Overflow"},
-    {.id = sdk::FG_FILLLEVEL},
-    {.id = sdk::FG_OVERFLOW},
-    {.category = "Image Selector"},
-    {.id = sdk::FG_IMG_SELECT_PERIOD},
-    {.id = sdk::FG_IMG_SELECT},
-};
-
-// The lookup-table category with its fixed properties.
-inline constexpr TreeItem lineScanLutProperties[] = {
-    {.category = "Lookup Table"},
-    {.category = "Lookup Table / Applet Properties"},
-    {.id = sdk::FG_LUT_IMPLEMENTATION_TYPE},
-    {.id = sdk::FG_LUT_IN_BITS},
-    {.id = sdk::FG_LUT_OUT_BITS},
-    {.under = "Lookup Table"},
-};
-
-inline constexpr TreeItem lineScanLutType[] = {
-    {.id = sdk::FG_LUT_TYPE},
-};
-
-// Lookup-table files, processing, output format, camera simulator and miscellaneous.
-inline constexpr TreeItem lineScanTreeTail[] = {
-    {.id = sdk::FG_LUT_CUSTOM_FILE},
-    {.id = sdk::FG_LUT_SAVE_FILE},
-    {.category = "Processing"},
-    {.id = sdk::FG_PROCESSING_OFFSET},
-    {.id = sdk::FG_PROCESSING_GAIN},
-    {.id = sdk::FG_PROCESSING_GAMMA},
-    {.id = sdk::FG_PROCESSING_INVERT},
-    {.category = "Output Format"},
-    {.id = sdk::FG_FORMAT},
-    {.id = sdk::FG_BITALIGNMENT},
-    {.id = sdk::FG_PIXELDEPTH},
-    {.id = sdk::FG_CUSTOM_BIT_SHIFT_RIGHT},
-    {.category = "Camera Simulator"},
-    {.id = sdk::FG_CAMERASIMULATOR_ENABLE},
-    {.id = sdk::FG_CAMERASIMULATOR_WIDTH},
-    {.id = sdk::FG_CAMERASIMULATOR_LINE_GAP},
-    {.id = sdk::FG_CAMERASIMULATOR_HEIGHT},
-    {.id = sdk::FG_CAMERASIMULATOR_FRAME_GAP},
-    {.id = sdk::FG_CAMERASIMULATOR_PATTERN},
-    {.id = sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET},
-    {.id = sdk::FG_CAMERASIMULATOR_ROLL},
-    {.id = sdk::FG_CAMERASIMULATOR_SELECT_MODE},
-    {.id = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY},
-    {.id = sdk::FG_CAMERASIMULATOR_LINERATE},
-    {.id = sdk::FG_CAMERASIMULATOR_FRAMERATE},
-    {.id = sdk::FG_CAMERASIMULATOR_TRIGGER_MODE},
-    {.id = sdk::FG_CAMERASIMULATOR_ACTIVE},
-    {.id = sdk::FG_CAMERASIMULATOR_PASSIVE},
-    {.category = "Miscellaneous"},
-    {.category = "Miscellaneous / Debug"},
-    {.category = "Miscellaneous / Debug / Input"},
-    {.id = sdk::FG_DEBUGINENABLE},
-    {.id = sdk::FG_DEBUGFILE},
-    {.id = sdk::FG_DEBUGINSERT},
-    {.id = sdk::FG_DEBUGWRITEPIXEL},
-    {.id = sdk::FG_DEBUGWRITEFLAG},
-    {.id = sdk::FG_DEBUGREADY},
-    {.category = "Miscellaneous / Debug / Output"},
-    {.id = sdk::FG_DEBUGOUTENABLE},
-    {.id = sdk::FG_DEBUGOUTXPOS},
-    {.id = sdk::FG_DEBUGOUTYPOS},
-    {.id = sdk::FG_DEBUGOUTPIXEL},
-    {.under = "Miscellaneous / Debug"},
-    {.id = sdk::FG_DEBUGSOURCE},
-    {.id = sdk::FG_DEBUGSOURCENAME},
-    {.id = sdk::FG_DEBUGSAVECONFIG},
-    {.under = "Miscellaneous"},
-    {.id = sdk::FG_TIMEOUT},
-    {.id = sdk::FG_APPLET_VERSION},
-    {.id = sdk::FG_APPLET_REVISION},
-    {.id = sdk::FG_APPLET_ID},
-    {.id = sdk::FG_APPLET_BUILD_TIME},
-    {.id = sdk::FG_HAP_FILE},
-    {.id = sdk::FG_DMASTATUS},
-    {.id = sdk::FG_CAMSTATUS},
-    {.id = sdk::FG_CAMSTATUS_EXTENDED},
-    {.id = sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE},
-    {.id = sdk::FG_SYSTEMMONITOR_FPGA_VCC_INT},
-    {.id = sdk::FG_SYSTEMMONITOR_FPGA_VCC_AUX},
-    {.id = sdk::FG_SYSTEMMONITOR_FPGA_VCC_BRAM},
-    {.id = sdk::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH},
-    {.id = sdk::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED},
-    {.id = sdk::FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE},
-    {.id = sdk::FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE},
-    {.id = sdk::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE},
-    {.id = sdk::FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT},
-    {.id = sdk::FG_ALTERNATIVE_BOARD_DETECTION},
-    {.id = sdk::FG_SYSTEMMONITOR_FPGA_DNA},
-    {.id = sdk::FG_SYSTEMMONITOR_CHANNEL_CURRENT},
-    {.id = sdk::FG_SYSTEMMONITOR_CHANNEL_VOLTAGE},
-    {.id = sdk::FG_SYSTEMMONITOR_CHANNEL_STATE},
 };
 // clang-format on
-
-// The runs one after the other.
-template <std::size_t... N>
-constexpr auto joinTreeOrder(const TreeItem (&... parts)[N]) {
-    std::array<TreeItem, (N + ...)> items{};
-    std::size_t next = 0;
-    ((std::ranges::copy(parts, items.begin() + static_cast<std::ptrdiff_t>(next)), next += N), ...);
-    return items;
-}
 
 }  // namespace korv::linescan

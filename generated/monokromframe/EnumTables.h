@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 
@@ -9,29 +11,8 @@ namespace korv::monokromframe {
 using namespace korv::engine;
 
 // Every enumeration table of monokromframe, in the order the tables are listed for review.
-inline constexpr EnumTable enumTables[] = {
-    yesNoTable,
-    onOffTable,
-    monoPixelFormatTable,
-    cxpTriggerPacketModeTable,
-    applyTable,
-    debugWriteFlagTable,
-    vantagePointTable,
-    grayFormatTable,
-    bitAlignmentTable,
-    cameraSimulatorEnableTable,
-    cameraSimulatorPatternTable,
-    cameraSimulatorSelectModeTable,
-    cameraSimulatorTriggerModeTable,
-    lutTypeTable,
-    lutImplementationTypeTable,
-    areaTriggerModeTable,
-    triggerStateTable,
-    triggerInSourceTable,
-    polarityTable,
-    busyTable,
-    outputSourceTable,
-    pulseGenTable,
-};
+inline constexpr auto enumTables = joinEnumTables(
+    std::array{yesNoTable, onOffTable, monoPixelFormatTable, cxpTriggerPacketModeTable}, debugEnumTables,
+    std::array{vantagePointTable, grayFormatTable}, processingEnumTables, areaTriggerEnumTables);
 
 }  // namespace korv::monokromframe

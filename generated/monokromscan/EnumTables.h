@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 #include "generated/linescan/LineScanTables.h"
@@ -12,33 +14,8 @@ using namespace korv::engine;
 
 // Every enumeration table of monokromscan, in the order Info's symbol table takes them (the debug
 // tables before the vantage point, as in the catalogue).
-inline constexpr EnumTable enumTables[] = {
-    yesNoTable,
-    onOffTable,
-    monoPixelFormatTable,
-    cxpTriggerPacketModeTable,
-    applyTable,
-    debugWriteFlagTable,
-    vantagePointTable,
-    grayFormatTable,
-    bitAlignmentTable,
-    cameraSimulatorEnableTable,
-    cameraSimulatorPatternTable,
-    cameraSimulatorSelectModeTable,
-    cameraSimulatorTriggerModeTable,
-    lutTypeTable,
-    lutImplementationTypeTable,
-    linescan::lineTriggerModeTable,
-    linescan::triggerInSrcTable,
-    linescan::inputPolarityTable,
-    linescan::shaftEncoderModeTable,
-    linescan::shaftEncoderLeadingTable,
-    linescan::signalLevelTable,
-    linescan::imgTriggerModeTable,
-    busyTable,
-    linescan::imgTriggerInSrcTable,
-    linescan::outputSignalSourceTable,
-    linescan::analyzerSignalSourceTable,
-};
+inline constexpr auto enumTables = joinEnumTables(
+    std::array{yesNoTable, onOffTable, monoPixelFormatTable, cxpTriggerPacketModeTable}, debugEnumTables,
+    std::array{vantagePointTable, grayFormatTable}, processingEnumTables, linescan::lineScanEnumTables);
 
 }  // namespace korv::monokromscan

@@ -1,30 +1,22 @@
 #include <span>
 
+#include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/JoinedRuns.h"
+#include "generated/common/lut/LutRegisterRows.h"
 #include "generated/linescan/LineScanRegisters.h"
 #include "generated/linescan/LineScanSharedRegisters.h"
 #include "generated/monokromscan/Tables.h"
 
 namespace korv::monokromscan {
 
-namespace {
-
-// The gray lookup table (17).
-constexpr RegisterRow kGrayLookupTable[] = {
-    {.key = Reg::LookupTableLookupTableLUTcontent,
-     .path = "Device1_Process0_LookupTable_LookupTable_LUTcontent"},
-};
-
-}  // namespace
-
-// Resolution order: the shared line-scan runs with the gray table after the buffer registers; the
-// trigger and I/O block at 54 to 127.
+// Resolution order: the shared runs with the gray table after the buffer registers; the trigger and
+// I/O block at 54 to 127.
 std::span<const RegisterRow> registerRows() {
     static const auto rows = joinRuns<RegisterRow, kRegisterCount>({
         linescan::lineScanBufferRegisters,
-        kGrayLookupTable,
+        grayLutContentRegisterRows,
         linescan::lineScanImageHeightRegisters,
-        linescan::lineScanPropertyRegisters,
+        appletPropertyRegisterRows,
         linescan::lineScanTriggerRegisters,
     });
     return rows;

@@ -1,5 +1,8 @@
 #include "generated/monokromscan/TreeTable.h"
 
+#include "generated/common/lut/LutTreeOrder.h"
+#include "generated/common/tree/AppletTreeOrder.h"
+#include "generated/common/tree/TreeOrder.h"
 #include "generated/linescan/LineScanTreeOrder.h"
 #include "generated/monokromscan/Tables.h"
 
@@ -9,17 +12,12 @@ using namespace korv::engine;
 
 namespace {
 
-constexpr TreeItem kGrayLutValues[] = {
-    {.id = sdk::FG_LUT_VALUE},
-};
-
-// The fixed tree in creation order, 29 categories and 152 nodes: the shared line-scan runs with the
-// one gray table after the lookup-table type. Every node's attributes stand in its parameter row.
-constexpr auto kTreeOrder =
-    linescan::joinTreeOrder(linescan::lineScanTreeHead, linescan::lineScanLutProperties,
-                            linescan::lineScanLutType, kGrayLutValues, linescan::lineScanTreeTail);
+// The fixed tree in creation order: the shared runs with the line-scan block and one gray table.
+// Every node's attributes stand in its parameter row.
+constexpr auto kTreeOrder = appletTreeOrder(linescan::lineScanTriggerTreeOrder, grayLutTreeOrder);
 
 constexpr auto kRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
+static_assert(kRows.size() == 29 + 152);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 
@@ -29,29 +31,9 @@ inline constexpr EnumEntry pixelFormatEntries[] = {
 inline constexpr EnumTable pixelFormatTable{.name = "pixelFormatEntries", .rows = pixelFormatEntries};
 
 // Every enumeration table of mosaikframe, in the order the tables are listed for review.
-inline constexpr EnumTable enumTables[] = {
-    yesNoTable,
-    onOffTable,
-    applyTable,
-    debugWriteFlagTable,
-    pixelFormatTable,
-    cxpTriggerPacketModeTable,
-    vantagePointTable,
-    formatTable,
-    bitAlignmentTable,
-    cameraSimulatorEnableTable,
-    cameraSimulatorPatternTable,
-    cameraSimulatorSelectModeTable,
-    cameraSimulatorTriggerModeTable,
-    lutTypeTable,
-    lutImplementationTypeTable,
-    areaTriggerModeTable,
-    triggerStateTable,
-    triggerInSourceTable,
-    polarityTable,
-    busyTable,
-    outputSourceTable,
-    pulseGenTable,
-};
+inline constexpr auto enumTables =
+    joinEnumTables(std::array{yesNoTable, onOffTable}, debugEnumTables,
+                   std::array{pixelFormatTable, cxpTriggerPacketModeTable, vantagePointTable, formatTable},
+                   processingEnumTables, areaTriggerEnumTables);
 
 }  // namespace korv::mosaikframe

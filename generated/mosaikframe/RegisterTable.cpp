@@ -1,12 +1,6 @@
-#include "generated/common/CxpRegisterRows.h"
-#include "generated/common/ImageSelectorRegisterRows.h"
+#include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/areatrigger/AreaTriggerRegisterRows.h"
-#include "generated/common/camsim/CameraSimulatorRegisterRows.h"
-#include "generated/common/geometry/GeometryRegisterRows.h"
-#include "generated/common/geometry/OutputFormatRegisterRows.h"
-#include "generated/common/lut/RgbLutRegisterRows.h"
-#include "generated/common/status/AppletStatusRegisterRows.h"
-#include "generated/common/status/BufferStatusRegisterRows.h"
+#include "generated/common/lut/LutRegisterRows.h"
 #include "generated/mosaikframe/Tables.h"
 
 namespace korv::mosaikframe {
@@ -30,9 +24,7 @@ constexpr RegisterRow kWhiteBalanceRegisters[] = {
 
 // Design registers in resolution order.
 const std::array<RegisterRow, kRegisterCount> registerRows = joinRegisterRows(
-    geometryRegisterRows, dynamicShiftRegisterRows, cameraSimulatorSizeRegisterRows,
-    rgbLutContentRegisterRows, kBayerInitRegisters, areaTriggerResetRegisterRows, appletStatusRegisterRows,
-    cxpRegisterRows, bufferStatusRegisterRows, outputFormatRegisterRows, cameraSimulatorRegisterRows,
-    imageSelectorRegisterRows, kWhiteBalanceRegisters, areaTriggerRegisterRows);
+    areaBufferRegisterRows, rgbLutContentRegisterRows, kBayerInitRegisters, areaTriggerResetRegisterRows,
+    appletPropertyRegisterRows, kWhiteBalanceRegisters, areaTriggerRegisterRows);
 
 }  // namespace korv::mosaikframe

@@ -1,37 +1,18 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 
-// Enumeration tables of trikromframe that the other applets do not share.
+// Enumeration tables of trikromframe: the shared ones with the RGB pixel formats.
 namespace korv::trikromframe {
 
 using namespace korv::engine;
 
 // Every enumeration table of trikromframe, in the order Info enters their symbols.
-inline constexpr EnumTable enumTables[] = {
-    yesNoTable,
-    onOffTable,
-    rgbPixelFormatTable,
-    cxpTriggerPacketModeTable,
-    applyTable,
-    debugWriteFlagTable,
-    vantagePointTable,
-    formatTable,
-    bitAlignmentTable,
-    cameraSimulatorEnableTable,
-    cameraSimulatorPatternTable,
-    cameraSimulatorSelectModeTable,
-    cameraSimulatorTriggerModeTable,
-    lutTypeTable,
-    lutImplementationTypeTable,
-    areaTriggerModeTable,
-    triggerStateTable,
-    triggerInSourceTable,
-    polarityTable,
-    busyTable,
-    outputSourceTable,
-    pulseGenTable,
-};
+inline constexpr auto enumTables = joinEnumTables(
+    std::array{yesNoTable, onOffTable, rgbPixelFormatTable, cxpTriggerPacketModeTable}, debugEnumTables,
+    std::array{vantagePointTable, formatTable}, processingEnumTables, areaTriggerEnumTables);
 
 }  // namespace korv::trikromframe

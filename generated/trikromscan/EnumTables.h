@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 #include "generated/linescan/LineScanTables.h"
@@ -10,33 +12,8 @@ namespace korv::trikromscan {
 using namespace korv::engine;
 
 // Every enumeration table of trikromscan, in the order Info's symbol table takes them.
-inline constexpr EnumTable enumTables[] = {
-    yesNoTable,
-    onOffTable,
-    rgbPixelFormatTable,
-    cxpTriggerPacketModeTable,
-    vantagePointTable,
-    applyTable,
-    debugWriteFlagTable,
-    formatTable,
-    bitAlignmentTable,
-    cameraSimulatorEnableTable,
-    cameraSimulatorPatternTable,
-    cameraSimulatorSelectModeTable,
-    cameraSimulatorTriggerModeTable,
-    lutTypeTable,
-    lutImplementationTypeTable,
-    linescan::lineTriggerModeTable,
-    linescan::triggerInSrcTable,
-    linescan::inputPolarityTable,
-    linescan::shaftEncoderModeTable,
-    linescan::shaftEncoderLeadingTable,
-    linescan::signalLevelTable,
-    linescan::imgTriggerModeTable,
-    busyTable,
-    linescan::imgTriggerInSrcTable,
-    linescan::outputSignalSourceTable,
-    linescan::analyzerSignalSourceTable,
-};
+inline constexpr auto enumTables = joinEnumTables(
+    std::array{yesNoTable, onOffTable, rgbPixelFormatTable, cxpTriggerPacketModeTable, vantagePointTable},
+    debugEnumTables, std::array{formatTable}, processingEnumTables, linescan::lineScanEnumTables);
 
 }  // namespace korv::trikromscan

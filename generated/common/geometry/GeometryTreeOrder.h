@@ -5,7 +5,7 @@
 
 namespace korv::engine {
 
-// The sensor geometry and the region of interest, as every area applet places them.
+// The sensor geometry and the region of interest.
 // clang-format off
 inline constexpr TreeItem geometryTreeOrder[] = {
     {.category = "Sensor Geometry"},
