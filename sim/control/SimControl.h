@@ -41,6 +41,9 @@ std::int32_t korvSimFailAccess(void* board, std::int32_t id, std::int32_t direct
 // The nth id lookup by name (counted from 1, from now on) on a runtime handle of the board answers
 // `answer` (0 or a negative code) instead of the id, as if the design lacked the name.
 std::int32_t korvSimFailIdLookup(void* board, std::uint32_t nth, std::int32_t answer);
+// Id of a register or design parameter of the design bound to the board (the id that
+// korvSimFailAccess and the write log use), 0 when the design has no entry of that name.
+std::int32_t korvSimRegisterId(void* board, const char* name);
 // Armed failures of the board (accesses and id lookups) that have not been reached yet; a failure
 // armed for every access counts until it is cleared.
 std::int32_t korvSimPendingFailureCount(void* board);

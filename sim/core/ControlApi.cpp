@@ -80,6 +80,14 @@ std::int32_t korvSimFailIdLookup(void* board, std::uint32_t nth, std::int32_t an
     });
 }
 
+std::int32_t korvSimRegisterId(void* board, const char* name) {
+    return onBoard(board, [&](Board& target) {
+        const DesignEntry* entry =
+            name != nullptr && target.design() ? target.design()->entryByName(name) : nullptr;
+        return entry != nullptr ? entry->id : 0;
+    });
+}
+
 std::int32_t korvSimPendingFailureCount(void* board) {
     return onBoard(board, [](Board& target) { return target.pendingFailureCount(); });
 }

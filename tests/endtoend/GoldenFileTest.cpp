@@ -2,7 +2,8 @@
 // byte (as text), against tests/endtoend/data/<applet>-fresh.tcf. It is what every saved
 // configuration holds until a parameter changes: a change to it must be deliberate. On a difference
 // the written file is kept in the stage folder; copy it over the fixture only when the change is
-// meant. Then a save, load and save again between two instances gives the same file.
+// meant. Then a save, load and save again between two instances gives the same file, the second
+// instance started without defaults so that every value it saves comes from the file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +18,8 @@ namespace {
 
 using namespace korv::endtoend;
 using korv::testing::TestedApplet;
+
+constexpr int kSkipDefaults = 1;
 
 class FreshFile : public ::testing::TestWithParam<TestedApplet> {
 protected:
@@ -47,7 +50,7 @@ TEST_P(FreshFile, SaveLoadSaveGivesTheSameFile) {
         Instance first(0, GetParam());
         ASSERT_EQ(first.save("first.tcf"), 0);
     }
-    Instance second(0, GetParam());
+    Instance second(kSkipDefaults, GetParam());
     ASSERT_EQ(second.load("first.tcf"), 0) << second.lastError();
     ASSERT_EQ(second.save("second.tcf"), 0);
     EXPECT_EQ(readText("second.tcf"), readText("first.tcf"));

@@ -1,5 +1,8 @@
-// Image trigger, flash and software trigger on the test applet, with the image-trigger registers that
-// the geometry writes too.
+// Image trigger, flash and software trigger through each line-scan applet, with the image-trigger
+// registers that the geometry writes after its buffer group.
+#include <cstddef>
+#include <iterator>
+
 #include "LineScanFixture.h"
 #include "generated/common/ErrorCodes.h"
 
@@ -9,7 +12,8 @@ namespace {
 using engine::kErrOutOfRange;
 constexpr int kFailure = -77;
 
-using ImageTrigger = LineScanFixture;
+class ImageTrigger : public LineScanFixture {};
+KORV_INSTANTIATE_FOR_LINESCAN_APPLETS(ImageTrigger);
 
 const int32_t kInputNodes[] = {sdk::FG_IMGTRIGGERINSRC, sdk::FG_IMGTRIGGERINPOLARITY,
                                sdk::FG_IMGTRIGGERGATEDELAY, sdk::FG_IMGTRIGGERDEBOUNCING};
@@ -22,7 +26,7 @@ struct ModeCase {
     int32_t asyncHeightAccess;
 };
 
-TEST_F(ImageTrigger, ModesWriteModeGateAndImageRegisters) {
+TEST_P(ImageTrigger, ModesWriteModeGateAndImageRegisters) {
     ASSERT_EQ(set(sdk::FG_HEIGHT, 512), 0);
     ASSERT_EQ(set(sdk::FG_YOFFSET, 16), 0);
     ASSERT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 1024), 0);
@@ -69,7 +73,7 @@ TEST_F(ImageTrigger, ModesWriteModeGateAndImageRegisters) {
     }
 }
 
-TEST_F(ImageTrigger, ValuesOutsideTablesAndRangesChangeNothing) {
+TEST_P(ImageTrigger, ValuesOutsideTablesAndRangesChangeNothing) {
     const struct {
         const char* name;
         int32_t id;
@@ -92,16 +96,16 @@ TEST_F(ImageTrigger, ValuesOutsideTablesAndRangesChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int32_t before = engine.shadow(c.id).i;
+        const int32_t before = getInt(c.id);
         clearWrites();
         EXPECT_EQ(set(c.id, c.value), kErrOutOfRange);
         EXPECT_TRUE(writes().empty());
-        EXPECT_EQ(engine.shadow(c.id).i, before);
+        EXPECT_EQ(getInt(c.id), before);
     }
     EXPECT_EQ(setDouble(sdk::FG_IMGTRIGGERDEBOUNCING, 30.001), kErrOutOfRange);
 }
 
-TEST_F(ImageTrigger, SettersWriteTheirRegisters) {
+TEST_P(ImageTrigger, SettersWriteTheirRegisters) {
     const struct {
         const char* name;
         int32_t id;
@@ -143,7 +147,7 @@ TEST_F(ImageTrigger, SettersWriteTheirRegisters) {
     EXPECT_EQ(writes(), Writes{"ImgTrgDebouncingTime=0.112"});
 }
 
-TEST_F(ImageTrigger, AsyncHeightReachesTheDesignOnlyInTheMultiBufferMode) {
+TEST_P(ImageTrigger, AsyncHeightReachesTheDesignOnlyInTheMultiBufferMode) {
     ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 2), 0);
     clearWrites();
     ASSERT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 2048), 0);
@@ -158,40 +162,70 @@ TEST_F(ImageTrigger, AsyncHeightReachesTheDesignOnlyInTheMultiBufferMode) {
     EXPECT_EQ(writes(), (Writes{"YOffset=0", "YLength=16777216", "YOffset=8"}));
 }
 
-TEST_F(ImageTrigger, GeometryRewritesTheImageTriggerRegisters) {
+// The geometry writes its buffer group first, its image height last, then the image-trigger registers.
+TEST_P(ImageTrigger, GeometryRewritesTheImageTriggerRegisters) {
     ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 6), 0);
-    clearWrites();
-    ASSERT_EQ(set(sdk::FG_HEIGHT, 100), 0);
-    EXPECT_EQ(writes(), (Writes{"YOffset=0", "YLength=8388607", "YOffset=0", "ImageHeight_ImageHeight=100"}));
-    clearWrites();
-    ASSERT_EQ(set(sdk::FG_YOFFSET, 4), 0);
-    EXPECT_EQ(writes(), (Writes{"YOffset=0", "YLength=8388607", "YOffset=4", "ImageHeight_ImageHeight=100"}));
+    const struct {
+        const char* name;
+        int32_t id;
+        int32_t value;
+        Writes tail;
+    } cases[] = {
+        {"height",
+         sdk::FG_HEIGHT,
+         100,
+         {"Buffer_0_YLength=100", "YOffset=0", "YLength=8388607", "YOffset=0",
+          "ImageHeight_ImageHeight=100"}},
+        {"y offset",
+         sdk::FG_YOFFSET,
+         4,
+         {"Buffer_0_YLength=100", "YOffset=0", "YLength=8388607", "YOffset=4",
+          "ImageHeight_ImageHeight=100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearWrites();
+        ASSERT_EQ(set(c.id, c.value), 0);
+        const Writes all = writes();
+        ASSERT_GE(all.size(), c.tail.size());
+        EXPECT_EQ(Writes(all.end() - static_cast<std::ptrdiff_t>(c.tail.size()), all.end()), c.tail);
+    }
 }
 
-// Shadows that a configuration file left unchecked: a mode outside the table stops the geometry's
-// image-trigger step before any write, and a height the registers cannot hold stops the mode setter.
-TEST_F(ImageTrigger, UncheckedShadowsNeverReachTheDesign) {
-    engine.shadow(sdk::FG_IMGTRIGGERMODE).i = 3;
-    EXPECT_EQ(set(sdk::FG_HEIGHT, 100), kErrOutOfRange);
-    EXPECT_EQ(getInt(sdk::FG_HEIGHT), 1024);
-    EXPECT_TRUE(writes().empty());
-
-    engine.shadow(sdk::FG_IMGTRIGGERMODE).i = 0;
-    engine.shadow(sdk::FG_HEIGHT).i = 0x800000;
-    EXPECT_EQ(set(sdk::FG_IMGTRIGGERMODE, 2), kErrOutOfRange);
-    EXPECT_EQ(getInt(sdk::FG_IMGTRIGGERMODE), 0);
-    engine.shadow(sdk::FG_HEIGHT).i = 1024;
-    engine.shadow(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT).i = 0;
-    EXPECT_EQ(set(sdk::FG_IMGTRIGGERMODE, 8), kErrOutOfRange);
-    engine.shadow(sdk::FG_IMGTRIGGERMODE).i = 8;
-    engine.shadow(sdk::FG_YOFFSET).i = -1;
-    EXPECT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 10), kErrOutOfRange);
-    EXPECT_TRUE(writes().empty());
-    for (int32_t id : kInputNodes) EXPECT_EQ(access(id), 7);
+// Values that a configuration file left unchecked in the shadows: a mode outside the table stops the
+// geometry's image-trigger step, and a geometry the registers cannot hold stops the mode and the
+// asynchronous height, before any write of the block.
+TEST_P(ImageTrigger, UncheckedShadowsNeverReachTheDesign) {
+    struct Case {
+        const char* name;
+        FileEdits file;
+        int32_t id;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"mode outside its table", {{"FG_IMGTRIGGERMODE", "3"}}, sdk::FG_HEIGHT, 100},
+        {"height above the line limit", {{"FG_HEIGHT", "8388608"}}, sdk::FG_IMGTRIGGERMODE, 2},
+        {"async height 0", {{"FG_IMGTRIGGER_ASYNC_HEIGHT", "0"}}, sdk::FG_IMGTRIGGERMODE, 8},
+        {"negative y offset",
+         {{"FG_IMGTRIGGERMODE", "8"}, {"FG_YOFFSET", "-1"}},
+         sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadEdited(c.file);
+        int32_t inputAccess[std::size(kInputNodes)];
+        for (size_t i = 0; i < std::size(kInputNodes); ++i) inputAccess[i] = access(kInputNodes[i]);
+        const int32_t before = getInt(c.id);
+        EXPECT_EQ(set(c.id, c.value), kErrOutOfRange);
+        EXPECT_EQ(getInt(c.id), before);
+        EXPECT_TRUE(blockWrites().empty());
+        for (size_t i = 0; i < std::size(kInputNodes); ++i) EXPECT_EQ(access(kInputNodes[i]), inputAccess[i]);
+    }
 }
 
-TEST_F(ImageTrigger, FailedWriteKeepsNodesAndEarlierRegistersAndRestoresTheMode) {
-    failWrites("Trigger_Trigger_YLength", kFailure);
+TEST_P(ImageTrigger, FailedWriteKeepsNodesAndEarlierRegistersAndRestoresTheMode) {
+    failWrites("Device1_Process0_Trigger_Trigger_YLength", kFailure);
     EXPECT_EQ(set(sdk::FG_IMGTRIGGERMODE, 8), kFailure);
     EXPECT_EQ(writes(), (Writes{"ImgTriggerMode=1", "MaxGatedHeight=0", "YOffset=0"}));
     EXPECT_EQ(getInt(sdk::FG_IMGTRIGGERMODE), 0);
@@ -201,12 +235,12 @@ TEST_F(ImageTrigger, FailedWriteKeepsNodesAndEarlierRegistersAndRestoresTheMode)
     EXPECT_EQ(getInt(sdk::FG_HEIGHT), 1024);
 }
 
-TEST_F(ImageTrigger, SoftwarePulseWritesOnEveryCallAndBusyIsReadLive) {
+TEST_P(ImageTrigger, SoftwarePulseWritesOnEveryCallAndBusyIsReadLive) {
     ASSERT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1), 0);
     ASSERT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1), 0);
     EXPECT_EQ(writes(), (Writes{"SoftwareTrgPulse=1", "SoftwareTrgPulse=1"}));
     EXPECT_EQ(set(sdk::FG_IMGTRIGGER_IS_BUSY, 1), engine::kErrReadOnly);
-    preset("ImgTrgIsBusy", 1);
+    preset("Device1_Process0_Trigger_Trigger_ImgTrgIsBusy", 1);
     EXPECT_EQ(getInt(sdk::FG_IMGTRIGGER_IS_BUSY), 1);
 }
 

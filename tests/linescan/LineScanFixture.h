@@ -1,116 +1,139 @@
 #pragma once
 
-// The line-scan trigger and I/O block on a small test applet: the block's rows behind two stand-in
-// geometry rows (height and y offset, which write the image-trigger registers after their own step as
-// an applet's geometry does), over the scripted host. Register writes read back as "Name=value" in
-// order, the name after "Device1_ProcessN_" and "Trigger_Trigger_" or "Trigger_".
+// The line-scan trigger and I/O block as a host drives it, through every line-scan applet: the
+// library loaded by path, an instance started without defaults on a fresh simulated board, values
+// set and read through the exports, node access and maxima read from the instance's parameter tree,
+// and register writes read back from the board's log as "Name=value" in order, the name after
+// "Device1_ProcessN_" and "Trigger_Trigger_" or "Trigger_". The applets place the block's registers
+// at different slots of their designs; the same names must reach the same values in both.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <memory>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "FakeEngineHost.h"
-#include "generated/common/AppletProfile.h"
-#include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "paraminfo/ParameterNode.h"
+#include "sim/control/SimControl.h"
+#include "tests/endtoend/EndToEnd.h"
+#include "tests/support/AppletOnBoard.h"
 
 namespace korv::linescan_testing {
 
 namespace sdk = korv::sdk;
-using engine::ParameterEngine;
-using engine::testing::FakeEngineHost;
+using korv::testing::TestedApplet;
 using Writes = std::vector<std::string>;
+using FileEdits = std::vector<std::pair<const char*, const char*>>;
 
-// The test applet; its rows and lists live for the process.
-const engine::AppletProfile& lineScanTestProfile();
+// The built applets that carry the block.
+inline std::vector<TestedApplet> lineScanApplets() {
+    std::vector<TestedApplet> found;
+    for (const TestedApplet& applet : korv::testing::testedApplets()) {
+        const std::string name = applet.name;
+        if (name == "trikromscan" || name == "monokromscan") found.push_back(applet);
+    }
+    return found;
+}
 
-class LineScanFixture : public ::testing::Test {
+class LineScanFixture : public korv::testing::AppletOnBoardTest,
+                        public ::testing::WithParamInterface<TestedApplet> {
 protected:
-    FakeEngineHost host;
-    ParameterEngine engine{lineScanTestProfile(), host};
-    std::map<int32_t, std::unique_ptr<ParameterNode>> nodeStore;
+    LineScanFixture() : AppletOnBoardTest(GetParam().name) {}
 
     void SetUp() override {
-        host.defineRegisters(lineScanTestProfile().registers);
-        engine.buildCatalogues();
-        engine.resolveDesignParameterIds();
-        makeNodes();
+        AppletOnBoardTest::SetUp();
+        clearWrites();
     }
 
-    int32_t regId(const std::string& path) const {
-        const int32_t id = host.idOf(path);
-        EXPECT_GT(id, 0) << path;
-        return id;
+    // Registers are named by their full path in the design.
+    void failWrites(const std::string& path, int code) {
+        const int32_t id = korvSimRegisterId(board, path.c_str());
+        ASSERT_GT(id, 0) << path;
+        ASSERT_EQ(korvSimFailAccess(board, id, KORVSIM_WRITE, 0, code), 0);
     }
-
-    // The register whose path ends in `suffix`.
-    int32_t regIdEndingIn(const std::string& suffix) const {
-        for (const auto& [path, id] : host.idsByName) {
-            if (path.size() >= suffix.size() &&
-                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-                return id;
-        }
-        ADD_FAILURE() << "no register ends in " << suffix;
-        return 0;
+    void clearFailures() { korvSimClearFailures(board); }
+    void preset(const std::string& path, uint64_t value) {
+        ASSERT_EQ(korvSimPresetInteger(board, path.c_str(), value), 0) << path;
     }
-
-    void failWrites(const std::string& suffix, int code) { host.failures[regIdEndingIn(suffix)] = code; }
-    void preset(const std::string& suffix, int64_t value) { host.integers[regIdEndingIn(suffix)] = value; }
-    void presetReal(const std::string& suffix, double value) { host.reals[regIdEndingIn(suffix)] = value; }
+    void presetReal(const std::string& path, double value) {
+        ASSERT_EQ(korvSimPresetDouble(board, path.c_str(), value), 0) << path;
+    }
 
     template <class T>
-    int setAs(int32_t id, T value, int32_t type) {
-        try {
-            engine.setSdkParameter(id, &value, 0, type);
-            return 0;
-        } catch (int code) {
-            return code;
+    int setAs(int32_t id, T value, int type) {
+        return api().setParameterWithType(&handle, id, &value, 0, type);
+    }
+    int set(int32_t id, int32_t value) { return setAs(id, value, korv::testing::kTypeInt32); }
+    int setDouble(int32_t id, double value) { return setAs(id, value, korv::testing::kTypeDouble); }
+
+    template <class T>
+    T getAs(int32_t id, int type) {
+        T value{};
+        EXPECT_EQ(api().getParameterWithType(&handle, id, &value, 0, type), 0) << id;
+        return value;
+    }
+    int32_t getInt(int32_t id) { return getAs<int32_t>(id, korv::testing::kTypeInt32); }
+    double getDouble(int32_t id) { return getAs<double>(id, korv::testing::kTypeDouble); }
+
+    // The parameter's node in the instance's tree of port 0, as the host receives it.
+    ParameterNode& node(int32_t id) {
+        for (ParameterNode* root = static_cast<ParameterNode*>(api().getParameterInfo(&handle, 0));
+             root != nullptr; root = root->nextRoot) {
+            if (ParameterNode* found = findIn(root, id)) return *found;
         }
+        ADD_FAILURE() << "no node for " << id;
+        static ParameterNode none{};
+        return none;
     }
-    int set(int32_t id, int32_t value) { return setAs(id, value, engine::kTypeInt32); }
-    int setDouble(int32_t id, double value) { return setAs(id, value, engine::kTypeDouble); }
-
-    int32_t getInt(int32_t id) {
-        int32_t value = -99;
-        engine.getSdkParameter(id, &value, 0, engine::kTypeInt32);
-        return value;
-    }
-    double getDouble(int32_t id) {
-        double value = -99.0;
-        engine.getSdkParameter(id, &value, 0, engine::kTypeDouble);
-        return value;
-    }
-
-    ParameterNode& node(int32_t id) { return *nodeStore.at(id); }
     int32_t access(int32_t id) { return node(id).access; }
     double floatMax(int32_t id) { return node(id).data.floating.max; }
 
-    Writes writes() const {
-        std::map<int32_t, std::string> names;
-        for (const auto& [name, id] : host.idsByName) names[id] = shortName(name);
-        Writes result;
-        for (const auto& record : host.writes) {
-            const std::string name = names.count(record.id) ? names.at(record.id) : "?";
-            char value[64];
-            if (record.type == engine::kTypeDouble)
-                std::snprintf(value, sizeof value, "%g", record.real);
-            else
-                std::snprintf(value, sizeof value, "%lld",
-                              static_cast<long long>(static_cast<uint32_t>(record.integer)));
-            result.push_back(name + "=" + value);
+    Writes writes() const { return logged(false); }
+    // The writes to the block's own registers, without those of the geometry's buffer group.
+    Writes blockWrites() const { return logged(true); }
+    void clearWrites() { korvSimClearWriteLog(board); }
+
+    // Loads the file a fresh instance of the applet writes, with some keys changed, as a host loads a
+    // file it edited: every value of the file reaches its shadow before the setters run. The log is
+    // cleared.
+    void loadEdited(const FileEdits& edits) {
+        const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        const std::string name = GetParam().name;
+        std::string text =
+            korv::endtoend::readText(std::string(source) + "/tests/endtoend/data/" + name + "-fresh.tcf");
+        for (const auto& [key, value] : edits) {
+            const std::string start = std::string("\n") + key + "=";
+            const size_t at = text.find(start);
+            ASSERT_NE(at, std::string::npos) << key;
+            const size_t end = text.find(';', at);
+            text.replace(at + start.size(), end - at - start.size(), value);
         }
-        return result;
+        const std::string path = "linescan-edited-" + name + ".tcf";
+        korv::endtoend::writeText(path, text);
+        const int loaded = api().loadConfig(&handle, path.c_str());
+        std::remove(path.c_str());
+        ASSERT_EQ(loaded, 0);
+        clearWrites();
     }
-    void clearWrites() { host.writes.clear(); }
 
 private:
+    static ParameterNode* findIn(ParameterNode* node, int32_t id) {
+        if (node->kind != ParameterKind::Category) return node->id == id ? node : nullptr;
+        for (int32_t i = 0; i < node->data.category.childCount; ++i) {
+            if (ParameterNode* found = findIn(node->data.category.children[i], id)) return found;
+        }
+        return nullptr;
+    }
+
+    static bool ofTheBlock(const std::string& path) {
+        return path.find("_Trigger_") != std::string::npos || path.find("_ImageHeight_") != std::string::npos;
+    }
+
     static std::string shortName(std::string path) {
         for (const std::string prefix : {"Device1_Process0_", "Device1_Process1_"}) {
             if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
@@ -121,20 +144,29 @@ private:
         return path;
     }
 
-    // A node per parameter, as the tree creates them: writable, the exposure and delay maxima as given.
-    void makeNodes() {
-        for (const engine::ParamRow& row : lineScanTestProfile().params) {
-            auto created = std::make_unique<ParameterNode>();
-            created->id = row.id;
-            created->access = 7;
-            created->kind =
-                row.kind == engine::ValueKind::Double ? ParameterKind::Float : ParameterKind::Integer;
-            host.nodes[row.id] = created.get();
-            nodeStore[row.id] = std::move(created);
+    Writes logged(bool blockOnly) const {
+        Writes result;
+        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
+            KorvSimWriteRecord record{};
+            korvSimWriteLogEntry(board, i, &record);
+            const std::string path = record.name != nullptr ? record.name : "?";
+            if (blockOnly && !ofTheBlock(path)) continue;
+            char value[64];
+            if (record.valueType == korv::testing::kTypeDouble)
+                std::snprintf(value, sizeof value, "%g", record.real);
+            else
+                std::snprintf(value, sizeof value, "%llu", static_cast<unsigned long long>(record.integer));
+            result.push_back(shortName(path) + "=" + value);
         }
-        node(sdk::FG_LINEEXPOSURE).data.floating.max = 1048.0;
-        node(sdk::FG_LINETRIGGERDELAY).data.floating.max = 1048.568;
+        return result;
     }
 };
 
 }  // namespace korv::linescan_testing
+
+// Runs a suite of the block once per line-scan applet.
+#define KORV_INSTANTIATE_FOR_LINESCAN_APPLETS(suite)                                           \
+    INSTANTIATE_TEST_SUITE_P(LineScanApplets, suite,                                           \
+                             ::testing::ValuesIn(::korv::linescan_testing::lineScanApplets()), \
+                             ::korv::testing::AppletParamName());                              \
+    GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(suite)

@@ -1,5 +1,5 @@
-// Line trigger, ExSync and shaft encoder on the test applet: register values and order, node access
-// and maxima, refusals, and what a failed write leaves behind.
+// Line trigger, ExSync and shaft encoder through each line-scan applet: register values and order,
+// node access and maxima, refusals, and what a failed write leaves behind.
 #include <limits>
 
 #include "LineScanFixture.h"
@@ -11,7 +11,8 @@ namespace {
 using engine::kErrOutOfRange;
 constexpr int kFailure = -77;
 
-using LineTrigger = LineScanFixture;
+class LineTrigger : public LineScanFixture {};
+KORV_INSTANTIATE_FOR_LINESCAN_APPLETS(LineTrigger);
 
 const int32_t kLineInputNodes[] = {sdk::FG_LINETRIGGERINSRC,      sdk::FG_LINETRIGGERINPOLARITY,
                                    sdk::FG_LINETRIGGERDEBOUNCING, sdk::FG_LINE_DOWNSCALE,
@@ -30,7 +31,7 @@ struct ModeCase {
     double exposureMax;  // with the period at its start value 200
 };
 
-TEST_F(LineTrigger, ModesWriteTheirRegisterValueAndSetInputAccess) {
+TEST_P(LineTrigger, ModesWriteTheirRegisterValueAndSetInputAccess) {
     const ModeCase cases[] = {
         {"grabber controlled", 1, false, "LineTriggerMode=0", 1, 5, 200.0},
         {"async trigger", 2, false, "LineTriggerMode=1", 7, 5, 1048.568},
@@ -41,7 +42,7 @@ TEST_F(LineTrigger, ModesWriteTheirRegisterValueAndSetInputAccess) {
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        engine.shadow(sdk::FG_SHAFTENCODERON).i = c.encoderOn ? 1 : 0;
+        ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, c.encoderOn ? 1 : 0), 0);
         for (int32_t id : kEncoderNodes) node(id).access = 5;  // a marker: untouched unless the encoder is on
         clearWrites();
         ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, c.mode), 0);
@@ -60,7 +61,7 @@ struct Refusal {
     double value;
 };
 
-TEST_F(LineTrigger, ValuesOutsideTablesAndRangesChangeNothing) {
+TEST_P(LineTrigger, ValuesOutsideTablesAndRangesChangeNothing) {
     const Refusal cases[] = {
         {"mode 3", sdk::FG_LINETRIGGERMODE, false, 3},
         {"mode 4", sdk::FG_LINETRIGGERMODE, false, 4},
@@ -83,13 +84,12 @@ TEST_F(LineTrigger, ValuesOutsideTablesAndRangesChangeNothing) {
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
-        const engine::ShadowValue before = engine.shadow(c.id);
+        const double before = c.real ? getDouble(c.id) : getInt(c.id);
         clearWrites();
         const int code = c.real ? setDouble(c.id, c.value) : set(c.id, static_cast<int32_t>(c.value));
         EXPECT_EQ(code, kErrOutOfRange);
         EXPECT_TRUE(writes().empty());
-        EXPECT_EQ(engine.shadow(c.id).i, before.i);
-        EXPECT_EQ(engine.shadow(c.id).d, before.d);
+        EXPECT_EQ(c.real ? getDouble(c.id) : getInt(c.id), before);
     }
 }
 
@@ -101,7 +101,7 @@ struct WriteCase {
     Writes writes;
 };
 
-TEST_F(LineTrigger, SettersWriteTheirRegistersInOrder) {
+TEST_P(LineTrigger, SettersWriteTheirRegistersInOrder) {
     const WriteCase cases[] = {
         {"debounce shortest",
          sdk::FG_LINETRIGGERDEBOUNCING,
@@ -162,7 +162,8 @@ TEST_F(LineTrigger, SettersWriteTheirRegistersInOrder) {
     }
 }
 
-TEST_F(LineTrigger, ExposureLimitFollowsModeAndPeriod) {
+TEST_P(LineTrigger, ExposureLimitFollowsModeAndPeriod) {
+    EXPECT_DOUBLE_EQ(floatMax(sdk::FG_LINEEXPOSURE), 1048.0) << "the tree's maximum, below the setter's";
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, 1), 0);
     EXPECT_EQ(setDouble(sdk::FG_LINEEXPOSURE, 200.0), 0);
     EXPECT_EQ(setDouble(sdk::FG_LINEEXPOSURE, 200.008), kErrOutOfRange);
@@ -179,7 +180,7 @@ TEST_F(LineTrigger, ExposureLimitFollowsModeAndPeriod) {
 
 // A lower period re-checks neither the exposure nor the delay: both stay in the design, only the node
 // maxima follow.
-TEST_F(LineTrigger, LoweredPeriodLeavesExposureAndDelayAndLowersMaxima) {
+TEST_P(LineTrigger, LoweredPeriodLeavesExposureAndDelayAndLowersMaxima) {
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, 1), 0);
     ASSERT_EQ(setDouble(sdk::FG_LINEEXPOSURE, 150.0), 0);
     ASSERT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 120.0), 0);
@@ -193,14 +194,14 @@ TEST_F(LineTrigger, LoweredPeriodLeavesExposureAndDelayAndLowersMaxima) {
 }
 
 // A period of 0, as a configuration file leaves it in the shadow, gives the smallest positive maxima.
-TEST_F(LineTrigger, ZeroPeriodShadowGivesTheSmallestMaximum) {
-    engine.shadow(sdk::FG_LINEPERIODE).d = 0.0;
+TEST_P(LineTrigger, ZeroPeriodShadowGivesTheSmallestMaximum) {
+    loadEdited({{"FG_LINEPERIODE", "0"}});
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, 6), 0);
     EXPECT_EQ(floatMax(sdk::FG_LINEEXPOSURE), std::numeric_limits<double>::min());
     EXPECT_EQ(setDouble(sdk::FG_LINEEXPOSURE, 0.512), kErrOutOfRange);
 }
 
-TEST_F(LineTrigger, ShaftEncoderSwitchAndModeShareOneRegister) {
+TEST_P(LineTrigger, ShaftEncoderSwitchAndModeShareOneRegister) {
     // The filter mode waits while the encoder is off.
     ASSERT_EQ(set(sdk::FG_SHAFTENCODERMODE, 3), 0);
     EXPECT_TRUE(writes().empty());
@@ -230,8 +231,8 @@ TEST_F(LineTrigger, ShaftEncoderSwitchAndModeShareOneRegister) {
 }
 
 // A filter mode that a configuration file left outside its table never reaches the encoder register.
-TEST_F(LineTrigger, EncoderRefusesToSwitchOnWithAModeOutsideItsTable) {
-    engine.shadow(sdk::FG_SHAFTENCODERMODE).i = 7;
+TEST_P(LineTrigger, EncoderRefusesToSwitchOnWithAModeOutsideItsTable) {
+    loadEdited({{"FG_SHAFTENCODERMODE", "7"}});
     EXPECT_EQ(set(sdk::FG_SHAFTENCODERON, 1), kErrOutOfRange);
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(getInt(sdk::FG_SHAFTENCODERON), 0);
@@ -239,31 +240,33 @@ TEST_F(LineTrigger, EncoderRefusesToSwitchOnWithAModeOutsideItsTable) {
     EXPECT_EQ(writes(), Writes{"EncoderABMode=0"});
 }
 
-TEST_F(LineTrigger, FailedWritesRestoreTheShadowAndKeepEarlierChanges) {
+TEST_P(LineTrigger, FailedWritesRestoreTheShadowAndKeepEarlierChanges) {
     // The mode's node changes come before its write and stay; the exposure maximum is not updated.
-    failWrites("Trigger_Trigger_LineTriggerMode", kFailure);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, 1), 0);
+    for (int32_t id : kLineInputNodes) ASSERT_EQ(access(id), 1);
+    failWrites("Device1_Process0_Trigger_Trigger_LineTriggerMode", kFailure);
     EXPECT_EQ(set(sdk::FG_LINETRIGGERMODE, 2), kFailure);
     EXPECT_EQ(getInt(sdk::FG_LINETRIGGERMODE), 1);
     for (int32_t id : kLineInputNodes) EXPECT_EQ(access(id), 7);
-    EXPECT_DOUBLE_EQ(floatMax(sdk::FG_LINEEXPOSURE), 1048.0);
+    EXPECT_DOUBLE_EQ(floatMax(sdk::FG_LINEEXPOSURE), 200.0);
 
     // A failing second write leaves the first one made.
     clearWrites();
-    failWrites("Debounce8_Prescale_Period", kFailure);
+    failWrites("Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period", kFailure);
     EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1.0), kFailure);
     EXPECT_EQ(writes(), Writes{"LineTrgDebouncingTime=1"});
     EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDEBOUNCING), 0.112);
 
     // A failed period write leaves both maxima as they were.
-    failWrites("ExsyncPeriod", kFailure);
+    failWrites("Device1_Process0_Trigger_Trigger_ExsyncPeriod", kFailure);
     EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, 100.0), kFailure);
     EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE), 200.0);
     EXPECT_DOUBLE_EQ(floatMax(sdk::FG_LINETRIGGERDELAY), 1048.568);
 }
 
-TEST_F(LineTrigger, CompensationCountReadsTheDesignsCounter) {
+TEST_P(LineTrigger, CompensationCountReadsTheDesignsCounter) {
     ASSERT_EQ(set(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 10), 0);
-    preset("EncoderCompensationCount", 4);
+    preset("Device1_Process0_Trigger_Trigger_EncoderCompensationCount", 4);
     EXPECT_EQ(getInt(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT), 4);
 }
 

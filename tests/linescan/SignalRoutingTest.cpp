@@ -1,5 +1,5 @@
-// Output routing, signal analysers, custom signal events and the legacy digital I/O on the test
-// applet: select and inversion values, applied pairs, and the analysers' read-outs.
+// Output routing, signal analysers, custom signal events and the legacy digital I/O through each
+// line-scan applet: select and inversion values, applied pairs, and the analysers' read-outs.
 #include "LineScanFixture.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/linescan/SignalRouting.h"
@@ -13,7 +13,8 @@ constexpr int kFailure = -77;
 constexpr int32_t kGnd = 4;
 constexpr int32_t kVcc = 5;
 
-using SignalRouting = LineScanFixture;
+class SignalRouting : public LineScanFixture {};
+KORV_INSTANTIATE_FOR_LINESCAN_APPLETS(SignalRouting);
 
 TEST(SignalSourceSelect, MapsCodesToInputsAndLevelsToInversion) {
     const struct {
@@ -36,7 +37,7 @@ TEST(SignalSourceSelect, MapsCodesToInputsAndLevelsToInversion) {
     EXPECT_THROW(linescan::signalSourceSelect(1002, 1), int);
 }
 
-TEST_F(SignalRouting, SourceAndPolarityWriteBothRegistersOfTheirOutput) {
+TEST_P(SignalRouting, SourceAndPolarityWriteBothRegistersOfTheirOutput) {
     const struct {
         const char* name;
         int32_t id;
@@ -92,7 +93,7 @@ TEST_F(SignalRouting, SourceAndPolarityWriteBothRegistersOfTheirOutput) {
     }
 }
 
-TEST_F(SignalRouting, EachOutputTakesOnlyItsOwnTable) {
+TEST_P(SignalRouting, EachOutputTakesOnlyItsOwnTable) {
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_3_SOURCE, 2100), kErrOutOfRange);
     EXPECT_EQ(set(sdk::FG_TRIGGERCAMERA_SOURCE, 2101), kErrOutOfRange);
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_3_POLARITY, 2), kErrOutOfRange);
@@ -105,32 +106,31 @@ TEST_F(SignalRouting, EachOutputTakesOnlyItsOwnTable) {
 
 // The getters answer what the design holds: a failed write leaves the applied pair, while the
 // select register written before the failure keeps its value.
-TEST_F(SignalRouting, FailedWriteLeavesTheAppliedValue) {
-    failWrites("SelectGPO_Select0_Polarity_Invert", kFailure);
+TEST_P(SignalRouting, FailedWriteLeavesTheAppliedValue) {
+    failWrites("Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert", kFailure);
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 1001), kFailure);
     EXPECT_EQ(writes(), Writes{"OutputMapping_SelectGPO_Select0_SelectSignal_Select=21"});
     EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_GPO_0_SOURCE), 2002);
-    EXPECT_EQ(engine.shadow(sdk::FG_TRIGGEROUT_GPO_0_SOURCE).i, 2002);
     // The polarity combines with the applied source, not the refused one.
-    host.failures.clear();
+    clearFailures();
     clearWrites();
     ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_POLARITY, 0), 0);
     EXPECT_EQ(writes()[0], "OutputMapping_SelectGPO_Select0_SelectSignal_Select=3");
 }
 
-TEST_F(SignalRouting, CameraTriggerCombinesWithItsShadow) {
-    engine.shadow(sdk::FG_TRIGGERCAMERA_POLARITY).i = 0;
+TEST_P(SignalRouting, CameraTriggerCombinesWithItsShadow) {
+    ASSERT_EQ(set(sdk::FG_TRIGGERCAMERA_POLARITY, 0), 0);
+    clearWrites();
     ASSERT_EQ(set(sdk::FG_TRIGGERCAMERA_SOURCE, 2001), 0);
     EXPECT_EQ(writes()[1], "OutputMapping_CamTrigger0_SelectTrigger_Polarity_Invert=1");
     // A source that only a configuration file can leave in the shadow has no design input.
-    engine.shadow(sdk::FG_TRIGGERCAMERA_SOURCE).i = 3;
-    clearWrites();
+    loadEdited({{"FG_TRIGGERCAMERA_SOURCE", "3"}, {"FG_TRIGGERCAMERA_POLARITY", "0"}});
     EXPECT_EQ(set(sdk::FG_TRIGGERCAMERA_POLARITY, 1), kErrNotAvailable);
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(getInt(sdk::FG_TRIGGERCAMERA_POLARITY), 0);
 }
 
-TEST_F(SignalRouting, LegacyOutputDrivesGpo3AndGpo7) {
+TEST_P(SignalRouting, LegacyOutputDrivesGpo3AndGpo7) {
     const std::string gpo3 = "OutputMapping_SelectGPO_Select3_";
     const std::string gpo7 = "OutputMapping_SelectGPO_Select7_";
     EXPECT_EQ(getInt(sdk::FG_DIGIO_OUTPUT), 3);
@@ -152,23 +152,22 @@ TEST_F(SignalRouting, LegacyOutputDrivesGpo3AndGpo7) {
 }
 
 // GPO 3 switched before GPO 7 failed stays switched; the answer follows the outputs.
-TEST_F(SignalRouting, PartialLegacyOutputKeepsWhatWasApplied) {
-    failWrites("SelectGPO_Select7_SelectSignal_Select", kFailure);
+TEST_P(SignalRouting, PartialLegacyOutputKeepsWhatWasApplied) {
+    failWrites("Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_SelectSignal_Select", kFailure);
     EXPECT_EQ(set(sdk::FG_DIGIO_OUTPUT, 0), kFailure);
     EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_GPO_3_SOURCE), kGnd);
     EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_GPO_7_SOURCE), kVcc);
-    EXPECT_EQ(engine.shadow(sdk::FG_DIGIO_OUTPUT).i, 3);
     EXPECT_EQ(getInt(sdk::FG_DIGIO_OUTPUT), 2);
 }
 
-TEST_F(SignalRouting, AnalyserClearPulsesAndReadOuts) {
+TEST_P(SignalRouting, AnalyserClearPulsesAndReadOuts) {
     EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 0), kErrOutOfRange);
     ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1), 0);
     EXPECT_EQ(writes(), (Writes{"Analyzer_Clear_Value=1", "Analyzer_Clear_Value=0"}));
 
-    presetReal("Analyzer0_PeriodMax", 12.5);
-    preset("Analyzer1_PulseCountSignal_Status", 77);
-    preset("Inputs_InputStatus_Status", 0x805);
+    presetReal("Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax", 12.5);
+    preset("Device1_Process1_Trigger_Analyzer_Analyzer1_PulseCountSignal_Status", 77);
+    preset("Device1_Process1_Trigger_Inputs_InputStatus_Status", 0x805);
     EXPECT_EQ(getDouble(sdk::FG_SIGNAL_ANALYZER_0_PERIOD_MAX), 12.5);
     EXPECT_EQ(getInt(sdk::FG_SIGNAL_ANALYZER_1_PULSE_COUNT), 77);
     EXPECT_EQ(getInt(sdk::FG_DIGIO_INPUT), 0x805);
@@ -179,7 +178,7 @@ TEST_F(SignalRouting, AnalyserClearPulsesAndReadOuts) {
     }
 }
 
-TEST_F(SignalRouting, PulseCountDifferenceIsSignExtendedFromBit32) {
+TEST_P(SignalRouting, PulseCountDifferenceIsSignExtendedFromBit32) {
     const struct {
         uint64_t design;
         int64_t answer;
@@ -190,11 +189,10 @@ TEST_F(SignalRouting, PulseCountDifferenceIsSignExtendedFromBit32) {
         {0xFFFFFFFFull, 4294967295LL},
     };
     for (const auto& c : cases) {
-        preset("Analyzer_Difference_Status", static_cast<int64_t>(c.design));
-        int64_t answer = 0;
-        engine.getSdkParameter(sdk::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE, &answer, 0,
-                               engine::kTypeInt64);
-        EXPECT_EQ(answer, c.answer) << c.design;
+        preset("Device1_Process1_Trigger_Analyzer_Difference_Status", static_cast<int64_t>(c.design));
+        EXPECT_EQ(getAs<int64_t>(sdk::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE, engine::kTypeInt64),
+                  c.answer)
+            << c.design;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ inline const AppletExports& exportsOf(const TestedApplet& applet) {
         std::abort();
     }
     return *exports;
+}
+
+// Failure messages name the applet of a parameterised test.
+inline void PrintTo(const TestedApplet& applet, std::ostream* out) {
+    *out << applet.name;
 }
 
 // Names the instances of a parameterised test after the applet: Suite/Test/mosaikframe.
