@@ -61,6 +61,48 @@ std::span<const TestedApplet> testedApplets() {
   endforeach()
 endfunction()
 
+# korv_applet_profile_library(): the library korv_applet_profiles, whose testedProfiles() (declared in
+# tests/support/TestedProfiles.h) gives every listed applet's tables, korv::<applet>::profile(), and
+# design image, korv::designs::<applet>DesignImage(), for checks without loading the applet. Made once.
+function(korv_applet_profile_library)
+  if(TARGET korv_applet_profiles)
+    return()
+  endif()
+  set(declarations "")
+  set(rows "")
+  set(libraries)
+  foreach(applet ${KORV_APPLETS})
+    if(TARGET korv_tables_${applet} AND TARGET design_${applet})
+      string(APPEND declarations "namespace korv::${applet} {\nconst engine::AppletProfile& profile();\n}\n"
+        "namespace korv::designs {\nEmbeddedFile ${applet}DesignImage();\n}\n")
+      string(APPEND rows "    {\"${applet}\", &korv::${applet}::profile, &korv::designs::${applet}DesignImage},\n")
+      list(APPEND libraries korv_tables_${applet} design_${applet})
+    endif()
+  endforeach()
+  set(source ${CMAKE_BINARY_DIR}/applet-list/TestedProfiles.cpp)
+  file(GENERATE OUTPUT ${source} CONTENT "// Generated from KORV_APPLETS (cmake/KorvApplets.cmake).
+#include \"tests/support/TestedProfiles.h\"
+
+${declarations}
+namespace korv::testing {
+
+namespace {
+const TestedProfile profiles[] = {
+${rows}    {nullptr, nullptr, nullptr},
+};
+}  // namespace
+
+std::span<const TestedProfile> testedProfiles() {
+    return {profiles, sizeof profiles / sizeof profiles[0] - 1};
+}
+
+}  // namespace korv::testing
+")
+  add_library(korv_applet_profiles STATIC ${source})
+  list(GET KORV_GTEST_LIBS 0 gtest_library)
+  target_link_libraries(korv_applet_profiles PUBLIC korv_engine ${libraries} ${gtest_library})
+endfunction()
+
 # korv_test_over_applets(<target> [TEST <ctest name>...]): <target> runs over every built applet: it
 # links the list, is built after the applets and the runtime, and its tests find the runtime.
 function(korv_test_over_applets target)
@@ -92,7 +134,9 @@ function(korv_add_applet_test)
     foreach(applet ${applets})
       add_test(NAME ${T_NAME}_${applet} COMMAND ${T_NAME} "--gtest_filter=*/${applet}:*/${applet}_*"
         WORKING_DIRECTORY ${KORV_BIN_DIR})
-      set_tests_properties(${T_NAME}_${applet} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+      # A filter that selects nothing would pass silently.
+      set_tests_properties(${T_NAME}_${applet} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
+        FAIL_REGULAR_EXPRESSION "Running 0 tests")
     endforeach()
   endif()
 endfunction()

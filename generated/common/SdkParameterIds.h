@@ -251,5 +251,4 @@ inline constexpr int32_t FG_CUSTOM_SIGNAL_EVENT_1_POLARITY = 200443;
 
 // Ids first used by monokromscan.
 
-
 }  // namespace korv::sdk

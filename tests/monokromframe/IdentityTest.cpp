@@ -29,7 +29,8 @@ TEST(MonokromframeIdentity, InfoAnswersAndSymbols) {
     const Symbol symbols[] = {{"Mono16", 261}, {"Mono8", 257},   {"FG_GRAY16", 1},    {"FG_GRAY10", 21},
                               {"FG_GRAY", 3},  {"RGB16", -2070}, {"FG_COL24", -2070}, {"BayerGR8", -2070}};
     for (const Symbol& symbol : symbols) {
-        EXPECT_EQ(exports().info(0x1100, 0, 0, const_cast<char*>(symbol.text), nullptr), symbol.value) << symbol.text;
+        EXPECT_EQ(exports().info(0x1100, 0, 0, const_cast<char*>(symbol.text), nullptr), symbol.value)
+            << symbol.text;
     }
 }
 
@@ -53,10 +54,12 @@ TEST(MonokromframeIdentity, CatalogueHasOneGrayTableAndNoWhiteBalance) {
     }
 
     char text[64] = "FG_LUT_VALUE";
-    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText), 0);
+    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText),
+              0);
     EXPECT_STREQ(text, "Field with LUT Values.");
     std::strcpy(text, "FG_LUT_ENABLE");
-    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText), 0);
+    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText),
+              0);
     EXPECT_STREQ(text, "-");
     char hap[64] = {};
     ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_HAP_FILE, hap, 0, korv::endtoend::kTypeText), 0);

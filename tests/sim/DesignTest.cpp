@@ -1,15 +1,16 @@
-// The design runtime: opening the mosaikframe design, its register catalogue and events, and
-// the rejection of malformed designs.
+// The design runtime: opening the mosaikframe design, its register catalogue and events, every
+// applet's design against the registers and events its tables name, and the rejection of malformed
+// designs.
 
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 
 #include "sim/common/SimErrors.h"
 #include "sim/korvhw/KorvHw.h"
-#include "tests/sim/MosaikframeEvents.h"
-#include "tests/sim/MosaikframeRegisters.h"
 #include "tests/sim/SimFixture.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace korv::sim::test {
 namespace {
@@ -35,11 +36,11 @@ TEST_F(DesignRuntimeTest, OpensTheDesignFileOnlyForItsBoardCode) {
 TEST_F(DesignRuntimeTest, CatalogueCarriesEveryRegisterTheAppletResolves) {
     void* handle = open(&boardA);
     ASSERT_NE(handle, nullptr);
-    for (const char* name : kMosaikframeRegisters) {
-        std::int32_t id = aprunRegisterIdByName(design, name);
-        EXPECT_GT(id, 0) << name;
-        EXPECT_EQ(idOf(handle, name), id) << name << ": runtime and design runtime agree on ids";
-        EXPECT_GT(aprunRegisterBitWidth(design, id), 0) << name;
+    for (const engine::RegisterRow& row : korv::testing::testedProfileNamed("mosaikframe").registers) {
+        std::int32_t id = aprunRegisterIdByName(design, row.path);
+        EXPECT_GT(id, 0) << row.path;
+        EXPECT_EQ(idOf(handle, row.path), id) << row.path << ": runtime and design runtime agree on ids";
+        EXPECT_GT(aprunRegisterBitWidth(design, id), 0) << row.path;
     }
     std::int32_t count = aprunRegisterCount(design);
     ASSERT_GE(count, 153);
@@ -96,12 +97,12 @@ RawEvent readDescriptor(const void* descriptor) {
 
 TEST_F(DesignRuntimeTest, EventDescriptorsListTheNamedEventsThenTheDesignsOwn) {
     std::int32_t index = 0;
-    for (const char* expected : kMosaikframeEvents) {
+    for (const engine::EventRow& expected : korv::testing::testedProfileNamed("mosaikframe").events) {
         const void* descriptor = aprunEventDescriptor(design, index++);
-        ASSERT_NE(descriptor, nullptr) << expected;
+        ASSERT_NE(descriptor, nullptr) << expected.designPath;
         RawEvent event = readDescriptor(descriptor);
-        EXPECT_STREQ(event.name, expected);
-        EXPECT_EQ(event.kind, 1) << expected;
+        EXPECT_STREQ(event.name, expected.designPath);
+        EXPECT_EQ(event.kind, 1) << expected.designPath;
     }
     RawEvent published = readDescriptor(aprunEventDescriptor(design, index++));
     EXPECT_STREQ(published.name, "Device1_Process0_Debug_Monitor0_FrameInjected");
@@ -118,6 +119,30 @@ struct MalformedDesign {
 };
 
 const char kHeader[] = "design name=d boardcode=1877\n";
+
+// Every applet's design carries each register and event its tables name.
+class AppletDesign : public ::testing::TestWithParam<korv::testing::TestedProfile> {};
+
+TEST_P(AppletDesign, CarriesEveryRegisterAndEventItsAppletNames) {
+    const auto image = GetParam().designImage();
+    AprunDesignHandle opened = aprunOpenDesignImage(image.data, image.size, 1);
+    ASSERT_NE(opened, nullptr);
+    const engine::AppletProfile& profile = GetParam().profile();
+    for (const engine::RegisterRow& row : profile.registers) {
+        EXPECT_GT(aprunRegisterIdByName(opened, row.path), 0) << row.path;
+    }
+    std::set<std::string> events;
+    for (std::int32_t index = 0; const void* descriptor = aprunEventDescriptor(opened, index); ++index) {
+        const RawEvent event = readDescriptor(descriptor);
+        if (event.name != nullptr) events.insert(event.name);
+    }
+    for (const engine::EventRow& row : profile.events) {
+        EXPECT_EQ(events.count(row.designPath), 1u) << row.designPath;
+    }
+    EXPECT_EQ(aprunReleaseDesign(opened), 0);
+}
+
+KORV_INSTANTIATE_FOR_PROFILES(AppletDesign);
 
 TEST(DesignFormat, MalformedDesignsFailToOpen) {
     const MalformedDesign rows[] = {

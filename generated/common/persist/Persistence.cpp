@@ -42,8 +42,7 @@ struct FileValue {
 
 // Writes one row as its getter answers; 0, or the getter's or the writer's code. `textAnswer` holds
 // kTextAnswerSize bytes, reused by every text row of one save.
-int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row,
-                char* textAnswer) {
+int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row, char* textAnswer) {
     try {
         switch (row.kind) {
             case ValueKind::Int32: {

@@ -48,7 +48,8 @@ constexpr std::size_t lastSeparator(std::string_view path) {
 constexpr TreeNodeRow categoryRow(const char* path, bool root) {
     const std::string_view full(path);
     const std::size_t at = lastSeparator(full);
-    if (root || at == std::string_view::npos) return TreeNodeRow{.kind = ParameterKind::Category, .label = path};
+    if (root || at == std::string_view::npos)
+        return TreeNodeRow{.kind = ParameterKind::Category, .label = path};
     return TreeNodeRow{.kind = ParameterKind::Category,
                        .parent = full.substr(0, at),
                        .label = path + at + std::string_view(kTreePathSeparator).size()};

@@ -1,0 +1,47 @@
+#pragma once
+
+// The constant tables and the design of every applet the tests run over (KORV_APPLETS in
+// cmake/KorvApplets.cmake), for consistency checks of tables and designs without loading the applet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "designs/EmbeddedFile.h"
+#include "generated/common/AppletProfile.h"
+
+namespace korv::testing {
+
+struct TestedProfile {
+    const char* name;
+    const engine::AppletProfile& (*profile)();  // korv::<applet>::profile()
+    designs::EmbeddedFile (*designImage)();     // korv::designs::<applet>DesignImage()
+};
+
+std::span<const TestedProfile> testedProfiles();
+
+// The listed applet's tables of that name; the test fails and the process stops when it is not built.
+inline const engine::AppletProfile& testedProfileNamed(const std::string& name) {
+    for (const TestedProfile& tested : testedProfiles()) {
+        if (name == tested.name) return tested.profile();
+    }
+    ADD_FAILURE() << name << " is not built";
+    std::abort();
+}
+
+struct ProfileParamName {
+    std::string operator()(const ::testing::TestParamInfo<TestedProfile>& info) const {
+        return info.param.name;
+    }
+};
+
+}  // namespace korv::testing
+
+// Runs a parameterised suite once per tested applet's tables.
+#define KORV_INSTANTIATE_FOR_PROFILES(suite)                                                \
+    INSTANTIATE_TEST_SUITE_P(Applets, suite,                                                \
+                             ::testing::ValuesIn(::korv::testing::testedProfiles().begin(), \
+                                                 ::korv::testing::testedProfiles().end()),  \
+                             ::korv::testing::ProfileParamName())
