@@ -1,9 +1,8 @@
-// Walks mosaikframe's constant tables: counts, uniqueness, and that every key and table a row or a
-// handler names exists in the applet.
+// mosaikframe's constant tables beyond what tests/tables checks for every applet: catalogue order
+// and help texts, start values, and the order of enumeration rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "generated/mosaikframe/Tables.h"
@@ -12,77 +11,6 @@ namespace {
 
 using namespace korv::engine;
 namespace mf = korv::mosaikframe;
-
-bool registerListed(Reg key) {
-    const auto& regs = mf::profile().registers;
-    return std::any_of(regs.begin(), regs.end(), [key](const RegisterRow& r) { return r.key == key; });
-}
-
-bool tableListed(const EnumTable* table) {
-    const auto& tables = mf::profile().enumTables;
-    return table && std::any_of(tables.begin(), tables.end(),
-                                [table](const EnumTable& t) { return t.rows.data() == table->rows.data(); });
-}
-
-TEST(MosaikframeTables, CountsMatchTheApplet) {
-    const AppletProfile& p = mf::profile();
-    size_t catalogued = 0, readOnly = 0, settable = 0, enumRows = 0;
-    for (const ParamRow& row : p.params) {
-        catalogued += row.catalogued ? 1 : 0;
-        (row.access == Access::ReadOnly ? readOnly : settable) += 1;
-    }
-    for (const EnumTable& t : p.enumTables) enumRows += t.rows.size();
-    EXPECT_EQ(catalogued, 161u);
-    EXPECT_EQ(p.params.size(), 162u);
-    EXPECT_EQ(readOnly, 56u);
-    EXPECT_EQ(settable, 106u);
-    EXPECT_EQ(p.registers.size(), 153u);
-    EXPECT_EQ(p.enumTables.size(), 22u);
-    EXPECT_EQ(enumRows, 120u);
-    EXPECT_EQ(p.events.size(), 32u);
-}
-
-TEST(MosaikframeTables, IdsNamesKeysAndPathsAreUnique) {
-    const AppletProfile& p = mf::profile();
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const ParamRow& row : p.params) {
-        EXPECT_TRUE(ids.insert(row.id).second) << row.name;
-        EXPECT_TRUE(names.insert(row.name).second) << row.name;
-    }
-    std::set<Reg> keys;
-    std::set<std::string> paths;
-    for (const RegisterRow& r : p.registers) {
-        EXPECT_TRUE(keys.insert(r.key).second) << r.path;
-        EXPECT_TRUE(paths.insert(r.path).second) << r.path;
-    }
-}
-
-TEST(MosaikframeTables, EveryNamedRegisterAndTableExists) {
-    const AppletProfile& p = mf::profile();
-    for (const ParamRow& row : p.params) {
-        if (row.reg != Reg::None) {
-            EXPECT_TRUE(registerListed(row.reg)) << row.name;
-        }
-        if (row.check.kind == CheckKind::Table) {
-            EXPECT_TRUE(tableListed(row.check.table)) << row.name;
-        }
-        if (row.tree.table) {
-            EXPECT_TRUE(tableListed(row.tree.table)) << row.name;
-        }
-    }
-    for (const auto& keys : p.handlerRegisters) {
-        for (Reg key : keys) EXPECT_TRUE(registerListed(key)) << static_cast<int>(key);
-    }
-}
-
-TEST(MosaikframeTables, EverySettableRowHasAWayToApply) {
-    // A read-write row without any handler would accept values and change nothing in the design.
-    for (const ParamRow& row : mf::profile().params) {
-        if (row.access == Access::ReadOnly) continue;
-        EXPECT_TRUE(row.set || row.apply || row.reg != Reg::None) << row.name;
-    }
-}
 
 TEST(MosaikframeTables, CatalogueOrderAndHelpTexts) {
     const auto& params = mf::profile().params;

@@ -57,7 +57,8 @@ constexpr KeptChange kKeptChanges[] = {
      "keeps what was written to the design before the failure"},
 };
 
-// Parameters that a fresh instance refuses to set until others are set first: (parameter, name, value).
+// Parameters that a fresh instance refuses to set, or sets without reaching the design, until others
+// are set first: (parameter, name, value).
 struct Preparation {
     const char* parameter;
     const char* name;

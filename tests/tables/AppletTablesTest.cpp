@@ -1,6 +1,6 @@
-// The constant tables of the applets that share the RGB or line-scan blocks, their own rows and the
-// blocks' joined: the counts each applet is built to, and that every key, table and node a row or a
-// handler names exists in the applet.
+// The constant tables of every applet, its own rows and the shared blocks' joined: the counts each
+// applet is built to, that ids, names, keys and paths are unique, and that every key, table and node
+// a row or a handler names exists in the applet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,9 @@
 #include "generated/common/info/SymbolTable.h"
 #include "generated/common/persist/PersistProfile.h"
 #include "generated/common/tree/TreeNodeRow.h"
+#include "generated/monokromframe/Tables.h"
 #include "generated/monokromscan/Tables.h"
+#include "generated/mosaikframe/Tables.h"
 #include "generated/trikromframe/Tables.h"
 #include "generated/trikromscan/Tables.h"
 
@@ -55,6 +57,50 @@ std::ostream& operator<<(std::ostream& out, const AppletTables& tables) {
 }
 
 const AppletTables kAppletTables[] = {
+    {.applet = "mosaikframe",
+     .profile = korv::mosaikframe::profile,
+     .catalogued = 161,
+     .readOnly = 56,
+     .settableInt32 = 79,
+     .settableDouble = 19,
+     .settableUInt64 = 1,
+     .settableText = 4,
+     .settableRecord = 3,
+     .registers = 153,
+     .events = 32,
+     .tables = 22,
+     .insertions = 120,
+     .symbols = 116,
+     .categories = 30,
+     .nodes = 154,
+     .roots = 12,
+     .saved = 94,
+     .phase1 = 87,
+     .phase2 = 77,
+     .defaults = 78,
+     .settableWithoutDefault = 28},
+    {.applet = "monokromframe",
+     .profile = korv::monokromframe::profile,
+     .catalogued = 156,
+     .readOnly = 56,
+     .settableInt32 = 79,
+     .settableDouble = 16,
+     .settableUInt64 = 1,
+     .settableText = 4,
+     .settableRecord = 1,
+     .registers = 146,
+     .events = 32,
+     .tables = 22,
+     .insertions = 109,
+     .symbols = 105,
+     .categories = 29,
+     .nodes = 149,
+     .roots = 11,
+     .saved = 91,
+     .phase1 = 84,
+     .phase2 = 74,
+     .defaults = 75,
+     .settableWithoutDefault = 26},
     {.applet = "trikromframe",
      .profile = korv::trikromframe::profile,
      .catalogued = 162,
@@ -216,6 +262,17 @@ TEST_P(AppletTablesTest, TreeAndPersistenceCounts) {
     EXPECT_EQ(settableWithoutDefault, expected.settableWithoutDefault);
 }
 
+TEST_P(AppletTablesTest, NamesKeysAndPathsAreUnique) {
+    std::set<std::string> names;
+    for (const ParamRow& row : profile().params) EXPECT_TRUE(names.insert(row.name).second) << row.name;
+    std::set<Reg> keys;
+    std::set<std::string> paths;
+    for (const RegisterRow& r : profile().registers) {
+        EXPECT_TRUE(keys.insert(r.key).second) << r.path;
+        EXPECT_TRUE(paths.insert(r.path).second) << r.path;
+    }
+}
+
 TEST_P(AppletTablesTest, EveryNamedRegisterTableAndNodeExists) {
     const AppletProfile& p = profile();
     std::set<int32_t> ids;
@@ -226,6 +283,9 @@ TEST_P(AppletTablesTest, EveryNamedRegisterTableAndNodeExists) {
         }
         if (row.check.kind == CheckKind::Table) {
             EXPECT_TRUE(tableListed(row.check.table)) << row.name;
+        }
+        if (row.tree.table) {
+            EXPECT_TRUE(tableListed(row.tree.table)) << row.name;
         }
         if (row.access == Access::ReadWrite) {
             EXPECT_TRUE(row.set || row.apply || row.reg != Reg::None) << row.name << " changes nothing";
