@@ -65,7 +65,8 @@ FgTwWrapperImpl::~FgTwWrapperImpl() {
 }
 
 void FgTwWrapperImpl::readSettingsFile() {
-    const auto path = os::moduleFileName(reinterpret_cast<const void*>(&moduleAnchor));
+    // The module's file does not move while it is loaded: its path is asked once per process.
+    static const auto path = os::moduleFileName(reinterpret_cast<const void*>(&moduleAnchor));
     if (!path.has_value() || path->size() > kMaxModulePath) {
         return;
     }

@@ -204,8 +204,28 @@ int RuntimeBinding::getRuntimeLastError() const {
     return functions->Fg_getLastErrorNumber(runtimeHandle);
 }
 
+ParameterTree* RuntimeBinding::getParameterTree() const {
+    if (treeBuildPending.load(std::memory_order_acquire)) {
+        std::lock_guard<std::recursive_mutex> guard(treeBuildLock);
+        if (pendingTreeBuild) {
+            // Taken out first: the build asks for the tree it fills.
+            const std::function<void()> build = std::move(pendingTreeBuild);
+            pendingTreeBuild = nullptr;
+            build();
+            treeBuildPending.store(false, std::memory_order_release);
+        }
+    }
+    return parameterTree.get();
+}
+
 ParameterNode* RuntimeBinding::getParameterInfoOfPort(int port) const {
-    return parameterTree->rootOfPort(port);
+    return getParameterTree()->rootOfPort(port);
+}
+
+void RuntimeBinding::deferTreeBuild(std::function<void()> build) {
+    std::lock_guard<std::recursive_mutex> guard(treeBuildLock);
+    pendingTreeBuild = std::move(build);
+    treeBuildPending.store(static_cast<bool>(pendingTreeBuild), std::memory_order_release);
 }
 
 }  // namespace korv::applet

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "applet/RuntimeFunctions.h"
@@ -48,8 +50,12 @@ public:
     RuntimeHandle getRuntimeHandle() const { return runtimeHandle; }
     BoardHandle getBoardHandle() const { return boardHandle; }
     DesignHandle getDesignHandle() const { return designHandle; }
-    ParameterTree* getParameterTree() const { return parameterTree.get(); }
+    // The parameter tree; a build deferred by deferTreeBuild runs first.
+    ParameterTree* getParameterTree() const;
     ParameterNode* getParameterInfoOfPort(int port) const;
+    // Builds the tree when it is first asked for instead of now; a null build drops a deferred one.
+    // The build may ask for the tree itself (it then gets it as it stands).
+    void deferTreeBuild(std::function<void()> build);
 
 private:
     void log(int level, const std::string& text) const;
@@ -64,6 +70,10 @@ private:
     FgGetParameterIdByNameFn getParameterIdByName = nullptr;
     FgGetLastErrorNumberFn initLastErrorNumber = nullptr;
     std::unique_ptr<ParameterTree> parameterTree;
+    // Held while a deferred build runs, so that another thread waits for the whole tree.
+    mutable std::recursive_mutex treeBuildLock;
+    mutable std::function<void()> pendingTreeBuild;
+    mutable std::atomic<bool> treeBuildPending{false};
     std::atomic<int> lastError{0};
     LogSink logSink = nullptr;
     void* logContext = nullptr;

@@ -18,6 +18,7 @@
 #include "designs/mosaikframe/MosaikframeDesign.h"
 #include "platform/templates/Locks.h"
 #include "sim/aprun/Aprun.h"
+#include "sim/control/SimControl.h"
 
 namespace {
 
@@ -206,7 +207,6 @@ void startAndFree(benchmark::State& state) {
             break;
         }
         applet().freeGrabber(&instance);
-        korv::bench::clearWriteLog(state, &board);
     }
     Session session;
     reportCatalogue(state, session);
@@ -251,7 +251,6 @@ void saveAndLoad(benchmark::State& state) {
             state.SkipWithError("Fg_saveConfig or Fg_loadConfig failed");
             break;
         }
-        korv::bench::clearWriteLog(state, session.boardHandle());
     }
     reportCatalogue(state, session);
 }
@@ -288,6 +287,8 @@ BENCHMARK(typedGetOwn)->Name("get FG_WIDTH/instance per thread")->ThreadRange(1,
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // The board's own libraries keep no log of the writes; the stand-in's log is for the tests.
+    korvSimKeepWriteLog(0);
     applet();
     sharedSession();
     korv::bench::registerFigures();

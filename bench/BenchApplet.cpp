@@ -5,8 +5,6 @@
 #include <map>
 #include <string>
 
-#include "sim/control/SimControl.h"
-
 // The design images of the applets of the build, declared by the build.
 #include "BenchedDesigns.inc"
 
@@ -53,12 +51,6 @@ Session::Session(const BenchedApplet& benched, int flags) : exports(exportsOf(be
 
 Session::~Session() {
     exports.freeGrabber(&instance);
-}
-
-void clearWriteLog(benchmark::State& state, void* board) {
-    state.PauseTiming();
-    korvSimClearWriteLog(board);
-    state.ResumeTiming();
 }
 
 Session& sharedSession() {

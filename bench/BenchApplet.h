@@ -50,11 +50,6 @@ private:
 // One mosaikframe instance with the defaults applied, shared by the benchmarks of typed access.
 Session& sharedSession();
 
-// Empties the simulated board's log of writes, outside the timed part of the run. The stand-in keeps
-// every write (a lookup table's 16384 entries each time) for the tests; a real board keeps nothing,
-// and a log grown over thousands of iterations would make each later one dearer than the first.
-void clearWriteLog(benchmark::State& state, void* board);
-
 // Registers the figures of the summary table for every applet (FigureBench.cpp).
 void registerFigures();
 

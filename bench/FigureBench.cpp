@@ -49,7 +49,6 @@ void startApplet(benchmark::State& state, const BenchedApplet& benched, int flag
             break;
         }
         applet.freeGrabber(&instance);
-        korv::bench::clearWriteLog(state, &board);
     }
 }
 
@@ -81,7 +80,6 @@ void startAnchor(benchmark::State& state, const BenchedApplet& benched) {
         freeGrabber(handle);
         aprunReleaseDesign(design);
         korv::os::freeLibrary(library.module);
-        korv::bench::clearWriteLog(state, &board);
     }
 }
 
@@ -129,7 +127,6 @@ void loadApplet(benchmark::State& state, const BenchedApplet& benched, bool long
             state.SkipWithError("Fg_loadConfig failed");
             break;
         }
-        korv::bench::clearWriteLog(state, session.boardHandle());
     }
 }
 
@@ -196,7 +193,6 @@ void saveApplet(benchmark::State& state, const BenchedApplet& benched) {
             state.SkipWithError("Fg_saveConfig failed");
             break;
         }
-        korv::bench::clearWriteLog(state, session.boardHandle());
     }
 }
 

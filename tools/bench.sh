@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the native target optimised and runs the benchmarks of mosaikframe on the simulated board,
-# three repetitions each; prints Google Benchmark's lines, then every benchmark's median time and
-# the table of figures (applet over anchor, with the goal of each).
+# Builds the native target optimised and runs the benchmarks of every built applet on the simulated
+# board, three repetitions each; prints Google Benchmark's lines, then every benchmark's median time
+# and the table of figures (applet over anchor, with the goal of each).
 # Installs Google Benchmark (Debian: libbenchmark-dev) when missing. Extra arguments go to the
 # benchmark program
 # (for instance --benchmark_filter=floor).

@@ -1,7 +1,12 @@
 #include <climits>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
@@ -46,45 +51,135 @@ void ParameterEngine::publishDesignParameters() {
     }
 }
 
-void ParameterEngine::addDesignEvents() {
-    int count = 0;
-    DesignEvent event;
-    while (count < kMaxDesignEvents && engineHost.designEvent(count, event)) ++count;
+namespace {
 
-    for (int i = 0; i < count; ++i) {
-        if (!engineHost.designEvent(i, event) || event.kind != 1) continue;
-        const uint64_t mask = uint64_t{1} << i;
-        catalogueMaps.eventMasksByName[event.name] = mask;
-        catalogueMaps.eventNamesByMask[mask] = event.name;
+// A name of the catalogue beyond the parameter table, with its id.
+struct NamedId {
+    std::string name;
+    int32_t id;
+};
+
+// What one start's catalogue is built from besides the applet's own tables.
+struct CatalogueSources {
+    std::vector<NamedId> registers;         // "DRA_" names
+    std::vector<NamedId> designParameters;  // "DTWA_" names
+    std::vector<DesignEvent> events;        // the design's events in order
+};
+
+Catalogue buildCatalogue(const AppletProfile& profile, const CatalogueSources& sources) {
+    Catalogue built;
+    built.processOfPort[0] = 0;
+    int32_t nextIndex = 0;
+    for (const ParamRow& param : profile.params) {
+        if (!param.catalogued) continue;
+        built.parameterIdsByName[param.name] = param.id;
+        built.parameterNamesByIndex[nextIndex++] = param.name;
     }
+    for (const NamedId& entry : sources.registers) {
+        built.parameterIdsByName[entry.name] = entry.id;
+        built.parameterNamesByIndex[nextIndex++] = entry.name;
+    }
+    for (const NamedId& entry : sources.designParameters) {
+        built.designParameterIdsByName[entry.name] = entry.id;
+        built.parameterNamesByIndex[nextIndex++] = entry.name;
+    }
+    const auto& events = sources.events;
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind != 1) continue;
+        const uint64_t mask = uint64_t{1} << i;
+        built.eventMasksByName[events[i].name] = mask;
+        built.eventNamesByMask[mask] = events[i].name;
+    }
+    for (const EventRow& row : profile.events) {
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i].name != row.designPath) continue;
+            const uint64_t mask = uint64_t{1} << i;
+            built.eventMasksByName[row.sdkName] = mask;
+            built.eventNamesByMask[mask] = row.sdkName;
+            break;
+        }
+    }
+    return built;
+}
+
+// A catalogue built before, with copies of everything it was built from.
+struct KeptCatalogue {
+    std::vector<NamedId> rows;
+    std::vector<std::pair<std::string, std::string>> eventRows;
+    std::vector<DesignEvent> events;
+    std::shared_ptr<const Catalogue> catalogue;
+
+    bool builtFrom(const AppletProfile& profile, const std::vector<DesignEvent>& designEvents) const {
+        size_t row = 0;
+        for (const ParamRow& param : profile.params) {
+            if (!param.catalogued) continue;
+            if (row == rows.size() || rows[row].id != param.id || rows[row].name != param.name) return false;
+            ++row;
+        }
+        if (row != rows.size() || eventRows.size() != profile.events.size()) return false;
+        for (size_t i = 0; i < eventRows.size(); ++i) {
+            if (eventRows[i].first != profile.events[i].designPath ||
+                eventRows[i].second != profile.events[i].sdkName)
+                return false;
+        }
+        if (events.size() != designEvents.size()) return false;
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i].kind != designEvents[i].kind || events[i].name != designEvents[i].name)
+                return false;
+        }
+        return true;
+    }
+};
+
+constexpr size_t kCataloguesKept = 8;
+
+// Without direct access names a catalogue depends on the applet's tables and the design's events
+// alone: every start of an applet in the process shares one, built at its first start.
+std::shared_ptr<const Catalogue> sharedCatalogue(const AppletProfile& profile,
+                                                 const CatalogueSources& sources) {
+    static std::mutex lock;
+    static std::vector<KeptCatalogue> kept;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (const KeptCatalogue& candidate : kept) {
+            if (candidate.builtFrom(profile, sources.events)) return candidate.catalogue;
+        }
+    }
+    KeptCatalogue entry{.rows = {},
+                        .eventRows = {},
+                        .events = sources.events,
+                        .catalogue = std::make_shared<const Catalogue>(buildCatalogue(profile, sources))};
+    for (const ParamRow& param : profile.params) {
+        if (param.catalogued) entry.rows.push_back(NamedId{.name = param.name, .id = param.id});
+    }
+    for (const EventRow& row : profile.events) entry.eventRows.emplace_back(row.designPath, row.sdkName);
+    std::lock_guard<std::mutex> guard(lock);
+    if (kept.size() == kCataloguesKept) kept.erase(kept.begin());
+    kept.push_back(entry);
+    return entry.catalogue;
+}
+
+}  // namespace
+
+std::vector<DesignEvent> ParameterEngine::readDesignEvents() {
+    // The design's events in order; the first that cannot be read ends the list.
+    std::vector<DesignEvent> events;
+    for (DesignEvent event; events.size() < static_cast<size_t>(kMaxDesignEvents) &&
+                            engineHost.designEvent(static_cast<int32_t>(events.size()), event);)
+        events.push_back(std::move(event));
     for (const EventRow& row : appletProfile.events) {
         bool found = false;
-        for (int i = 0; i < count && !found; ++i) {
-            if (!engineHost.designEvent(i, event) || event.name != row.designPath) continue;
-            const uint64_t mask = uint64_t{1} << i;
-            catalogueMaps.eventMasksByName[row.sdkName] = mask;
-            catalogueMaps.eventNamesByMask[mask] = row.sdkName;
-            found = true;
-        }
+        for (const DesignEvent& event : events) found = found || event.name == row.designPath;
         if (!found)
             log(4, std::string("cannot retrieve event id for internal event: '") + row.designPath + "'");
     }
+    return events;
 }
 
 void ParameterEngine::buildCatalogues() {
     if (engineHost.designParametersForAll()) publishDesignParameters();
 
-    catalogueMaps.processOfPort[0] = 0;
-
-    int32_t catalogued = 0;
-    for (const ParamRow& param : appletProfile.params) {
-        if (!param.catalogued) continue;
-        catalogueMaps.parameterIdsByName[param.name] = param.id;
-        catalogueMaps.parameterNamesByIndex[catalogued++] = param.name;
-        catalogueMaps.parameterHelpTexts[param.name] = param.help;
-    }
-
-    int32_t nextIndex = catalogued;
+    CatalogueSources sources;
     if (engineHost.directRegisterAccess()) {
         const int32_t registers = engineHost.designRegisterCount();
         for (int32_t i = 1; i <= registers; ++i) {
@@ -92,9 +187,8 @@ void ParameterEngine::buildCatalogues() {
             const int32_t id = engineHost.designRegisterIdByName(registerName);
             // An id below 1 means the design has no such register: no name, no index.
             if (id < 1 || id > INT32_MAX - kDirectRegisterIdBase) continue;
-            const std::string name = "DRA_" + registerName;
-            catalogueMaps.parameterIdsByName[name] = id + kDirectRegisterIdBase;
-            catalogueMaps.parameterNamesByIndex[nextIndex++] = name;
+            sources.registers.push_back(
+                NamedId{.name = "DRA_" + registerName, .id = id + kDirectRegisterIdBase});
         }
     }
 
@@ -103,12 +197,16 @@ void ParameterEngine::buildCatalogues() {
         if (!isTruthValue(engineHost.setting(key))) continue;
         const int32_t id = engineHost.runtimeIdByName(key.c_str());
         if (id < 1 || id > INT32_MAX - kDirectDesignParameterIdBase) continue;
-        const std::string name = "DTWA_" + key;
-        catalogueMaps.designParameterIdsByName[name] = id + kDirectDesignParameterIdBase;
-        catalogueMaps.parameterNamesByIndex[nextIndex++] = name;
+        sources.designParameters.push_back(
+            NamedId{.name = "DTWA_" + key, .id = id + kDirectDesignParameterIdBase});
     }
 
-    addDesignEvents();
+    sources.events = readDesignEvents();
+    if (sources.registers.empty() && sources.designParameters.empty()) {
+        catalogueMaps = sharedCatalogue(appletProfile, sources);
+    } else {
+        catalogueMaps = std::make_shared<const Catalogue>(buildCatalogue(appletProfile, sources));
+    }
 }
 
 }  // namespace korv::engine

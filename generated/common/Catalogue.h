@@ -12,7 +12,6 @@ struct Catalogue {
     std::map<std::string, int32_t> parameterIdsByName;
     std::map<std::string, int32_t> designParameterIdsByName;
     std::map<int32_t, std::string> parameterNamesByIndex;
-    std::map<std::string, std::string> parameterHelpTexts;
     std::map<std::string, uint64_t> eventMasksByName;
     std::map<uint64_t, std::string> eventNamesByMask;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,11 @@ public:
     virtual ParameterTree* parameterTree() = 0;
     virtual ParameterNode* parameterNode(int32_t id) = 0;  // null when none
     virtual void enterParameterNode(int32_t id, ParameterNode* node) = 0;
+    // Changes the node of port 0 with that id, if there is one: now, or, when the frame builds its tree
+    // later than the start, once it is built (the changes then run in the order they were made).
+    virtual void editParameterNode(int32_t id, std::function<void(ParameterNode&)> edit) {
+        if (ParameterNode* node = parameterNode(id)) edit(*node);
+    }
 
     // Hand-out of a heap text copy (value type 22): the host keeps it until the host frees it.
     virtual char* handOutText(std::string_view text) = 0;

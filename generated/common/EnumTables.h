@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "generated/common/EnumEntry.h"
 #include "generated/common/JoinParts.h"
@@ -274,6 +275,16 @@ inline constexpr std::array areaTriggerEnumTables{
 template <typename... Parts>
 constexpr auto joinEnumTables(const Parts&... parts) {
     return joinParts<EnumTable>(parts...);
+}
+
+// The order in which most applets list their tables: the switches, the camera's pixel formats and
+// link, debug, vantage point, the output formats, processing, then the trigger block's tables.
+template <std::size_t TriggerTables>
+constexpr auto appletEnumTables(const EnumTable& pixelFormats, const EnumTable& outputFormats,
+                                const std::array<EnumTable, TriggerTables>& triggerTables) {
+    return joinEnumTables(std::array{yesNoTable, onOffTable, pixelFormats, cxpTriggerPacketModeTable},
+                          debugEnumTables, std::array{vantagePointTable, outputFormats}, processingEnumTables,
+                          triggerTables);
 }
 
 }  // namespace korv::engine

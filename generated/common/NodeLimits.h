@@ -15,7 +15,7 @@ inline constexpr int32_t kNodeWritable = 7;
 inline constexpr int32_t kNodeReadOnly = 1;
 
 inline void setNodeAccess(ParameterEngine& engine, int32_t id, int32_t access) {
-    if (ParameterNode* node = engine.node(id)) node->access = access;
+    engine.host().editParameterNode(id, [access](ParameterNode& node) { node.access = access; });
 }
 
 inline bool hasIntegerLimits(const ParameterNode& node) {
@@ -23,18 +23,21 @@ inline bool hasIntegerLimits(const ParameterNode& node) {
 }
 
 inline void setIntegerMinimum(ParameterEngine& engine, int32_t id, int32_t minimum) {
-    ParameterNode* node = engine.node(id);
-    if (node != nullptr && hasIntegerLimits(*node)) node->data.integer.min = minimum;
+    engine.host().editParameterNode(id, [minimum](ParameterNode& node) {
+        if (hasIntegerLimits(node)) node.data.integer.min = minimum;
+    });
 }
 
 inline void setIntegerMaximum(ParameterEngine& engine, int32_t id, int32_t maximum) {
-    ParameterNode* node = engine.node(id);
-    if (node != nullptr && hasIntegerLimits(*node)) node->data.integer.max = maximum;
+    engine.host().editParameterNode(id, [maximum](ParameterNode& node) {
+        if (hasIntegerLimits(node)) node.data.integer.max = maximum;
+    });
 }
 
 inline void setFloatMaximum(ParameterEngine& engine, int32_t id, double maximum) {
-    ParameterNode* node = engine.node(id);
-    if (node != nullptr && node->kind == ParameterKind::Float) node->data.floating.max = maximum;
+    engine.host().editParameterNode(id, [maximum](ParameterNode& node) {
+        if (node.kind == ParameterKind::Float) node.data.floating.max = maximum;
+    });
 }
 
 }  // namespace korv::engine

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <span>
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
@@ -12,6 +14,39 @@ namespace korv::engine {
 namespace {
 
 constexpr size_t kBuiltNameCapacity = 2048;
+constexpr size_t kRowIndexesKept = 16;
+
+// The row index depends on the table's ids alone; every instance of an applet shares one, built at its
+// first start in the process.
+std::shared_ptr<const RowIndex> sharedRowIndex(std::span<const ParamRow> params) {
+    struct Kept {
+        std::vector<int32_t> ids;
+        std::shared_ptr<const RowIndex> index;
+    };
+    static std::mutex lock;
+    static std::vector<Kept> kept;
+    auto sameIds = [&](const Kept& candidate) {
+        if (candidate.ids.size() != params.size()) return false;
+        for (size_t i = 0; i < params.size(); ++i) {
+            if (candidate.ids[i] != params[i].id) return false;
+        }
+        return true;
+    };
+    std::lock_guard<std::mutex> guard(lock);
+    for (const Kept& candidate : kept) {
+        if (sameIds(candidate)) return candidate.index;
+    }
+    auto index = std::make_shared<RowIndex>();
+    std::vector<int32_t> ids;
+    ids.reserve(params.size());
+    for (size_t i = 0; i < params.size(); ++i) {
+        index->emplace(params[i].id, i);
+        ids.push_back(params[i].id);
+    }
+    if (kept.size() == kRowIndexesKept) kept.erase(kept.begin());
+    kept.push_back(Kept{.ids = std::move(ids), .index = index});
+    return index;
+}
 
 }  // namespace
 
@@ -21,7 +56,7 @@ ParameterEngine::ParameterEngine(const AppletProfile& profile, EngineHost& host)
       slotOfKey(static_cast<size_t>(Reg::Count), -1),
       designRegisterIds(profile.registers.size(), 0),
       missingKeyLogged(static_cast<size_t>(Reg::Count), false) {
-    for (size_t i = 0; i < profile.params.size(); ++i) rowIndexById.emplace(profile.params[i].id, i);
+    rowIndexById = sharedRowIndex(profile.params);
     for (size_t slot = 0; slot < profile.registers.size(); ++slot) {
         const auto key = static_cast<size_t>(profile.registers[slot].key);
         if (key < slotOfKey.size() && slotOfKey[key] < 0) slotOfKey[key] = static_cast<int32_t>(slot);
@@ -41,8 +76,8 @@ void ParameterEngine::resetShadows() {
 }
 
 const ParamRow* ParameterEngine::findRow(int32_t id) const {
-    const auto it = rowIndexById.find(id);
-    return it == rowIndexById.end() ? nullptr : &appletProfile.params[it->second];
+    const auto it = rowIndexById->find(id);
+    return it == rowIndexById->end() ? nullptr : &appletProfile.params[it->second];
 }
 
 const ParamRow& ParameterEngine::row(int32_t id) const {
@@ -52,8 +87,8 @@ const ParamRow& ParameterEngine::row(int32_t id) const {
 }
 
 ShadowValue& ParameterEngine::shadow(int32_t id) {
-    const auto it = rowIndexById.find(id);
-    if (it == rowIndexById.end()) {
+    const auto it = rowIndexById->find(id);
+    if (it == rowIndexById->end()) {
         log(4, "no shadow value for SDK parameter '" + std::to_string(id) + "'");
         throw kErrNotAvailable;
     }
@@ -295,8 +330,8 @@ void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
 // ---- dispatch --------------------------------------------------------------------------------------
 
 int32_t ParameterEngine::lookupProcessOfPort(uint32_t port) const {
-    const auto it = catalogueMaps.processOfPort.find(static_cast<int32_t>(port));
-    if (it == catalogueMaps.processOfPort.end()) throw kErrNotExisting;
+    const auto it = catalogueMaps->processOfPort.find(static_cast<int32_t>(port));
+    if (it == catalogueMaps->processOfPort.end()) throw kErrNotExisting;
     return it->second;
 }
 
@@ -407,10 +442,17 @@ void ParameterEngine::handOut(const ParamRow& target, void* value) {
     std::memcpy(value, &copy, sizeof copy);
 }
 
+// The help text of a catalogued parameter by name, "-" for any other name. Looked up through the
+// catalogue's name (the last catalogued row of a name holds it), so a start copies no help texts.
 void ParameterEngine::answerParamDescr(void* value, int32_t type) {
     const std::string name(static_cast<const char*>(value));
-    const auto it = catalogueMaps.parameterHelpTexts.find(name);
-    const std::string& answer = it == catalogueMaps.parameterHelpTexts.end() ? std::string("-") : it->second;
+    std::string answer = "-";
+    if (const auto id = catalogueMaps->parameterIdsByName.find(name);
+        id != catalogueMaps->parameterIdsByName.end()) {
+        for (const ParamRow& row : appletProfile.params) {
+            if (row.catalogued && row.id == id->second && name == row.name) answer = row.help;
+        }
+    }
     if (type == kTypeHandOutText) {
         char* copy = engineHost.handOutText(answer);
         std::memcpy(value, &copy, sizeof copy);

@@ -17,6 +17,9 @@
 
 namespace korv::engine {
 
+// Row of a parameter table by SDK id (the first row of an id).
+using RowIndex = std::unordered_map<int32_t, size_t>;
+
 // Shadow value of one parameter, in the parameter's own kind.
 struct ShadowValue {
     int32_t i = 0;
@@ -42,7 +45,7 @@ public:
 
     const AppletProfile& profile() const { return appletProfile; }
     EngineHost& host() { return engineHost; }
-    const Catalogue& catalogue() const { return catalogueMaps; }
+    const Catalogue& catalogue() const { return *catalogueMaps; }
 
     // Start-up steps.
     void buildCatalogues();
@@ -110,7 +113,7 @@ private:
     void handOut(const ParamRow& row, void* value);
     void answerParamDescr(void* value, int32_t type);
     void publishDesignParameters();
-    void addDesignEvents();
+    std::vector<DesignEvent> readDesignEvents();
     int32_t usableRegisterId(Reg key);
     // The register's id for one access; 0 when the access is quietly skipped (throwOnError off).
     int32_t registerIdForAccess(Reg key, const void* value, bool throwOnError);
@@ -125,12 +128,13 @@ private:
 
     const AppletProfile& appletProfile;
     EngineHost& engineHost;
-    Catalogue catalogueMaps;
-    std::unordered_map<int32_t, size_t> rowIndexById;
-    std::vector<ShadowValue> shadows;        // by row index
-    std::vector<int32_t> slotOfKey;          // by Reg, -1 when the applet lacks the key
-    std::vector<int32_t> designRegisterIds;  // by slot of the applet's register list
-    std::vector<bool> missingKeyLogged;      // by Reg: a table fault is logged once
+    // Shared with the other instances of the applet when it holds no direct access names.
+    std::shared_ptr<const Catalogue> catalogueMaps = std::make_shared<const Catalogue>();
+    std::shared_ptr<const RowIndex> rowIndexById;  // shared by every instance of the same table
+    std::vector<ShadowValue> shadows;              // by row index
+    std::vector<int32_t> slotOfKey;                // by Reg, -1 when the applet lacks the key
+    std::vector<int32_t> designRegisterIds;        // by slot of the applet's register list
+    std::vector<bool> missingKeyLogged;            // by Reg: a table fault is logged once
     std::unique_ptr<char[]> stringAnswerBuffer;
     std::unordered_map<std::type_index, std::unique_ptr<StateBase>> states;
 };

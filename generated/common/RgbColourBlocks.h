@@ -6,7 +6,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceBlock.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
-#include "generated/common/geometry/GeometryHandlers.h"
+#include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/lut/LutHandlers.h"
 #include "generated/common/lut/LutSwitchBlock.h"
 
@@ -15,16 +15,7 @@
 // balance, whose blocks these includes bring.
 namespace korv::engine {
 
-inline constexpr ParamRow rgbPixelFormatBlock[] = {
-    {.id = sdk::FG_PIXELFORMAT,
-     .name = "FG_PIXELFORMAT",
-     .help = "Camera pixel format according to Pixel Format Naming Convention (PFNC).",
-     .start = {.i = 1025},
-     .check = {.kind = CheckKind::Table, .table = &rgbPixelFormatTable},
-     .set = geometry::setPixelFormat,
-     .persist = kPersistAll,
-     .tree = {.label = "Pixel Format", .kind = ParameterKind::Enumeration}},
-};
+inline constexpr auto rgbPixelFormatBlock = pixelFormatBlock(rgbPixelFormatTable, 1025);
 
 // The simulator's active and passive parts count from 1 in the RGB designs.
 constexpr void partsFromOne(ParamRow& row) {

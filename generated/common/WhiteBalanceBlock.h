@@ -1,52 +1,58 @@
 #pragma once
 
+#include <cstdint>
+
 #include "generated/common/ParamRow.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
 
+// White balance: one gain per colour, written to a coefficient register of the design. The Bayer and
+// the RGB designs differ in the order of the gains, their registers and their help texts.
 namespace korv::engine {
 
-// White balance of the RGB designs: one coefficient register per colour, red, blue, green.
-inline constexpr ParamRow rgbWhiteBalanceBlock[] = {
-    {.id = sdk::FG_SCALINGFACTOR_RED,
-     .name = "FG_SCALINGFACTOR_RED",
-     .help = "Red gain of the Rgb white balancing.",
-     .kind = ValueKind::Double,
-     .start = {.d = 1.0},
-     .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
-     .reg = Reg::WhiteBalanceWhiteRedCoefficient,
-     .regType = kTypeDouble,
-     .persist = kPersistAll,
-     .tree = {.label = "Red Gain",
-              .kind = ParameterKind::Float,
-              .floatMax = 3.9990234375,
-              .floatStep = 0.0009765625}},
-    {.id = sdk::FG_SCALINGFACTOR_BLUE,
-     .name = "FG_SCALINGFACTOR_BLUE",
-     .help = "Blue gain of the Rgb white balancing.",
-     .kind = ValueKind::Double,
-     .start = {.d = 1.0},
-     .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
-     .reg = Reg::WhiteBalanceWhiteBlueCoefficient,
-     .regType = kTypeDouble,
-     .persist = kPersistAll,
-     .tree = {.label = "Blue Gain",
-              .kind = ParameterKind::Float,
-              .floatMax = 3.9990234375,
-              .floatStep = 0.0009765625}},
-    {.id = sdk::FG_SCALINGFACTOR_GREEN,
-     .name = "FG_SCALINGFACTOR_GREEN",
-     .help = "Green gain of the Rgb white balancing.",
-     .kind = ValueKind::Double,
-     .start = {.d = 1.0},
-     .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
-     .reg = Reg::WhiteBalanceWhiteGreenCoefficient,
-     .regType = kTypeDouble,
-     .persist = kPersistAll,
-     .tree = {.label = "Green Gain",
-              .kind = ParameterKind::Float,
-              .floatMax = 3.9990234375,
-              .floatStep = 0.0009765625}},
+// One colour's gain as every design names it.
+struct WhiteBalanceGain {
+    int32_t id;
+    const char* name;
+    const char* label;
 };
+
+inline constexpr WhiteBalanceGain kRedGain{
+    .id = sdk::FG_SCALINGFACTOR_RED, .name = "FG_SCALINGFACTOR_RED", .label = "Red Gain"};
+inline constexpr WhiteBalanceGain kGreenGain{
+    .id = sdk::FG_SCALINGFACTOR_GREEN, .name = "FG_SCALINGFACTOR_GREEN", .label = "Green Gain"};
+inline constexpr WhiteBalanceGain kBlueGain{
+    .id = sdk::FG_SCALINGFACTOR_BLUE, .name = "FG_SCALINGFACTOR_BLUE", .label = "Blue Gain"};
+
+// A gain from 0 to just below 4 in steps of 1/1024, 1 at start.
+constexpr ParamRow whiteBalanceRow(const WhiteBalanceGain& gain, const char* help, Reg reg) {
+    return {.id = gain.id,
+            .name = gain.name,
+            .help = help,
+            .kind = ValueKind::Double,
+            .start = {.d = 1.0},
+            .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
+            .reg = reg,
+            .regType = kTypeDouble,
+            .persist = kPersistAll,
+            .tree = {.label = gain.label,
+                     .kind = ParameterKind::Float,
+                     .floatMax = 3.9990234375,
+                     .floatStep = 0.0009765625}};
+}
+
+// clang-format off
+inline constexpr ParamRow rgbWhiteBalanceBlock[] = {
+    whiteBalanceRow(kRedGain, "Red gain of the Rgb white balancing.", Reg::WhiteBalanceWhiteRedCoefficient),
+    whiteBalanceRow(kBlueGain, "Blue gain of the Rgb white balancing.", Reg::WhiteBalanceWhiteBlueCoefficient),
+    whiteBalanceRow(kGreenGain, "Green gain of the Rgb white balancing.", Reg::WhiteBalanceWhiteGreenCoefficient),
+};
+
+inline constexpr ParamRow bayerWhiteBalanceBlock[] = {
+    whiteBalanceRow(kGreenGain, "Green gain of the Bayer white balancing.", Reg::BayerWhiteGreenCoefficient),
+    whiteBalanceRow(kRedGain, "Red gain of the Bayer white balancing.", Reg::BayerWhiteRedCoefficient),
+    whiteBalanceRow(kBlueGain, "Blue gain of the Bayer white balancing.", Reg::BayerWhiteBlueCoefficient),
+};
+// clang-format on
 
 }  // namespace korv::engine

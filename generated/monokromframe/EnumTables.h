@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 
@@ -11,8 +9,7 @@ namespace korv::monokromframe {
 using namespace korv::engine;
 
 // Every enumeration table of monokromframe, in the order the tables are listed for review.
-inline constexpr auto enumTables = joinEnumTables(
-    std::array{yesNoTable, onOffTable, monoPixelFormatTable, cxpTriggerPacketModeTable}, debugEnumTables,
-    std::array{vantagePointTable, grayFormatTable}, processingEnumTables, areaTriggerEnumTables);
+inline constexpr auto enumTables =
+    appletEnumTables(monoPixelFormatTable, grayFormatTable, areaTriggerEnumTables);
 
 }  // namespace korv::monokromframe

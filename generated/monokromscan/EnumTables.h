@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 #include "generated/linescan/LineScanTables.h"
@@ -14,8 +12,7 @@ using namespace korv::engine;
 
 // Every enumeration table of monokromscan, in the order Info's symbol table takes them (the debug
 // tables before the vantage point, as in the catalogue).
-inline constexpr auto enumTables = joinEnumTables(
-    std::array{yesNoTable, onOffTable, monoPixelFormatTable, cxpTriggerPacketModeTable}, debugEnumTables,
-    std::array{vantagePointTable, grayFormatTable}, processingEnumTables, linescan::lineScanEnumTables);
+inline constexpr auto enumTables =
+    appletEnumTables(monoPixelFormatTable, grayFormatTable, linescan::lineScanEnumTables);
 
 }  // namespace korv::monokromscan

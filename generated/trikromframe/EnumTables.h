@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 
@@ -11,8 +9,6 @@ namespace korv::trikromframe {
 using namespace korv::engine;
 
 // Every enumeration table of trikromframe, in the order Info enters their symbols.
-inline constexpr auto enumTables = joinEnumTables(
-    std::array{yesNoTable, onOffTable, rgbPixelFormatTable, cxpTriggerPacketModeTable}, debugEnumTables,
-    std::array{vantagePointTable, formatTable}, processingEnumTables, areaTriggerEnumTables);
+inline constexpr auto enumTables = appletEnumTables(rgbPixelFormatTable, formatTable, areaTriggerEnumTables);
 
 }  // namespace korv::trikromframe

@@ -67,6 +67,15 @@ std::int32_t korvSimReadDouble(void* board, const char* name, double* value);
 std::int32_t korvSimReadText(void* board, const char* name, char* buffer, std::uint32_t size);
 std::int32_t korvSimReadElement(void* board, const char* name, std::uint32_t index, std::uint64_t* value);
 
+// Whether the boards log their writes (on at load). The board's own libraries keep no log: the
+// benchmarks turn it off, so that copying a lookup table into the log does not count as the
+// applet's time. Kept across korvSimResetAll.
+void korvSimKeepWriteLog(std::int32_t enabled);
+// Whether opening a design image reuses the parse of an earlier open of the same image (off at load:
+// every open parses, as a design runtime does). For tests that start thousands of instances. Kept
+// across korvSimResetAll; turning it off forgets the kept parses.
+void korvSimKeepParsedDesignImages(std::int32_t enabled);
+
 std::uint32_t korvSimWriteLogSize(void* board);
 std::int32_t korvSimWriteLogEntry(void* board, std::uint32_t position, KorvSimWriteRecord* record);
 void korvSimClearWriteLog(void* board);

@@ -230,6 +230,21 @@ std::int32_t korvSimWriteLogEntry(void* board, std::uint32_t position, KorvSimWr
     });
 }
 
+void korvSimKeepWriteLog(std::int32_t enabled) {
+    guarded<int>(0, [&](SimState& state) {
+        state.writeLogKept = enabled != 0;
+        return 0;
+    });
+}
+
+void korvSimKeepParsedDesignImages(std::int32_t enabled) {
+    guarded<int>(0, [&](SimState& state) {
+        state.parsedImagesKept = enabled != 0;
+        if (!state.parsedImagesKept) state.parsedImages.clear();
+        return 0;
+    });
+}
+
 void korvSimClearWriteLog(void* board) {
     onBoard(board, [](Board& target) {
         target.clearLog();

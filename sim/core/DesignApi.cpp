@@ -16,9 +16,11 @@ namespace {
 constexpr std::streamoff kMaxDesignFileBytes = 16 << 20;
 constexpr std::size_t kParsedImagesKept = 4;
 
-// Designs are immutable once parsed, so every open of one image may share one parse: an applet opens
-// its image at every start, and parsing it dominates a start.
+// Designs are immutable once parsed, so every open of one image may share one parse when a test asks
+// for it (korvSimKeepParsedDesignImages): a test that starts thousands of instances then does not
+// parse the image each time. Off, every open parses the image, as a design runtime must.
 std::shared_ptr<Design> parsedImage(SimState& state, std::string_view image) {
+    if (!state.parsedImagesKept) return parseDesign(image);
     auto& kept = state.parsedImages;
     for (const ParsedImage& parsed : kept) {
         if (parsed.address == image.data() && parsed.bytes == image) return parsed.design;
@@ -151,6 +153,14 @@ std::int32_t korvSimHwWrite(void* board, std::uint32_t registerId, std::uint64_t
         Board& target = state.board(board);
         if (auto failure = target.takeFailure(entry->id, kDirectionWrite)) return *failure;
         Cell& cell = target.cellOf(*entry);
+        if (!state.writeLogKept) {
+            if (entry->form == ValueForm::Double) {
+                std::memcpy(&cell.real, &value, sizeof value);
+            } else {
+                cell.integer = value & widthMask(entry->bitWidth);
+            }
+            return kSimOk;
+        }
         WriteLogEntry record;
         record.name = entry->name;
         record.id = entry->id;

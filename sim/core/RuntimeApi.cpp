@@ -101,6 +101,7 @@ std::int32_t setRuntimeParameter(Board& board, RuntimeHandle& handle, const Runt
     std::int64_t number = 0;
     if (std::int32_t code = writeIntegerValue(value, type, number)) return code;
     handle.timeout = number;
+    if (!SimState::instance().writeLogKept) return kSimOk;
     WriteLogEntry record;
     record.name = parameter.name;
     record.id = parameter.id;
@@ -123,9 +124,12 @@ std::int32_t setParameter(SimState& state, RuntimeHandle& handle, std::int32_t i
     if (!entry->writable) return kSimErrorReadOnly;
     if (auto failure = board.takeFailure(id, kDirectionWrite)) return *failure;
     WriteLogEntry record;
+    const bool logged = state.writeLogKept;
+    if (std::int32_t code = writeEntryValue(*entry, board.cellOf(*entry), value, type, record, logged))
+        return code;
+    if (!logged) return kSimOk;
     record.name = entry->name;
     record.id = id;
-    if (std::int32_t code = writeEntryValue(*entry, board.cellOf(*entry), value, type, record)) return code;
     board.log(std::move(record));
     return kSimOk;
 }

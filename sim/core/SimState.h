@@ -56,6 +56,10 @@ public:
     std::map<void*, std::unique_ptr<OpenDesign>> designs;
     std::map<void*, std::unique_ptr<RuntimeHandle>> handles;
 
+    // Test controls kept across korvSimResetAll: whether boards log their writes (on by default) and
+    // whether opening a design image reuses an earlier parse of it (off by default).
+    bool writeLogKept = true;
+    bool parsedImagesKept = false;
     // The images parsed last (a few; the oldest is dropped), looked up by address and content.
     std::vector<ParsedImage> parsedImages;
 

@@ -119,8 +119,8 @@ bool sliceInRange(const DesignEntry& entry, std::uint64_t first, std::uint64_t c
     return first + count <= entry.elementCount;
 }
 
-std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& slice,
-                        WriteLogEntry& record) {
+std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& slice, WriteLogEntry& record,
+                        bool logElements) {
     record.index = slice.firstIndex;
     record.count = slice.count;
     if (slice.count != 0 && slice.data == nullptr) return kSimErrorNullPointer;
@@ -131,12 +131,11 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
             if (items[i].index >= entry.elementCount) return kSimErrorIndexRange;
         }
         // Plain pointers: lookup tables are written whole, and a start writes several.
-        record.elements.resize(slice.count);
-        std::uint64_t* logged = record.elements.data();
         std::uint64_t* cells = cell.elements.data();
-        for (std::uint32_t i = 0; i < slice.count; ++i) {
-            cells[items[i].index] = items[i].value & mask;
-            logged[i] = items[i].value;
+        for (std::uint32_t i = 0; i < slice.count; ++i) cells[items[i].index] = items[i].value & mask;
+        if (logElements) {
+            record.elements.resize(slice.count);
+            for (std::uint32_t i = 0; i < slice.count; ++i) record.elements[i] = items[i].value;
         }
         return kSimOk;
     }
@@ -144,17 +143,32 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
     if (!sliceInRange(entry, slice.firstIndex, slice.count)) return kSimErrorIndexRange;
     std::size_t stride = slice.elementType <= kValueUInt32 ? 4 : 8;
     const auto* bytes = static_cast<const unsigned char*>(slice.data);
-    record.elements.resize(slice.count);
-    std::uint64_t* logged = record.elements.data();
+    if (logElements) record.elements.resize(slice.count);
+    std::uint64_t* logged = logElements ? record.elements.data() : nullptr;
     std::uint64_t* cells = cell.elements.data() + slice.firstIndex;
-    for (std::uint32_t i = 0; i < slice.count; ++i) {
-        std::uint64_t integer = 0;
-        double real = 0.0;
-        bool isReal = false;
-        loadScalar(bytes + i * stride, static_cast<std::int32_t>(slice.elementType), integer, real, isReal);
-        std::uint64_t element = isReal ? doubleToUnsigned(real) : integer;
-        cells[i] = element & mask;
-        logged[i] = element;
+    // One loop per element type: a lookup table's whole slice is written at every start.
+    auto store = [&](auto elementOf) {
+        for (std::uint32_t i = 0; i < slice.count; ++i) {
+            const std::uint64_t element = elementOf(bytes + i * stride);
+            cells[i] = element & mask;
+            if (logged != nullptr) logged[i] = element;
+        }
+    };
+    switch (static_cast<std::int32_t>(slice.elementType)) {
+        case kValueInt32:
+            store([](const unsigned char* at) {
+                return static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(at)));
+            });
+            break;
+        case kValueUInt32:
+            store([](const unsigned char* at) { return std::uint64_t{load<std::uint32_t>(at)}; });
+            break;
+        case kValueDouble:
+            store([](const unsigned char* at) { return doubleToUnsigned(load<double>(at)); });
+            break;
+        default:  // the 64-bit integer types
+            store([](const unsigned char* at) { return load<std::uint64_t>(at); });
+            break;
     }
     return kSimOk;
 }
@@ -183,7 +197,7 @@ std::int32_t readSlice(const DesignEntry& entry, const Cell& cell, const ValueAr
 }
 
 std::int32_t writeArray(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
-                        WriteLogEntry& record) {
+                        WriteLogEntry& record, bool logElements) {
     if (type == kValueIndexed) {
         auto item = load<IndexedValue>(value);
         record.index = item.index;
@@ -192,7 +206,7 @@ std::int32_t writeArray(const DesignEntry& entry, Cell& cell, const void* value,
         cell.elements[item.index] = item.value & widthMask(entry.bitWidth);
         return kSimOk;
     }
-    if (type == kValueArray) return writeSlice(entry, cell, load<ValueArray>(value), record);
+    if (type == kValueArray) return writeSlice(entry, cell, load<ValueArray>(value), record, logElements);
     return kSimErrorValueType;
 }
 
@@ -211,14 +225,14 @@ std::int32_t readArray(const DesignEntry& entry, const Cell& cell, void* value, 
 }  // namespace
 
 std::int32_t writeEntryValue(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
-                             WriteLogEntry& record) {
+                             WriteLogEntry& record, bool logElements) {
     record.valueType = type;
     switch (entry.form) {
         case ValueForm::Integer:
         case ValueForm::Double:
             return writeScalar(entry, cell, value, type, record);
         case ValueForm::Array:
-            return writeArray(entry, cell, value, type, record);
+            return writeArray(entry, cell, value, type, record, logElements);
         case ValueForm::Text: {
             if (type != kValueText) return kSimErrorValueType;
             // The text must end within the design's capacity; nothing past it is read.

@@ -14,9 +14,10 @@ namespace korv::sim {
 // Hands a text out to the caller (value type 22) and returns the copy it now owns, or null.
 using TextHandOut = std::function<char*(const std::string&)>;
 
-// On success also fills what the write log needs (value type, value, index, count, elements).
+// On success also fills what the write log needs (value type, value, index, count and, when
+// logElements is set, the elements of a slice).
 std::int32_t writeEntryValue(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
-                             WriteLogEntry& record);
+                             WriteLogEntry& record, bool logElements);
 std::int32_t readEntryValue(const DesignEntry& entry, const Cell& cell, void* value, std::int32_t type,
                             const TextHandOut& handOut);
 

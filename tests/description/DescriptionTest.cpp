@@ -29,16 +29,20 @@ namespace {
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 
-enum class Probe { BelowMin, Min, Max, AboveMax, OffStep, Entry, NotAnEntry };
+enum class Probe { BelowMin, StepBelowMin, Min, Max, StepAboveMax, AboveMax, OffStep, Entry, NotAnEntry };
 
 const char* probeName(Probe probe) {
     switch (probe) {
         case Probe::BelowMin:
             return "min-1";
+        case Probe::StepBelowMin:
+            return "min-inc";
         case Probe::Min:
             return "min";
         case Probe::Max:
             return "max";
+        case Probe::StepAboveMax:
+            return "max+inc";
         case Probe::AboveMax:
             return "max+1";
         case Probe::OffStep:
@@ -169,9 +173,15 @@ std::vector<Value> probesOf(const ParameterNode& node) {
                    std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
             break;
         case ParameterKind::Float: {
+            // One input step beyond a limit as well, where the node has a step of its own: a setter
+            // whose limit lies a little beyond the tree's shows there.
+            const double step = d.floating.inc;
+            const bool stepped = step > 1e-9 && step < 1;
             values.push_back({d.floating.min - 1, Probe::BelowMin});
+            if (stepped) values.push_back({d.floating.min - step, Probe::StepBelowMin});
             values.push_back({d.floating.min, Probe::Min});
             values.push_back({d.floating.max, Probe::Max});
+            if (stepped) values.push_back({d.floating.max + step, Probe::StepAboveMax});
             values.push_back({d.floating.max + 1, Probe::AboveMax});
             break;
         }

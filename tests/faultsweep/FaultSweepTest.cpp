@@ -103,6 +103,8 @@ protected:
         api = exportsOf(GetParam());
         ASSERT_NE(api, nullptr) << "cannot load " << GetParam().fileName;
         korvSimResetAll();
+        // The sweep starts an applet thousands of times: one parse of its design image serves them all.
+        korvSimKeepParsedDesignImages(1);
     }
     void TearDown() override {
         korvSimResetAll();

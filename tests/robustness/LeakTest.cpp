@@ -66,8 +66,14 @@ void oneCycle(const AppletExports& api, const Scenario& scenario, void* board) {
 
 class StartFreeCycles : public ::testing::TestWithParam<std::tuple<TestedApplet, Scenario>> {
 protected:
-    void SetUp() override { korvSimResetAll(); }
+    void SetUp() override {
+        korvSimResetAll();
+        // Thousands of starts: one parse of the design image serves them all (the stand-in's own
+        // parsing is not what this test watches).
+        korvSimKeepParsedDesignImages(1);
+    }
     void TearDown() override {
+        korvSimKeepParsedDesignImages(0);
         korvSimSetInitFailure(0, 0);
         unsetenv("KORV_ENABLE_DRA");
     }

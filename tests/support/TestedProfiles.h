@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -29,6 +30,11 @@ inline const engine::AppletProfile& testedProfileNamed(const std::string& name) 
     }
     ADD_FAILURE() << name << " is not built";
     std::abort();
+}
+
+// Failure messages name the applet of a parameterised test.
+inline void PrintTo(const TestedProfile& profile, std::ostream* out) {
+    *out << profile.name;
 }
 
 struct ProfileParamName {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "applet/FgTwWrapperImpl.h"
 #include "applet/RuntimeBinding.h"
@@ -16,15 +20,39 @@ namespace korv::engine {
 
 namespace {
 
+// Node changes that wait for a deferred tree build at most; a start makes a few dozen.
+constexpr size_t kDeferredEditsKept = 512;
+
 class EngineLayer final : public applet::ParameterLayer, private EngineHost {
 public:
     EngineLayer(const AppletProfile& profile, applet::FgTwWrapperImpl& instance)
         : instance(instance), engine(profile, *this) {}
+    ~EngineLayer() override { instance.binding().deferTreeBuild(nullptr); }
+    EngineLayer(const EngineLayer&) = delete;
+    EngineLayer& operator=(const EngineLayer&) = delete;
 
     // ---- ParameterLayer ---------------------------------------------------------------------------
     void buildCatalogues() override { engine.buildCatalogues(); }
     void resolveDesignParameterIds() override { engine.resolveDesignParameterIds(); }
-    void initParameterInfo() override { runHook(engine.profile().initParameterInfo); }
+    // The tree is built when first asked for (its description, its nodes, a setter changing a node's
+    // access or limits): a start that is asked none of these builds no tree. It is built from what
+    // stays as it was at start (tables, design, catalogue), so it comes out the same either way. With
+    // direct register access on, the build reports the registers it refuses: it runs at start, where
+    // those reports belong.
+    void initParameterInfo() override {
+        if (instance.directRegisterAccess()) {
+            runHook(engine.profile().initParameterInfo);
+            return;
+        }
+        treeDeferred = true;
+        instance.binding().deferTreeBuild([this] {
+            runHook(engine.profile().initParameterInfo);
+            std::lock_guard<std::mutex> guard(deferredEditsLock);
+            for (auto& [id, edit] : deferredEdits) applyEdit(id, edit);
+            deferredEdits.clear();
+            treeDeferred = false;
+        });
+    }
     void readDesignInfo() override { runHook(engine.profile().readDesignInfo); }
     void applyDefaults() override { runHook(engine.profile().applyDefaults); }
 
@@ -144,6 +172,7 @@ private:
 
     ParameterTree* parameterTree() override { return instance.binding().getParameterTree(); }
     ParameterNode* parameterNode(int32_t id) override {
+        instance.binding().getParameterTree();  // runs a deferred build
         auto& port = instance.parameterNodes()[0];
         const auto it = port.find(id);
         return it == port.end() ? nullptr : it->second;
@@ -151,11 +180,33 @@ private:
     void enterParameterNode(int32_t id, ParameterNode* node) override {
         instance.parameterNodes()[0][id] = node;
     }
+    // Before the deferred build, a change waits for it: a start that changes limits and access but is
+    // never asked for its tree builds none. A host that keeps setting without ever asking for the tree
+    // gets it built once the waiting changes fill their room, so that they never pile up.
+    void editParameterNode(int32_t id, std::function<void(ParameterNode&)> edit) override {
+        {
+            std::lock_guard<std::mutex> guard(deferredEditsLock);
+            if (treeDeferred && deferredEdits.size() < kDeferredEditsKept) {
+                deferredEdits.emplace_back(id, std::move(edit));
+                return;
+            }
+        }
+        if (ParameterNode* node = parameterNode(id)) edit(*node);  // builds a deferred tree first
+    }
+    void applyEdit(int32_t id, const std::function<void(ParameterNode&)>& edit) {
+        auto& port = instance.parameterNodes()[0];
+        const auto it = port.find(id);
+        if (it != port.end() && it->second != nullptr) edit(*it->second);
+    }
 
     char* handOutText(std::string_view text) override { return instance.handOutString(text); }
 
     applet::FgTwWrapperImpl& instance;
     ParameterEngine engine;
+    // Node changes made while the tree's build is deferred, replayed in order after it.
+    std::mutex deferredEditsLock;
+    bool treeDeferred = false;
+    std::vector<std::pair<int32_t, std::function<void(ParameterNode&)>>> deferredEdits;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "generated/common/EnumTables.h"
 #include "generated/common/ParamRow.h"
@@ -9,6 +10,20 @@
 #include "generated/common/geometry/GeometryProfile.h"
 
 namespace korv::engine {
+
+// The camera's pixel format from the applet's table, `start` at start.
+constexpr std::array<ParamRow, 1> pixelFormatBlock(const EnumTable& formats, int32_t start) {
+    return {{
+        {.id = sdk::FG_PIXELFORMAT,
+         .name = "FG_PIXELFORMAT",
+         .help = "Camera pixel format according to Pixel Format Naming Convention (PFNC).",
+         .start = {.i = start},
+         .check = {.kind = CheckKind::Table, .table = &formats},
+         .set = geometry::setPixelFormat,
+         .persist = kPersistAll,
+         .tree = {.label = "Pixel Format", .kind = ParameterKind::Enumeration}},
+    }};
+}
 
 // Vantage point, sensor size and region of interest; the tree limits are the geometry profile's.
 constexpr std::array<ParamRow, 7> geometryBlock(const GeometryProfile& profile) {

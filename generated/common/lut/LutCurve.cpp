@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <mutex>
 
 namespace korv::lut {
 
@@ -39,14 +40,54 @@ bool CurveInputs::sameAs(const CurveInputs& other) const {
            bits(gamma) == bits(other.gamma) && bits(offset) == bits(other.offset) && invert == other.invert;
 }
 
-std::span<const uint32_t> CurveCache::curve(const CurveInputs& inputs) {
-    if (!last || !last->sameAs(inputs)) {
-        last.reset();
-        values.resize(inputs.entries);
-        computeLutCurve(values, inputs.outBits, inputs.gain, inputs.gamma, inputs.offset, inputs.invert);
-        last = inputs;
+namespace {
+
+// Curves of the inputs used last, newest at the end: a host that switches between a few settings
+// does not compute them again.
+constexpr size_t kCurvesKept = 4;
+
+struct KeptCurve {
+    CurveInputs inputs;
+    SharedTable table;
+};
+
+struct SharedTables {
+    std::mutex lock;
+    std::vector<KeptCurve> curves;
+    std::vector<SharedTable> zeros;
+};
+
+SharedTables& sharedTables() {
+    static SharedTables tables;
+    return tables;
+}
+
+}  // namespace
+
+SharedTable sharedCurve(const CurveInputs& inputs) {
+    SharedTables& shared = sharedTables();
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        for (const KeptCurve& kept : shared.curves) {
+            if (kept.inputs.sameAs(inputs)) return kept.table;
+        }
     }
-    return values;
+    auto table = std::make_shared<std::vector<uint32_t>>(inputs.entries);
+    computeLutCurve(*table, inputs.outBits, inputs.gain, inputs.gamma, inputs.offset, inputs.invert);
+    std::lock_guard<std::mutex> guard(shared.lock);
+    if (shared.curves.size() == kCurvesKept) shared.curves.erase(shared.curves.begin());
+    shared.curves.push_back(KeptCurve{.inputs = inputs, .table = table});
+    return table;
+}
+
+SharedTable sharedZeroTable(size_t entries) {
+    SharedTables& shared = sharedTables();
+    std::lock_guard<std::mutex> guard(shared.lock);
+    for (const SharedTable& zeros : shared.zeros) {
+        if (zeros->size() == entries) return zeros;
+    }
+    shared.zeros.push_back(std::make_shared<std::vector<uint32_t>>(entries, 0));
+    return shared.zeros.back();
 }
 
 }  // namespace korv::lut

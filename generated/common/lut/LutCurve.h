@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -25,15 +25,14 @@ struct CurveInputs {
     bool sameAs(const CurveInputs& other) const;
 };
 
-// The last processing curve, computed once per change of its inputs and copied into every table
-// that holds it.
-class CurveCache {
-public:
-    std::span<const uint32_t> curve(const CurveInputs& inputs);
+// A table's entries, shared between the tables (of every instance of the process) that hold the same
+// unchanged block; a holder that changes entries takes its own copy first (see lutTable).
+using SharedTable = std::shared_ptr<std::vector<uint32_t>>;
 
-private:
-    std::optional<CurveInputs> last;
-    std::vector<uint32_t> values;
-};
+// The processing curve of the inputs, computed once per process for the inputs in use and shared.
+// Safe from any thread; the block is never changed while this cache holds it.
+SharedTable sharedCurve(const CurveInputs& inputs);
+// A table of `entries` zeros, shared the same way.
+SharedTable sharedZeroTable(size_t entries);
 
 }  // namespace korv::lut

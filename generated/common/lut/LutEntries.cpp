@@ -127,7 +127,7 @@ void setLutValueArray(ParameterEngine& engine, const ParamRow& row, const SetVal
 
 void getLutValue(ParameterEngine& engine, const ParamRow& row, void* out) {
     auto item = copyRecord<IndexedValue>(out);
-    std::span<uint32_t> table = lutTable(engine, channelOfRow(engine, row));
+    std::span<const uint32_t> table = lutTableView(engine, channelOfRow(engine, row));
     if (item.index >= table.size()) throw kErrNotExisting;
     item.value = table[item.index];
     std::memcpy(out, &item, sizeof item);
@@ -135,7 +135,7 @@ void getLutValue(ParameterEngine& engine, const ParamRow& row, void* out) {
 
 void getLutValueArray(ParameterEngine& engine, const ParamRow& row, void* out) {
     const auto slice = copyRecord<ValueArray>(out);
-    std::span<uint32_t> table = lutTable(engine, channelOfRow(engine, row));
+    std::span<const uint32_t> table = lutTableView(engine, channelOfRow(engine, row));
     if (!sliceFits(slice, static_cast<uint32_t>(table.size()))) throw kErrNotExisting;
     if (slice.count && !slice.data) throw kErrNotExisting;
     if (isWordElement(slice.elementType)) {

@@ -69,7 +69,7 @@ void saveLutFile(ParameterEngine& engine, const std::string& path) {
     const engine::LutProfile& profile = lutProfile(engine);
     std::vector<LutTable> records(profile.channels.size());
     for (size_t channel = 0; channel < records.size(); ++channel) {
-        std::span<uint32_t> table = lutTable(engine, channel);
+        std::span<const uint32_t> table = lutTableView(engine, channel);
         records[channel].values.assign(table.begin(), table.end());
         records[channel].id = fileIdOf(profile, channel);
         records[channel].nrOfElements = static_cast<uint32_t>(table.size());

@@ -60,24 +60,40 @@ uint32_t lutMaximum(const engine::LutProfile& profile) {
     return static_cast<uint32_t>((uint64_t{1} << profile.outBits) - 1);
 }
 
-std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel) {
+namespace {
+
+SharedTable& tableSlot(ParameterEngine& engine, size_t channel) {
     const engine::LutProfile& profile = lutProfile(engine);
     LutState& state = engine.state<LutState>();
-    if (state.tables.size() != profile.channels.size()) {
-        state.tables.assign(profile.channels.size(), std::vector<uint32_t>(lutEntryCount(profile), 0));
-    }
+    if (state.tables.size() != profile.channels.size()) state.tables.assign(profile.channels.size(), nullptr);
     if (channel >= state.tables.size()) throw kErrNotAvailable;
-    return state.tables[channel];
+    SharedTable& slot = state.tables[channel];
+    if (!slot) slot = sharedZeroTable(lutEntryCount(profile));
+    return slot;
+}
+
+}  // namespace
+
+std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel) {
+    SharedTable& slot = tableSlot(engine, channel);
+    // Only this holder is left when the count is 1: no other instance or cache can reach the block.
+    if (slot.use_count() > 1) slot = std::make_shared<std::vector<uint32_t>>(*slot);
+    return *slot;
+}
+
+std::span<const uint32_t> lutTableView(ParameterEngine& engine, size_t channel) {
+    return *tableSlot(engine, channel);
 }
 
 // Writes one whole table to its register as a slice of 32-bit entries.
 void writeWholeTable(ParameterEngine& engine, size_t channel) {
-    std::span<uint32_t> table = lutTable(engine, channel);
+    std::span<const uint32_t> table = lutTableView(engine, channel);
+    // The runtime only reads the slice's data.
     engine::ValueArray slice{.elementType = engine::kTypeInt32,
                              .firstIndex = 0,
                              .count = static_cast<uint32_t>(table.size()),
                              .reserved = 0,
-                             .data = table.data()};
+                             .data = const_cast<uint32_t*>(table.data())};
     engine.writeRegister(lutProfile(engine).channels[channel].reg, &slice, engine::kTypeValueArray);
 }
 
@@ -90,12 +106,9 @@ void applyLutGamma(ParameterEngine& engine) {
                              .gamma = engine.shadow(sdk::FG_PROCESSING_GAMMA).d,
                              .offset = engine.shadow(sdk::FG_PROCESSING_OFFSET).d,
                              .invert = engine.shadow(sdk::FG_PROCESSING_INVERT).i == 1};
-    // Every table holds the same curve: computed once per change of its inputs, copied to each.
-    const std::span<const uint32_t> curve = engine.state<LutState>().processingCurve.curve(inputs);
-    for (size_t channel = 0; channel < profile.channels.size(); ++channel) {
-        std::span<uint32_t> table = lutTable(engine, channel);
-        std::copy(curve.begin(), curve.end(), table.begin());
-    }
+    // Every table holds the same curve: computed once per process for these inputs and shared.
+    const SharedTable curve = sharedCurve(inputs);
+    for (size_t channel = 0; channel < profile.channels.size(); ++channel) tableSlot(engine, channel) = curve;
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) writeWholeTable(engine, channel);
 }
 

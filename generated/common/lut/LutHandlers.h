@@ -20,16 +20,19 @@ using engine::SetValue;
 inline constexpr int32_t kLutTypeCustom = 0;      // LUT_TYPE_CUSTOM
 inline constexpr int32_t kLutTypeProcessing = 3;  // LUT_TYPE_PROCESSING
 
-// The applet's copy of what it last wrote to each table, in the order of the profile's channels.
+// The applet's copy of what it last wrote to each table, in the order of the profile's channels. A
+// table that holds the processing curve (or zeros) unchanged shares the process's block of it.
 struct LutState {
-    std::vector<std::vector<uint32_t>> tables;
-    CurveCache processingCurve;
+    std::vector<SharedTable> tables;
 };
 
 const engine::LutProfile& lutProfile(ParameterEngine& engine);
 uint32_t lutEntryCount(const engine::LutProfile& profile);
 uint32_t lutMaximum(const engine::LutProfile& profile);
+// One table to change: a shared block is copied first, so that no other holder sees the change.
 std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel);
+// One table to read.
+std::span<const uint32_t> lutTableView(ParameterEngine& engine, size_t channel);
 // The profile channel whose value parameter is the row; kErrNotAvailable when none is.
 size_t channelOfRow(ParameterEngine& engine, const ParamRow& row);
 // Writes the applet's copy of one table to its register as a slice of 32-bit entries.

@@ -18,13 +18,32 @@ struct LutChannel {
     Reg reg;                                // the table's content register
     const char* section;                    // "[red]", ..., "[gray]"
     int32_t fileId = kLutFileIdByPosition;  // "id" key of the section in a file
+    // The SDK name, help text and tree label of the table's values.
+    const char* valueName = nullptr;
+    const char* valueHelp = nullptr;
+    const char* valueLabel = nullptr;
 };
 
 // The red, green and blue tables of the colour designs, in the order of their file sections.
 inline constexpr LutChannel kRgbLutChannels[] = {
-    {.valueId = sdk::FG_LUT_VALUE_RED, .reg = Reg::LookupTableRLUTcontent, .section = "[red]"},
-    {.valueId = sdk::FG_LUT_VALUE_GREEN, .reg = Reg::LookupTableGLUTcontent, .section = "[green]"},
-    {.valueId = sdk::FG_LUT_VALUE_BLUE, .reg = Reg::LookupTableBLUTcontent, .section = "[blue]"},
+    {.valueId = sdk::FG_LUT_VALUE_RED,
+     .reg = Reg::LookupTableRLUTcontent,
+     .section = "[red]",
+     .valueName = "FG_LUT_VALUE_RED",
+     .valueHelp = "Field with red LUT Values.",
+     .valueLabel = "Red LUT Values"},
+    {.valueId = sdk::FG_LUT_VALUE_GREEN,
+     .reg = Reg::LookupTableGLUTcontent,
+     .section = "[green]",
+     .valueName = "FG_LUT_VALUE_GREEN",
+     .valueHelp = "Field with green LUT Values.",
+     .valueLabel = "Green LUT Values"},
+    {.valueId = sdk::FG_LUT_VALUE_BLUE,
+     .reg = Reg::LookupTableBLUTcontent,
+     .section = "[blue]",
+     .valueName = "FG_LUT_VALUE_BLUE",
+     .valueHelp = "Field with blue LUT Values.",
+     .valueLabel = "Blue LUT Values"},
 };
 
 // The registers the lookup-table handlers of the colour designs write by key.
@@ -39,7 +58,10 @@ inline constexpr LutChannel kGrayLutChannels[] = {
     {.valueId = sdk::FG_LUT_VALUE,
      .reg = Reg::LookupTableLookupTableLUTcontent,
      .section = "[gray]",
-     .fileId = 3},
+     .fileId = 3,
+     .valueName = "FG_LUT_VALUE",
+     .valueHelp = "Field with LUT Values.",
+     .valueLabel = "LUT Values"},
 };
 
 inline constexpr Reg kGrayLutRegisters[] = {Reg::LookupTableLookupTableLUTcontent};
