@@ -26,7 +26,8 @@ struct CurveInputs {
 };
 
 // A table's entries, shared between the tables (of every instance of the process) that hold the same
-// unchanged block; a holder that changes entries takes its own copy first (see lutTable).
+// unchanged block; a holder that changes entries takes its own copy first (see lutTable). A shared
+// block is never changed.
 using SharedTable = std::shared_ptr<std::vector<uint32_t>>;
 
 // The processing curve of the inputs, computed once per process for the inputs in use and shared.

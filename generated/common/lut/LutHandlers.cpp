@@ -62,27 +62,26 @@ uint32_t lutMaximum(const engine::LutProfile& profile) {
 
 namespace {
 
-SharedTable& tableSlot(ParameterEngine& engine, size_t channel) {
+LutState::Table& tableSlot(ParameterEngine& engine, size_t channel) {
     const engine::LutProfile& profile = lutProfile(engine);
     LutState& state = engine.state<LutState>();
-    if (state.tables.size() != profile.channels.size()) state.tables.assign(profile.channels.size(), nullptr);
+    if (state.tables.size() != profile.channels.size()) state.tables.assign(profile.channels.size(), {});
     if (channel >= state.tables.size()) throw kErrNotAvailable;
-    SharedTable& slot = state.tables[channel];
-    if (!slot) slot = sharedZeroTable(lutEntryCount(profile));
+    LutState::Table& slot = state.tables[channel];
+    if (!slot.entries) slot = {.entries = sharedZeroTable(lutEntryCount(profile)), .own = false};
     return slot;
 }
 
 }  // namespace
 
 std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel) {
-    SharedTable& slot = tableSlot(engine, channel);
-    // Only this holder is left when the count is 1: no other instance or cache can reach the block.
-    if (slot.use_count() > 1) slot = std::make_shared<std::vector<uint32_t>>(*slot);
-    return *slot;
+    LutState::Table& slot = tableSlot(engine, channel);
+    if (!slot.own) slot = {.entries = std::make_shared<std::vector<uint32_t>>(*slot.entries), .own = true};
+    return *slot.entries;
 }
 
 std::span<const uint32_t> lutTableView(ParameterEngine& engine, size_t channel) {
-    return *tableSlot(engine, channel);
+    return *tableSlot(engine, channel).entries;
 }
 
 // Writes one whole table to its register as a slice of 32-bit entries.
@@ -108,7 +107,8 @@ void applyLutGamma(ParameterEngine& engine) {
                              .invert = engine.shadow(sdk::FG_PROCESSING_INVERT).i == 1};
     // Every table holds the same curve: computed once per process for these inputs and shared.
     const SharedTable curve = sharedCurve(inputs);
-    for (size_t channel = 0; channel < profile.channels.size(); ++channel) tableSlot(engine, channel) = curve;
+    for (size_t channel = 0; channel < profile.channels.size(); ++channel)
+        tableSlot(engine, channel) = {.entries = curve, .own = false};
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) writeWholeTable(engine, channel);
 }
 

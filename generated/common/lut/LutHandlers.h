@@ -23,7 +23,11 @@ inline constexpr int32_t kLutTypeProcessing = 3;  // LUT_TYPE_PROCESSING
 // The applet's copy of what it last wrote to each table, in the order of the profile's channels. A
 // table that holds the processing curve (or zeros) unchanged shares the process's block of it.
 struct LutState {
-    std::vector<SharedTable> tables;
+    struct Table {
+        SharedTable entries;
+        bool own = false;  // made by this instance and held by it alone
+    };
+    std::vector<Table> tables;
 };
 
 const engine::LutProfile& lutProfile(ParameterEngine& engine);
