@@ -19,8 +19,8 @@
 #include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
-#include "tests/endtoend/EndToEnd.h"
 #include "tests/support/AppletOnBoard.h"
+#include "tests/support/TextFiles.h"
 
 namespace korv::linescan_testing {
 
@@ -105,7 +105,7 @@ protected:
         ASSERT_NE(source, nullptr);
         const std::string name = GetParam().name;
         std::string text =
-            korv::endtoend::readText(std::string(source) + "/tests/endtoend/data/" + name + "-fresh.tcf");
+            korv::testing::readText(std::string(source) + "/tests/endtoend/data/" + name + "-fresh.tcf");
         for (const auto& [key, value] : edits) {
             const std::string start = std::string("\n") + key + "=";
             const size_t at = text.find(start);
@@ -114,7 +114,7 @@ protected:
             text.replace(at + start.size(), end - at - start.size(), value);
         }
         const std::string path = "linescan-edited-" + name + ".tcf";
-        korv::endtoend::writeText(path, text);
+        korv::testing::writeText(path, text);
         const int loaded = api().loadConfig(&handle, path.c_str());
         std::remove(path.c_str());
         ASSERT_EQ(loaded, 0);
