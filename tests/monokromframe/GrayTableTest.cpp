@@ -11,6 +11,7 @@
 #include "Monokromframe.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/ValueTypes.h"
+#include "tests/support/ValueRecords.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using korv::engine::IndexedValue;
 using korv::engine::kTypeIndexedValue;
 using korv::engine::kTypeValueArray;
 using korv::engine::ValueArray;
+using korv::testing::sliceOf;
 
 constexpr const char* kTable = "Device1_Process0_LookupTable_LookupTable_LUTcontent";
 
@@ -44,11 +46,7 @@ protected:
         return fg.api.setParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &entry, 0, kTypeIndexedValue);
     }
     int setSlice(uint32_t first, std::vector<uint32_t>& values) {
-        ValueArray slice{.elementType = 2,
-                         .firstIndex = first,
-                         .count = static_cast<uint32_t>(values.size()),
-                         .reserved = 0,
-                         .data = values.data()};
+        ValueArray slice = sliceOf(2, first, static_cast<uint32_t>(values.size()), values.data());
         return fg.api.setParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &slice, 0, kTypeValueArray);
     }
 
