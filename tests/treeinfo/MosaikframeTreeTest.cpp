@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "generated/common/tree/TreeBuilder.h"
-#include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/Tables.h"
-#include "generated/mosaikframe/TreeTable.h"
 #include "tests/treeinfo/TreeWalk.h"
 
 using namespace korv::engine;
@@ -26,7 +24,7 @@ struct BuiltTree {
         TreeBuildInputs inputs;
         inputs.tree = &tree;
         inputs.enterNode = [this](std::int32_t id, ParameterNode* node) { nodes[id] = node; };
-        buildParameterTree(korv::mosaikframe::treeProfile, inputs);
+        buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
     }
     const ParameterNode& node(int id) const { return *nodes.at(id); }
 };
@@ -234,7 +232,7 @@ TEST(MosaikframeTree, DirectAccessPartsComeFirstAmongTheRoots) {
     inputs.registers = &registers;
     inputs.runtimeDesignParameters = [&runtime] { return runtime.rootOfPort(0); };
     inputs.designParameterIdsByName = &designParameters;
-    buildParameterTree(korv::mosaikframe::treeProfile, inputs);
+    buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
     const std::vector<std::string> roots = rootNames(tree);
     ASSERT_EQ(roots.size(), 14u);
     EXPECT_EQ(roots[0], "Direct TW Access");

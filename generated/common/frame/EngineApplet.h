@@ -11,7 +11,7 @@ namespace korv::engine {
 // its Info answers and design image, and the identity every applet here shares but for its name.
 template <const AppletForm& (*Form)()>
 const applet::AppletDefinition& engineAppletDefinition() {
-    static const InfoProfile info{.rows = Form().design.infoRows, .sources = appletInfoSources<Form>()};
+    static const InfoProfile info{.rows = Form().infoRows, .sources = appletInfoSources<Form>()};
     static const applet::AppletDefinition definition{
         .identity = {.fixedName = Form().profile.appletName,
                      .vendorName = "Korvane GmbH",
