@@ -25,8 +25,8 @@ constexpr RegisterRow kWhiteBalanceRegisters[] = {
 // Design registers in resolution order.
 std::span<const RegisterRow> registerRows() {
     static constexpr auto rows = joinRegisterRows(
-    areaBufferRegisterRows, rgbLutContentRegisterRows, kBayerInitRegisters, areaTriggerResetRegisterRows,
-    appletPropertyRegisterRows, kWhiteBalanceRegisters, areaTriggerRegisterRows);
+        areaBufferRegisterRows, rgbLutContentRegisterRows, kBayerInitRegisters, areaTriggerResetRegisterRows,
+        appletPropertyRegisterRows, kWhiteBalanceRegisters, areaTriggerRegisterRows);
     static_assert(rows.size() == 153);
     return rows;
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "FakeEngineHost.h"
+#include "applet/TypedAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/designinfo/DesignReadOut.h"
 #include "generated/mosaikframe/Tables.h"
 #include "paraminfo/ParameterNode.h"

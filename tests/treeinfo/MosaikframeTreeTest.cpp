@@ -79,7 +79,7 @@ TEST(MosaikframeTree, HoldsThirtyCategoriesAndTheParameterNodesOfTheMap) {
     EXPECT_EQ(parameters.size(), 154u);
     EXPECT_EQ(built.nodes.size(), 154u);
     // Answered by the dispatcher or the runtime library, never described.
-    for (const int id : {3070, 601, 3050, 3060, 3080, 3090, 5210}) {
+    for (const int id : korv::engine::runtimeBlockIds) {
         EXPECT_EQ(built.nodes.count(id), 0u) << id;
     }
 }
@@ -244,7 +244,8 @@ TEST(MosaikframeTree, DirectAccessPartsComeFirstAmongTheRoots) {
 TEST(MosaikframeTree, DescribesEveryCataloguedParameterUnderItsOwnName) {
     BuiltTree built;
     // Answered by the dispatcher or the runtime library, so they have no node.
-    const std::set<int> undescribed = {3070, 601, 3050, 3060, 3080, 3090, 5210};
+    const std::set<int> undescribed(korv::engine::runtimeBlockIds.begin(),
+                                    korv::engine::runtimeBlockIds.end());
     std::set<int> catalogued;
     for (const korv::engine::ParamRow& row : korv::mosaikframe::paramRows) {
         if (!row.catalogued) continue;

@@ -2,6 +2,7 @@
 
 #include "applet/AppletDefinition.h"
 #include "generated/common/AppletForm.h"
+#include "generated/common/RuntimeBlock.h"
 #include "generated/common/frame/EngineLayer.h"
 #include "generated/common/info/AppletInfoSources.h"
 
@@ -26,6 +27,7 @@ const applet::AppletDefinition& engineAppletDefinition() {
             },
         .createParameterLayer =
             [](applet::FgTwWrapperImpl& instance) { return createEngineLayer(Form().profile, instance); },
+        .runtimeTextIds = runtimeBlockIds,
         .info = [](int query, int index, unsigned int flag, void* value, void* data) -> int {
             return answerInfo(info, query, index, flag, value, data);
         },

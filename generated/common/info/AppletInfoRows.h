@@ -45,14 +45,15 @@ struct AppletInfoValues {
 
 // What Info states alike for every applet of a family (area or line scan).
 struct InfoFamily {
-    const char* category;   // 0x1010
+    const char* category;    // 0x1010
     std::int32_t answerB00;  // 0xb00
 };
 
 inline constexpr std::size_t kInfoRowCount = 35;
 
 // Every query an applet's Info knows, with its answer.
-constexpr std::array<InfoRow, kInfoRowCount> appletInfoRows(const AppletInfoValues& v, const InfoFamily& family) {
+constexpr std::array<InfoRow, kInfoRowCount> appletInfoRows(const AppletInfoValues& v,
+                                                            const InfoFamily& family) {
     using enum InfoAnswer;
     using enum InfoCondition;
     constexpr std::int32_t kCapabilityWord = 0x20001;
