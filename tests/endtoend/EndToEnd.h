@@ -6,46 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "generated/common/ValueTypes.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
+#include "tests/support/TextFiles.h"
 
 namespace korv::endtoend {
 
-constexpr int kTypeInt = 2;
-constexpr int kTypeDouble = 5;
-constexpr int kTypeText = 6;
-
-// Files are compared as text: the writer ends lines the platform's way.
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path);
-    out << text;
-}
-
-// The text without the line that starts with `key`.
-inline std::string withoutLine(const std::string& text, const std::string& key) {
-    const size_t start = text.find("\n" + key);
-    if (start == std::string::npos) return text;
-    const size_t end = text.find('\n', start + 1);
-    return text.substr(0, start) + text.substr(end);
-}
-
-inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
+using engine::kTypeDouble;
+using engine::kTypeInt32;
+using engine::kTypeText;
+using korv::testing::readText;
+using korv::testing::replaced;
+using korv::testing::withoutLine;
+using korv::testing::writeText;
 
 // One running instance on its own simulated board.
 class Instance {
@@ -63,12 +39,12 @@ public:
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
 
-    int setInt(int id, int32_t value) { return api.setParameterWithType(&fg, id, &value, 0, kTypeInt); }
+    int setInt(int id, int32_t value) { return api.setParameterWithType(&fg, id, &value, 0, kTypeInt32); }
     int setDouble(int id, double value) { return api.setParameterWithType(&fg, id, &value, 0, kTypeDouble); }
     int setText(int id, const char* text) { return api.setParameterWithType(&fg, id, text, 0, kTypeText); }
     int32_t getInt(int id) {
         int32_t value = -1;
-        EXPECT_EQ(api.getParameterWithType(&fg, id, &value, 0, kTypeInt), 0) << id;
+        EXPECT_EQ(api.getParameterWithType(&fg, id, &value, 0, kTypeInt32), 0) << id;
         return value;
     }
     double getDouble(int id) {

@@ -13,6 +13,7 @@
 
 #include "sim/control/SimControl.h"
 #include "tests/faultsweep/SweptApplet.h"
+#include "tests/support/TestedApplets.h"
 
 namespace korv::faultsweep {
 namespace {
@@ -97,10 +98,10 @@ const KeptChange* keptChange(const std::string& parameter) {
     return nullptr;
 }
 
-class FaultSweep : public ::testing::TestWithParam<SweptApplet> {
+class FaultSweep : public ::testing::TestWithParam<testing::TestedApplet> {
 protected:
     void SetUp() override {
-        api = exportsOf(GetParam());
+        api = testing::loadApplet(GetParam().fileName);
         ASSERT_NE(api, nullptr) << "cannot load " << GetParam().fileName;
         korvSimResetAll();
         // The sweep starts an applet thousands of times: one parse of its design image serves them all.
@@ -382,8 +383,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
         std::remove((fileFolder() + parameter.name + ".txt").c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, FaultSweep, ::testing::ValuesIn(sweptApplets()),
-                         [](const auto& info) { return std::string(info.param.name); });
+KORV_INSTANTIATE_FOR_APPLETS(FaultSweep);
 
 }  // namespace
 }  // namespace korv::faultsweep

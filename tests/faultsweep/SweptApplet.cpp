@@ -1,59 +1,19 @@
 #include "tests/faultsweep/SweptApplet.h"
 
 #include <cstring>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 
 #include "paraminfo/ParameterNode.h"
-#include "platform/os/Os.h"
 
 namespace korv::faultsweep {
 
 namespace {
 
-// Written by CMake: one row per applet target of the build.
-constexpr SweptApplet kApplets[] = {
-#include "SweptApplets.inc"
-};
-
-struct IndexedValue {
-    std::uint32_t value;
-    std::uint32_t index;
-};
+using engine::IndexedValue;
 
 constexpr std::size_t kTextCapacity = 1 << 16;
-
-template <typename Function>
-bool resolve(os::ModuleHandle module, const char* name, Function& out) {
-    out = reinterpret_cast<Function>(os::findSymbol(module, name));
-    return out != nullptr;
-}
-
-bool resolveExports(os::ModuleHandle module, AppletExports& e) {
-    bool all = true;
-    all &= resolve(module, "Std_entry", e.stdEntry);
-    all &= resolve(module, "Fg_setParameterWithType", e.setParameterWithType);
-    all &= resolve(module, "Fg_getParameterWithType", e.getParameterWithType);
-    all &= resolve(module, "Fg_getNrOfParameter", e.getNrOfParameter);
-    all &= resolve(module, "Fg_getParameterId", e.getParameterId);
-    all &= resolve(module, "Fg_getParameterIdByName", e.getParameterIdByName);
-    all &= resolve(module, "Fg_saveConfig", e.saveConfig);
-    all &= resolve(module, "Fg_loadConfig", e.loadConfig);
-    all &= resolve(module, "Fg_FreeGrabber", e.freeGrabber);
-    all &= resolve(module, "Fg_getLastErrorNumber", e.getLastErrorNumber);
-    all &= resolve(module, "Fg_getParameterInfo", e.getParameterInfo);
-    return all;
-}
-
-// The folder of the running executable, where the build stages every library, with a separator.
-std::string stageFolder() {
-    static const int anchor = 0;
-    const auto self = os::moduleFileName(&anchor);
-    const auto cut = self ? self->find_last_of(os::pathSeparators()) : std::string::npos;
-    return cut == std::string::npos ? std::string{} : self->substr(0, cut + 1);
-}
 
 void collectLeaves(const ParameterNode* node, std::vector<const ParameterNode*>& leaves) {
     if (node == nullptr) return;
@@ -188,23 +148,6 @@ std::vector<TypedValue> candidatesFor(const ParameterNode& node, const TypedValu
 }
 
 }  // namespace
-
-const std::vector<SweptApplet>& sweptApplets() {
-    static const std::vector<SweptApplet> applets(std::begin(kApplets), std::end(kApplets));
-    return applets;
-}
-
-const AppletExports* exportsOf(const SweptApplet& applet) {
-    static std::map<std::string, std::unique_ptr<AppletExports>> loaded;
-    auto& slot = loaded[applet.name];
-    if (!slot) {
-        const auto result = os::loadLibraryFile(stageFolder() + applet.fileName);
-        auto exports = std::make_unique<AppletExports>();
-        if (result.module == nullptr || !resolveExports(result.module, *exports)) return nullptr;
-        slot = std::move(exports);
-    }
-    return slot.get();
-}
 
 std::string describe(const TypedValue& value) {
     std::ostringstream text;

@@ -1,51 +1,26 @@
 #pragma once
 
-// The applets the sweep runs over, loaded as a host loads them, and what the sweep needs from an
-// instance: typed values in the parameter's own kind, and the settable parameters with one
-// representative value each, read from the instance's parameter tree.
+// What the sweep needs from an applet's instance: typed values in the parameter's own kind, and the
+// settable parameters with one representative value each, read from the instance's parameter tree.
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "generated/common/ValueTypes.h"
+#include "tests/support/AppletLibrary.h"
+
 namespace korv::faultsweep {
 
-using Instance = void*;
-using Cell = Instance*;
-
-// The exports the sweep calls, resolved by name as a host resolves them.
-struct AppletExports {
-    Instance (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
-    int (*setParameterWithType)(Cell, int id, const void* value, unsigned int dma, int type) = nullptr;
-    int (*getParameterWithType)(Cell, int id, void* value, unsigned int dma, int type) = nullptr;
-    int (*getNrOfParameter)(Cell) = nullptr;
-    int (*getParameterId)(Cell, int index) = nullptr;
-    int (*getParameterIdByName)(Cell, const char* name) = nullptr;
-    int (*saveConfig)(Cell, const char* fileName) = nullptr;
-    int (*loadConfig)(Cell, const char* fileName) = nullptr;
-    int (*freeGrabber)(Cell) = nullptr;
-    int (*getLastErrorNumber)(Cell) = nullptr;
-    void* (*getParameterInfo)(Cell, int port) = nullptr;
-};
-
-struct SweptApplet {
-    const char* name;
-    const char* fileName;
-};
-
-// Every applet of this build (see CMakeLists.txt: an applet joins the sweep when its target exists).
-const std::vector<SweptApplet>& sweptApplets();
-
-// The applet's exports, loaded once for the process; null when the library or an export is missing.
-const AppletExports* exportsOf(const SweptApplet& applet);
-
-// Value-type codes of typed access.
-inline constexpr int kTypeInt32 = 2;
-inline constexpr int kTypeUInt64 = 4;
-inline constexpr int kTypeDouble = 5;
-inline constexpr int kTypeText = 6;
-inline constexpr int kTypeIndexedValue = 0x1002;
+using engine::kTypeDouble;
+using engine::kTypeIndexedValue;
+using engine::kTypeInt32;
+using engine::kTypeText;
+using engine::kTypeUInt64;
+using testing::AppletExports;
+using testing::Cell;
+using testing::Instance;
 
 // One value in the type that typed access passes for it.
 struct TypedValue {

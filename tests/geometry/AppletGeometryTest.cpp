@@ -16,8 +16,6 @@ namespace {
 
 namespace sdk = korv::sdk;
 using korv::testing::AppletOnBoardTest;
-using korv::testing::kTypeDouble;
-using korv::testing::kTypeInt32;
 using korv::testing::readWriteLog;
 using korv::testing::Write;
 using korv::testing::WriteFilter;
@@ -34,19 +32,6 @@ protected:
         AppletOnBoardTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         korvSimClearWriteLog(board);
-    }
-
-    int set(int32_t id, int32_t value) {
-        return api().setParameterWithType(&handle, id, &value, 0, kTypeInt32);
-    }
-    int setDouble(int32_t id, double value) {
-        return api().setParameterWithType(&handle, id, &value, 0, kTypeDouble);
-    }
-
-    int32_t getInt(int32_t id) {
-        int32_t value = -1;
-        EXPECT_EQ(api().getParameterWithType(&handle, id, &value, 0, kTypeInt32), 0);
-        return value;
     }
 
     uint64_t boardValue(const std::string& name) {

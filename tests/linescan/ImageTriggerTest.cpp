@@ -106,12 +106,7 @@ TEST_P(ImageTrigger, ValuesOutsideTablesAndRangesChangeNothing) {
 }
 
 TEST_P(ImageTrigger, SettersWriteTheirRegisters) {
-    const struct {
-        const char* name;
-        int32_t id;
-        int32_t value;
-        Writes writes;
-    } cases[] = {
+    const SetterWrites cases[] = {
         {"software source",
          sdk::FG_IMGTRIGGERINSRC,
          -1,
@@ -134,13 +129,7 @@ TEST_P(ImageTrigger, SettersWriteTheirRegisters) {
         {"input low active", sdk::FG_IMGTRIGGERINPOLARITY, 1, {"ImgTrgInPolarity=1"}},
         {"software pulse", sdk::FG_SENDSOFTWARETRIGGER, 1, {"SoftwareTrgPulse=1"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        clearWrites();
-        ASSERT_EQ(set(c.id, c.value), 0);
-        EXPECT_EQ(writes(), c.writes);
-        EXPECT_EQ(getInt(c.id), c.value);
-    }
+    expectSetterWrites(cases);
     // The image-trigger debouncing has its own time register and leaves the prescaler alone.
     clearWrites();
     ASSERT_EQ(setDouble(sdk::FG_IMGTRIGGERDEBOUNCING, 0.112), 0);

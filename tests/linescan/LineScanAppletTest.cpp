@@ -161,8 +161,8 @@ TEST_P(LineScanApplets, CatalogueEventsAndDescription) {
     // Parameters of other applets mean nothing here, in either direction.
     for (int32_t id : expected.unknownIds) {
         int32_t value = 1;
-        EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, id, &value, 0, kTypeInt), kErrNotExisting) << id;
-        EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, id, &value, 0, kTypeInt), kErrNotExisting) << id;
+        EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, id, &value, 0, kTypeInt32), kErrNotExisting) << id;
+        EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, id, &value, 0, kTypeInt32), kErrNotExisting) << id;
     }
 
     // The events of the table are found in the design, under their SDK names.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +20,8 @@
 #include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
-#include "tests/endtoend/EndToEnd.h"
 #include "tests/support/AppletOnBoard.h"
+#include "tests/support/TextFiles.h"
 
 namespace korv::linescan_testing {
 
@@ -38,6 +39,14 @@ inline std::vector<TestedApplet> lineScanApplets() {
     }
     return found;
 }
+
+// A value set alone through the exports, the writes it makes in order, and the value read back.
+struct SetterWrites {
+    const char* name;
+    int32_t id;
+    int32_t value;
+    Writes writes;
+};
 
 class LineScanFixture : public korv::testing::AppletOnBoardTest,
                         public ::testing::WithParamInterface<TestedApplet> {
@@ -63,22 +72,6 @@ protected:
         ASSERT_EQ(korvSimPresetDouble(board, path.c_str(), value), 0) << path;
     }
 
-    template <class T>
-    int setAs(int32_t id, T value, int type) {
-        return api().setParameterWithType(&handle, id, &value, 0, type);
-    }
-    int set(int32_t id, int32_t value) { return setAs(id, value, korv::testing::kTypeInt32); }
-    int setDouble(int32_t id, double value) { return setAs(id, value, korv::testing::kTypeDouble); }
-
-    template <class T>
-    T getAs(int32_t id, int type) {
-        T value{};
-        EXPECT_EQ(api().getParameterWithType(&handle, id, &value, 0, type), 0) << id;
-        return value;
-    }
-    int32_t getInt(int32_t id) { return getAs<int32_t>(id, korv::testing::kTypeInt32); }
-    double getDouble(int32_t id) { return getAs<double>(id, korv::testing::kTypeDouble); }
-
     // The parameter's node in the instance's tree of port 0, as the host receives it.
     ParameterNode& node(int32_t id) {
         for (ParameterNode* root = static_cast<ParameterNode*>(api().getParameterInfo(&handle, 0));
@@ -97,6 +90,16 @@ protected:
     Writes blockWrites() const { return logged(true); }
     void clearWrites() { korvSimClearWriteLog(board); }
 
+    void expectSetterWrites(std::span<const SetterWrites> cases) {
+        for (const SetterWrites& c : cases) {
+            SCOPED_TRACE(c.name);
+            clearWrites();
+            ASSERT_EQ(set(c.id, c.value), 0);
+            EXPECT_EQ(writes(), c.writes);
+            EXPECT_EQ(getInt(c.id), c.value);
+        }
+    }
+
     // Loads the file a fresh instance of the applet writes, with some keys changed, as a host loads a
     // file it edited: every value of the file reaches its shadow before the setters run. The log is
     // cleared.
@@ -105,7 +108,7 @@ protected:
         ASSERT_NE(source, nullptr);
         const std::string name = GetParam().name;
         std::string text =
-            korv::endtoend::readText(std::string(source) + "/tests/endtoend/data/" + name + "-fresh.tcf");
+            korv::testing::readText(std::string(source) + "/tests/endtoend/data/" + name + "-fresh.tcf");
         for (const auto& [key, value] : edits) {
             const std::string start = std::string("\n") + key + "=";
             const size_t at = text.find(start);
@@ -114,7 +117,7 @@ protected:
             text.replace(at + start.size(), end - at - start.size(), value);
         }
         const std::string path = "linescan-edited-" + name + ".tcf";
-        korv::endtoend::writeText(path, text);
+        korv::testing::writeText(path, text);
         const int loaded = api().loadConfig(&handle, path.c_str());
         std::remove(path.c_str());
         ASSERT_EQ(loaded, 0);

@@ -38,12 +38,7 @@ TEST(SignalSourceSelect, MapsCodesToInputsAndLevelsToInversion) {
 }
 
 TEST_P(SignalRouting, SourceAndPolarityWriteBothRegistersOfTheirOutput) {
-    const struct {
-        const char* name;
-        int32_t id;
-        int32_t value;
-        Writes writes;
-    } cases[] = {
+    const SetterWrites cases[] = {
         {"GPO 0 on GPI 1",
          sdk::FG_TRIGGEROUT_GPO_0_SOURCE,
          1011,
@@ -84,13 +79,7 @@ TEST_P(SignalRouting, SourceAndPolarityWriteBothRegistersOfTheirOutput) {
          {"Events_SelectCustomSignalEvent0_SelectSignal_Select=1",
           "Events_SelectCustomSignalEvent0_Polarity_Invert=1"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        clearWrites();
-        ASSERT_EQ(set(c.id, c.value), 0);
-        EXPECT_EQ(writes(), c.writes);
-        EXPECT_EQ(getInt(c.id), c.value);
-    }
+    expectSetterWrites(cases);
 }
 
 TEST_P(SignalRouting, EachOutputTakesOnlyItsOwnTable) {

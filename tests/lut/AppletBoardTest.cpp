@@ -12,6 +12,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
+#include "tests/support/ValueRecords.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using namespace korv::sdk;
 using korv::engine::IndexedDoubleValue;
 using korv::engine::IndexedValue;
 using korv::engine::ValueArray;
+using korv::testing::sliceOf;
 
 constexpr const char* kGreen = "Device1_Process0_LookupTable_G_LUTcontent";
 
@@ -61,8 +63,7 @@ TEST_F(MosaikframeOnBoard, TablesStayInStepWithTheDesign) {
 
     // Indexed elements in a slice land at their own index, in the design and in the applet's copy.
     std::vector<IndexedValue> items = {{.value = 5, .index = 7}, {.value = 6, .index = 9000}};
-    const ValueArray slice{
-        .elementType = 0x1002, .firstIndex = 0, .count = 2, .reserved = 0, .data = items.data()};
+    const ValueArray slice = sliceOf(0x1002, 0, 2, items.data());
     ASSERT_EQ(set(FG_LUT_VALUE_GREEN, &slice, 0x1000), 0);
     EXPECT_EQ(element(kGreen, 7), 5u);
     EXPECT_EQ(element(kGreen, 9000), 6u);
@@ -83,7 +84,7 @@ TEST_F(MosaikframeOnBoard, StatusValues) {
     ASSERT_EQ(get(FG_SYSTEMMONITOR_CHANNEL_CURRENT, &current, 5), 0);
     EXPECT_EQ(current.value, 1.5);
     int32_t states[1] = {-1};
-    ValueArray slice{.elementType = 2, .firstIndex = 0, .count = 1, .reserved = 0, .data = states};
+    ValueArray slice = sliceOf(2, 0, 1, states);
     ASSERT_EQ(get(FG_SYSTEMMONITOR_CHANNEL_STATE, &slice, 0x1000), 0);
     EXPECT_EQ(states[0], 1);
     int32_t detection = -1;

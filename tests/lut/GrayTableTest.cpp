@@ -8,6 +8,7 @@
 
 #include "LutFixture.h"
 #include "generated/common/lut/LutProfile.h"
+#include "tests/support/ValueRecords.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using namespace korv::engine;
 using namespace korv::sdk;
 using korv::lut::testing::setCode;
 using korv::lut::testing::TableHost;
+using korv::testing::sliceOf;
 namespace fs = std::filesystem;
 
 constexpr LutChannel kGrayChannel[] = {
@@ -60,16 +62,8 @@ TEST_F(GrayTable, CurvesEntriesAndFiles) {
     EXPECT_EQ(set(FG_LUT_VALUE_RED, IndexedValue{.value = 65536, .index = 0}, kTypeIndexedValue),
               kErrOutOfRange);
     std::vector<uint32_t> words = {1, 2, 3, 4};
-    EXPECT_EQ(set(FG_LUT_VALUE_RED,
-                  ValueArray{
-                      .elementType = 2, .firstIndex = 65532, .count = 4, .reserved = 0, .data = words.data()},
-                  kTypeValueArray),
-              0);
-    EXPECT_EQ(set(FG_LUT_VALUE_RED,
-                  ValueArray{
-                      .elementType = 2, .firstIndex = 65533, .count = 4, .reserved = 0, .data = words.data()},
-                  kTypeValueArray),
-              kErrOutOfRange);
+    EXPECT_EQ(set(FG_LUT_VALUE_RED, sliceOf(2, 65532, 4, words.data()), kTypeValueArray), 0);
+    EXPECT_EQ(set(FG_LUT_VALUE_RED, sliceOf(2, 65533, 4, words.data()), kTypeValueArray), kErrOutOfRange);
     int32_t bits = 0;
     engine.getSdkParameter(FG_LUT_OUT_BITS, &bits, 0, kTypeInt32);
     EXPECT_EQ(bits, 16);

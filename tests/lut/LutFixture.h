@@ -17,11 +17,13 @@
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/mosaikframe/Tables.h"
+#include "tests/support/ValueRecords.h"
 
 namespace korv::lut::testing {
 
 using engine::IndexedValue;
 using engine::ValueArray;
+using korv::testing::sliceOf;
 
 class TableHost : public engine::testing::FakeEngineHost {
 public:
@@ -83,8 +85,7 @@ protected:
     // The applet's copy of one table, read through GET as a slice.
     std::vector<uint32_t> copyOf(int32_t valueId) {
         std::vector<uint32_t> table(16384, 0xdeadbeef);
-        ValueArray slice{
-            .elementType = 2, .firstIndex = 0, .count = 16384, .reserved = 0, .data = table.data()};
+        ValueArray slice = sliceOf(2, 0, 16384, table.data());
         EXPECT_EQ(get(valueId, &slice, engine::kTypeValueArray), 0);
         return table;
     }

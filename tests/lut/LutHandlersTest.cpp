@@ -7,12 +7,14 @@
 
 #include "LutFixture.h"
 #include "paraminfo/ParameterNode.h"
+#include "tests/support/ValueRecords.h"
 
 namespace {
 
 using namespace korv::engine;
 using namespace korv::sdk;
 using korv::lut::testing::LutEngine;
+using korv::testing::sliceOf;
 
 class LutHandlers : public LutEngine {
 protected:
@@ -218,11 +220,7 @@ TEST_F(LutHandlers, Slices) {
         void* data = c.nullData                ? nullptr
                      : c.elementType == 0x1002 ? static_cast<void*>(items.data())
                                                : words.data();
-        const ValueArray slice{.elementType = c.elementType,
-                               .firstIndex = c.first,
-                               .count = c.count,
-                               .reserved = 0,
-                               .data = data};
+        const ValueArray slice = sliceOf(c.elementType, c.first, c.count, data);
         EXPECT_EQ(set(FG_LUT_VALUE_GREEN, slice, kTypeValueArray), c.expected);
         std::vector<uint32_t> expected = before;
         for (const auto& [index, value] : c.changed) expected[index] = value;
@@ -234,18 +232,9 @@ TEST_F(LutHandlers, Slices) {
 TEST_F(LutHandlers, FailedSliceWritePutsOldEntriesBack) {
     host.failures[reg(kBlue)] = -3;
     std::vector<uint32_t> words = {9, 9, 9};
-    EXPECT_EQ(
-        set(FG_LUT_VALUE_BLUE,
-            ValueArray{.elementType = 2, .firstIndex = 5, .count = 3, .reserved = 0, .data = words.data()},
-            kTypeValueArray),
-        -3);
+    EXPECT_EQ(set(FG_LUT_VALUE_BLUE, sliceOf(2, 5, 3, words.data()), kTypeValueArray), -3);
     std::vector<IndexedValue> items = {{1, 20}, {2, 20}};
-    EXPECT_EQ(
-        set(FG_LUT_VALUE_BLUE,
-            ValueArray{
-                .elementType = 0x1002, .firstIndex = 0, .count = 2, .reserved = 0, .data = items.data()},
-            kTypeValueArray),
-        -3);
+    EXPECT_EQ(set(FG_LUT_VALUE_BLUE, sliceOf(0x1002, 0, 2, items.data()), kTypeValueArray), -3);
     const std::vector<uint32_t> table = copyOf(FG_LUT_VALUE_BLUE);
     EXPECT_EQ(table[5], 5u);
     EXPECT_EQ(table[7], 7u);
@@ -272,11 +261,7 @@ TEST_F(LutHandlers, SliceReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueArray slice{.elementType = c.elementType,
-                         .firstIndex = c.first,
-                         .count = c.count,
-                         .reserved = 0,
-                         .data = c.data};
+        ValueArray slice = sliceOf(c.elementType, c.first, c.count, c.data);
         EXPECT_EQ(get(FG_LUT_VALUE_RED, &slice, kTypeValueArray), c.expected);
     }
     EXPECT_EQ(words, (std::vector<uint32_t>{16382, 16383}));

@@ -11,6 +11,7 @@
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/mosaikframe/Tables.h"
+#include "tests/support/ValueRecords.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ using namespace korv::engine;
 using namespace korv::sdk;
 using korv::engine::testing::FakeEngineHost;
 using korv::lut::testing::getCode;
+using korv::testing::sliceOf;
 
 constexpr const char* kOverflow = "Device1_Process0_Overflow_OverflowOccurred";
 constexpr const char* kBanks[] = {
@@ -197,11 +199,7 @@ TEST_F(BoardStatus, PowerOverCoaXPressArrayForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueArray slice{.elementType = c.elementType,
-                         .firstIndex = c.first,
-                         .count = c.count,
-                         .reserved = 0,
-                         .data = c.data};
+        ValueArray slice = sliceOf(c.elementType, c.first, c.count, c.data);
         EXPECT_EQ(get(c.id, &slice, kTypeValueArray), c.expected);
     }
     EXPECT_EQ(reals[0], 0.25);

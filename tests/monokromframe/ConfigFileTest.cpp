@@ -12,10 +12,6 @@
 namespace {
 
 using namespace korv::monokromframe_test;
-using korv::endtoend::readText;
-using korv::endtoend::replaced;
-using korv::endtoend::withoutLine;
-using korv::endtoend::writeText;
 
 // On a difference the written file stays in the working directory; copy it over the fixture only
 // when the change is meant.

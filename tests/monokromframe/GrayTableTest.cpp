@@ -10,29 +10,21 @@
 
 #include "Monokromframe.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/common/ValueTypes.h"
+#include "tests/support/ValueRecords.h"
 
 namespace {
 
 using namespace korv::monokromframe_test;
 namespace sdk = korv::sdk;
 namespace fs = std::filesystem;
+using korv::engine::IndexedValue;
+using korv::engine::kTypeIndexedValue;
+using korv::engine::kTypeValueArray;
+using korv::engine::ValueArray;
+using korv::testing::sliceOf;
 
 constexpr const char* kTable = "Device1_Process0_LookupTable_LookupTable_LUTcontent";
-constexpr int kTypeIndexedValue = 0x1002;
-constexpr int kTypeValueArray = 0x1000;
-
-struct IndexedValue {
-    uint32_t value;
-    uint32_t index;
-};
-
-struct ValueArray {
-    uint32_t elementType;
-    uint32_t firstIndex;
-    uint32_t count;
-    uint32_t reserved;
-    void* data;
-};
 
 class GrayTable : public ::testing::Test {
 protected:
@@ -54,11 +46,7 @@ protected:
         return fg.api.setParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &entry, 0, kTypeIndexedValue);
     }
     int setSlice(uint32_t first, std::vector<uint32_t>& values) {
-        ValueArray slice{.elementType = 2,
-                         .firstIndex = first,
-                         .count = static_cast<uint32_t>(values.size()),
-                         .reserved = 0,
-                         .data = values.data()};
+        ValueArray slice = sliceOf(2, first, static_cast<uint32_t>(values.size()), values.data());
         return fg.api.setParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &slice, 0, kTypeValueArray);
     }
 
@@ -112,7 +100,7 @@ TEST_F(GrayTable, EntriesAndSlicesStayWithinSixteenBits) {
 TEST_F(GrayTable, FileHoldsOneGraySectionAndRestoresTheTable) {
     ASSERT_EQ(setEntry(12345, 54321), 0);
     ASSERT_EQ(fg.setText(sdk::FG_LUT_SAVE_FILE, file.c_str()), 0);
-    const std::string text = korv::endtoend::readText(file);
+    const std::string text = readText(file);
     EXPECT_EQ(
         text.rfind(
             "# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\nnrOfElements=65536;\nformat=0;\nnumber=0;\n0,0;\n",
@@ -132,7 +120,7 @@ TEST_F(GrayTable, ShortFileReplacesOnlyItsEntries) {
     std::string text =
         "# Lut data file v1.1\n\n\n\n[gray]\n\nid=3;\nnrOfElements=256;\nformat=0;\nnumber=0;\n";
     for (int i = 0; i < 256; ++i) text += std::to_string(i) + "," + std::to_string(1000 + i) + ";\n";
-    korv::endtoend::writeText(file, text);
+    writeText(file, text);
     ASSERT_EQ(fg.setText(sdk::FG_LUT_CUSTOM_FILE, file.c_str()), 0);  // stored while the curve is in force
     ASSERT_EQ(fg.setInt(sdk::FG_LUT_TYPE, 0), 0);
     EXPECT_EQ(onBoard(0), 1000u);

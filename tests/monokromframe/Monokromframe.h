@@ -10,8 +10,14 @@
 
 #include "paraminfo/ParameterNode.h"
 #include "tests/endtoend/EndToEnd.h"
+#include "tests/support/TextFiles.h"
 
 namespace korv::monokromframe_test {
+
+using korv::testing::readText;
+using korv::testing::replaced;
+using korv::testing::withoutLine;
+using korv::testing::writeText;
 
 // monokromframe loaded as a host loads it, and an instance of it on its own simulated board.
 inline const korv::testing::AppletExports& exports() {

@@ -13,13 +13,9 @@
 namespace korv::sim::test {
 namespace {
 
-constexpr char kXLength[] = "Device1_Process0_Buffer_0_XLength";
 constexpr char kYLength[] = "Device1_Process0_Buffer_0_YLength";
 constexpr char kFillLevel[] = "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel";
-constexpr char kRedCoefficient[] = "Device1_Process0_Bayer_White_RedCoefficient";
 constexpr char kWritePixel[] = "Device1_Process0_Debug_Monitor0_Inject_WritePixel";
-constexpr char kDebugFile[] = "Device1_Process0_Debug_Monitor0_DebugFile";
-constexpr char kRedLut[] = "Device1_Process0_LookupTable_R_LUTcontent";
 
 using BoardTest = SimTest;
 

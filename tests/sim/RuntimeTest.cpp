@@ -16,14 +16,10 @@
 namespace korv::sim::test {
 namespace {
 
-constexpr char kXLength[] = "Device1_Process0_Buffer_0_XLength";
 constexpr char kYMirror[] = "Device1_Process0_Buffer_0_YMirror";
 constexpr char kDna[] = "Device1_Process0_BoardStatus_FpgaDNA";
 constexpr char kTemperature[] = "Device1_Process0_BoardStatus_FpgaTemperature";
-constexpr char kRedCoefficient[] = "Device1_Process0_Bayer_White_RedCoefficient";
 constexpr char kBuildTime[] = "Device1_Process0_AppletProperties_BuildTime";
-constexpr char kDebugFile[] = "Device1_Process0_Debug_Monitor0_DebugFile";
-constexpr char kRedLut[] = "Device1_Process0_LookupTable_R_LUTcontent";
 
 using RuntimeTest = SimTest;
 

@@ -61,6 +61,12 @@ inline RuntimeFunctions resolveRuntime(os::ModuleHandle module) {
     return f;
 }
 
+// Registers of the embedded design: an integer, a real, a text and a table.
+inline constexpr char kXLength[] = "Device1_Process0_Buffer_0_XLength";
+inline constexpr char kRedCoefficient[] = "Device1_Process0_Bayer_White_RedCoefficient";
+inline constexpr char kDebugFile[] = "Device1_Process0_Debug_Monitor0_DebugFile";
+inline constexpr char kRedLut[] = "Device1_Process0_LookupTable_R_LUTcontent";
+
 // Where the test binaries and the stand-ins lie.
 inline std::string binDir() {
     const char* bin = std::getenv("KORV_TEST_BIN_DIR");

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "generated/common/ValueTypes.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
 
 namespace korv::testing {
 
-inline constexpr int kTypeInt32 = 2;
-inline constexpr int kTypeDouble = 5;
+using engine::kTypeDouble;
+using engine::kTypeInt32;
 inline constexpr int kSkipDefaults = 1;
 
 struct Write {
@@ -60,6 +61,23 @@ protected:
     explicit AppletOnBoardTest(const char* appletName) : appletName(appletName) {}
 
     const AppletExports& api() const { return *exports; }
+
+    // Typed access through the exports: SET answers its code, a GET that fails fails the test.
+    template <class T>
+    int setAs(int32_t id, T value, int type) {
+        return api().setParameterWithType(&handle, id, &value, 0, type);
+    }
+    int set(int32_t id, int32_t value) { return setAs(id, value, kTypeInt32); }
+    int setDouble(int32_t id, double value) { return setAs(id, value, kTypeDouble); }
+
+    template <class T>
+    T getAs(int32_t id, int type) {
+        T value{};
+        EXPECT_EQ(api().getParameterWithType(&handle, id, &value, 0, type), 0) << id;
+        return value;
+    }
+    int32_t getInt(int32_t id) { return getAs<int32_t>(id, kTypeInt32); }
+    double getDouble(int32_t id) { return getAs<double>(id, kTypeDouble); }
 
     int boardCell = 0;
     void* board = &boardCell;

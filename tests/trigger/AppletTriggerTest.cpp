@@ -14,8 +14,6 @@ namespace {
 
 namespace sdk = korv::sdk;
 using korv::testing::AppletOnBoardTest;
-using korv::testing::kTypeDouble;
-using korv::testing::kTypeInt32;
 using korv::testing::readWriteLog;
 using korv::testing::WriteFilter;
 using korv::testing::Writes;
@@ -34,10 +32,7 @@ TEST_F(AppletTriggerTest, StartLeavesTheGeneratorStoppedAndTheSelectsReported) {
     EXPECT_EQ(triggerWrites(), (Writes{{"TriggerCam0_PulseFormGenerators_Clear_Mode", 1},
                                        {"TriggerCam0_Generators_ClearQueuePulse_Mode", 1},
                                        {"TriggerCam0_PulseFormGenerators_Clear_Mode", 0}}));
-    int32_t select = 0;
-    EXPECT_EQ(api().getParameterWithType(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_0, &select, 0, kTypeInt32),
-              0);
-    EXPECT_EQ(select, 60);
+    EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_SELECT_GPO_0), 60);
 }
 
 struct Step {
@@ -118,19 +113,13 @@ TEST_F(AppletTriggerTest, HostSetsReachTheBoardInOrder) {
     };
     for (const Step& step : steps) {
         korvSimClearWriteLog(board);
-        int32_t integer = static_cast<int32_t>(step.value);
-        int code = step.real ? api().setParameterWithType(&handle, step.id, &step.value, 0, kTypeDouble)
-                             : api().setParameterWithType(&handle, step.id, &integer, 0, kTypeInt32);
+        const int code =
+            step.real ? setDouble(step.id, step.value) : set(step.id, static_cast<int32_t>(step.value));
         EXPECT_EQ(code, step.code) << step.name;
         EXPECT_EQ(triggerWrites(), step.writes) << step.name;
     }
-    double rate = 0.0;
-    EXPECT_EQ(api().getParameterWithType(&handle, sdk::FG_TRIGGER_FRAMESPERSECOND, &rate, 0, kTypeDouble), 0);
-    EXPECT_EQ(rate, 8.000000000000002);
-    int32_t reported = 0;
-    EXPECT_EQ(api().getParameterWithType(&handle, sdk::FG_TRIGGEROUT_SELECT_GPO_3, &reported, 0, kTypeInt32),
-              0);
-    EXPECT_EQ(reported, 62);
+    EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND), 8.000000000000002);
+    EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_SELECT_GPO_3), 62);
 }
 
 }  // namespace

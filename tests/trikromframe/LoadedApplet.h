@@ -6,35 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "generated/common/ValueTypes.h"
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/AppletLibrary.h"
+#include "tests/support/TextFiles.h"
 
 namespace korv::trikrom_test {
 
-constexpr int kTypeInt = 2;
-constexpr int kTypeDouble = 5;
-constexpr int kTypeText = 6;
-constexpr int kTypeValueArray = 0x1000;
-constexpr int kTypeIndexedValue = 0x1002;
-
-// Files are compared as text: the writer ends lines the platform's way.
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path);
-    out << text;
-}
+using engine::kTypeDouble;
+using engine::kTypeIndexedValue;
+using engine::kTypeInt32;
+using engine::kTypeText;
+using engine::kTypeValueArray;
+using korv::testing::readText;
+using korv::testing::writeText;
 
 // One register write as the board logged it.
 struct Write {
@@ -72,11 +61,11 @@ public:
         return api->setParameterWithType(cell(), id, value, 0, type);
     }
     int get(int id, void* value, int type) { return api->getParameterWithType(cell(), id, value, 0, type); }
-    int setInt(int id, int32_t value) { return set(id, &value, kTypeInt); }
+    int setInt(int id, int32_t value) { return set(id, &value, kTypeInt32); }
     int setDouble(int id, double value) { return set(id, &value, kTypeDouble); }
     int32_t getInt(int id) {
         int32_t value = -1;
-        EXPECT_EQ(get(id, &value, kTypeInt), 0) << id;
+        EXPECT_EQ(get(id, &value, kTypeInt32), 0) << id;
         return value;
     }
     int save(const std::string& path) { return api->saveConfig(cell(), path.c_str()); }

@@ -12,6 +12,8 @@
 namespace {
 
 using namespace korv::trikrom_test;
+using korv::engine::IndexedValue;
+using korv::engine::ValueArray;
 
 constexpr int kLutEnable = 12030;
 constexpr int kLutType = 110017;
@@ -26,18 +28,6 @@ constexpr int kWritable = 7, kReadOnly = 1;
 
 const char* const kRedLut = "Device1_Process0_LookupTable_R_LUTcontent";
 const char* const kSwitch = "Device1_Process0_LookupTable_EnableLUT_Value";
-
-struct IndexedValue {
-    uint32_t value;
-    uint32_t index;
-};
-struct ValueArray {
-    uint32_t elementType;
-    uint32_t firstIndex;
-    uint32_t count;
-    uint32_t reserved;
-    void* data;
-};
 
 TEST_F(TrikromframeTest, SwitchAndTypeDecideWhetherProcessingIsWritable) {
     ASSERT_TRUE(fg.started());
@@ -237,9 +227,9 @@ TEST(TrikromframeReadOut, OneDigitMaximumBits) {
     korv::testing::Instance instance = api->stdEntry(&board, &error, 0);
     ASSERT_NE(instance, nullptr);
     int32_t leftAligned = 1, col24 = 2;
-    EXPECT_EQ(api->setParameterWithType(&instance, 4010, &leftAligned, 0, kTypeInt), 0);
+    EXPECT_EQ(api->setParameterWithType(&instance, 4010, &leftAligned, 0, kTypeInt32), 0);
     korvSimClearWriteLog(&board);
-    EXPECT_EQ(api->setParameterWithType(&instance, 700, &col24, 0, kTypeInt), 0);
+    EXPECT_EQ(api->setParameterWithType(&instance, 700, &col24, 0, kTypeInt32), 0);
     uint64_t shift = 99;
     EXPECT_EQ(korvSimReadInteger(&board, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value", &shift),
               0);
