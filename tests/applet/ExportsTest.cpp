@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "applet/ErrorCodes.h"
 #include "applet/RuntimeBinding.h"
 #include "sim/aprun/Aprun.h"
 #include "sim/core/CoreApi.h"
@@ -11,13 +12,7 @@
 namespace korv::applet::testing {
 namespace {
 
-constexpr int kInvalidCell = -2001;
-constexpr int kErrNotExisting = -2070;
-constexpr int kErrMissingRuntime = -12;
-constexpr int kErrUnsupported = -2130;
-constexpr int kErrInternal = -2099;
 constexpr int kTypeInt32 = 1;
-constexpr int kTypeString = 22;
 
 using Exports = FrameTest;
 
@@ -32,43 +27,44 @@ TEST_F(Exports, BadHandleCellTouchesNothing) {
             std::function<std::int64_t()> call;
             std::int64_t expected;
         } cases[] = {
-            {"Fg_getAppletId", [&] { return Fg_getAppletId(cell, nullptr); }, kInvalidCell},
+            {"Fg_getAppletId", [&] { return Fg_getAppletId(cell, nullptr); }, kErrInvalidHandleCell},
             {"Fg_setParameterWithType", [&] { return Fg_setParameterWithType(cell, kWidthId, &value, 0, 1); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Fg_getParameterWithType", [&] { return Fg_getParameterWithType(cell, kWidthId, &value, 0, 1); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Fg_freeParameterStringWithType",
-             [&] { return Fg_freeParameterStringWithType(cell, 1, text, 0, 22); }, kInvalidCell},
-            {"Fg_getNrOfParameter", [&] { return Fg_getNrOfParameter(cell); }, kInvalidCell},
+             [&] { return Fg_freeParameterStringWithType(cell, 1, text, 0, 22); }, kErrInvalidHandleCell},
+            {"Fg_getNrOfParameter", [&] { return Fg_getNrOfParameter(cell); }, kErrInvalidHandleCell},
             {"Fg_getParameterName", [&] { return Fg_getParameterName(cell, 0) != nullptr ? 1 : 0; }, 0},
-            {"Fg_getParameterId", [&] { return Fg_getParameterId(cell, 0); }, kInvalidCell},
+            {"Fg_getParameterId", [&] { return Fg_getParameterId(cell, 0); }, kErrInvalidHandleCell},
             {"Fg_getParameterIdByName", [&] { return Fg_getParameterIdByName(cell, "FG_WIDTH"); },
-             kInvalidCell},
-            {"Fg_getStatusEx", [&] { return Fg_getStatusEx(cell, 0, 0, 0, 0); }, kInvalidCell},
-            {"Fg_saveConfig", [&] { return Fg_saveConfig(cell, "x.tcf"); }, kInvalidCell},
-            {"Fg_loadConfig", [&] { return Fg_loadConfig(cell, "x.tcf"); }, kInvalidCell},
-            {"Fg_AcquireEx", [&] { return Fg_AcquireEx(cell, 0, 1, 0, 0); }, kInvalidCell},
-            {"Fg_stopAcquireEx", [&] { return Fg_stopAcquireEx(cell, 0, 0, 0); }, kInvalidCell},
-            {"Fg_getLastPicNumberEx", [&] { return Fg_getLastPicNumberEx(cell, 0, 0); }, kInvalidCell},
+             kErrInvalidHandleCell},
+            {"Fg_getStatusEx", [&] { return Fg_getStatusEx(cell, 0, 0, 0, 0); }, kErrInvalidHandleCell},
+            {"Fg_saveConfig", [&] { return Fg_saveConfig(cell, "x.tcf"); }, kErrInvalidHandleCell},
+            {"Fg_loadConfig", [&] { return Fg_loadConfig(cell, "x.tcf"); }, kErrInvalidHandleCell},
+            {"Fg_AcquireEx", [&] { return Fg_AcquireEx(cell, 0, 1, 0, 0); }, kErrInvalidHandleCell},
+            {"Fg_stopAcquireEx", [&] { return Fg_stopAcquireEx(cell, 0, 0, 0); }, kErrInvalidHandleCell},
+            {"Fg_getLastPicNumberEx", [&] { return Fg_getLastPicNumberEx(cell, 0, 0); },
+             kErrInvalidHandleCell},
             {"Fg_getLastPicNumberBlockingEx", [&] { return Fg_getLastPicNumberBlockingEx(cell, 1, 0, 1, 0); },
-             kInvalidCell},
-            {"Fg_FreeGrabber", [&] { return Fg_FreeGrabber(cell); }, kInvalidCell},
-            {"Fg_getLastErrorNumber", [&] { return Fg_getLastErrorNumber(cell); }, kInvalidCell},
+             kErrInvalidHandleCell},
+            {"Fg_FreeGrabber", [&] { return Fg_FreeGrabber(cell); }, kErrInvalidHandleCell},
+            {"Fg_getLastErrorNumber", [&] { return Fg_getLastErrorNumber(cell); }, kErrInvalidHandleCell},
             {"Fg_getParameterInfo", [&] { return Fg_getParameterInfo(cell, 0) != nullptr ? 1 : 0; }, 0},
             {"Fg_getParameterInfoXML", [&] { return Fg_getParameterInfoXML(cell, 0, nullptr, &size); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Fg_AllocShading", [&] { return Fg_AllocShading(cell, 0, 0, 0) != nullptr ? 1 : 0; }, 0},
-            {"Fg_FreeShading", [&] { return Fg_FreeShading(cell, nullptr); }, kInvalidCell},
+            {"Fg_FreeShading", [&] { return Fg_FreeShading(cell, nullptr); }, kErrInvalidHandleCell},
             {"Shad_SetSubValueLine", [&] { return Shad_SetSubValueLine(cell, nullptr, 0, 0, 1.0F); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Shad_SetMultValueLine", [&] { return Shad_SetMultValueLine(cell, nullptr, 0, 0, 1.0F); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Shad_SetFixedPatternNoiseLine",
-             [&] { return Shad_SetFixedPatternNoiseLine(cell, nullptr, 0, 0, 1); }, kInvalidCell},
-            {"Shad_GetMaxLine", [&] { return Shad_GetMaxLine(cell, nullptr); }, kInvalidCell},
-            {"Shad_GetAccess", [&] { return Shad_GetAccess(cell, nullptr); }, kInvalidCell},
-            {"Shad_FreeAccess", [&] { return Shad_FreeAccess(cell, nullptr); }, kInvalidCell},
-            {"Shad_WriteActLine", [&] { return Shad_WriteActLine(cell, nullptr, 0); }, kInvalidCell},
+             [&] { return Shad_SetFixedPatternNoiseLine(cell, nullptr, 0, 0, 1); }, kErrInvalidHandleCell},
+            {"Shad_GetMaxLine", [&] { return Shad_GetMaxLine(cell, nullptr); }, kErrInvalidHandleCell},
+            {"Shad_GetAccess", [&] { return Shad_GetAccess(cell, nullptr); }, kErrInvalidHandleCell},
+            {"Shad_FreeAccess", [&] { return Shad_FreeAccess(cell, nullptr); }, kErrInvalidHandleCell},
+            {"Shad_WriteActLine", [&] { return Shad_WriteActLine(cell, nullptr, 0); }, kErrInvalidHandleCell},
             {"Fg_getEventMask",
              [&] { return static_cast<std::int64_t>(Fg_getEventMask(cell, "EVENT_FIRST")); }, 0},
             {"Fg_getEventName", [&] { return Fg_getEventName(cell, 1) != nullptr ? 1 : 0; }, 0},

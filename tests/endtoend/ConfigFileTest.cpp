@@ -22,7 +22,6 @@ using korv::engine::kErrConfigRejected;
 using korv::engine::kErrFileMissing;
 using korv::engine::kErrFileNotWritable;
 
-constexpr int kNoDefaults = 1;
 constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
 constexpr const char* kDelayRegister =
     "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width";
@@ -169,7 +168,7 @@ TEST_F(ConfigFile, DefaultsAtStartUnlessFlagBitZero) {
         int flags;
         bool widthWritten;
     };
-    for (const Case& c : {Case{"defaults", 0, true}, Case{"no defaults", kNoDefaults, false}}) {
+    for (const Case& c : {Case{"defaults", 0, true}, Case{"no defaults", kSkipDefaults, false}}) {
         SCOPED_TRACE(c.name);
         korvSimResetAll();
         Instance fg(c.flags);

@@ -16,8 +16,6 @@ namespace {
 using namespace korv::endtoend;
 using korv::testing::TestedApplet;
 
-constexpr int kNoDefaults = 1;
-
 std::string description(Instance& fg) {
     std::uint64_t size = 0;
     EXPECT_EQ(fg.api.getParameterInfoXML(&fg.fg, 0, nullptr, &size), 0);
@@ -37,11 +35,11 @@ TEST_P(Description, ShowsTheSettersChangesWhenFirstAskedAfterThem) {
         Instance source(0, GetParam());
         ASSERT_EQ(source.save("description.tcf"), 0);
     }
-    Instance early(kNoDefaults, GetParam());
+    Instance early(kSkipDefaults, GetParam());
     EXPECT_FALSE(description(early).empty());
     ASSERT_EQ(early.load("description.tcf"), 0) << early.lastError();
 
-    Instance late(kNoDefaults, GetParam());
+    Instance late(kSkipDefaults, GetParam());
     ASSERT_EQ(late.load("description.tcf"), 0) << late.lastError();
     EXPECT_EQ(description(late), description(early));
     EXPECT_NE(late.api.getParameterInfo(&late.fg, 0), nullptr);

@@ -18,6 +18,7 @@ namespace korv::endtoend {
 using engine::kTypeDouble;
 using engine::kTypeInt32;
 using engine::kTypeText;
+using korv::testing::kSkipDefaults;
 using korv::testing::readText;
 using korv::testing::replaced;
 using korv::testing::withoutLine;

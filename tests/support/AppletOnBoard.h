@@ -19,7 +19,6 @@ namespace korv::testing {
 
 using engine::kTypeDouble;
 using engine::kTypeInt32;
-inline constexpr int kSkipDefaults = 1;
 
 struct Write {
     std::string name;
