@@ -25,12 +25,9 @@
 namespace {
 
 namespace sdk = korv::sdk;
+using namespace korv::bench;
 using korv::engine::kTypeInt32Alt;
 using korv::testing::Instance;
-
-using korv::bench::applet;
-using korv::bench::Session;
-using korv::bench::sharedSession;
 
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 

@@ -16,10 +16,8 @@
 
 namespace {
 
+using namespace korv::engine;
 using namespace korv::sdk;
-using korv::engine::IndexedDoubleValue;
-using korv::engine::IndexedValue;
-using korv::engine::ValueArray;
 using korv::testing::sliceOf;
 
 constexpr const char* kGreen = "Device1_Process0_LookupTable_G_LUTcontent";

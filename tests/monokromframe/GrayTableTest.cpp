@@ -18,10 +18,7 @@ namespace {
 using namespace korv::monokromframe_test;
 namespace sdk = korv::sdk;
 namespace fs = std::filesystem;
-using korv::engine::IndexedValue;
-using korv::engine::kTypeIndexedValue;
-using korv::engine::kTypeValueArray;
-using korv::engine::ValueArray;
+using namespace korv::engine;
 using korv::testing::sliceOf;
 
 constexpr const char* kTable = "Device1_Process0_LookupTable_LookupTable_LUTcontent";

@@ -23,11 +23,7 @@ namespace {
 
 using namespace korv::engine;
 using namespace korv::sdk;
-using korv::testing::AppletExports;
-using korv::testing::AppletInstance;
-using korv::testing::Cell;
-using korv::testing::Instance;
-using korv::testing::TestedApplet;
+using namespace korv::testing;
 
 // Parameters that name files (lookup tables, debug files) may be set to any bytes here: the applet
 // writes such files into a scratch folder, the working folder of each test, removed afterwards.

@@ -19,11 +19,8 @@
 namespace {
 
 using namespace korv::sdk;
+using namespace korv::testing;
 using korv::engine::kTypeInt32Alt;
-using korv::testing::AppletExports;
-using korv::testing::AppletInstance;
-using korv::testing::Cell;
-using korv::testing::TestedApplet;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 40;

@@ -22,10 +22,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-using korv::testing::AppletExports;
-using korv::testing::Instance;
-using korv::testing::kSkipDefaults;
-using korv::testing::TestedApplet;
+using namespace korv::testing;
 
 constexpr int kWarmUpCycles = 50;
 // Allocator bookkeeping noise; a leak of even a few bytes per cycle exceeds it over the cycles.
