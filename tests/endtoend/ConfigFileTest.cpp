@@ -16,11 +16,9 @@
 
 namespace {
 
-using namespace korv::sdk;
 using namespace korv::endtoend;
-using korv::engine::kErrConfigRejected;
-using korv::engine::kErrFileMissing;
-using korv::engine::kErrFileNotWritable;
+using namespace korv::engine;
+using namespace korv::sdk;
 
 constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
 constexpr const char* kDelayRegister =

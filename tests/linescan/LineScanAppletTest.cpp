@@ -17,12 +17,9 @@
 
 namespace {
 
-using namespace korv::sdk;
 using namespace korv::endtoend;
-using korv::engine::kErrConfigRejected;
-using korv::engine::kErrNotExisting;
-using korv::engine::kErrOutOfRange;
-using korv::engine::kErrStep;
+using namespace korv::engine;
+using namespace korv::sdk;
 
 struct CatalogueEntry {
     int index;

@@ -53,11 +53,12 @@ inline Writes readWriteLog(void* board, const std::string& prefix, WriteFilter f
     return result;
 }
 
-// Starts the named applet (without its defaults) on a freshly reset simulated board before each
-// test and frees it after. A fixture of one applet passes its name: AppletOnBoardTest("mosaikframe").
+// Starts the named applet (by default without its defaults) on a freshly reset simulated board before
+// each test and frees it after. A fixture of one applet passes its name: AppletOnBoardTest("mosaikframe").
 class AppletOnBoardTest : public ::testing::Test {
 protected:
-    explicit AppletOnBoardTest(const char* appletName) : appletName(appletName) {}
+    explicit AppletOnBoardTest(const char* appletName, int startFlags = kSkipDefaults)
+        : appletName(appletName), startFlags(startFlags) {}
 
     const AppletExports& api() const { return *exports; }
 
@@ -88,7 +89,7 @@ protected:
         exports = &exportsOf(*applet);
         korvSimResetAll();
         int error = 1;
-        handle = exports->stdEntry(board, &error, kSkipDefaults);
+        handle = exports->stdEntry(board, &error, startFlags);
         ASSERT_NE(handle, nullptr) << error;
     }
 
@@ -98,6 +99,7 @@ protected:
 
 private:
     const char* appletName;
+    int startFlags;
     const AppletExports* exports = nullptr;
 };
 
