@@ -61,6 +61,8 @@ protected:
         : appletName(appletName), startFlags(startFlags) {}
 
     const AppletExports& api() const { return *exports; }
+    // What the start left in its error cell.
+    int startError() const { return error; }
 
     // Typed access through the exports: SET answers its code, a GET that fails fails the test.
     template <class T>
@@ -88,7 +90,6 @@ protected:
         if (applet == nullptr) GTEST_SKIP() << appletName << " is not built";
         exports = &exportsOf(*applet);
         korvSimResetAll();
-        int error = 1;
         handle = exports->stdEntry(board, &error, startFlags);
         ASSERT_NE(handle, nullptr) << error;
     }
@@ -100,6 +101,7 @@ protected:
 private:
     const char* appletName;
     int startFlags;
+    int error = 1;
     const AppletExports* exports = nullptr;
 };
 

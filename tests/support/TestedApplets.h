@@ -56,11 +56,13 @@ struct AppletParamName {
     }
 };
 
-// One started instance of an applet on its own simulated board; freed with the object.
+// One started instance of an applet on its own simulated board, or on the board given; freed with the
+// object.
 class AppletInstance {
 public:
-    explicit AppletInstance(const TestedApplet& applet, int flags = 0) : api(exportsOf(applet)) {
-        instance = api.stdEntry(&board, &error, flags);
+    explicit AppletInstance(const TestedApplet& applet, int flags = 0, void* board = nullptr)
+        : api(exportsOf(applet)), boardCell(board != nullptr ? board : &ownBoard) {
+        instance = api.stdEntry(boardCell, &error, flags);
     }
     ~AppletInstance() {
         if (instance != nullptr) {
@@ -72,13 +74,14 @@ public:
 
     bool started() const { return instance != nullptr; }
     Cell cell() { return &instance; }
-    void* boardHandle() { return &board; }
+    void* boardHandle() { return boardCell; }
     int startError() const { return error; }
 
     const AppletExports& api;
 
 private:
-    int board = 0;
+    int ownBoard = 0;
+    void* boardCell;
     int error = 0;
     Instance instance = nullptr;
 };
