@@ -75,7 +75,7 @@ TEST_F(ConfigFile, SaveLoadSaveGivesTheSameFile) {
         ASSERT_EQ(a.save(first), 0);
 
         Instance b;
-        korvSimClearWriteLog(&b.board);
+        korvSimClearWriteLog(b.boardHandle());
         ASSERT_EQ(b.load(first), 0);
         EXPECT_EQ(b.lastError(), 0);
         ASSERT_EQ(b.save(second), 0);
@@ -147,7 +147,7 @@ TEST_F(ConfigFile, FailedSaveKeepsTheFileThatStood) {
 
     const int32_t delay = fg.writtenRegisterId(kDelayRegister);
     ASSERT_NE(delay, 0);
-    ASSERT_EQ(korvSimFailAccess(&fg.board, delay, KORVSIM_READ, 0, -2111), 0);
+    ASSERT_EQ(korvSimFailAccess(fg.boardHandle(), delay, KORVSIM_READ, 0, -2111), 0);
     EXPECT_EQ(fg.save(path), kErrFileNotWritable);
     EXPECT_EQ(fg.lastError(), kErrFileNotWritable);
     EXPECT_EQ(fg.save((folder / "fresh.tcf").string()), kErrFileNotWritable);
