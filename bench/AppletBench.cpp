@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "bench/BenchApplet.h"
 #include "bench/BenchTable.h"
 #include "bench/ScaledDesign.h"
 #include "designs/mosaikframe/MosaikframeDesign.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "platform/templates/Locks.h"
 #include "sim/aprun/Aprun.h"
 #include "sim/control/SimControl.h"

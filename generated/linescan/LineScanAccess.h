@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/RegisterKeys.h"
-#include "generated/common/ValueTypes.h"
 
 // Register access shared by the handlers of the line-scan trigger and I/O block. Every write goes with
 // index 0 and throws the runtime's code.

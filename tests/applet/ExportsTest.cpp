@@ -4,6 +4,7 @@
 
 #include "applet/ErrorCodes.h"
 #include "applet/RuntimeBinding.h"
+#include "applet/TypedAccess.h"
 #include "sim/aprun/Aprun.h"
 #include "sim/core/CoreApi.h"
 #include "tests/applet/FrameFixture.h"
@@ -11,8 +12,6 @@
 
 namespace korv::applet::testing {
 namespace {
-
-constexpr int kTypeInt32 = 1;
 
 using Exports = FrameTest;
 
@@ -128,9 +127,9 @@ TEST_F(Exports, ParameterInfoNeedsTheRuntimeFunction) {
 TEST_F(Exports, TypedAccessRoutesByIdAndStoresTheResult) {
     FgCell cell = open();
     int value = 640;
-    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     int read = 0;
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &read, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &read, 0, kTypeInt32Alt), 0);
     EXPECT_EQ(read, 640);
 
     const struct {
@@ -156,12 +155,12 @@ TEST_F(Exports, TypedAccessRoutesByIdAndStoresTheResult) {
         {.name = "negative id", .id = -5, .value = &value, .dma = 0, .expected = kErrNotExisting},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(Fg_setParameterWithType(cell, c.id, c.value, c.dma, kTypeInt32), c.expected) << c.name;
+        EXPECT_EQ(Fg_setParameterWithType(cell, c.id, c.value, c.dma, kTypeInt32Alt), c.expected) << c.name;
         EXPECT_EQ(Fg_getLastErrorNumber(cell), c.expected) << c.name;
     }
     const int tooWide = kWidthMax + 1;
-    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &tooWide, 0, kTypeInt32), -6000);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, nullptr, 0, kTypeInt32), kErrNotExisting);
+    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &tooWide, 0, kTypeInt32Alt), -6000);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, nullptr, 0, kTypeInt32Alt), kErrNotExisting);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 }
 
@@ -170,7 +169,7 @@ TEST_F(Exports, DesignParameterIdsGoToTheRuntime) {
     const int designId = (*cell)->binding().runtimeGetParameterIdByName(kWidthRegister);
     ASSERT_GT(designId, 0);
     int value = 77;
-    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32Alt), 0);
     std::uint64_t stored = 0;
     ASSERT_EQ(korvSimReadInteger(board(), kWidthRegister, &stored), 0);
     EXPECT_EQ(stored, 77U);
@@ -179,7 +178,7 @@ TEST_F(Exports, DesignParameterIdsGoToTheRuntime) {
     EXPECT_EQ(wide, 77);
 
     korvSimFailAccess(board(), designId, KORVSIM_WRITE, 1, 42);
-    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32), 42);
+    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32Alt), 42);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 42);
 }
 
@@ -249,31 +248,31 @@ TEST_F(Exports, HandedOutStringsAreTakenBackOnce) {
     FgCell cell = open();
     char* first = nullptr;
     char* second = nullptr;
-    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &first, 0, kTypeString), 0);
-    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &second, 0, kTypeString), 0);
+    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &first, 0, kTypeHandOutText), 0);
+    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &second, 0, kTypeHandOutText), 0);
     EXPECT_STREQ(first, "initial");
     EXPECT_NE(first, second);
 
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeString), 0);
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeString), kErrNotExisting);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeHandOutText), 0);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeHandOutText), kErrNotExisting);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 
-    Fg_getParameterWithType(cell, kWidthId, &first, 0, kTypeInt32);  // last error 0
+    Fg_getParameterWithType(cell, kWidthId, &first, 0, kTypeInt32Alt);  // last error 0
     char foreign[] = "not handed out";
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 0, 21), -2078);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 0) << "a wrong type leaves the last error";
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, foreign, 0, kTypeString), kErrNotExisting);
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 1, kTypeString), kErrNotExisting);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, foreign, 0, kTypeHandOutText), kErrNotExisting);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 1, kTypeHandOutText), kErrNotExisting);
     // `second` stays handed out: the instance frees it with itself (the leak checker watches).
 
     // Texts of the SDK ids the runtime answers go back to the runtime, leaving the last error alone.
     constexpr int kStopTimeoutId = 601;
     char* runtimeText = nullptr;
-    ASSERT_EQ((*cell)->binding().runtimeGetParameterWithType(kStopTimeoutId, &runtimeText, 0, kTypeString),
-              0);
+    ASSERT_EQ(
+        (*cell)->binding().runtimeGetParameterWithType(kStopTimeoutId, &runtimeText, 0, kTypeHandOutText), 0);
     ASSERT_NE(runtimeText, nullptr);
     Fg_getParameterIdByName(cell, "");
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kStopTimeoutId, runtimeText, 0, kTypeString), 0);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kStopTimeoutId, runtimeText, 0, kTypeHandOutText), 0);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 }
 
@@ -355,9 +354,9 @@ TEST_F(Exports, ShadingIsUnsupported) {
 TEST_F(Exports, UnexpectedExceptionsStopAtTheExportAndReleaseTheLock) {
     FgCell cell = open();
     int value = 0;
-    EXPECT_EQ(Fg_getParameterWithType(cell, kThrowingId, &value, 0, kTypeInt32), kErrInternal);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kThrowingId, &value, 0, kTypeInt32Alt), kErrInternal);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrInternal);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0)
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0)
         << "the instance lock was released";
 }
 
@@ -365,12 +364,12 @@ TEST_F(Exports, ConfigurationRoundTripAndXml) {
     FgCell cell = open();
     const std::string file = "applet_test_roundtrip.tcf";
     int value = 300;
-    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     ASSERT_EQ(Fg_saveConfig(cell, file.c_str()), 0);
     value = 400;
-    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     EXPECT_EQ(Fg_loadConfig(cell, file.c_str()), 0);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     EXPECT_EQ(value, 300);
     std::remove(file.c_str());
     EXPECT_EQ(Fg_loadConfig(cell, file.c_str()), -2076);

@@ -5,6 +5,8 @@
 
 #include "applet/ErrorCodes.h"
 #include "applet/FgTwWrapperImpl.h"
+#include "applet/TypedAccess.h"
+#include "generated/common/RuntimeBlock.h"
 #include "paraminfo/ConfigFileParser.h"
 #include "paraminfo/ParameterTree.h"
 
@@ -114,7 +116,7 @@ public:
                 break;
             }
             case kTextId:
-                if (type == kTypeString) {
+                if (type == kTypeHandOutText) {
                     *static_cast<char**>(value) = instance.handOutString(text);
                 } else {
                     std::strcpy(static_cast<char*>(value), text.c_str());
@@ -224,6 +226,7 @@ AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)(
         .settingsCaseSensitive = caseSensitive,
         .designImage = image,
         .createParameterLayer = &createTestLayer,
+        .runtimeTextIds = engine::runtimeBlockIds,
         .info = nullptr,
     };
 }

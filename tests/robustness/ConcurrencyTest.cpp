@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestedApplets.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <tuple>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "sim/control/SimControl.h"
 #include "sim/tracehub/TracehubControl.h"
 #include "tests/support/TestedApplets.h"
