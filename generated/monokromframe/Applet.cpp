@@ -36,9 +36,10 @@ constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock160
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet = areaScanApplet(
-        {paramRows, registerRows(), enumTables, kTree, geometryProfile, lutProfile, kCameraSimulator160MHz},
-        {kInfo, designs::monokromframeIcon, designs::monokromframeDesignImage}, kAreaTrigger);
+    static const AppletForm applet =
+        areaScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile, kGrayLutProfile,
+                        kCameraSimulator160MHz},
+                       {kInfo, designs::monokromframeIcon, designs::monokromframeDesignImage}, kAreaTrigger);
     return applet;
 }
 

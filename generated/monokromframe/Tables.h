@@ -36,10 +36,6 @@ inline constexpr auto enumTables =
 inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
     {.widthMin = 4, .xStep = 4, .pixelClass = 1, .sensorWidthLimitXMirrored = 0xc000});
 
-// One gray table of 65536 entries, 16 bits in and out, without a switch.
-inline constexpr engine::LutProfile lutProfile{
-    .inBits = 16, .outBits = 16, .channels = engine::kGrayLutChannels};
-
 namespace params {
 
 using namespace korv::engine;

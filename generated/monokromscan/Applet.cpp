@@ -33,9 +33,10 @@ const TreeProfile kTree{.fixedPart = kTreeRows};
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet = linescan::lineScanApplet(
-        {paramRows, registerRows(), enumTables, kTree, geometryProfile, lutProfile, kCameraSimulator125MHz},
-        {kInfo, designs::monokromscanIcon, designs::monokromscanDesignImage});
+    static const AppletForm applet =
+        linescan::lineScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile,
+                                  kGrayLutProfile, kCameraSimulator125MHz},
+                                 {kInfo, designs::monokromscanIcon, designs::monokromscanDesignImage});
     return applet;
 }
 

@@ -34,10 +34,6 @@ inline constexpr auto enumTables =
 inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
     {.widthMin = 8, .xStep = 8, .pixelClass = 1, .sensorWidthLimitXMirrored = 0x8000});
 
-// One gray table of 65536 entries, 16 bits in and out, without a switch.
-inline constexpr engine::LutProfile lutProfile{
-    .inBits = 16, .outBits = 16, .channels = engine::kGrayLutChannels};
-
 // The SDK parameters of monokromscan: the shared blocks, the debug block before the geometry, the
 // line-scan block from index 87, in catalogue order.
 inline constexpr auto paramRows = engine::appletRows(

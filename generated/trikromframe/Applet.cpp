@@ -39,9 +39,10 @@ constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet = areaScanApplet(
-        {paramRows, registerRows(), enumTables, kTree, geometryProfile, lutProfile, kCameraSimulator125MHz},
-        {kInfo, designs::trikromframeIcon, designs::trikromframeDesignImage}, kAreaTrigger);
+    static const AppletForm applet =
+        areaScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile, kSwitchedRgbLutProfile,
+                        kCameraSimulator125MHz},
+                       {kInfo, designs::trikromframeIcon, designs::trikromframeDesignImage}, kAreaTrigger);
     return applet;
 }
 

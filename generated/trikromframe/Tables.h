@@ -32,17 +32,13 @@ inline constexpr auto enumTables = appletEnumTables(rgbPixelFormatTable, formatT
 inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
     {.widthMin = 8, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
 
-// Three colour tables of 16384 entries, 14 bits in and 16 out, behind the design's switch.
-inline constexpr engine::LutProfile lutProfile{
-    .inBits = 14, .outBits = 16, .channels = engine::kRgbLutChannels, .hasSwitch = true};
-
 // The SDK parameters of trikromframe: the shared blocks in catalogue order.
 inline constexpr auto paramRows = engine::appletRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
     engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
     engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
     engine::rgbCameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
-    engine::colourLutBlock(lutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
+    engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
     engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
 
 static_assert(engine::cataloguedCount(paramRows) == 162);

@@ -36,9 +36,10 @@ const TreeProfile kTree{.fixedPart = kTreeRows};
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet = linescan::lineScanApplet(
-        {paramRows, registerRows(), enumTables, kTree, geometryProfile, lutProfile, kCameraSimulator125MHz},
-        {kInfo, designs::trikromscanIcon, designs::trikromscanDesignImage});
+    static const AppletForm applet =
+        linescan::lineScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile,
+                                  kSwitchedRgbLutProfile, kCameraSimulator125MHz},
+                                 {kInfo, designs::trikromscanIcon, designs::trikromscanDesignImage});
     return applet;
 }
 

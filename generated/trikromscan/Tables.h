@@ -37,10 +37,6 @@ inline constexpr auto enumTables = joinEnumTables(
 inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
     {.widthMin = 4, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
 
-// Three colour tables of 16384 entries, 14 bits in and 16 out, behind the design's switch.
-inline constexpr engine::LutProfile lutProfile{
-    .inBits = 14, .outBits = 16, .channels = engine::kRgbLutChannels, .hasSwitch = true};
-
 // The SDK parameters of trikromscan: the shared blocks and the line-scan block from index 93, in
 // catalogue order.
 inline constexpr auto paramRows = engine::appletRows(
@@ -49,7 +45,7 @@ inline constexpr auto paramRows = engine::appletRows(
     engine::debugBlock(geometryProfile),
     engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
     linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::rgbWhiteBalanceBlock,
-    engine::lutSwitchBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
+    engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
     linescan::lineScanTriggerParams);
 
 static_assert(engine::cataloguedCount(paramRows) == 165);
