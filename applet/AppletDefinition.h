@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace korv::applet {
 
@@ -33,6 +34,8 @@ struct AppletDefinition {
     // Creates the parameter layer of a new instance; its constructor sets every shadow value to its start
     // value. Called while the instance is constructed, before the runtime library is bound.
     std::unique_ptr<ParameterLayer> (*createParameterLayer)(FgTwWrapperImpl& instance);
+    // SDK ids whose texts the runtime library hands out: they are freed through it.
+    std::span<const std::int32_t> runtimeTextIds;
     // Body of the Info export; null answers every query with -2130.
     int (*info)(int query, int index, unsigned int flag, void* value, void* data);
 };

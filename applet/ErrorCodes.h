@@ -34,17 +34,5 @@ inline constexpr int kErrMissingConfigKey = -8000;
 }  // namespace korv::errors
 
 namespace korv::applet {
-
 using namespace korv::errors;
-
-// Value-type codes with a meaning of their own in typed access.
-inline constexpr int kTypeInt64 = 3;
-inline constexpr int kTypeUInt64 = 4;
-inline constexpr int kTypeString = 22;
-inline constexpr int kTypeValueArray = 0x1000;
-
-// Parameter-id ranges of typed access.
-inline constexpr int kDirectDesignParameterBase = 2000000;
-inline constexpr int kDirectRegisterBase = 1000000;
-
 }  // namespace korv::applet

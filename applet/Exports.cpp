@@ -11,6 +11,7 @@
 #include "applet/AppletDefinition.h"
 #include "applet/ErrorCodes.h"
 #include "applet/StartUp.h"
+#include "applet/TypedAccess.h"
 
 using korv::applet::FgTwWrapper;
 using Cell = FgTwWrapper**;
@@ -98,7 +99,7 @@ KORV_C_EXPORT int Fg_getParameterWithType(Cell cell, int id, void* value, unsign
 KORV_C_EXPORT int Fg_freeParameterStringWithType(Cell cell, int id, const char* text, unsigned int dma,
                                                  int type) {
     return onInstance(cell, [&](FgTwWrapper& fg) {
-        if (type != app::kTypeString) {
+        if (type != app::kTypeHandOutText) {
             return app::kErrDownscaleOrStringType;
         }
         return fg.freeParameterStringWithType(id, text, dma, type);

@@ -1,5 +1,6 @@
 #include "applet/FgTwWrapperImpl.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "applet/ErrorCodes.h"
 #include "applet/ModulePath.h"
 #include "applet/ParameterLayer.h"
+#include "applet/TypedAccess.h"
 #include "platform/os/Os.h"
 #include "platform/templates/Guards.h"
 
@@ -20,18 +22,6 @@ using korv::templates::platform::RecursiveMutexGuard;
 constexpr std::size_t kMaxModulePath = 260;
 constexpr int kMaxRegisterBits32 = 32;
 constexpr const char* kSettingsFileName = "inspect.conf";
-
-// SDK ids whose texts the runtime library hands out (they are read from it under their own ids).
-constexpr int kRuntimeTextIds[] = {601, 3050, 3060, 3070, 3080, 3090, 5210};
-
-bool isRuntimeTextId(int id) {
-    for (int runtimeId : kRuntimeTextIds) {
-        if (id == runtimeId) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Anchor whose address names the module that holds the frame's code.
 void moduleAnchor() {}
@@ -147,11 +137,11 @@ int FgTwWrapperImpl::getParameterWithType(int id, void* value, unsigned int dma,
 }
 
 int FgTwWrapperImpl::routeSet(int id, const void* value, unsigned int dma, int type) {
-    if (id > kDirectDesignParameterBase) {
-        return binding().runtimeSetParameterWithType(id - kDirectDesignParameterBase, value, dma, type);
+    if (id > kDirectDesignParameterIdBase) {
+        return binding().runtimeSetParameterWithType(id - kDirectDesignParameterIdBase, value, dma, type);
     }
-    if (directRegisterAccess() && id > kDirectRegisterBase) {
-        const int reg = id - kDirectRegisterBase;
+    if (directRegisterAccess() && id > kDirectRegisterIdBase) {
+        const int reg = id - kDirectRegisterIdBase;
         const DesignHandle design = binding().getDesignHandle();
         if (!registerExists(design, reg)) {
             return kErrNotExisting;
@@ -178,11 +168,11 @@ int FgTwWrapperImpl::routeSet(int id, const void* value, unsigned int dma, int t
 }
 
 int FgTwWrapperImpl::routeGet(int id, void* value, unsigned int dma, int type) {
-    if (id > kDirectDesignParameterBase) {
-        return binding().runtimeGetParameterWithType(id - kDirectDesignParameterBase, value, dma, type);
+    if (id > kDirectDesignParameterIdBase) {
+        return binding().runtimeGetParameterWithType(id - kDirectDesignParameterIdBase, value, dma, type);
     }
-    if (directRegisterAccess() && id > kDirectRegisterBase) {
-        const int reg = id - kDirectRegisterBase;
+    if (directRegisterAccess() && id > kDirectRegisterIdBase) {
+        const int reg = id - kDirectRegisterIdBase;
         const DesignHandle design = binding().getDesignHandle();
         if (!registerExists(design, reg)) {
             return kErrNotExisting;
@@ -223,9 +213,9 @@ char* FgTwWrapperImpl::handOutString(std::string_view text) {
 }
 
 int FgTwWrapperImpl::freeParameterStringWithType(int id, const char* text, unsigned int dma, int type) {
-    if (id > kDirectDesignParameterBase) {
+    if (id > kDirectDesignParameterIdBase) {
         return binding().setLastError(
-            binding().runtimeFreeParameterStringWithType(id - kDirectDesignParameterBase, text, dma, type));
+            binding().runtimeFreeParameterStringWithType(id - kDirectDesignParameterIdBase, text, dma, type));
     }
     int process = 0;
     try {
@@ -233,7 +223,7 @@ int FgTwWrapperImpl::freeParameterStringWithType(int id, const char* text, unsig
     } catch (int) {
         return binding().setLastError(kErrNotExisting);
     }
-    if (process == 0 && isRuntimeTextId(id)) {
+    if (process == 0 && std::ranges::find(appletDef.runtimeTextIds, id) != appletDef.runtimeTextIds.end()) {
         return binding().runtimeFreeParameterStringWithType(id, text, dma, type);
     }
     RecursiveMutexGuard guard(handedOutLock);

@@ -1,23 +1,46 @@
 #include "generated/common/AppletForm.h"
 
+#include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/debug/DebugProfile.h"
+#include "generated/common/geometry/GeometryProfile.h"
+#include "generated/common/lut/LutProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "generated/common/status/StatusProfile.h"
 #include "generated/common/tree/TreeHook.h"
 
 namespace korv::engine {
 
+namespace {
+
+// The keys the shared handler families use by key, as far as the applet's profiles include them.
+std::vector<Reg> handlerRegisters(const AppletTables& tables, std::span<const Reg> triggerRegisters) {
+    std::vector<Reg> keys(triggerRegisters.begin(), triggerRegisters.end());
+    keys.insert(keys.end(), std::begin(kImageSelectorRegisters), std::end(kImageSelectorRegisters));
+    keys.insert(keys.end(), std::begin(kAreaStatusRegisters), std::end(kAreaStatusRegisters));
+    for (Reg key : kGeometryRegisters) {
+        if (key != Reg::BufferYOffset || tables.geometry.hasBufferYOffset) keys.push_back(key);
+    }
+    if (tables.geometry.hasBayerPhase) {
+        keys.insert(keys.end(), std::begin(kBayerPhaseRegisters), std::end(kBayerPhaseRegisters));
+    }
+    for (const LutChannel& channel : tables.lut.channels) keys.push_back(channel.reg);
+    if (tables.lut.hasSwitch) keys.push_back(kLutSwitchRegister);
+    return keys;
+}
+
+}  // namespace
+
 AppletForm assembleApplet(const AppletTables& tables, const AppletDesign& design,
                           const AppletFamily& family) {
     return AppletForm{
         .profile =
             {
-                .appletName = design.name,
+                .appletName = design.info.appletName,
                 .params = tables.params,
                 .registers = tables.registers,
                 .enumTables = tables.enumTables,
                 .events = family.events,
-                .handlerRegisters = tables.handlerRegisters,
+                .handlerRegisters = handlerRegisters(tables, family.triggerRegisters),
                 .areaTrigger = family.areaTrigger,
                 .geometry = &tables.geometry,
                 .cameraSimulator = &tables.cameraSimulator,
@@ -33,6 +56,7 @@ AppletForm assembleApplet(const AppletTables& tables, const AppletDesign& design
                 .saveParameters = persist::saveParameters,
             },
         .design = design,
+        .infoRows = appletInfoRows(design.info, family.info),
         .settingsCaseSensitive = family.settingsCaseSensitive,
     };
 }

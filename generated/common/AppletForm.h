@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "designs/EmbeddedFile.h"
@@ -15,18 +16,16 @@ struct AppletTables {
     std::span<const ParamRow> params;
     std::span<const RegisterRow> registers;
     std::span<const EnumTable> enumTables;
-    // Every key its custom handlers use, one set per handler family.
-    std::span<const std::span<const Reg>> handlerRegisters;
     const TreeProfile& tree;
     const GeometryProfile& geometry;
     const LutProfile& lut;
     const CameraSimulatorProfile& cameraSimulator;
 };
 
-// The design an applet carries, and what its Info states of it.
+// The design an applet carries, and what its Info states of it (`info` lives as long as the applet;
+// its name is the fixed name of logger, ".hap", "Typ", Info and the XML model).
 struct AppletDesign {
-    const char* name;  // fixed name: logger, ".hap", "Typ", Info, XML model name
-    std::span<const InfoRow> infoRows;
+    const AppletInfoValues& info;
     designs::EmbeddedFile (*icon)();
     designs::EmbeddedFile (*image)();
 };
@@ -38,12 +37,16 @@ struct AppletFamily {
     const PersistProfile& persist;
     // Area-scan applets keep the settings-file keys case-sensitive; line-scan applets compare without case.
     bool settingsCaseSensitive;
+    const InfoFamily& info;
+    // The keys the family's trigger handlers use, beside those of the shared families.
+    std::span<const Reg> triggerRegisters;
     const AreaTriggerProfile* areaTrigger = nullptr;
 };
 
 struct AppletForm {
     AppletProfile profile;
     AppletDesign design;
+    std::array<InfoRow, kInfoRowCount> infoRows;
     bool settingsCaseSensitive;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ParamRow.h"
@@ -36,8 +37,8 @@ struct AppletProfile {
     std::span<const RegisterRow> registers;  // resolution order
     std::span<const EnumTable> enumTables;   // every enumeration table of the applet
     std::span<const EventRow> events;        // design event paths in catalogue order
-    // Every key its custom handlers use, one set per handler family (tests check each is listed).
-    std::span<const std::span<const Reg>> handlerRegisters;
+    // Every key its custom handlers use beside the rows' own (tests check each is listed).
+    std::vector<Reg> handlerRegisters;
     const AreaTriggerProfile* areaTrigger = nullptr;  // area-scan applets
     const LineTriggerProfile* lineTrigger = nullptr;  // line-scan applets, instead of the area trigger
     const GeometryProfile* geometry = nullptr;

@@ -16,9 +16,12 @@ inline constexpr ParamRow paramDescrBlock[] = {
 };
 
 // An applet's parameter list: its rows and blocks in catalogue order, then the answered-only row.
+// A list that is not well formed stops the build.
 template <typename... Parts>
 constexpr auto appletRows(const Parts&... parts) {
-    return joinRows(parts..., paramDescrBlock);
+    const auto rows = joinRows(parts..., paramDescrBlock);
+    if (!rowsWellFormed(rows)) throw "appletRows: an id or name repeats, or a row is out of place";
+    return rows;
 }
 
 }  // namespace korv::engine

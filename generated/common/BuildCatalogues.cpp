@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"

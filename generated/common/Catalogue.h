@@ -16,8 +16,6 @@ struct Catalogue {
     std::map<uint64_t, std::string> eventNamesByMask;
 };
 
-inline constexpr int32_t kDirectRegisterIdBase = 1000000;
-inline constexpr int32_t kDirectDesignParameterIdBase = 2000000;
 inline constexpr int kMaxDesignEvents = 64;
 
 }  // namespace korv::engine

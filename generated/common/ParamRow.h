@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/RegisterKeys.h"
-#include "generated/common/ValueTypes.h"
 #include "paraminfo/ParameterNode.h"
 
 namespace korv::engine {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+
 #include "generated/common/EnumTables.h"
 #include "generated/common/Handlers.h"
 #include "generated/common/ParamRow.h"
@@ -39,5 +44,12 @@ inline constexpr ParamRow runtimeBlock[] = {
      .access = Access::ReadOnly,
      .getSource = GetSource::Runtime},
 };
+
+// Their ids: the runtime library hands out their texts, so those texts go back to it to be freed.
+inline constexpr auto runtimeBlockIds = [] {
+    std::array<std::int32_t, std::size(runtimeBlock)> ids{};
+    std::ranges::transform(runtimeBlock, ids.begin(), &ParamRow::id);
+    return ids;
+}();
 
 }  // namespace korv::engine

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 
 // White balance: one gain per colour, written to a coefficient register of the design. The Bayer and
 // the RGB designs differ in the order of the gains, their registers and their help texts.

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <span>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/RegisterKeys.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 
 // Register and node access shared by the handlers of the line-scan trigger and I/O block. Every write
 // goes with index 0 and throws the runtime's code.

@@ -3,12 +3,14 @@
 #include "generated/common/designinfo/DesignReadOut.h"
 #include "generated/common/persist/PersistProfile.h"
 #include "generated/linescan/LineScanEvents.h"
+#include "generated/linescan/LineScanRegisters.h"
 
 namespace korv::linescan {
 
 namespace {
 
 const engine::PersistProfile kNothingBetweenLoadPhases{};
+constexpr engine::InfoFamily kLineScanInfo{.category = "Capturesets:Line", .answerB00 = 0};
 
 }  // namespace
 
@@ -17,7 +19,9 @@ engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engi
                                   {.events = lineScanDesignEvents(),
                                    .readDesignInfo = designinfo::readDesignInfo,
                                    .persist = kNothingBetweenLoadPhases,
-                                   .settingsCaseSensitive = false});
+                                   .settingsCaseSensitive = false,
+                                   .info = kLineScanInfo,
+                                   .triggerRegisters = kLineScanRegisterKeys});
 }
 
 }  // namespace korv::linescan

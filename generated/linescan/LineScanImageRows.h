@@ -3,7 +3,7 @@
 #include "generated/common/RgbColourBlocks.h"
 #include "generated/common/RowAssembly.h"
 #include "generated/common/geometry/GeometryBlock.h"
-#include "generated/linescan/LineScanFamilies.h"
+#include "generated/linescan/LineScanGeometry.h"
 
 // The shared geometry and simulator blocks as both line-scan applets carry them.
 namespace korv::linescan {

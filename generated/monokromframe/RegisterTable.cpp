@@ -6,8 +6,12 @@
 namespace korv::monokromframe {
 
 // Design registers in resolution order.
-const std::array<RegisterRow, kRegisterCount> registerRows =
-    joinRegisterRows(areaBufferRegisterRows, grayLutContentRegisterRows, areaTriggerResetRegisterRows,
-                     appletPropertyRegisterRows, areaTriggerRegisterRows);
+std::span<const RegisterRow> registerRows() {
+    static constexpr auto rows =
+        joinRegisterRows(areaBufferRegisterRows, grayLutContentRegisterRows, areaTriggerResetRegisterRows,
+                         appletPropertyRegisterRows, areaTriggerRegisterRows);
+    static_assert(rows.size() == 146);
+    return rows;
+}
 
 }  // namespace korv::monokromframe

@@ -12,7 +12,7 @@ namespace korv::monokromscan {
 // Resolution order: the shared runs with the gray table after the buffer registers; the trigger and
 // I/O block at 54 to 127.
 std::span<const RegisterRow> registerRows() {
-    static const auto rows = joinRuns<RegisterRow, kRegisterCount>({
+    static const auto rows = joinRuns<RegisterRow, 128>({
         linescan::lineScanBufferRegisters,
         grayLutContentRegisterRows,
         linescan::lineScanImageHeightRegisters,

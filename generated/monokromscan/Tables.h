@@ -1,23 +1,54 @@
 #pragma once
 
-#include <cstddef>
-#include <span>
-
 #include "generated/common/AppletForm.h"
+#include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRows.h"
+#include "generated/common/CxpBlock.h"
+#include "generated/common/EnumEntry.h"
+#include "generated/common/EnumTables.h"
+#include "generated/common/GrayProcessingBlocks.h"
+#include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/monokromscan/ParamTable.h"
+#include "generated/common/debug/DebugBlock.h"
+#include "generated/common/lut/GrayLutBlock.h"
+#include "generated/common/lut/LutProfile.h"
+#include "generated/common/status/BufferStatusBlock.h"
+#include "generated/common/status/SystemMonitorBlock.h"
+#include "generated/linescan/LineScanImageRows.h"
+#include "generated/linescan/LineScanParams.h"
+#include "generated/linescan/LineScanTables.h"
 
-// The constant tables of monokromscan.
+// The constant tables of monokromscan: its enumerations, profiles and SDK parameters.
 namespace korv::monokromscan {
 
 using namespace korv::engine;
 
-inline constexpr size_t kRegisterCount = 128;
+// Every enumeration table of monokromscan, in the order Info's symbol table takes them (the debug
+// tables before the vantage point, as in the catalogue).
+inline constexpr auto enumTables =
+    appletEnumTables(monoPixelFormatTable, grayFormatTable, linescan::lineScanEnumTables);
 
-// The design registers in resolution order, the line-scan block's runs spliced in.
+// Up to 0x10000 pixels by 0x7FFFFF lines with an 8-pixel ROI step (0x8000 when mirrored in x) and
+// Mono formats.
+inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
+    {.widthMin = 8, .xStep = 8, .pixelClass = 1, .sensorWidthLimitXMirrored = 0x8000});
+
+// The SDK parameters of monokromscan: the shared blocks, the debug block before the geometry, the
+// line-scan block from index 87, in catalogue order.
+inline constexpr auto paramRows = engine::appletRows(
+    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::grayPixelFormatBlock,
+    engine::cxpBlock, engine::debugBlock(geometryProfile), linescan::lineScanGeometryBlock(geometryProfile),
+    engine::bufferStatusBlock, engine::grayOutputFormatBlock(geometryProfile.processingBits),
+    linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::grayLutBlock,
+    engine::grayProcessingBlock, linescan::lineScanTriggerParams);
+
+static_assert(engine::cataloguedCount(paramRows) == 159);
+
+// The design registers in resolution order.
 std::span<const RegisterRow> registerRows();
 
-// The applet: its tables above, its design and Info answers, and its family's steps.
+// The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
 

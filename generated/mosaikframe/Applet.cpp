@@ -1,12 +1,11 @@
 #include "designs/mosaikframe/MosaikframeDesign.h"
-#include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/WhiteBalanceTreeOrder.h"
 #include "generated/common/areatrigger/AreaScanApplet.h"
-#include "generated/common/areatrigger/AreaTriggerRegisters.h"
+#include "generated/common/areatrigger/AreaTriggerTreeOrder.h"
 #include "generated/common/geometry/GeometryHandlers.h"
-#include "generated/common/status/StatusProfile.h"
-#include "generated/mosaikframe/EnumTables.h"
+#include "generated/common/lut/LutTreeOrder.h"
+#include "generated/common/tree/AppletTreeOrder.h"
 #include "generated/mosaikframe/Tables.h"
-#include "generated/mosaikframe/TreeTable.h"
 
 namespace korv::mosaikframe {
 
@@ -27,34 +26,29 @@ constexpr AppletInfoValues kInfo{
         "component), white balancing and lookup table for one CoaXPress Bayer area scan camera "
         "with 1 port (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 "
         "(6.250 Gbps).",
-    .category = "Capturesets:Area",
     .capabilityTags =
         "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1",
     .appletName = "mosaikframe",
-    .version = "2.1.2.5",
-    .buildStamp = "2.1.2.5.20180718.091258",
+    .buildStamp = buildStampAt("091258"),
     .firstDesignId = "6f1c2a3e-9b4d-4c7a-8e21-3d5f7a9b0c12",
     .secondDesignId = "a83e5d71-2c4f-4b9e-9d06-58e1f4c7b2a9",
     .answer350 = 0,
     .queueDepth = 10};
 
-constexpr auto kInfoRows = appletInfoRows(kInfo);
-
-// One set per handler family.
-const std::span<const Reg> kHandlerRegisterSets[] = {
-    kImageSelectorRegisters, kGeometryRegisters,
-    kBayerPhaseRegisters,    areatrigger::kAreaTriggerRegisterKeys,
-    kRgbLutRegisters,        kAreaStatusRegisters,
-};
+// The fixed tree in creation order: the shared runs with the Bayer white balance and three tables
+// without a switch. Every node's attributes stand in its parameter row.
+constexpr auto kTreeOrder =
+    appletTreeOrder(areaTriggerTreeOrder, joinTreeItems(bayerWhiteBalanceTreeOrder, rgbLutTreeOrder));
+constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
+static_assert(kTreeRows.size() == 30 + 154);
+const TreeProfile kTree{.fixedPart = kTreeRows};
 
 }  // namespace
 
 const AppletForm& form() {
     static const AppletForm applet = areaScanApplet(
-        {paramRows, registerRows, enumTables, kHandlerRegisterSets, treeProfile, geometryProfile, lutProfile,
-         cameraSimulatorProfile},
-        {kInfo.appletName, kInfoRows, designs::mosaikframeIcon, designs::mosaikframeDesignImage},
-        areaTriggerProfile);
+        {paramRows, registerRows(), enumTables, kTree, geometryProfile, lutProfile, cameraSimulatorProfile},
+        {kInfo, designs::mosaikframeIcon, designs::mosaikframeDesignImage}, areaTriggerProfile);
     return applet;
 }
 

@@ -23,8 +23,12 @@ constexpr RegisterRow kWhiteBalanceRegisters[] = {
 }  // namespace
 
 // Design registers in resolution order.
-const std::array<RegisterRow, kRegisterCount> registerRows = joinRegisterRows(
-    areaBufferRegisterRows, rgbLutContentRegisterRows, kBayerInitRegisters, areaTriggerResetRegisterRows,
-    appletPropertyRegisterRows, kWhiteBalanceRegisters, areaTriggerRegisterRows);
+std::span<const RegisterRow> registerRows() {
+    static constexpr auto rows = joinRegisterRows(
+        areaBufferRegisterRows, rgbLutContentRegisterRows, kBayerInitRegisters, areaTriggerResetRegisterRows,
+        appletPropertyRegisterRows, kWhiteBalanceRegisters, areaTriggerRegisterRows);
+    static_assert(rows.size() == 153);
+    return rows;
+}
 
 }  // namespace korv::mosaikframe

@@ -1,12 +1,10 @@
 #include "designs/trikromframe/TrikromframeDesign.h"
-#include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/WhiteBalanceTreeOrder.h"
 #include "generated/common/areatrigger/AreaScanApplet.h"
-#include "generated/common/areatrigger/AreaTriggerRegisters.h"
-#include "generated/common/camsim/CameraSimulatorProfile.h"
-#include "generated/common/status/StatusProfile.h"
-#include "generated/trikromframe/EnumTables.h"
+#include "generated/common/areatrigger/AreaTriggerTreeOrder.h"
+#include "generated/common/lut/LutTreeOrder.h"
+#include "generated/common/tree/AppletTreeOrder.h"
 #include "generated/trikromframe/Tables.h"
-#include "generated/trikromframe/TreeTable.h"
 
 namespace korv::trikromframe {
 
@@ -18,23 +16,22 @@ constexpr AppletInfoValues kInfo{
         "component), white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB area "
         "scan camera with 1 port (25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to "
         "CXP-6 (6.250 Gbps).",
-    .category = "Capturesets:Area",
     .capabilityTags =
         "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=1",
     .appletName = "trikromframe",
-    .version = "2.1.2.5",
-    .buildStamp = "2.1.2.5.20180718.091439",
+    .buildStamp = buildStampAt("091439"),
     .firstDesignId = "8b8143bb-a71b-402d-a17b-8a45e31d9f3f",
     .secondDesignId = "e8b7b48d-a5ec-4504-9289-512f33eb7415",
     .answer350 = 1,
     .queueDepth = 10};
 
-constexpr auto kInfoRows = appletInfoRows(kInfo);
-
-const std::span<const Reg> kHandlerRegisterSets[] = {
-    kImageSelectorRegisters, kGeometryRegisters,  areatrigger::kAreaTriggerRegisterKeys,
-    kRgbLutRegisters,        kLutSwitchRegisters, kAreaStatusRegisters,
-};
+// The fixed tree in creation order: the shared runs with the RGB white balance and three tables
+// behind the switch. Every node's attributes stand in its parameter row.
+constexpr auto kTreeOrder =
+    appletTreeOrder(areaTriggerTreeOrder, joinTreeItems(rgbWhiteBalanceTreeOrder, switchedRgbLutTreeOrder));
+constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
+static_assert(kTreeRows.size() == 30 + 155);
+const TreeProfile kTree{.fixedPart = kTreeRows};
 
 // The shared read-out starts the camera simulator; the design has nothing else to start.
 constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125MHz};
@@ -42,11 +39,10 @@ constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet = areaScanApplet(
-        {paramRows, registerRows, enumTables, kHandlerRegisterSets, treeProfile, geometryProfile, lutProfile,
-         kCameraSimulator125MHz},
-        {kInfo.appletName, kInfoRows, designs::trikromframeIcon, designs::trikromframeDesignImage},
-        kAreaTrigger);
+    static const AppletForm applet =
+        areaScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile, kSwitchedRgbLutProfile,
+                        kCameraSimulator125MHz},
+                       {kInfo, designs::trikromframeIcon, designs::trikromframeDesignImage}, kAreaTrigger);
     return applet;
 }
 

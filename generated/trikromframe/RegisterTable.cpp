@@ -7,8 +7,13 @@
 namespace korv::trikromframe {
 
 // Design registers in resolution order: the lookup-table switch before the white balance.
-const std::array<RegisterRow, kRegisterCount> registerRows = joinRegisterRows(
-    areaBufferRegisterRows, rgbLutContentRegisterRows, areaTriggerResetRegisterRows,
-    appletPropertyRegisterRows, lutSwitchRegisterRows, rgbWhiteBalanceRegisterRows, areaTriggerRegisterRows);
+std::span<const RegisterRow> registerRows() {
+    static constexpr auto rows =
+        joinRegisterRows(areaBufferRegisterRows, rgbLutContentRegisterRows, areaTriggerResetRegisterRows,
+                         appletPropertyRegisterRows, lutSwitchRegisterRows, rgbWhiteBalanceRegisterRows,
+                         areaTriggerRegisterRows);
+    static_assert(rows.size() == 152);
+    return rows;
+}
 
 }  // namespace korv::trikromframe

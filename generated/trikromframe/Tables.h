@@ -1,22 +1,52 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "generated/common/AppletForm.h"
+#include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRows.h"
+#include "generated/common/CxpBlock.h"
+#include "generated/common/EnumEntry.h"
+#include "generated/common/EnumTables.h"
+#include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/RgbColourBlocks.h"
+#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/trikromframe/ParamTable.h"
+#include "generated/common/areatrigger/AreaTriggerBlock.h"
+#include "generated/common/debug/DebugBlock.h"
+#include "generated/common/geometry/GeometryBlock.h"
+#include "generated/common/geometry/OutputFormatBlock.h"
+#include "generated/common/lut/ColourLutBlock.h"
+#include "generated/common/lut/LutProfile.h"
+#include "generated/common/lut/ProcessingBlock.h"
+#include "generated/common/status/BufferStatusBlock.h"
+#include "generated/common/status/SystemMonitorBlock.h"
 
-// The constant tables of trikromframe.
+// The constant tables of trikromframe: its enumerations, profiles and SDK parameters.
 namespace korv::trikromframe {
 
 using namespace korv::engine;
 
-inline constexpr size_t kRegisterCount = 152;
+// Every enumeration table of trikromframe, in the order Info enters their symbols.
+inline constexpr auto enumTables = appletEnumTables(rgbPixelFormatTable, formatTable, areaTriggerEnumTables);
 
-extern const std::array<RegisterRow, kRegisterCount> registerRows;
+// A 16-bit x range with a 4-pixel ROI step and RGB formats.
+inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
+    {.widthMin = 8, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
 
-// The applet: its tables above, its design and Info answers, and its family's steps.
+// The SDK parameters of trikromframe: the shared blocks in catalogue order.
+inline constexpr auto paramRows = engine::appletRows(
+    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
+    engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
+    engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
+    engine::rgbCameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
+    engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
+    engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
+
+static_assert(engine::cataloguedCount(paramRows) == 162);
+
+// The design registers in resolution order.
+std::span<const RegisterRow> registerRows();
+
+// The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
 

@@ -13,7 +13,7 @@ namespace korv::trikromscan {
 // Resolution order: the shared runs with the colour tables after the buffer registers, and the white
 // balance and the lookup-table switch before the trigger and I/O block.
 std::span<const RegisterRow> registerRows() {
-    static const auto rows = joinRuns<RegisterRow, kRegisterCount>({
+    static const auto rows = joinRuns<RegisterRow, 134>({
         linescan::lineScanBufferRegisters,
         rgbLutContentRegisterRows,
         linescan::lineScanImageHeightRegisters,

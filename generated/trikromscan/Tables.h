@@ -1,23 +1,59 @@
 #pragma once
 
-#include <cstddef>
-#include <span>
+#include <array>
 
 #include "generated/common/AppletForm.h"
+#include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRows.h"
+#include "generated/common/CxpBlock.h"
+#include "generated/common/EnumEntry.h"
+#include "generated/common/EnumTables.h"
+#include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/RgbColourBlocks.h"
+#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/trikromscan/ParamTable.h"
+#include "generated/common/debug/DebugBlock.h"
+#include "generated/common/geometry/OutputFormatBlock.h"
+#include "generated/common/lut/ColourLutBlock.h"
+#include "generated/common/lut/LutProfile.h"
+#include "generated/common/lut/ProcessingBlock.h"
+#include "generated/common/status/BufferStatusBlock.h"
+#include "generated/common/status/SystemMonitorBlock.h"
+#include "generated/linescan/LineScanImageRows.h"
+#include "generated/linescan/LineScanParams.h"
+#include "generated/linescan/LineScanTables.h"
 
-// The constant tables of trikromscan.
+// The constant tables of trikromscan: its enumerations, profiles and SDK parameters.
 namespace korv::trikromscan {
 
 using namespace korv::engine;
 
-inline constexpr size_t kRegisterCount = 134;
+// Every enumeration table of trikromscan, in the order Info's symbol table takes them.
+inline constexpr auto enumTables = joinEnumTables(
+    std::array{yesNoTable, onOffTable, rgbPixelFormatTable, cxpTriggerPacketModeTable, vantagePointTable},
+    debugEnumTables, std::array{formatTable}, processingEnumTables, linescan::lineScanEnumTables);
 
-// The design registers in resolution order, the line-scan block's runs spliced in.
+// Up to 0x10000 pixels by 0x7FFFFF lines with a 4-pixel ROI step and RGB formats.
+inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
+    {.widthMin = 4, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
+
+// The SDK parameters of trikromscan: the shared blocks and the line-scan block from index 93, in
+// catalogue order.
+inline constexpr auto paramRows = engine::appletRows(
+    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
+    engine::cxpBlock, linescan::lineScanGeometryBlock(geometryProfile), engine::bufferStatusBlock,
+    engine::debugBlock(geometryProfile),
+    engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
+    linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::rgbWhiteBalanceBlock,
+    engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
+    linescan::lineScanTriggerParams);
+
+static_assert(engine::cataloguedCount(paramRows) == 165);
+
+// The design registers in resolution order.
 std::span<const RegisterRow> registerRows();
 
-// The applet: its tables above, its design and Info answers, and its family's steps.
+// The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
 

@@ -17,7 +17,7 @@ constexpr int kErrMissingRuntime = -12;
 constexpr int kErrUnsupported = -2130;
 constexpr int kErrInternal = -2099;
 constexpr int kTypeInt32 = 1;
-constexpr int kTypeString = 22;
+constexpr int kTypeHandOutText = 22;
 
 using Exports = FrameTest;
 
@@ -253,31 +253,31 @@ TEST_F(Exports, HandedOutStringsAreTakenBackOnce) {
     FgCell cell = open();
     char* first = nullptr;
     char* second = nullptr;
-    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &first, 0, kTypeString), 0);
-    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &second, 0, kTypeString), 0);
+    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &first, 0, kTypeHandOutText), 0);
+    ASSERT_EQ(Fg_getParameterWithType(cell, kTextId, &second, 0, kTypeHandOutText), 0);
     EXPECT_STREQ(first, "initial");
     EXPECT_NE(first, second);
 
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeString), 0);
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeString), kErrNotExisting);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeHandOutText), 0);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeHandOutText), kErrNotExisting);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 
     Fg_getParameterWithType(cell, kWidthId, &first, 0, kTypeInt32);  // last error 0
     char foreign[] = "not handed out";
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 0, 21), -2078);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 0) << "a wrong type leaves the last error";
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, foreign, 0, kTypeString), kErrNotExisting);
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 1, kTypeString), kErrNotExisting);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, foreign, 0, kTypeHandOutText), kErrNotExisting);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 1, kTypeHandOutText), kErrNotExisting);
     // `second` stays handed out: the instance frees it with itself (the leak checker watches).
 
     // Texts of the SDK ids the runtime answers go back to the runtime, leaving the last error alone.
     constexpr int kStopTimeoutId = 601;
     char* runtimeText = nullptr;
-    ASSERT_EQ((*cell)->binding().runtimeGetParameterWithType(kStopTimeoutId, &runtimeText, 0, kTypeString),
-              0);
+    ASSERT_EQ(
+        (*cell)->binding().runtimeGetParameterWithType(kStopTimeoutId, &runtimeText, 0, kTypeHandOutText), 0);
     ASSERT_NE(runtimeText, nullptr);
     Fg_getParameterIdByName(cell, "");
-    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kStopTimeoutId, runtimeText, 0, kTypeString), 0);
+    EXPECT_EQ(Fg_freeParameterStringWithType(cell, kStopTimeoutId, runtimeText, 0, kTypeHandOutText), 0);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "applet/FgTwWrapperImpl.h"
+#include "generated/common/RuntimeBlock.h"
 #include "paraminfo/ConfigFileParser.h"
 #include "paraminfo/ParameterTree.h"
 
@@ -228,6 +229,7 @@ AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)(
         .settingsCaseSensitive = caseSensitive,
         .designImage = image,
         .createParameterLayer = &createTestLayer,
+        .runtimeTextIds = engine::runtimeBlockIds,
         .info = nullptr,
     };
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "generated/common/ValueTypes.h"
+#include "applet/TypedAccess.h"
 #include "tests/support/AppletLibrary.h"
 
 namespace korv::faultsweep {

@@ -6,7 +6,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/camsim/CameraSimulatorMath.h"
-#include "generated/mosaikframe/Profile.h"
+#include "generated/mosaikframe/Tables.h"
 #include "tests/geometry/ThrownCode.h"
 
 namespace korv::camsim {

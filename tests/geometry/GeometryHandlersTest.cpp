@@ -296,21 +296,8 @@ TEST_F(Geometry, FailedReadInAnUpdaterKeepsThatMaximum) {
 // and the write order chosen by the previous value of the parameter being set.
 class GeometryOfAnotherProfile : public Geometry {
 protected:
-    static constexpr engine::GeometryProfile kWideRgb{
-        .xLimit = 0x10000,
-        .yLimit = 0xffff,
-        .sensorWidthLimit = 0x10000,
-        .sensorWidthLimitXMirrored = 0x4000,
-        .sensorWidthMin = 8,
-        .sensorHeightMin = 1,
-        .widthMin = 8,
-        .heightMin = 1,
-        .xStep = 4,
-        .pixelClass = 3,
-        .hasBayerPhase = false,
-        .processingBits = 16,
-        .writeOrder = geometry::WriteOrderRule::PreviousValueOfSetParameter,
-    };
+    static constexpr engine::GeometryProfile kWideRgb = engine::sixteenBitGeometry(
+        {.widthMin = 8, .xStep = 4, .pixelClass = 3, .sensorWidthLimitXMirrored = 0x4000});
 
     void SetUp() override {
         profile.geometry = &kWideRgb;

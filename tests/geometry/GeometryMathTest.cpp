@@ -4,7 +4,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/geometry/GeometryMath.h"
-#include "generated/mosaikframe/Profile.h"
+#include "generated/mosaikframe/Tables.h"
 #include "tests/geometry/ThrownCode.h"
 
 namespace korv::geometry {

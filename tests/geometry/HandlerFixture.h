@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "FakeEngineHost.h"
+#include "applet/TypedAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/designinfo/DesignReadOut.h"
-#include "generated/mosaikframe/Profile.h"
 #include "generated/mosaikframe/Tables.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -59,7 +58,7 @@ protected:
     std::map<int32_t, std::string> pathOfId;
 
     void SetUp() override {
-        host.defineRegisters(mosaikframe::registerRows);
+        host.defineRegisters(mosaikframe::registerRows());
         for (const auto& [path, id] : host.idsByName) pathOfId[id] = path;
         pathOfId[kTrashIdCol24] = "Convert0_VirtualTrash_EnableTrash_Value";
         pathOfId[kTrashIdCol36] = "Convert1_VirtualTrash_EnableTrash_Value";

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/ValueRecords.h"

@@ -12,10 +12,10 @@
 
 #include "EngineCalls.h"
 #include "FakeEngineHost.h"
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/mosaikframe/Tables.h"
 #include "tests/support/ValueRecords.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Monokromframe.h"
+#include "applet/TypedAccess.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "tests/support/ValueRecords.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "tests/endtoend/EndToEnd.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "generated/common/ValueTypes.h"
+#include "applet/TypedAccess.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "generated/common/ValueTypes.h"
+#include "applet/TypedAccess.h"
 
 namespace korv::testing {
 

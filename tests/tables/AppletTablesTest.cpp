@@ -291,9 +291,7 @@ TEST_P(AppletTablesTest, EveryNamedRegisterTableAndNodeExists) {
             EXPECT_TRUE(row.set || row.apply || row.reg != Reg::None) << row.name << " changes nothing";
         }
     }
-    for (const auto& keys : p.handlerRegisters) {
-        for (Reg key : keys) EXPECT_TRUE(registerListed(key)) << static_cast<int>(key);
-    }
+    for (Reg key : p.handlerRegisters) EXPECT_TRUE(registerListed(key)) << static_cast<int>(key);
     std::set<int32_t> nodeIds;
     for (const TreeNodeRow& node : p.tree->fixedPart) {
         if (node.kind == ParameterKind::Category) continue;

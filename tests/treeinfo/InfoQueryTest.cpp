@@ -6,7 +6,6 @@
 #include <string>
 
 #include "generated/common/info/InfoQuery.h"
-#include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/Tables.h"
 
 using namespace korv::engine;
@@ -28,7 +27,7 @@ const EnumEntry kPulse[] = {{.displayText = "Pulse Generator 2", .value = 2, .sy
 const std::span<const EnumEntry> kTables[] = {kOnOff, kPulse};
 
 const InfoProfile kProfile{
-    .rows = korv::mosaikframe::form().design.infoRows,
+    .rows = korv::mosaikframe::form().infoRows,
     .sources = {.icon =
                     [] {
                         return EmbeddedBytes{kIcon, sizeof kIcon};

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "generated/common/tree/TreeBuilder.h"
-#include "generated/mosaikframe/EnumTables.h"
 #include "generated/mosaikframe/Tables.h"
-#include "generated/mosaikframe/TreeTable.h"
 #include "tests/treeinfo/TreeWalk.h"
 
 using namespace korv::engine;
@@ -26,7 +24,7 @@ struct BuiltTree {
         TreeBuildInputs inputs;
         inputs.tree = &tree;
         inputs.enterNode = [this](std::int32_t id, ParameterNode* node) { nodes[id] = node; };
-        buildParameterTree(korv::mosaikframe::treeProfile, inputs);
+        buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
     }
     const ParameterNode& node(int id) const { return *nodes.at(id); }
 };
@@ -81,7 +79,7 @@ TEST(MosaikframeTree, HoldsThirtyCategoriesAndTheParameterNodesOfTheMap) {
     EXPECT_EQ(parameters.size(), 154u);
     EXPECT_EQ(built.nodes.size(), 154u);
     // Answered by the dispatcher or the runtime library, never described.
-    for (const int id : {3070, 601, 3050, 3060, 3080, 3090, 5210}) {
+    for (const int id : korv::engine::runtimeBlockIds) {
         EXPECT_EQ(built.nodes.count(id), 0u) << id;
     }
 }
@@ -234,7 +232,7 @@ TEST(MosaikframeTree, DirectAccessPartsComeFirstAmongTheRoots) {
     inputs.registers = &registers;
     inputs.runtimeDesignParameters = [&runtime] { return runtime.rootOfPort(0); };
     inputs.designParameterIdsByName = &designParameters;
-    buildParameterTree(korv::mosaikframe::treeProfile, inputs);
+    buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
     const std::vector<std::string> roots = rootNames(tree);
     ASSERT_EQ(roots.size(), 14u);
     EXPECT_EQ(roots[0], "Direct TW Access");
@@ -246,7 +244,8 @@ TEST(MosaikframeTree, DirectAccessPartsComeFirstAmongTheRoots) {
 TEST(MosaikframeTree, DescribesEveryCataloguedParameterUnderItsOwnName) {
     BuiltTree built;
     // Answered by the dispatcher or the runtime library, so they have no node.
-    const std::set<int> undescribed = {3070, 601, 3050, 3060, 3080, 3090, 5210};
+    const std::set<int> undescribed(korv::engine::runtimeBlockIds.begin(),
+                                    korv::engine::runtimeBlockIds.end());
     std::set<int> catalogued;
     for (const korv::engine::ParamRow& row : korv::mosaikframe::paramRows) {
         if (!row.catalogued) continue;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generated/common/tree/TreeBuilder.h"
-#include "generated/mosaikframe/TreeTable.h"
+#include "generated/mosaikframe/Tables.h"
 #include "paraminfo/ParameterInfoBuilderXML.h"
 #include "tests/treeinfo/TreeXmlCheck.h"
 
@@ -52,7 +52,7 @@ std::string describe(bool directRegisterAccess, bool designParameters) {
     inputs.registers = &registers;
     inputs.runtimeDesignParameters = [&runtime] { return runtime.rootOfPort(0); };
     inputs.designParameterIdsByName = &published;
-    buildParameterTree(korv::mosaikframe::treeProfile, inputs);
+    buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
 
     std::uint64_t size = 0;
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, nullptr, &size), 0);

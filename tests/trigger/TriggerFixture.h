@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "FakeEngineHost.h"
+#include "applet/TypedAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/mosaikframe/Tables.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -37,7 +37,7 @@ protected:
     std::map<int32_t, std::unique_ptr<ParameterNode>> nodeStore;
 
     void SetUp() override {
-        host.defineRegisters(korv::mosaikframe::registerRows);
+        host.defineRegisters(korv::mosaikframe::registerRows());
         engine.resolveDesignParameterIds();
         engine.buildCatalogues();
         // A board whose pulse-form generators hold what the defaults write: delay 1 tick, width 500.

@@ -8,7 +8,7 @@
 
 #include "generated/common/areatrigger/OutputSources.h"
 #include "generated/common/areatrigger/TriggerTiming.h"
-#include "generated/mosaikframe/Profile.h"
+#include "generated/mosaikframe/Tables.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "generated/common/ValueTypes.h"
+#include "applet/TypedAccess.h"
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/AppletLibrary.h"

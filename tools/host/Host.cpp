@@ -26,7 +26,7 @@ constexpr int kTypeUint32 = 2;
 constexpr int kTypeInt64 = 3;
 constexpr int kTypeUint64 = 4;
 constexpr int kTypeDouble = 5;
-constexpr int kTypeString = 22;
+constexpr int kTypeHandOutText = 22;
 constexpr std::size_t kReadCellBytes = 64 * 1024;
 
 struct CodeText {
@@ -156,7 +156,7 @@ constexpr ValueType kTypes[] = {
      .parse = parseValue<std::uint64_t>,
      .print = printValue<std::uint64_t>},
     {.name = "double", .code = kTypeDouble, .parse = parseValue<double>, .print = printValue<double>},
-    {.name = "string", .code = kTypeString, .parse = nullptr, .print = nullptr},
+    {.name = "string", .code = kTypeHandOutText, .parse = nullptr, .print = nullptr},
 };
 
 const ValueType* typeByCode(int code) {
@@ -224,7 +224,7 @@ int getParameter(Session& s, const char* name, int type) {
     if (const int status = idOf(s, name, id); status != kExitOk) {
         return status;
     }
-    if (type == kTypeString) {
+    if (type == kTypeHandOutText) {
         char* text = nullptr;
         const int result = s.f.Fg_getParameterWithType(s.cell(), id, &text, kDma, type);
         if (result != 0) {
@@ -257,7 +257,7 @@ int setParameter(Session& s, const char* name, const char* text, int type) {
     }
     unsigned char value[8] = {};
     const void* pointer = value;
-    if (type == kTypeString) {
+    if (type == kTypeHandOutText) {
         pointer = text;
     } else if (const ValueType* valueType = typeByCode(type);
                valueType == nullptr || valueType->parse == nullptr || !valueType->parse(text, value)) {

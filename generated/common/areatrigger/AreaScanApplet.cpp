@@ -2,6 +2,7 @@
 
 #include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaEvents.h"
+#include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "generated/common/persist/PersistProfile.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 // The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
 const PersistProfile kAdoptLoadedFrameRate{.afterLoadPhase1 = camsim::adoptLoadedFrameRate};
+constexpr InfoFamily kAreaScanInfo{.category = "Capturesets:Area", .answerB00 = 1};
 
 }  // namespace
 
@@ -21,6 +23,8 @@ AppletForm areaScanApplet(const AppletTables& tables, const AppletDesign& design
                            .readDesignInfo = areatrigger::readDesignInfo,
                            .persist = kAdoptLoadedFrameRate,
                            .settingsCaseSensitive = true,
+                           .info = kAreaScanInfo,
+                           .triggerRegisters = areatrigger::kAreaTriggerRegisterKeys,
                            .areaTrigger = &trigger});
 }
 

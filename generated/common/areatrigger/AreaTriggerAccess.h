@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/RegisterKeys.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/areatrigger/AreaTriggerProfile.h"
 
 // Register access and per-instance state shared by the area-trigger handlers.

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/DesignTree.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/designinfo/DesignReadOut.h"
 #include "paraminfo/ParameterNode.h"
 

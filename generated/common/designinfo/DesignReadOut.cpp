@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
 
 namespace korv::designinfo {

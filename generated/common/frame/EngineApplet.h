@@ -2,6 +2,7 @@
 
 #include "applet/AppletDefinition.h"
 #include "generated/common/AppletForm.h"
+#include "generated/common/RuntimeBlock.h"
 #include "generated/common/frame/EngineLayer.h"
 #include "generated/common/info/AppletInfoSources.h"
 
@@ -11,7 +12,7 @@ namespace korv::engine {
 // its Info answers and design image, and the identity every applet here shares but for its name.
 template <const AppletForm& (*Form)()>
 const applet::AppletDefinition& engineAppletDefinition() {
-    static const InfoProfile info{.rows = Form().design.infoRows, .sources = appletInfoSources<Form>()};
+    static const InfoProfile info{.rows = Form().infoRows, .sources = appletInfoSources<Form>()};
     static const applet::AppletDefinition definition{
         .identity = {.fixedName = Form().profile.appletName,
                      .vendorName = "Korvane GmbH",
@@ -26,6 +27,7 @@ const applet::AppletDefinition& engineAppletDefinition() {
             },
         .createParameterLayer =
             [](applet::FgTwWrapperImpl& instance) { return createEngineLayer(Form().profile, instance); },
+        .runtimeTextIds = runtimeBlockIds,
         .info = [](int query, int index, unsigned int flag, void* value, void* data) -> int {
             return answerInfo(info, query, index, flag, value, data);
         },

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/geometry/DesignRegisterReader.h"
 
 namespace korv::geometry {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
-#include "generated/common/ValueTypes.h"
 
 namespace korv::geometry {
 

@@ -14,7 +14,9 @@ namespace korv::engine {
 // Mono8 to Mono16, Mono8 at start.
 inline constexpr auto grayPixelFormatBlock = pixelFormatBlock(monoPixelFormatTable, 257);
 
-// One gray table of 65536 entries of 16 bits in place of the colour tables.
-inline constexpr auto grayLutBlock = lutBlock(kGrayLutChannels, 16, 16);
+// One gray table of 65536 entries, 16 bits in and out, without a switch, in place of the colour tables.
+inline constexpr LutProfile kGrayLutProfile{.inBits = 16, .outBits = 16, .channels = kGrayLutChannels};
+inline constexpr auto grayLutBlock =
+    lutBlock(kGrayLutChannels, kGrayLutProfile.inBits, kGrayLutProfile.outBits);
 
 }  // namespace korv::engine

@@ -1,9 +1,9 @@
 #include <cstring>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/lut/LutHandlers.h"
 
 // Entries and slices of one table. The applet's copy changes only together with the design: a failed

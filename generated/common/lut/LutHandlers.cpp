@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
-#include "generated/common/ValueTypes.h"
 #include "generated/common/lut/LutCurve.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -136,7 +136,7 @@ void setLutEnable(ParameterEngine& engine, const ParamRow& row, const SetValue& 
             // The access follows the new value even when the write below fails.
             setProcessingAccess(engine, lutProfile(engine));
             int32_t switchValue = value.i == kLutSwitchOn ? 1 : 0;
-            engine.writeRegister(engine::Reg::LookupTableEnableLUTValue, &switchValue, engine::kTypeInt32);
+            engine.writeRegister(engine::kLutSwitchRegister, &switchValue, engine::kTypeInt32);
         });
 }
 

@@ -46,13 +46,6 @@ inline constexpr LutChannel kRgbLutChannels[] = {
      .valueLabel = "Blue LUT Values"},
 };
 
-// The registers the lookup-table handlers of the colour designs write by key.
-inline constexpr Reg kRgbLutRegisters[] = {
-    Reg::LookupTableRLUTcontent,
-    Reg::LookupTableGLUTcontent,
-    Reg::LookupTableBLUTcontent,
-};
-
 // The one table of the gray designs: FG_LUT_VALUE and the "[gray]" section, which files number 3.
 inline constexpr LutChannel kGrayLutChannels[] = {
     {.valueId = sdk::FG_LUT_VALUE,
@@ -64,14 +57,12 @@ inline constexpr LutChannel kGrayLutChannels[] = {
      .valueLabel = "LUT Values"},
 };
 
-inline constexpr Reg kGrayLutRegisters[] = {Reg::LookupTableLookupTableLUTcontent};
+// The register of the design's switch for the tables and the curve (FG_LUT_ENABLE).
+inline constexpr Reg kLutSwitchRegister = Reg::LookupTableEnableLUTValue;
 
 // What the lookup-table handlers of one applet vary: the tables and their bit depths. A table has
 // 2^inBits entries, each at most 2^outBits - 1. One table is written as a gray file, three as a
 // red, green and blue file.
-// The register of the design's switch for the tables and the curve (FG_LUT_ENABLE).
-inline constexpr Reg kLutSwitchRegisters[] = {Reg::LookupTableEnableLUTValue};
-
 struct LutProfile {
     uint32_t inBits;
     uint32_t outBits;

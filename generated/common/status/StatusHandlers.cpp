@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstring>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/ValueTypes.h"
 
 namespace korv::status {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/EngineHost.h"
-#include "generated/common/ValueTypes.h"
 
 namespace korv::engine::testing {
 

@@ -1,4 +1,4 @@
-#include "generated/linescan/LineScanFamilies.h"
+#include "generated/linescan/LineScanGeometry.h"
 
 #include "generated/common/SdkParameterIds.h"
 #include "generated/linescan/ImageTrigger.h"

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// Value-type codes passed with typed access, and the two records handed to the runtime unchanged.
-namespace korv::engine {
+// Value-type codes passed with typed access, the records handed to the runtime unchanged, and the id
+// ranges that reach the design directly.
+namespace korv::typed {
 
 inline constexpr int32_t kTypeInt32Alt = 1;  // 32-bit integer (a few registers use this code)
 inline constexpr int32_t kTypeInt32 = 2;
@@ -35,4 +36,17 @@ struct ValueArray {
 };
 static_assert(sizeof(ValueArray) == 24);
 
+// Parameter ids above these bases address a design register or design parameter directly.
+inline constexpr int32_t kDirectRegisterIdBase = 1000000;
+inline constexpr int32_t kDirectDesignParameterIdBase = 2000000;
+
+}  // namespace korv::typed
+
+// The frame and the parameter engine name them unqualified.
+namespace korv::applet {
+using namespace korv::typed;
+}  // namespace korv::applet
+
+namespace korv::engine {
+using namespace korv::typed;
 }  // namespace korv::engine
