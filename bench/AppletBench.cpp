@@ -12,25 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "bench/BenchApplet.h"
 #include "bench/BenchTable.h"
 #include "bench/ScaledDesign.h"
 #include "designs/mosaikframe/MosaikframeDesign.h"
+#include "generated/common/SdkParameterIds.h"
 #include "platform/templates/Locks.h"
 #include "sim/aprun/Aprun.h"
 #include "sim/control/SimControl.h"
 
 namespace {
 
+namespace sdk = korv::sdk;
+using namespace korv::bench;
+using korv::engine::kTypeInt32Alt;
 using korv::testing::Instance;
 
-using korv::bench::applet;
-using korv::bench::Session;
-using korv::bench::sharedSession;
-
-constexpr int kTypeInt32 = 1;
-constexpr int kFgWidth = 100;
-constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 
 // The runtime library called directly with a runtime handle of its own, as the applet calls it.
@@ -72,7 +70,7 @@ void typedGetShadow(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+            applet().getParameterWithType(session.cell(), sdk::FG_WIDTH, &value, 0, kTypeInt32Alt));
     }
 }
 BENCHMARK(typedGetShadow)->Name("get FG_WIDTH, from the shadow");
@@ -82,8 +80,8 @@ void typedSetApplet(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         value ^= 1;
-        benchmark::DoNotOptimize(
-            applet().setParameterWithType(session.cell(), kFgCxpTriggerPacketMode, &value, 0, kTypeInt32));
+        benchmark::DoNotOptimize(applet().setParameterWithType(
+            session.cell(), sdk::FG_CXP_TRIGGER_PACKET_MODE, &value, 0, kTypeInt32Alt));
     }
 }
 BENCHMARK(typedSetApplet)->Name("set FG_CXP_TRIGGER_PACKET_MODE/applet");
@@ -94,7 +92,7 @@ void typedSetFloor(benchmark::State& state) {
     for (auto _ : state) {
         value ^= 1;
         runtime.lock.enter();
-        benchmark::DoNotOptimize(runtime.set(runtime.handle, runtime.packetModeId, &value, 0, kTypeInt32));
+        benchmark::DoNotOptimize(runtime.set(runtime.handle, runtime.packetModeId, &value, 0, kTypeInt32Alt));
         runtime.lock.leave();
     }
 }
@@ -266,7 +264,7 @@ void typedGetShared(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+            applet().getParameterWithType(session.cell(), sdk::FG_WIDTH, &value, 0, kTypeInt32Alt));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -277,7 +275,7 @@ void typedGetOwn(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            applet().getParameterWithType(session.cell(), kFgWidth, &value, 0, kTypeInt32));
+            applet().getParameterWithType(session.cell(), sdk::FG_WIDTH, &value, 0, kTypeInt32Alt));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -11,9 +11,8 @@
 
 namespace korv::bench {
 
-// Bit 0 of the Std_entry flags: the defaults are not applied.
 inline constexpr int kApplyDefaults = 0;
-inline constexpr int kSkipDefaults = 1;
+using testing::kSkipDefaults;
 
 // One built applet: its name, its library's file name in the stage folder and its design image.
 struct BenchedApplet {

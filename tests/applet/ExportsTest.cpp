@@ -2,7 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "applet/ErrorCodes.h"
 #include "applet/RuntimeBinding.h"
+#include "applet/TypedAccess.h"
 #include "sim/aprun/Aprun.h"
 #include "sim/core/CoreApi.h"
 #include "tests/applet/FrameFixture.h"
@@ -10,14 +12,6 @@
 
 namespace korv::applet::testing {
 namespace {
-
-constexpr int kInvalidCell = -2001;
-constexpr int kErrNotExisting = -2070;
-constexpr int kErrMissingRuntime = -12;
-constexpr int kErrUnsupported = -2130;
-constexpr int kErrInternal = -2099;
-constexpr int kTypeInt32 = 1;
-constexpr int kTypeHandOutText = 22;
 
 using Exports = FrameTest;
 
@@ -32,43 +26,44 @@ TEST_F(Exports, BadHandleCellTouchesNothing) {
             std::function<std::int64_t()> call;
             std::int64_t expected;
         } cases[] = {
-            {"Fg_getAppletId", [&] { return Fg_getAppletId(cell, nullptr); }, kInvalidCell},
+            {"Fg_getAppletId", [&] { return Fg_getAppletId(cell, nullptr); }, kErrInvalidHandleCell},
             {"Fg_setParameterWithType", [&] { return Fg_setParameterWithType(cell, kWidthId, &value, 0, 1); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Fg_getParameterWithType", [&] { return Fg_getParameterWithType(cell, kWidthId, &value, 0, 1); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Fg_freeParameterStringWithType",
-             [&] { return Fg_freeParameterStringWithType(cell, 1, text, 0, 22); }, kInvalidCell},
-            {"Fg_getNrOfParameter", [&] { return Fg_getNrOfParameter(cell); }, kInvalidCell},
+             [&] { return Fg_freeParameterStringWithType(cell, 1, text, 0, 22); }, kErrInvalidHandleCell},
+            {"Fg_getNrOfParameter", [&] { return Fg_getNrOfParameter(cell); }, kErrInvalidHandleCell},
             {"Fg_getParameterName", [&] { return Fg_getParameterName(cell, 0) != nullptr ? 1 : 0; }, 0},
-            {"Fg_getParameterId", [&] { return Fg_getParameterId(cell, 0); }, kInvalidCell},
+            {"Fg_getParameterId", [&] { return Fg_getParameterId(cell, 0); }, kErrInvalidHandleCell},
             {"Fg_getParameterIdByName", [&] { return Fg_getParameterIdByName(cell, "FG_WIDTH"); },
-             kInvalidCell},
-            {"Fg_getStatusEx", [&] { return Fg_getStatusEx(cell, 0, 0, 0, 0); }, kInvalidCell},
-            {"Fg_saveConfig", [&] { return Fg_saveConfig(cell, "x.tcf"); }, kInvalidCell},
-            {"Fg_loadConfig", [&] { return Fg_loadConfig(cell, "x.tcf"); }, kInvalidCell},
-            {"Fg_AcquireEx", [&] { return Fg_AcquireEx(cell, 0, 1, 0, 0); }, kInvalidCell},
-            {"Fg_stopAcquireEx", [&] { return Fg_stopAcquireEx(cell, 0, 0, 0); }, kInvalidCell},
-            {"Fg_getLastPicNumberEx", [&] { return Fg_getLastPicNumberEx(cell, 0, 0); }, kInvalidCell},
+             kErrInvalidHandleCell},
+            {"Fg_getStatusEx", [&] { return Fg_getStatusEx(cell, 0, 0, 0, 0); }, kErrInvalidHandleCell},
+            {"Fg_saveConfig", [&] { return Fg_saveConfig(cell, "x.tcf"); }, kErrInvalidHandleCell},
+            {"Fg_loadConfig", [&] { return Fg_loadConfig(cell, "x.tcf"); }, kErrInvalidHandleCell},
+            {"Fg_AcquireEx", [&] { return Fg_AcquireEx(cell, 0, 1, 0, 0); }, kErrInvalidHandleCell},
+            {"Fg_stopAcquireEx", [&] { return Fg_stopAcquireEx(cell, 0, 0, 0); }, kErrInvalidHandleCell},
+            {"Fg_getLastPicNumberEx", [&] { return Fg_getLastPicNumberEx(cell, 0, 0); },
+             kErrInvalidHandleCell},
             {"Fg_getLastPicNumberBlockingEx", [&] { return Fg_getLastPicNumberBlockingEx(cell, 1, 0, 1, 0); },
-             kInvalidCell},
-            {"Fg_FreeGrabber", [&] { return Fg_FreeGrabber(cell); }, kInvalidCell},
-            {"Fg_getLastErrorNumber", [&] { return Fg_getLastErrorNumber(cell); }, kInvalidCell},
+             kErrInvalidHandleCell},
+            {"Fg_FreeGrabber", [&] { return Fg_FreeGrabber(cell); }, kErrInvalidHandleCell},
+            {"Fg_getLastErrorNumber", [&] { return Fg_getLastErrorNumber(cell); }, kErrInvalidHandleCell},
             {"Fg_getParameterInfo", [&] { return Fg_getParameterInfo(cell, 0) != nullptr ? 1 : 0; }, 0},
             {"Fg_getParameterInfoXML", [&] { return Fg_getParameterInfoXML(cell, 0, nullptr, &size); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Fg_AllocShading", [&] { return Fg_AllocShading(cell, 0, 0, 0) != nullptr ? 1 : 0; }, 0},
-            {"Fg_FreeShading", [&] { return Fg_FreeShading(cell, nullptr); }, kInvalidCell},
+            {"Fg_FreeShading", [&] { return Fg_FreeShading(cell, nullptr); }, kErrInvalidHandleCell},
             {"Shad_SetSubValueLine", [&] { return Shad_SetSubValueLine(cell, nullptr, 0, 0, 1.0F); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Shad_SetMultValueLine", [&] { return Shad_SetMultValueLine(cell, nullptr, 0, 0, 1.0F); },
-             kInvalidCell},
+             kErrInvalidHandleCell},
             {"Shad_SetFixedPatternNoiseLine",
-             [&] { return Shad_SetFixedPatternNoiseLine(cell, nullptr, 0, 0, 1); }, kInvalidCell},
-            {"Shad_GetMaxLine", [&] { return Shad_GetMaxLine(cell, nullptr); }, kInvalidCell},
-            {"Shad_GetAccess", [&] { return Shad_GetAccess(cell, nullptr); }, kInvalidCell},
-            {"Shad_FreeAccess", [&] { return Shad_FreeAccess(cell, nullptr); }, kInvalidCell},
-            {"Shad_WriteActLine", [&] { return Shad_WriteActLine(cell, nullptr, 0); }, kInvalidCell},
+             [&] { return Shad_SetFixedPatternNoiseLine(cell, nullptr, 0, 0, 1); }, kErrInvalidHandleCell},
+            {"Shad_GetMaxLine", [&] { return Shad_GetMaxLine(cell, nullptr); }, kErrInvalidHandleCell},
+            {"Shad_GetAccess", [&] { return Shad_GetAccess(cell, nullptr); }, kErrInvalidHandleCell},
+            {"Shad_FreeAccess", [&] { return Shad_FreeAccess(cell, nullptr); }, kErrInvalidHandleCell},
+            {"Shad_WriteActLine", [&] { return Shad_WriteActLine(cell, nullptr, 0); }, kErrInvalidHandleCell},
             {"Fg_getEventMask",
              [&] { return static_cast<std::int64_t>(Fg_getEventMask(cell, "EVENT_FIRST")); }, 0},
             {"Fg_getEventName", [&] { return Fg_getEventName(cell, 1) != nullptr ? 1 : 0; }, 0},
@@ -132,9 +127,9 @@ TEST_F(Exports, ParameterInfoNeedsTheRuntimeFunction) {
 TEST_F(Exports, TypedAccessRoutesByIdAndStoresTheResult) {
     FgCell cell = open();
     int value = 640;
-    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     int read = 0;
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &read, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &read, 0, kTypeInt32Alt), 0);
     EXPECT_EQ(read, 640);
 
     const struct {
@@ -160,12 +155,12 @@ TEST_F(Exports, TypedAccessRoutesByIdAndStoresTheResult) {
         {.name = "negative id", .id = -5, .value = &value, .dma = 0, .expected = kErrNotExisting},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(Fg_setParameterWithType(cell, c.id, c.value, c.dma, kTypeInt32), c.expected) << c.name;
+        EXPECT_EQ(Fg_setParameterWithType(cell, c.id, c.value, c.dma, kTypeInt32Alt), c.expected) << c.name;
         EXPECT_EQ(Fg_getLastErrorNumber(cell), c.expected) << c.name;
     }
     const int tooWide = kWidthMax + 1;
-    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &tooWide, 0, kTypeInt32), -6000);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, nullptr, 0, kTypeInt32), kErrNotExisting);
+    EXPECT_EQ(Fg_setParameterWithType(cell, kWidthId, &tooWide, 0, kTypeInt32Alt), -6000);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, nullptr, 0, kTypeInt32Alt), kErrNotExisting);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 }
 
@@ -174,7 +169,7 @@ TEST_F(Exports, DesignParameterIdsGoToTheRuntime) {
     const int designId = (*cell)->binding().runtimeGetParameterIdByName(kWidthRegister);
     ASSERT_GT(designId, 0);
     int value = 77;
-    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32Alt), 0);
     std::uint64_t stored = 0;
     ASSERT_EQ(korvSimReadInteger(board(), kWidthRegister, &stored), 0);
     EXPECT_EQ(stored, 77U);
@@ -183,7 +178,7 @@ TEST_F(Exports, DesignParameterIdsGoToTheRuntime) {
     EXPECT_EQ(wide, 77);
 
     korvSimFailAccess(board(), designId, KORVSIM_WRITE, 1, 42);
-    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32), 42);
+    EXPECT_EQ(Fg_setParameterWithType(cell, 2000000 + designId, &value, 0, kTypeInt32Alt), 42);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 42);
 }
 
@@ -262,7 +257,7 @@ TEST_F(Exports, HandedOutStringsAreTakenBackOnce) {
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, first, 0, kTypeHandOutText), kErrNotExisting);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrNotExisting);
 
-    Fg_getParameterWithType(cell, kWidthId, &first, 0, kTypeInt32);  // last error 0
+    Fg_getParameterWithType(cell, kWidthId, &first, 0, kTypeInt32Alt);  // last error 0
     char foreign[] = "not handed out";
     EXPECT_EQ(Fg_freeParameterStringWithType(cell, kTextId, second, 0, 21), -2078);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), 0) << "a wrong type leaves the last error";
@@ -359,9 +354,9 @@ TEST_F(Exports, ShadingIsUnsupported) {
 TEST_F(Exports, UnexpectedExceptionsStopAtTheExportAndReleaseTheLock) {
     FgCell cell = open();
     int value = 0;
-    EXPECT_EQ(Fg_getParameterWithType(cell, kThrowingId, &value, 0, kTypeInt32), kErrInternal);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kThrowingId, &value, 0, kTypeInt32Alt), kErrInternal);
     EXPECT_EQ(Fg_getLastErrorNumber(cell), kErrInternal);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0)
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0)
         << "the instance lock was released";
 }
 
@@ -369,12 +364,12 @@ TEST_F(Exports, ConfigurationRoundTripAndXml) {
     FgCell cell = open();
     const std::string file = "applet_test_roundtrip.tcf";
     int value = 300;
-    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     ASSERT_EQ(Fg_saveConfig(cell, file.c_str()), 0);
     value = 400;
-    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    ASSERT_EQ(Fg_setParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     EXPECT_EQ(Fg_loadConfig(cell, file.c_str()), 0);
-    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32), 0);
+    EXPECT_EQ(Fg_getParameterWithType(cell, kWidthId, &value, 0, kTypeInt32Alt), 0);
     EXPECT_EQ(value, 300);
     std::remove(file.c_str());
     EXPECT_EQ(Fg_loadConfig(cell, file.c_str()), -2076);

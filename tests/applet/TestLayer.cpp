@@ -3,18 +3,15 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "applet/ErrorCodes.h"
 #include "applet/FgTwWrapperImpl.h"
+#include "applet/TypedAccess.h"
 #include "generated/common/RuntimeBlock.h"
 #include "paraminfo/ConfigFileParser.h"
 #include "paraminfo/ParameterTree.h"
 
 namespace korv::applet::testing {
 namespace {
-
-constexpr int kOutOfRange = -6000;
-constexpr int kReadOnly = -12;
-constexpr int kNoParameter = -2070;
-constexpr int kTypeText = 22;
 
 struct Row {
     int id;
@@ -90,10 +87,10 @@ public:
         lookupProcessOfPort(dma);
         const Row* row = findRow(id);
         if (row == nullptr) {
-            throw kNoParameter;
+            throw kErrNotExisting;
         }
         if (row->readOnly) {
-            throw kReadOnly;
+            throw kErrReadOnly;
         }
         switch (id) {
             case kWidthId:
@@ -103,7 +100,7 @@ public:
                 text = static_cast<const char*>(value);
                 break;
             default:
-                throw kOutOfRange;
+                throw kErrOutOfRange;
         }
     }
 
@@ -119,7 +116,7 @@ public:
                 break;
             }
             case kTextId:
-                if (type == kTypeText) {
+                if (type == kTypeHandOutText) {
                     *static_cast<char**>(value) = instance.handOutString(text);
                 } else {
                     std::strcpy(static_cast<char*>(value), text.c_str());
@@ -128,13 +125,13 @@ public:
             case kThrowingId:
                 throw std::runtime_error("unexpected");
             default:
-                throw kNoParameter;
+                throw kErrNotExisting;
         }
     }
 
     int lookupProcessOfPort(unsigned int port) const override {
         if (port != 0) {
-            throw kNoParameter;
+            throw kErrNotExisting;
         }
         return 0;
     }
@@ -188,7 +185,7 @@ public:
 private:
     void setWidth(int value) {
         if (value < 0 || value > kWidthMax) {
-            throw kOutOfRange;
+            throw kErrOutOfRange;
         }
         const int result = instance.binding().runtimeSetParameterWithType(widthRegister, &value, 0, 1);
         if (result != 0) {

@@ -39,16 +39,16 @@ TEST(ConcurrentLoad, NoSetLandsInsideALoad) {
 
     // The writes of one load, and the one register the other thread writes (a parameter that no
     // configuration file holds).
-    korvSimClearWriteLog(&fg.board);
+    korvSimClearWriteLog(fg.boardHandle());
     ASSERT_EQ(fg.load(path), 0);
-    const size_t loadWrites = writeLog(&fg.board).size();
+    const size_t loadWrites = writeLog(fg.boardHandle()).size();
     ASSERT_GT(loadWrites, 0u);
-    korvSimClearWriteLog(&fg.board);
+    korvSimClearWriteLog(fg.boardHandle());
     ASSERT_EQ(fg.setInt(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, kApply), 0);
-    const std::vector<std::string> setWrites = writeLog(&fg.board);
+    const std::vector<std::string> setWrites = writeLog(fg.boardHandle());
     ASSERT_FALSE(setWrites.empty());
     const std::string setRegister = setWrites.front();
-    korvSimClearWriteLog(&fg.board);
+    korvSimClearWriteLog(fg.boardHandle());
 
     std::atomic<bool> loading{true};
     std::atomic<int> failedLoads{0};
@@ -71,7 +71,7 @@ TEST(ConcurrentLoad, NoSetLandsInsideALoad) {
     size_t run = 0;
     size_t loadsSeen = 0;
     int setsInsideALoad = 0;
-    for (const std::string& name : writeLog(&fg.board)) {
+    for (const std::string& name : writeLog(fg.boardHandle())) {
         if (name != setRegister) {
             ++run;
             continue;

@@ -16,13 +16,10 @@
 
 namespace {
 
-using namespace korv::sdk;
 using namespace korv::endtoend;
-using korv::engine::kErrConfigRejected;
-using korv::engine::kErrFileMissing;
-using korv::engine::kErrFileNotWritable;
+using namespace korv::engine;
+using namespace korv::sdk;
 
-constexpr int kNoDefaults = 1;
 constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
 constexpr const char* kDelayRegister =
     "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width";
@@ -78,7 +75,7 @@ TEST_F(ConfigFile, SaveLoadSaveGivesTheSameFile) {
         ASSERT_EQ(a.save(first), 0);
 
         Instance b;
-        korvSimClearWriteLog(&b.board);
+        korvSimClearWriteLog(b.boardHandle());
         ASSERT_EQ(b.load(first), 0);
         EXPECT_EQ(b.lastError(), 0);
         ASSERT_EQ(b.save(second), 0);
@@ -150,7 +147,7 @@ TEST_F(ConfigFile, FailedSaveKeepsTheFileThatStood) {
 
     const int32_t delay = fg.writtenRegisterId(kDelayRegister);
     ASSERT_NE(delay, 0);
-    ASSERT_EQ(korvSimFailAccess(&fg.board, delay, KORVSIM_READ, 0, -2111), 0);
+    ASSERT_EQ(korvSimFailAccess(fg.boardHandle(), delay, KORVSIM_READ, 0, -2111), 0);
     EXPECT_EQ(fg.save(path), kErrFileNotWritable);
     EXPECT_EQ(fg.lastError(), kErrFileNotWritable);
     EXPECT_EQ(fg.save((folder / "fresh.tcf").string()), kErrFileNotWritable);
@@ -169,7 +166,7 @@ TEST_F(ConfigFile, DefaultsAtStartUnlessFlagBitZero) {
         int flags;
         bool widthWritten;
     };
-    for (const Case& c : {Case{"defaults", 0, true}, Case{"no defaults", kNoDefaults, false}}) {
+    for (const Case& c : {Case{"defaults", 0, true}, Case{"no defaults", kSkipDefaults, false}}) {
         SCOPED_TRACE(c.name);
         korvSimResetAll();
         Instance fg(c.flags);

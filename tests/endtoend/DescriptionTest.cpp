@@ -16,13 +16,11 @@ namespace {
 using namespace korv::endtoend;
 using korv::testing::TestedApplet;
 
-constexpr int kNoDefaults = 1;
-
 std::string description(Instance& fg) {
     std::uint64_t size = 0;
-    EXPECT_EQ(fg.api.getParameterInfoXML(&fg.fg, 0, nullptr, &size), 0);
+    EXPECT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, nullptr, &size), 0);
     std::vector<char> text(size);
-    EXPECT_EQ(fg.api.getParameterInfoXML(&fg.fg, 0, text.data(), &size), 0);
+    EXPECT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, text.data(), &size), 0);
     return std::string(text.data(), text.empty() ? 0 : text.size() - 1);
 }
 
@@ -37,14 +35,14 @@ TEST_P(Description, ShowsTheSettersChangesWhenFirstAskedAfterThem) {
         Instance source(0, GetParam());
         ASSERT_EQ(source.save("description.tcf"), 0);
     }
-    Instance early(kNoDefaults, GetParam());
+    Instance early(kSkipDefaults, GetParam());
     EXPECT_FALSE(description(early).empty());
     ASSERT_EQ(early.load("description.tcf"), 0) << early.lastError();
 
-    Instance late(kNoDefaults, GetParam());
+    Instance late(kSkipDefaults, GetParam());
     ASSERT_EQ(late.load("description.tcf"), 0) << late.lastError();
     EXPECT_EQ(description(late), description(early));
-    EXPECT_NE(late.api.getParameterInfo(&late.fg, 0), nullptr);
+    EXPECT_NE(late.api.getParameterInfo(late.cell(), 0), nullptr);
 }
 
 KORV_INSTANTIATE_FOR_APPLETS(Description);

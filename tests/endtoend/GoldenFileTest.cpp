@@ -19,8 +19,6 @@ namespace {
 using namespace korv::endtoend;
 using korv::testing::TestedApplet;
 
-constexpr int kSkipDefaults = 1;
-
 class FreshFile : public ::testing::TestWithParam<TestedApplet> {
 protected:
     void SetUp() override { korvSimResetAll(); }

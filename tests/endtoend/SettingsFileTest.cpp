@@ -81,12 +81,12 @@ TEST_P(SettingsFileNames, DesignParameterInAnotherCaseReachesTheDesign) {
     const SettingsFile settings("[" + section + "]\ndevice1_Process0_statistics_Comment = on\n");
     korvSimResetAll();
     Instance fg(0, GetParam());
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
 
     std::string published;
-    const int count = fg.api.getNrOfParameter(&fg.fg);
+    const int count = fg.api.getNrOfParameter(fg.cell());
     for (int i = 0; i < count; ++i) {
-        const char* name = fg.api.getParameterName(&fg.fg, i);
+        const char* name = fg.api.getParameterName(fg.cell(), i);
         if (name != nullptr && std::string(name).rfind("DTWA_", 0) == 0) published += name;
     }
     const std::string expected = expectedName(GetParam().name);
@@ -96,14 +96,14 @@ TEST_P(SettingsFileNames, DesignParameterInAnotherCaseReachesTheDesign) {
     // A host takes the id from the parameter's node in the description tree, which carries the
     // runtime's own name for it.
     const ParameterNode* node =
-        designParameterNode(static_cast<ParameterNode*>(fg.api.getParameterInfo(&fg.fg, 0)));
+        designParameterNode(static_cast<ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(upperCased(node->sdkName), expected);
     const int id = node->id;
     EXPECT_GT(id, kDesignParameterIdBase);
-    ASSERT_EQ(fg.api.setParameterWithType(&fg.fg, id, "written by name", 0, kTypeText), 0);
+    ASSERT_EQ(fg.set(id, "written by name", kTypeText), 0);
     char text[64] = {};
-    ASSERT_EQ(korvSimReadText(&fg.board, kDesignParameter, text, sizeof text), 0);
+    ASSERT_EQ(korvSimReadText(fg.boardHandle(), kDesignParameter, text, sizeof text), 0);
     EXPECT_STREQ(text, "written by name");
 }
 

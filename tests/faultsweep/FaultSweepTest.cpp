@@ -18,9 +18,10 @@
 namespace korv::faultsweep {
 namespace {
 
+using testing::kSkipDefaults;
+
 // A code no runtime answers by itself, so that the injected failure shows where it surfaces.
 constexpr int kInjectedCode = -2199;
-constexpr int kSkipDefaults = 1;
 // Answered from the instance alone in every applet: the instance still answers after a failure.
 constexpr int kProbeParameter = 600;  // FG_TIMEOUT
 // The answer to a SET of a read-only parameter, whatever the value: one refusal stands for all.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/genapi/AppletDevice.h"
@@ -24,13 +25,10 @@
 
 namespace {
 
+using namespace korv::engine;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 
-constexpr int kTypeInt32 = 2;
-constexpr int kTypeUInt64 = 4;
-constexpr int kTypeDouble = 5;
-constexpr int kTypeText = 6;
 constexpr std::size_t kTextCell = 1 << 16;
 
 // The applet's typed access behind the client's memory, by the kind of each node of its tree.

@@ -15,11 +15,7 @@
 namespace {
 
 namespace sdk = korv::sdk;
-using korv::testing::AppletOnBoardTest;
-using korv::testing::readWriteLog;
-using korv::testing::Write;
-using korv::testing::WriteFilter;
-using korv::testing::Writes;
+using namespace korv::testing;
 
 constexpr int kOutOfRange = -6000;
 const std::string kPrefix = "Device1_Process0_";

@@ -17,12 +17,9 @@
 
 namespace {
 
-using namespace korv::sdk;
 using namespace korv::endtoend;
-using korv::engine::kErrConfigRejected;
-using korv::engine::kErrNotExisting;
-using korv::engine::kErrOutOfRange;
-using korv::engine::kErrStep;
+using namespace korv::engine;
+using namespace korv::sdk;
 
 struct CatalogueEntry {
     int index;
@@ -147,36 +144,36 @@ INSTANTIATE_TEST_SUITE_P(Applets, LineScanApplets, ::testing::ValuesIn(kApplets)
 
 TEST_P(LineScanApplets, CatalogueEventsAndDescription) {
     Instance fg(0, applet());
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     const LineScanApplet& expected = GetParam();
-    EXPECT_EQ(fg.api.getNrOfParameter(&fg.fg), expected.parameterCount);
+    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), expected.parameterCount);
     for (const CatalogueEntry& e : expected.catalogue) {
-        const char* name = fg.api.getParameterName(&fg.fg, e.index);
+        const char* name = fg.api.getParameterName(fg.cell(), e.index);
         ASSERT_NE(name, nullptr) << e.index;
         EXPECT_STREQ(name, e.name);
-        EXPECT_EQ(fg.api.getParameterId(&fg.fg, e.index), e.id) << e.name;
+        EXPECT_EQ(fg.api.getParameterId(fg.cell(), e.index), e.id) << e.name;
     }
-    EXPECT_EQ(fg.api.getParameterName(&fg.fg, expected.parameterCount), nullptr);
+    EXPECT_EQ(fg.api.getParameterName(fg.cell(), expected.parameterCount), nullptr);
 
     // Parameters of other applets mean nothing here, in either direction.
     for (int32_t id : expected.unknownIds) {
         int32_t value = 1;
-        EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, id, &value, 0, kTypeInt32), kErrNotExisting) << id;
-        EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, id, &value, 0, kTypeInt32), kErrNotExisting) << id;
+        EXPECT_EQ(fg.set(id, &value, kTypeInt32), kErrNotExisting) << id;
+        EXPECT_EQ(fg.get(id, &value, kTypeInt32), kErrNotExisting) << id;
     }
 
     // The events of the table are found in the design, under their SDK names.
     for (const char* event : {"FG_OVERFLOW_CAM0", "FG_TRIGGER_INPUT0_RISING", "FG_CUSTOM_SIGNAL_EVENT_1"}) {
-        const uint64_t mask = fg.api.getEventMask(&fg.fg, event);
+        const uint64_t mask = fg.api.getEventMask(fg.cell(), event);
         ASSERT_NE(mask, 0u) << event;
-        EXPECT_STREQ(fg.api.getEventName(&fg.fg, mask), event);
+        EXPECT_STREQ(fg.api.getEventName(fg.cell(), mask), event);
     }
 
     // The description names the line-scan nodes, the signed legacy output among them.
     uint64_t size = 0;
-    ASSERT_EQ(fg.api.getParameterInfoXML(&fg.fg, 0, nullptr, &size), 0);
+    ASSERT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, nullptr, &size), 0);
     std::string xml(size, '\0');
-    ASSERT_EQ(fg.api.getParameterInfoXML(&fg.fg, 0, xml.data(), &size), 0);
+    ASSERT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, xml.data(), &size), 0);
     for (const char* name : {"FG_LINEPERIODE", "FG_DIGIO_OUTPUT", "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY"}) {
         EXPECT_NE(xml.find(name), std::string::npos) << name;
     }
@@ -184,7 +181,7 @@ TEST_P(LineScanApplets, CatalogueEventsAndDescription) {
 
 TEST_P(LineScanApplets, GeometryAndTheHeightThroughTheImageTrigger) {
     Instance fg(0, applet());
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     EXPECT_FALSE(fg.wrote("Device1_Process0_Buffer_0_YOffset")) << "the design has no such register";
     ASSERT_EQ(fg.setInt(FG_HEIGHT, 0x7fffff), 0);
     EXPECT_EQ(fg.designValue("Device1_Process0_Buffer_0_YLength"), 0x7fffffu);
@@ -210,10 +207,10 @@ TEST_P(LineScanApplets, SaveReportsAKeyItCouldNotRead) {
         SCOPED_TRACE(c.key);
         korvSimResetAll();
         Instance fg(0, applet());
-        ASSERT_NE(fg.fg, nullptr);
+        ASSERT_TRUE(fg.started());
         const int32_t id = fg.writtenRegisterId(c.failingRegister);
         ASSERT_NE(id, 0) << "the default wrote it";
-        ASSERT_EQ(korvSimFailAccess(&fg.board, id, KORVSIM_READ, 0, -2111), 0);
+        ASSERT_EQ(korvSimFailAccess(fg.boardHandle(), id, KORVSIM_READ, 0, -2111), 0);
         EXPECT_EQ(fg.save("unreadable.tcf"), korv::engine::kErrFileNotWritable);
         EXPECT_NE(fg.load("unreadable.tcf"), 0) << "what was written does not load";
     }
@@ -223,7 +220,7 @@ TEST_P(LineScanApplets, SaveReportsAKeyItCouldNotRead) {
 // applet's file under every other applet's name.
 TEST_P(LineScanApplets, FilesOfOtherAppletsAreRefusedByTheirType) {
     Instance fg(0, applet());
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     writeText("sibling.tcf", fixture(GetParam().sibling));
     EXPECT_EQ(fg.load("sibling.tcf"), kErrConfigRejected);
     EXPECT_EQ(fg.getInt(FG_PIXELFORMAT), GetParam().pixelFormat) << "nothing of the file was taken";

@@ -11,46 +11,33 @@
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
-#include "tests/support/TestedApplets.h"
+#include "tests/support/AppletOnBoard.h"
 #include "tests/support/ValueRecords.h"
 
 namespace {
 
+using namespace korv::engine;
 using namespace korv::sdk;
-using korv::engine::IndexedDoubleValue;
-using korv::engine::IndexedValue;
-using korv::engine::ValueArray;
 using korv::testing::sliceOf;
 
 constexpr const char* kGreen = "Device1_Process0_LookupTable_G_LUTcontent";
 
-class MosaikframeOnBoard : public ::testing::Test {
+// mosaikframe started with its defaults.
+class MosaikframeOnBoard : public korv::testing::AppletOnBoardTest {
 protected:
-    void SetUp() override {
-        korvSimResetAll();
-        int error = 1;
-        instance = api.stdEntry(&board, &error, 0);
-        ASSERT_NE(instance, nullptr) << "start failed with " << error;
+    MosaikframeOnBoard() : AppletOnBoardTest("mosaikframe", 0) {}
+
+    int set(int id, const void* value, int type = kTypeInt32) {
+        return api().setParameterWithType(&handle, id, value, 0, type);
     }
-    void TearDown() override {
-        if (instance) api.freeGrabber(&instance);
-    }
-    int set(int id, const void* value, int type = 2) {
-        return api.setParameterWithType(&instance, id, value, 0, type);
-    }
-    int get(int id, void* value, int type = 2) {
-        return api.getParameterWithType(&instance, id, value, 0, type);
+    int get(int id, void* value, int type = kTypeInt32) {
+        return api().getParameterWithType(&handle, id, value, 0, type);
     }
     uint64_t element(const char* name, uint32_t index) {
         uint64_t value = 0xdead;
-        EXPECT_EQ(korvSimReadElement(&board, name, index, &value), 0);
+        EXPECT_EQ(korvSimReadElement(board, name, index, &value), 0);
         return value;
     }
-
-    const korv::testing::AppletExports& api =
-        korv::testing::exportsOf(korv::testing::testedAppletNamed("mosaikframe"));
-    void* instance = nullptr;
-    int board = 0;
 };
 
 TEST_F(MosaikframeOnBoard, TablesStayInStepWithTheDesign) {
@@ -91,7 +78,7 @@ TEST_F(MosaikframeOnBoard, StatusValues) {
     ASSERT_EQ(get(FG_ALTERNATIVE_BOARD_DETECTION, &detection), 0);
     EXPECT_EQ(detection, 1);
 
-    ASSERT_EQ(korvSimPresetInteger(&board, "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel", 60), 0);
+    ASSERT_EQ(korvSimPresetInteger(board, "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel", 60), 0);
     uint32_t fill = 0;
     ASSERT_EQ(get(FG_FILLLEVEL, &fill), 0);
     EXPECT_EQ(fill, 60u);
@@ -110,7 +97,7 @@ TEST_F(MosaikframeOnBoard, DebugModules) {
     ASSERT_EQ(set(FG_DEBUGINENABLE, &on), 0);
     ASSERT_EQ(set(FG_DEBUGOUTENABLE, &on), 0);
     uint64_t mode = 0;
-    ASSERT_EQ(korvSimReadInteger(&board, "Device1_Process0_Debug_Monitor0_OperationMode", &mode), 0);
+    ASSERT_EQ(korvSimReadInteger(board, "Device1_Process0_Debug_Monitor0_OperationMode", &mode), 0);
     EXPECT_EQ(mode, 3u);
     const int32_t third = 2;
     EXPECT_EQ(set(FG_DEBUGSOURCE, &third), korv::engine::kErrOutOfRange);

@@ -57,11 +57,11 @@ TEST_P(Clock, TicksOfSixPointTwoFiveNanoseconds) {
     const ClockCase& c = GetParam();
     korvSimResetAll();
     Instance fg(c.startFlags);
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     for (const Preset& setup : c.before) {
         ASSERT_EQ(setValue(fg, setup.id, setup.value), 0) << setup.id;
     }
-    korvSimClearWriteLog(&fg.board);
+    korvSimClearWriteLog(fg.boardHandle());
     EXPECT_EQ(setValue(fg, c.id, c.value), c.code);
     if (!c.reg.empty()) {
         const auto written = lastWrite(fg, c.reg);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MonokromframeClock, RatesOutsideThePixelFrequencyModeAnswerTheClock) {
     korvSimResetAll();
     Instance fg;
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     for (int mode : {1, 2}) {
         ASSERT_EQ(fg.setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
         EXPECT_EQ(fg.getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 1280.0) << mode;
@@ -185,11 +185,11 @@ TEST(MonokromframeClock, RatesOutsideThePixelFrequencyModeAnswerTheClock) {
 TEST(MonokromframeClock, StatisticsCountPeriodsOfTheClock) {
     korvSimResetAll();
     Instance fg;
-    ASSERT_NE(fg.fg, nullptr);
-    ASSERT_EQ(korvSimPresetInteger(&fg.board,
+    ASSERT_TRUE(fg.started());
+    ASSERT_EQ(korvSimPresetInteger(fg.boardHandle(),
                                    (kTrigger + "TriggerCam0_InputStatistics_ReadPeriod_Status").c_str(), 160),
               0);
-    ASSERT_EQ(korvSimPresetInteger(&fg.board,
+    ASSERT_EQ(korvSimPresetInteger(fg.boardHandle(),
                                    (kTrigger + "TriggerCam0_InputStatistics_ReadMax_Status").c_str(), 1600),
               0);
     EXPECT_EQ(fg.getDouble(sdk::FG_TRIGGERIN_STATS_FREQUENCY), 999999.9999999999);

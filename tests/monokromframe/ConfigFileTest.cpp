@@ -34,7 +34,7 @@ TEST(MonokromframeConfigFile, FreshInstanceWritesTheFixture) {
 class MonokromframeLoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(fg.fg, nullptr);
+        ASSERT_TRUE(fg.started());
         ASSERT_EQ(fg.save(saved), 0);
         text = readText(saved);
     }

@@ -28,7 +28,7 @@ TEST_P(Geometry, HostSetting) {
     const GeometryCase& c = GetParam();
     korvSimResetAll();
     Instance fg;
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     for (const auto& [id, value] : c.before) {
         ASSERT_EQ(fg.setInt(id, value), 0) << id;
     }
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MonokromframeGeometry, RegistersOfASixteenBitFormatAndASimulatorLine) {
     korvSimResetAll();
     Instance fg;
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     ASSERT_EQ(fg.setInt(sdk::FG_PIXELFORMAT, 261), 0);
     EXPECT_EQ(fg.designValue("Device1_Process0_Buffer_0_PixelFormat"), 16u);
     ASSERT_EQ(fg.setInt(sdk::FG_VANTAGEPOINT, 1), 0);

@@ -18,10 +18,7 @@ namespace {
 using namespace korv::monokromframe_test;
 namespace sdk = korv::sdk;
 namespace fs = std::filesystem;
-using korv::engine::IndexedValue;
-using korv::engine::kTypeIndexedValue;
-using korv::engine::kTypeValueArray;
-using korv::engine::ValueArray;
+using namespace korv::engine;
 using korv::testing::sliceOf;
 
 constexpr const char* kTable = "Device1_Process0_LookupTable_LookupTable_LUTcontent";
@@ -29,8 +26,8 @@ constexpr const char* kTable = "Device1_Process0_LookupTable_LookupTable_LUTcont
 class GrayTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(fg.fg, nullptr);
-        korvSimClearWriteLog(&fg.board);
+        ASSERT_TRUE(fg.started());
+        korvSimClearWriteLog(fg.boardHandle());
     }
     void TearDown() override {
         std::error_code ignored;
@@ -38,16 +35,16 @@ protected:
     }
     uint64_t onBoard(uint32_t index) {
         uint64_t value = 0;
-        EXPECT_EQ(korvSimReadElement(&fg.board, kTable, index, &value), 0);
+        EXPECT_EQ(korvSimReadElement(fg.boardHandle(), kTable, index, &value), 0);
         return value;
     }
     int setEntry(uint32_t index, uint32_t value) {
         IndexedValue entry{.value = value, .index = index};
-        return fg.api.setParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &entry, 0, kTypeIndexedValue);
+        return fg.set(sdk::FG_LUT_VALUE, &entry, kTypeIndexedValue);
     }
     int setSlice(uint32_t first, std::vector<uint32_t>& values) {
         ValueArray slice = sliceOf(2, first, static_cast<uint32_t>(values.size()), values.data());
-        return fg.api.setParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &slice, 0, kTypeValueArray);
+        return fg.set(sdk::FG_LUT_VALUE, &slice, kTypeValueArray);
     }
 
     FreshBoard fresh;
@@ -86,9 +83,9 @@ TEST_F(GrayTable, EntriesAndSlicesStayWithinSixteenBits) {
     EXPECT_EQ(setEntry(0x10000, 1), -6000);
     EXPECT_EQ(setEntry(0, 0x10000), -6000);
     IndexedValue entry{.value = 0, .index = 0x10000};
-    EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), -2070);
+    EXPECT_EQ(fg.get(sdk::FG_LUT_VALUE, &entry, kTypeIndexedValue), -2070);
     entry.index = 0xffff;
-    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), 0);
+    ASSERT_EQ(fg.get(sdk::FG_LUT_VALUE, &entry, kTypeIndexedValue), 0);
     EXPECT_EQ(entry.value, 0xffffu);
 
     std::vector<uint32_t> whole(0x10000, 7);

@@ -37,39 +37,37 @@ TEST(MonokromframeIdentity, InfoAnswersAndSymbols) {
 TEST(MonokromframeIdentity, CatalogueHasOneGrayTableAndNoWhiteBalance) {
     korvSimResetAll();
     Instance fg;
-    ASSERT_NE(fg.fg, nullptr);
-    EXPECT_EQ(fg.api.getNrOfParameter(&fg.fg), 156);
-    EXPECT_STREQ(fg.api.getParameterName(&fg.fg, 76), "FG_LUT_TYPE");
-    EXPECT_STREQ(fg.api.getParameterName(&fg.fg, 80), "FG_LUT_VALUE");
-    EXPECT_STREQ(fg.api.getParameterName(&fg.fg, 87), "FG_AREATRIGGERMODE");
-    EXPECT_STREQ(fg.api.getParameterName(&fg.fg, 155), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
-    EXPECT_EQ(fg.api.getParameterName(&fg.fg, 156), nullptr);
+    ASSERT_TRUE(fg.started());
+    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), 156);
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 76), "FG_LUT_TYPE");
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 80), "FG_LUT_VALUE");
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 87), "FG_AREATRIGGERMODE");
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 155), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+    EXPECT_EQ(fg.api.getParameterName(fg.cell(), 156), nullptr);
     EXPECT_EQ(fg.lastError(), -2070);
-    EXPECT_EQ(fg.api.getParameterId(&fg.fg, 80), 300001);
+    EXPECT_EQ(fg.api.getParameterId(fg.cell(), 80), 300001);
     for (const char* absent : {"FG_LUT_ENABLE", "FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_RED"}) {
-        EXPECT_EQ(fg.api.getParameterIdByName(&fg.fg, absent), -2070) << absent;
+        EXPECT_EQ(fg.api.getParameterIdByName(fg.cell(), absent), -2070) << absent;
     }
     for (int absent : {12030, 13000, 300009}) {
         EXPECT_EQ(fg.setInt(absent, 1), -2070) << absent;
     }
 
     char text[64] = "FG_LUT_VALUE";
-    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText),
-              0);
+    ASSERT_EQ(fg.get(sdk::FG_PARAM_DESCR, text, korv::endtoend::kTypeText), 0);
     EXPECT_STREQ(text, "Field with LUT Values.");
     std::strcpy(text, "FG_LUT_ENABLE");
-    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_PARAM_DESCR, text, 0, korv::endtoend::kTypeText),
-              0);
+    ASSERT_EQ(fg.get(sdk::FG_PARAM_DESCR, text, korv::endtoend::kTypeText), 0);
     EXPECT_STREQ(text, "-");
     char hap[64] = {};
-    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, sdk::FG_HAP_FILE, hap, 0, korv::endtoend::kTypeText), 0);
+    ASSERT_EQ(fg.get(sdk::FG_HAP_FILE, hap, korv::endtoend::kTypeText), 0);
     EXPECT_STREQ(hap, "monokromframe.hap");
 
     for (int id : {sdk::FG_PIXELDEPTH, sdk::FG_LUT_IN_BITS, sdk::FG_LUT_OUT_BITS}) {
         EXPECT_EQ(fg.getInt(id), 16) << id;
     }
     EXPECT_EQ(fg.setInt(sdk::FG_LUT_IN_BITS, 16), -12);
-    EXPECT_NE(fg.api.getEventMask(&fg.fg, "FG_TRIGGER_OUTPUT_CAM0"), 0u);
+    EXPECT_NE(fg.api.getEventMask(fg.cell(), "FG_TRIGGER_OUTPUT_CAM0"), 0u);
 }
 
 std::vector<std::string> labels(const ParameterNode* first, bool roots) {
@@ -88,8 +86,8 @@ std::vector<std::string> labels(const ParameterNode* first, bool roots) {
 TEST(MonokromframeIdentity, TreeHasNoWhiteBalanceAndOneTableOfValues) {
     korvSimResetAll();
     Instance fg;
-    ASSERT_NE(fg.fg, nullptr);
-    const auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(&fg.fg, 0));
+    ASSERT_TRUE(fg.started());
+    const auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(labels(root, true),
               (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
@@ -105,7 +103,7 @@ TEST(MonokromframeIdentity, TreeHasNoWhiteBalanceAndOneTableOfValues) {
 TEST(MonokromframeIdentity, TreeLimitsFollowTheDesignClock) {
     korvSimResetAll();
     Instance fg(1);  // defaults skipped: the limits are those of construction and read-out
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     const ParameterNode* frequency = treeNode(fg, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
     ASSERT_NE(frequency, nullptr);
     EXPECT_EQ(frequency->data.floating.max, 1280.0);

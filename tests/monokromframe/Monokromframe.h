@@ -38,9 +38,9 @@ struct FreshBoard {
 // The last value the instance wrote to a design register since the log was cleared.
 inline std::optional<KorvSimWriteRecord> lastWrite(Instance& fg, const std::string& name) {
     std::optional<KorvSimWriteRecord> last;
-    for (uint32_t i = 0; i < korvSimWriteLogSize(&fg.board); ++i) {
+    for (uint32_t i = 0; i < korvSimWriteLogSize(fg.boardHandle()); ++i) {
         KorvSimWriteRecord record{};
-        if (korvSimWriteLogEntry(&fg.board, i, &record) == 0 && record.name && name == record.name)
+        if (korvSimWriteLogEntry(fg.boardHandle(), i, &record) == 0 && record.name && name == record.name)
             last = record;
     }
     return last;
@@ -48,9 +48,10 @@ inline std::optional<KorvSimWriteRecord> lastWrite(Instance& fg, const std::stri
 
 inline int writeCount(Instance& fg, const std::string& name) {
     int count = 0;
-    for (uint32_t i = 0; i < korvSimWriteLogSize(&fg.board); ++i) {
+    for (uint32_t i = 0; i < korvSimWriteLogSize(fg.boardHandle()); ++i) {
         KorvSimWriteRecord record{};
-        if (korvSimWriteLogEntry(&fg.board, i, &record) == 0 && record.name && name == record.name) ++count;
+        if (korvSimWriteLogEntry(fg.boardHandle(), i, &record) == 0 && record.name && name == record.name)
+            ++count;
     }
     return count;
 }
@@ -75,7 +76,7 @@ inline const ParameterNode* findNode(const ParameterNode* node, const char* sdkN
 
 // The node of an SDK parameter in the instance's tree of port 0, or null.
 inline const ParameterNode* treeNode(Instance& fg, const char* sdkName) {
-    return findNode(static_cast<const ParameterNode*>(fg.api.getParameterInfo(&fg.fg, 0)), sdkName);
+    return findNode(static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)), sdkName);
 }
 
 }  // namespace korv::monokromframe_test

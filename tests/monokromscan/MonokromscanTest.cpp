@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Monokromscan, GrayFormatsAndGain) {
     Instance fg(0, applet());
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     EXPECT_EQ(fg.getInt(FG_LUT_IN_BITS), 16);
     EXPECT_EQ(fg.getInt(FG_PIXELFORMAT), 257);
     EXPECT_EQ(fg.getInt(FG_FORMAT), 3);
@@ -40,18 +40,16 @@ TEST_F(Monokromscan, GrayFormatsAndGain) {
 
 TEST_F(Monokromscan, OneGrayTableOf65536Entries) {
     Instance fg(0, applet());
-    ASSERT_NE(fg.fg, nullptr);
+    ASSERT_TRUE(fg.started());
     // The default curve is the identity over the whole 16-bit range.
     IndexedValue entry{.value = 0, .index = 0xffff};
-    ASSERT_EQ(fg.api.getParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), 0);
+    ASSERT_EQ(fg.get(FG_LUT_VALUE, &entry, kTypeIndexedValue), 0);
     EXPECT_EQ(entry.value, 0xffffu);
     entry = {.value = 7, .index = 0xffff};
-    EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue), 0);
+    EXPECT_EQ(fg.set(FG_LUT_VALUE, &entry, kTypeIndexedValue), 0);
     entry = {.value = 7, .index = 0x10000};
-    EXPECT_EQ(fg.api.setParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue),
-              korv::engine::kErrOutOfRange);
-    EXPECT_EQ(fg.api.getParameterWithType(&fg.fg, FG_LUT_VALUE, &entry, 0, kTypeIndexedValue),
-              kErrNotExisting);
+    EXPECT_EQ(fg.set(FG_LUT_VALUE, &entry, kTypeIndexedValue), korv::engine::kErrOutOfRange);
+    EXPECT_EQ(fg.get(FG_LUT_VALUE, &entry, kTypeIndexedValue), kErrNotExisting);
 }
 
 }  // namespace

@@ -12,25 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "applet/TypedAccess.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestedApplets.h"
 
 namespace {
 
-using korv::testing::AppletExports;
-using korv::testing::AppletInstance;
-using korv::testing::Cell;
-using korv::testing::Instance;
-using korv::testing::TestedApplet;
-
-constexpr int kInvalidHandleCell = -2001;
-constexpr int kNotFound = -2070;
-constexpr int kFgWidth = 100;
-constexpr int kFgParamDescr = 24114;
-constexpr int kTypeInt32 = 1;
-constexpr int kTypeText = 6;
-constexpr int kTypeHandOut = 22;
+using namespace korv::engine;
+using namespace korv::sdk;
+using namespace korv::testing;
 
 // Parameters that name files (lookup tables, debug files) may be set to any bytes here: the applet
 // writes such files into a scratch folder, the working folder of each test, removed afterwards.
@@ -53,10 +46,10 @@ void expectEveryExportRefuses(const AppletExports& e, Cell cell) {
         std::int64_t result;
     } rows[] = {
         {"Fg_getAppletId", e.getAppletId(cell, nullptr)},
-        {"Fg_setParameterWithType", e.setParameterWithType(cell, kFgWidth, &value, 0, kTypeInt32)},
-        {"Fg_getParameterWithType", e.getParameterWithType(cell, kFgWidth, &value, 0, kTypeInt32)},
+        {"Fg_setParameterWithType", e.setParameterWithType(cell, FG_WIDTH, &value, 0, kTypeInt32Alt)},
+        {"Fg_getParameterWithType", e.getParameterWithType(cell, FG_WIDTH, &value, 0, kTypeInt32Alt)},
         {"Fg_freeParameterStringWithType",
-         e.freeParameterStringWithType(cell, kFgWidth, text, 0, kTypeHandOut)},
+         e.freeParameterStringWithType(cell, FG_WIDTH, text, 0, kTypeHandOutText)},
         {"Fg_getNrOfParameter", e.getNrOfParameter(cell)},
         {"Fg_getParameterId", e.getParameterId(cell, 0)},
         {"Fg_getParameterIdByName", e.getParameterIdByName(cell, "FG_WIDTH")},
@@ -80,7 +73,7 @@ void expectEveryExportRefuses(const AppletExports& e, Cell cell) {
         {"Shad_WriteActLine", e.shadWriteActLine(cell, &shading, 0)},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(row.result, kInvalidHandleCell) << row.name;
+        EXPECT_EQ(row.result, kErrInvalidHandleCell) << row.name;
     }
     EXPECT_EQ(e.getParameterName(cell, 0), nullptr);
     EXPECT_EQ(e.getParameterInfo(cell, 0), nullptr);
@@ -130,10 +123,10 @@ TEST_P(BadInput, TypedAccessWithAbsurdArgumentsAnswersCodes) {
         for (const int type : types) {
             for (const unsigned int dma : dmas) {
                 const int nullSet = api.setParameterWithType(live.cell(), id, nullptr, dma, type);
-                EXPECT_EQ(nullSet, kNotFound) << "id " << id;
-                EXPECT_EQ(api.getParameterWithType(live.cell(), id, nullptr, dma, type), kNotFound)
+                EXPECT_EQ(nullSet, kErrNotExisting) << "id " << id;
+                EXPECT_EQ(api.getParameterWithType(live.cell(), id, nullptr, dma, type), kErrNotExisting)
                     << "id " << id;
-                if (type == 0x1000 || type == kTypeHandOut) {
+                if (type == 0x1000 || type == kTypeHandOutText) {
                     continue;  // records and text cells are pointers a host must fill in; covered below
                 }
                 for (const std::int64_t number : integerValues) {
@@ -153,9 +146,9 @@ TEST_P(BadInput, TypedAccessWithAbsurdArgumentsAnswersCodes) {
     }
     // Still in service: a valid write reads back.
     int width = 512;
-    EXPECT_EQ(api.setParameterWithType(live.cell(), kFgWidth, &width, 0, kTypeInt32), 0);
+    EXPECT_EQ(api.setParameterWithType(live.cell(), FG_WIDTH, &width, 0, kTypeInt32Alt), 0);
     width = 0;
-    EXPECT_EQ(api.getParameterWithType(live.cell(), kFgWidth, &width, 0, kTypeInt32), 0);
+    EXPECT_EQ(api.getParameterWithType(live.cell(), FG_WIDTH, &width, 0, kTypeInt32Alt), 0);
     EXPECT_EQ(width, 512);
 }
 
@@ -167,19 +160,19 @@ TEST_P(BadInput, TextsAndNamesFromTheHost) {
     char* text = nullptr;
     const int textId = api.getParameterId(cell, 0);
     char foreign[] = "not handed out";
-    EXPECT_LT(api.freeParameterStringWithType(cell, textId, foreign, 0, kTypeHandOut), 0);
-    EXPECT_LT(api.freeParameterStringWithType(cell, textId, nullptr, 0, kTypeHandOut), 0);
-    if (api.getParameterWithType(cell, kFgParamDescr, &text, 0, kTypeHandOut) == 0 && text != nullptr) {
-        EXPECT_LT(api.freeParameterStringWithType(cell, kFgParamDescr, text, 0, kTypeInt32), 0);
-        EXPECT_EQ(api.freeParameterStringWithType(cell, kFgParamDescr, text, 0, kTypeHandOut), 0);
+    EXPECT_LT(api.freeParameterStringWithType(cell, textId, foreign, 0, kTypeHandOutText), 0);
+    EXPECT_LT(api.freeParameterStringWithType(cell, textId, nullptr, 0, kTypeHandOutText), 0);
+    if (api.getParameterWithType(cell, FG_PARAM_DESCR, &text, 0, kTypeHandOutText) == 0 && text != nullptr) {
+        EXPECT_LT(api.freeParameterStringWithType(cell, FG_PARAM_DESCR, text, 0, kTypeInt32Alt), 0);
+        EXPECT_EQ(api.freeParameterStringWithType(cell, FG_PARAM_DESCR, text, 0, kTypeHandOutText), 0);
     }
     // FG_PARAM_DESCR with names that are no parameter: empty, unknown, very long.
     for (const std::string& name : {std::string(), std::string("FG_NOTHING"), std::string(60000, 'A')}) {
         std::vector<char> buffer(name.begin(), name.end());
         buffer.resize(1 << 16, '\0');
-        EXPECT_LE(api.getParameterWithType(cell, kFgParamDescr, buffer.data(), 0, kTypeText), 0);
+        EXPECT_LE(api.getParameterWithType(cell, FG_PARAM_DESCR, buffer.data(), 0, kTypeText), 0);
     }
-    EXPECT_EQ(api.getParameterIdByName(cell, nullptr), kNotFound);
+    EXPECT_EQ(api.getParameterIdByName(cell, nullptr), kErrNotExisting);
     EXPECT_LE(api.getParameterIdByName(cell, ""), 0);
     EXPECT_LE(api.getParameterIdByName(cell, std::string(100000, 'F').c_str()), 0);
     for (const int index : {INT_MIN, -1, api.getNrOfParameter(cell), INT_MAX}) {
@@ -214,7 +207,7 @@ TEST_P(BadInput, FilesAndBuffersFromTheHost) {
             EXPECT_LT(api.saveConfig(cell, row.path), 0) << row.name;
         }
     }
-    EXPECT_EQ(api.getParameterInfoXML(cell, 0, nullptr, nullptr), kNotFound);
+    EXPECT_EQ(api.getParameterInfoXML(cell, 0, nullptr, nullptr), kErrNotExisting);
     std::uint64_t size = 0;
     ASSERT_EQ(api.getParameterInfoXML(cell, 0, nullptr, &size), 0);
     ASSERT_GT(size, 1u);

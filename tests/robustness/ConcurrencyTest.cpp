@@ -10,22 +10,20 @@
 #include <thread>
 #include <vector>
 
+#include "applet/TypedAccess.h"
+#include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestedApplets.h"
 
 namespace {
 
-using korv::testing::AppletExports;
-using korv::testing::AppletInstance;
-using korv::testing::Cell;
-using korv::testing::TestedApplet;
+using namespace korv::sdk;
+using namespace korv::testing;
+using korv::engine::kTypeInt32Alt;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 40;
-constexpr int kTypeInt32 = 1;
-constexpr int kFgWidth = 100;
-constexpr int kFgCxpTriggerPacketMode = 200369;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
 
@@ -38,11 +36,11 @@ std::string scratchFile(int thread) {
 void work(const AppletExports& api, Cell cell, int thread, int round, std::atomic<int>& failures) {
     auto fail = [&](bool failed) { failures += failed ? 1 : 0; };
     int width = kWidths[(thread + round) % 2];
-    fail(api.setParameterWithType(cell, kFgWidth, &width, 0, kTypeInt32) != 0);
+    fail(api.setParameterWithType(cell, FG_WIDTH, &width, 0, kTypeInt32Alt) != 0);
     int mode = (thread + round) % 2;
-    fail(api.setParameterWithType(cell, kFgCxpTriggerPacketMode, &mode, 0, kTypeInt32) != 0);
+    fail(api.setParameterWithType(cell, FG_CXP_TRIGGER_PACKET_MODE, &mode, 0, kTypeInt32Alt) != 0);
     int seen = 0;
-    fail(api.getParameterWithType(cell, kFgWidth, &seen, 0, kTypeInt32) != 0);
+    fail(api.getParameterWithType(cell, FG_WIDTH, &seen, 0, kTypeInt32Alt) != 0);
     fail(seen != kWidths[0] && seen != kWidths[1]);
     switch (round % 4) {
         case 0:
@@ -69,7 +67,8 @@ void work(const AppletExports& api, Cell cell, int thread, int round, std::atomi
 // The applet's shadow of the packet mode equals the board's register.
 void expectAppletAndBoardAgree(AppletInstance& live) {
     int mode = -1;
-    ASSERT_EQ(live.api.getParameterWithType(live.cell(), kFgCxpTriggerPacketMode, &mode, 0, kTypeInt32), 0);
+    ASSERT_EQ(live.api.getParameterWithType(live.cell(), FG_CXP_TRIGGER_PACKET_MODE, &mode, 0, kTypeInt32Alt),
+              0);
     std::uint64_t onBoard = 99;
     ASSERT_EQ(korvSimReadInteger(live.boardHandle(), kPacketModeRegister, &onBoard), 0);
     EXPECT_EQ(static_cast<std::uint64_t>(mode), onBoard);

@@ -12,6 +12,8 @@
 #include <string>
 #include <tuple>
 
+#include "applet/TypedAccess.h"
+#include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
 #include "sim/tracehub/TracehubControl.h"
 #include "tests/support/TestedApplets.h"
@@ -20,14 +22,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-using korv::testing::AppletExports;
-using korv::testing::Instance;
-using korv::testing::TestedApplet;
+using namespace korv::testing;
 
 constexpr int kWarmUpCycles = 50;
-constexpr int kSkipDefaults = 1;
-constexpr int kFgParamDescr = 24114;
-constexpr int kTypeHandOut = 22;
 // Allocator bookkeeping noise; a leak of even a few bytes per cycle exceeds it over the cycles.
 constexpr std::size_t kAllowedGrowth = 4096;
 
@@ -56,7 +53,8 @@ void oneCycle(const AppletExports& api, const Scenario& scenario, void* board) {
     if (scenario.handOutTexts) {
         for (int i = 0; i < 3; ++i) {
             char* text = nullptr;
-            api.getParameterWithType(&instance, kFgParamDescr, &text, 0, kTypeHandOut);
+            api.getParameterWithType(&instance, korv::sdk::FG_PARAM_DESCR, &text, 0,
+                                     korv::engine::kTypeHandOutText);
         }
     }
     ASSERT_EQ(api.freeGrabber(&instance), 0);

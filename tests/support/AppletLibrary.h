@@ -16,6 +16,9 @@ namespace korv::testing {
 using Instance = void*;
 using Cell = Instance*;
 
+// Bit 0 of the Std_entry flags: the defaults are not applied.
+inline constexpr int kSkipDefaults = 1;
+
 struct AppletExports {
     Instance (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
     int (*info)(int query, int index, unsigned int flag, void* value, void* data) = nullptr;

@@ -19,7 +19,6 @@ namespace korv::testing {
 
 using engine::kTypeDouble;
 using engine::kTypeInt32;
-inline constexpr int kSkipDefaults = 1;
 
 struct Write {
     std::string name;
@@ -54,13 +53,16 @@ inline Writes readWriteLog(void* board, const std::string& prefix, WriteFilter f
     return result;
 }
 
-// Starts the named applet (without its defaults) on a freshly reset simulated board before each
-// test and frees it after. A fixture of one applet passes its name: AppletOnBoardTest("mosaikframe").
+// Starts the named applet (by default without its defaults) on a freshly reset simulated board before
+// each test and frees it after. A fixture of one applet passes its name: AppletOnBoardTest("mosaikframe").
 class AppletOnBoardTest : public ::testing::Test {
 protected:
-    explicit AppletOnBoardTest(const char* appletName) : appletName(appletName) {}
+    explicit AppletOnBoardTest(const char* appletName, int startFlags = kSkipDefaults)
+        : appletName(appletName), startFlags(startFlags) {}
 
     const AppletExports& api() const { return *exports; }
+    // What the start left in its error cell.
+    int startError() const { return error; }
 
     // Typed access through the exports: SET answers its code, a GET that fails fails the test.
     template <class T>
@@ -88,8 +90,7 @@ protected:
         if (applet == nullptr) GTEST_SKIP() << appletName << " is not built";
         exports = &exportsOf(*applet);
         korvSimResetAll();
-        int error = 1;
-        handle = exports->stdEntry(board, &error, kSkipDefaults);
+        handle = exports->stdEntry(board, &error, startFlags);
         ASSERT_NE(handle, nullptr) << error;
     }
 
@@ -99,6 +100,8 @@ protected:
 
 private:
     const char* appletName;
+    int startFlags;
+    int error = 1;
     const AppletExports* exports = nullptr;
 };
 

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "applet/TypedAccess.h"
 #include "tests/support/AppletLibrary.h"
 #include "tests/support/AppletList.h"
 
@@ -56,11 +58,13 @@ struct AppletParamName {
     }
 };
 
-// One started instance of an applet on its own simulated board; freed with the object.
+// One started instance of an applet on its own simulated board, or on the board given, with typed
+// access through its exports; freed with the object.
 class AppletInstance {
 public:
-    explicit AppletInstance(const TestedApplet& applet, int flags = 0) : api(exportsOf(applet)) {
-        instance = api.stdEntry(&board, &error, flags);
+    explicit AppletInstance(const TestedApplet& applet, int flags = 0, void* board = nullptr)
+        : api(exportsOf(applet)), boardCell(board != nullptr ? board : &ownBoard) {
+        instance = api.stdEntry(boardCell, &error, flags);
     }
     ~AppletInstance() {
         if (instance != nullptr) {
@@ -72,13 +76,37 @@ public:
 
     bool started() const { return instance != nullptr; }
     Cell cell() { return &instance; }
-    void* boardHandle() { return &board; }
+    void* boardHandle() { return boardCell; }
     int startError() const { return error; }
+
+    // Typed access and configuration files: each answers the export's code, except that a GET of a
+    // value fails the test when the export fails.
+    int set(int id, const void* value, int type) {
+        return api.setParameterWithType(cell(), id, value, 0, type);
+    }
+    int get(int id, void* value, int type) { return api.getParameterWithType(cell(), id, value, 0, type); }
+    int setInt(int id, int32_t value) { return set(id, &value, engine::kTypeInt32); }
+    int setDouble(int id, double value) { return set(id, &value, engine::kTypeDouble); }
+    int setText(int id, const char* text) { return set(id, text, engine::kTypeText); }
+    int32_t getInt(int id) {
+        int32_t value = -1;
+        EXPECT_EQ(get(id, &value, engine::kTypeInt32), 0) << id;
+        return value;
+    }
+    double getDouble(int id) {
+        double value = -1.0;
+        EXPECT_EQ(get(id, &value, engine::kTypeDouble), 0) << id;
+        return value;
+    }
+    int save(const std::string& path) { return api.saveConfig(cell(), path.c_str()); }
+    int load(const std::string& path) { return api.loadConfig(cell(), path.c_str()); }
+    int lastError() { return api.getLastErrorNumber(cell()); }
 
     const AppletExports& api;
 
 private:
-    int board = 0;
+    int ownBoard = 0;
+    void* boardCell;
     int error = 0;
     Instance instance = nullptr;
 };

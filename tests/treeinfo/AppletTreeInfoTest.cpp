@@ -20,36 +20,20 @@
 
 namespace {
 
-using Cell = void**;
+using korv::testing::AppletInstance;
+using korv::testing::kSkipDefaults;
 
-// The exports these tests call, with the tree's own record type.
-struct Applet {
-    void* (*stdEntry)(void* board, int* errorCell, int flags) = nullptr;
-    int (*info)(int query, int index, unsigned int flag, void* value, void* data) = nullptr;
-    int (*freeGrabber)(Cell) = nullptr;
-    ParameterNode* (*parameterInfo)(Cell, int port) = nullptr;
-    int (*parameterInfoXml)(Cell, int port, char* buffer, std::uint64_t* size) = nullptr;
+const korv::testing::TestedApplet& mosaikframe() {
+    return korv::testing::testedAppletNamed("mosaikframe");
+}
 
-    Applet() {
-        const korv::testing::TestedApplet* tested = korv::testing::findTestedApplet("mosaikframe");
-        if (tested == nullptr) return;
-        const korv::testing::AppletExports& api = korv::testing::exportsOf(*tested);
-        stdEntry = api.stdEntry;
-        info = api.info;
-        freeGrabber = api.freeGrabber;
-        parameterInfo = reinterpret_cast<ParameterNode* (*)(Cell, int)>(api.getParameterInfo);
-        parameterInfoXml = api.getParameterInfoXML;
-    }
+const korv::testing::AppletExports& applet() {
+    return korv::testing::exportsOf(mosaikframe());
+}
 
-    static std::string binDir() {
-        const char* dir = std::getenv("KORV_TEST_BIN_DIR");
-        return dir != nullptr ? dir : ".";
-    }
-};
-
-Applet& applet() {
-    static Applet loaded;
-    return loaded;
+std::string binDir() {
+    const char* dir = std::getenv("KORV_TEST_BIN_DIR");
+    return dir != nullptr ? dir : ".";
 }
 
 std::string fileBytes(const std::string& path) {
@@ -62,16 +46,9 @@ std::string sourceDir() {
     return dir != nullptr ? dir : "..";
 }
 
-// An instance on a simulated board, freed at the end of the scope.
-struct Instance {
-    void* handle = nullptr;
-    int error = 1;
-    explicit Instance(void* board) { handle = applet().stdEntry(board, &error, 1); }
-    ~Instance() {
-        if (handle != nullptr) applet().freeGrabber(&handle);
-    }
-    Cell cell() { return &handle; }
-};
+const ParameterNode* treeOf(AppletInstance& instance, int port) {
+    return static_cast<const ParameterNode*>(applet().getParameterInfo(instance.cell(), port));
+}
 
 std::vector<std::string> rootNames(const ParameterNode* first) {
     std::vector<std::string> names;
@@ -80,11 +57,11 @@ std::vector<std::string> rootNames(const ParameterNode* first) {
     return names;
 }
 
-std::string xmlOf(Instance& instance) {
+std::string xmlOf(AppletInstance& instance) {
     std::uint64_t size = 0;
-    EXPECT_EQ(applet().parameterInfoXml(instance.cell(), 0, nullptr, &size), 0);
+    EXPECT_EQ(applet().getParameterInfoXML(instance.cell(), 0, nullptr, &size), 0);
     std::vector<char> buffer(size);
-    EXPECT_EQ(applet().parameterInfoXml(instance.cell(), 0, buffer.data(), &size), 0);
+    EXPECT_EQ(applet().getParameterInfoXML(instance.cell(), 0, buffer.data(), &size), 0);
     return buffer.empty() ? std::string() : std::string(buffer.data());
 }
 
@@ -93,8 +70,8 @@ std::string xmlOf(Instance& instance) {
 TEST(MosaikframeApplet, LoadsAndExportsWhatTheHostNeeds) {
     ASSERT_NE(applet().stdEntry, nullptr);
     ASSERT_NE(applet().info, nullptr);
-    ASSERT_NE(applet().parameterInfo, nullptr);
-    ASSERT_NE(applet().parameterInfoXml, nullptr);
+    ASSERT_NE(applet().getParameterInfo, nullptr);
+    ASSERT_NE(applet().getParameterInfoXML, nullptr);
 }
 
 TEST(MosaikframeApplet, FirstSymbolQueriesFromManyThreadsAgree) {
@@ -122,7 +99,7 @@ TEST(MosaikframeApplet, InfoReportsTheEmbeddedDataAndTheLastOpenedHandles) {
     EXPECT_EQ(board, nullptr) << "no instance was opened yet";
 
     const std::string icon = fileBytes(sourceDir() + "/designs/mosaikframe/mosaikframe-icon.png");
-    const std::string image = fileBytes(Applet::binDir() + "/mosaikframe.hap");
+    const std::string image = fileBytes(binDir() + "/mosaikframe.hap");
     ASSERT_FALSE(icon.empty());
     ASSERT_FALSE(image.empty());
     struct Case {
@@ -140,8 +117,8 @@ TEST(MosaikframeApplet, InfoReportsTheEmbeddedDataAndTheLastOpenedHandles) {
 
     int boardCell = 0;
     {
-        Instance instance(&boardCell);
-        ASSERT_NE(instance.handle, nullptr) << instance.error;
+        AppletInstance instance(mosaikframe(), kSkipDefaults, &boardCell);
+        ASSERT_TRUE(instance.started()) << instance.startError();
     }
     EXPECT_EQ(applet().info(0x1030, 0, 0, &board, nullptr), 0);
     EXPECT_EQ(applet().info(0x1040, 0, 0, &design, nullptr), 0);
@@ -166,12 +143,12 @@ TEST(MosaikframeApplet, TreeAndXmlWithAndWithoutDirectAccess) {
         const auto value = c.directAccess ? std::optional<std::string>(c.directAccess) : std::nullopt;
         ScopedEnvironment registers("KORV_ENABLE_DRA", value);
         ScopedEnvironment designParameters("KORV_ENABLE_DTWA", value);
-        Instance instance(&board);
-        ASSERT_NE(instance.handle, nullptr) << c.name << ": " << instance.error;
-        const std::vector<std::string> roots = rootNames(applet().parameterInfo(instance.cell(), 0));
+        AppletInstance instance(mosaikframe(), kSkipDefaults, &board);
+        ASSERT_TRUE(instance.started()) << c.name << ": " << instance.startError();
+        const std::vector<std::string> roots = rootNames(treeOf(instance, 0));
         ASSERT_EQ(roots.size(), c.rootCount) << c.name;
         EXPECT_TRUE(std::equal(c.firstRoots.begin(), c.firstRoots.end(), roots.begin())) << c.name;
-        EXPECT_EQ(applet().parameterInfo(instance.cell(), 1), nullptr) << c.name;
+        EXPECT_EQ(treeOf(instance, 1), nullptr) << c.name;
         const std::string problem = treeinfo_test::checkXml(xmlOf(instance));
         EXPECT_EQ(problem, "") << c.name;
     }

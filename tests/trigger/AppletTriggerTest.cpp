@@ -13,10 +13,7 @@
 namespace {
 
 namespace sdk = korv::sdk;
-using korv::testing::AppletOnBoardTest;
-using korv::testing::readWriteLog;
-using korv::testing::WriteFilter;
-using korv::testing::Writes;
+using namespace korv::testing;
 
 const std::string kPrefix = "Device1_Process1_Trigger_";
 

@@ -29,8 +29,8 @@ TEST_F(TrikromframeTest, FreshInstanceWritesTheFixture) {
 
 TEST(TrikromframeConfigFile, EachAppletRefusesTheOthersFile) {
     korvSimResetAll();
-    LoadedApplet trikrom(TRIKROMFRAME_FILE_NAME);
-    LoadedApplet mosaik(MOSAIKFRAME_FILE_NAME);
+    LoadedApplet trikrom("trikromframe");
+    LoadedApplet mosaik("mosaikframe");
     ASSERT_TRUE(trikrom.started());
     ASSERT_TRUE(mosaik.started());
     ASSERT_EQ(trikrom.save("trikrom-own.tcf"), 0);

@@ -60,7 +60,7 @@ TEST(TrikromframeGeometry, LimitsStepsAndFormats) {
     };
     for (const Case& c : cases) {
         korvSimResetAll();
-        LoadedApplet fg(TRIKROMFRAME_FILE_NAME);
+        LoadedApplet fg("trikromframe");
         ASSERT_TRUE(fg.started());
         for (const Set& s : c.before) ASSERT_EQ(fg.setInt(s.id, s.value), 0) << c.what;
         const int32_t old = fg.getInt(c.set.id);

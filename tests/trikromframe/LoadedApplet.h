@@ -12,7 +12,7 @@
 #include "applet/TypedAccess.h"
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
-#include "tests/support/AppletLibrary.h"
+#include "tests/support/TestedApplets.h"
 #include "tests/support/TextFiles.h"
 
 namespace korv::trikrom_test {
@@ -37,46 +37,19 @@ struct Write {
     std::vector<uint64_t> elements;
 };
 
-class LoadedApplet {
+class LoadedApplet : public testing::AppletInstance {
 public:
-    explicit LoadedApplet(const char* fileName, int flags = 0) : api(testing::loadApplet(fileName)) {
-        if (api == nullptr) {
-            ADD_FAILURE() << "cannot load " << fileName;
-            return;
-        }
-        int error = 1;
-        instance = api->stdEntry(&board, &error, flags);
-        EXPECT_NE(instance, nullptr) << fileName << " failed to start with " << error;
+    explicit LoadedApplet(const char* appletName, int flags = 0)
+        : AppletInstance(testing::testedAppletNamed(appletName), flags) {
+        EXPECT_TRUE(started()) << appletName << " failed to start with " << startError();
     }
-    ~LoadedApplet() {
-        if (instance != nullptr) api->freeGrabber(&instance);
-    }
-    LoadedApplet(const LoadedApplet&) = delete;
-    LoadedApplet& operator=(const LoadedApplet&) = delete;
-
-    bool started() const { return instance != nullptr; }
-    testing::Cell cell() { return &instance; }
-
-    int set(int id, const void* value, int type) {
-        return api->setParameterWithType(cell(), id, value, 0, type);
-    }
-    int get(int id, void* value, int type) { return api->getParameterWithType(cell(), id, value, 0, type); }
-    int setInt(int id, int32_t value) { return set(id, &value, kTypeInt32); }
-    int setDouble(int id, double value) { return set(id, &value, kTypeDouble); }
-    int32_t getInt(int id) {
-        int32_t value = -1;
-        EXPECT_EQ(get(id, &value, kTypeInt32), 0) << id;
-        return value;
-    }
-    int save(const std::string& path) { return api->saveConfig(cell(), path.c_str()); }
-    int load(const std::string& path) { return api->loadConfig(cell(), path.c_str()); }
 
     // Writes logged since the last clear, of every register or of the one named.
     std::vector<Write> writes(const std::string& name = {}) {
         std::vector<Write> found;
-        for (uint32_t i = 0; i < korvSimWriteLogSize(&board); ++i) {
+        for (uint32_t i = 0; i < korvSimWriteLogSize(boardHandle()); ++i) {
             KorvSimWriteRecord r{};
-            if (korvSimWriteLogEntry(&board, i, &r) != 0 || r.name == nullptr) continue;
+            if (korvSimWriteLogEntry(boardHandle(), i, &r) != 0 || r.name == nullptr) continue;
             if (!name.empty() && name != r.name) continue;
             Write w{r.name, r.id, r.valueType, r.integer, r.real, r.index, r.count, {}};
             if (r.elements != nullptr) w.elements.assign(r.elements, r.elements + r.count);
@@ -84,11 +57,11 @@ public:
         }
         return found;
     }
-    void clearWrites() { korvSimClearWriteLog(&board); }
+    void clearWrites() { korvSimClearWriteLog(boardHandle()); }
 
     // The node of an SDK id in the tree of port 0, or null.
     const ParameterNode* node(int32_t id) {
-        for (const ParameterNode* root = static_cast<const ParameterNode*>(api->getParameterInfo(cell(), 0));
+        for (const ParameterNode* root = static_cast<const ParameterNode*>(api.getParameterInfo(cell(), 0));
              root != nullptr; root = root->nextRoot) {
             if (const ParameterNode* found = findIn(root, id)) return found;
         }
@@ -99,10 +72,6 @@ public:
         EXPECT_NE(found, nullptr) << id;
         return found ? found->access : -1;
     }
-
-    const testing::AppletExports* api;
-    int board = 0;
-    testing::Instance instance = nullptr;
 
 private:
     static const ParameterNode* findIn(const ParameterNode* node, int32_t id) {
@@ -121,7 +90,7 @@ struct FreshBoards {
 // A trikromframe instance on a freshly reset board (the boards are reset before it starts).
 class TrikromframeTest : public ::testing::Test, private FreshBoards {
 protected:
-    LoadedApplet fg{TRIKROMFRAME_FILE_NAME};
+    LoadedApplet fg{"trikromframe"};
 };
 
 }  // namespace korv::trikrom_test

@@ -65,7 +65,7 @@ TEST_F(TrikromframeTest, RefusedSwitchWriteKeepsTheOldValueAndTheNewAccess) {
     const std::vector<Write> atStart = fg.writes(kSwitch);
     ASSERT_FALSE(atStart.empty());
     constexpr int kRefused = -77;
-    ASSERT_EQ(korvSimFailAccess(&fg.board, atStart[0].id, KORVSIM_WRITE, 1, kRefused), 0);
+    ASSERT_EQ(korvSimFailAccess(fg.boardHandle(), atStart[0].id, KORVSIM_WRITE, 1, kRefused), 0);
     EXPECT_EQ(fg.setInt(kLutEnable, kOn), kRefused);
     EXPECT_EQ(fg.getInt(kLutEnable), kOff);
     for (const int id : kProcessingIds) {
@@ -221,20 +221,15 @@ TEST(TrikromframeReadOut, OneDigitMaximumBits) {
     korvSimResetAll();
     int board = 0;
     ASSERT_EQ(korvSimPresetText(&board, "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", "8"), 0);
-    const korv::testing::AppletExports* api = korv::testing::loadApplet(TRIKROMFRAME_FILE_NAME);
-    ASSERT_NE(api, nullptr);
-    int error = 1;
-    korv::testing::Instance instance = api->stdEntry(&board, &error, 0);
-    ASSERT_NE(instance, nullptr);
-    int32_t leftAligned = 1, col24 = 2;
-    EXPECT_EQ(api->setParameterWithType(&instance, 4010, &leftAligned, 0, kTypeInt32), 0);
+    korv::testing::AppletInstance fg(korv::testing::testedAppletNamed("trikromframe"), 0, &board);
+    ASSERT_TRUE(fg.started());
+    EXPECT_EQ(fg.setInt(4010, 1), 0);  // left-aligned
     korvSimClearWriteLog(&board);
-    EXPECT_EQ(api->setParameterWithType(&instance, 700, &col24, 0, kTypeInt32), 0);
+    EXPECT_EQ(fg.setInt(700, 2), 0);  // 24 bits
     uint64_t shift = 99;
     EXPECT_EQ(korvSimReadInteger(&board, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value", &shift),
               0);
     EXPECT_EQ(shift, 0u) << "8 bits out of an 8-bit stage";
-    api->freeGrabber(&instance);
 }
 
 }  // namespace

@@ -15,20 +15,20 @@ using namespace korv::trikrom_test;
 
 TEST_F(TrikromframeTest, CatalogueLookups) {
     ASSERT_TRUE(fg.started());
-    EXPECT_EQ(fg.api->getNrOfParameter(fg.cell()), 162);
-    EXPECT_STREQ(fg.api->getParameterName(fg.cell(), 0), "FG_TIMEOUT");
-    EXPECT_STREQ(fg.api->getParameterName(fg.cell(), 161), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
-    EXPECT_EQ(fg.api->getParameterName(fg.cell(), 162), nullptr);
+    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), 162);
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 0), "FG_TIMEOUT");
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 161), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+    EXPECT_EQ(fg.api.getParameterName(fg.cell(), 162), nullptr);
     struct Case {
         int index;
         int id;
     };
     for (const Case c :
          {Case{31, 200368}, Case{76, 12030}, Case{81, 300009}, Case{90, 13000}, Case{92, 13030}}) {
-        EXPECT_EQ(fg.api->getParameterId(fg.cell(), c.index), c.id) << c.index;
+        EXPECT_EQ(fg.api.getParameterId(fg.cell(), c.index), c.id) << c.index;
     }
-    EXPECT_EQ(fg.api->getParameterIdByName(fg.cell(), "FG_LUT_ENABLE"), 12030);
-    EXPECT_EQ(fg.api->getParameterIdByName(fg.cell(), "FG_PARAM_DESCR"), -2070);
+    EXPECT_EQ(fg.api.getParameterIdByName(fg.cell(), "FG_LUT_ENABLE"), 12030);
+    EXPECT_EQ(fg.api.getParameterIdByName(fg.cell(), "FG_PARAM_DESCR"), -2070);
 
     constexpr int kParamDescr = 24114;
     char buffer[256] = "FG_SCALINGFACTOR_GREEN";
@@ -53,7 +53,7 @@ TEST_F(TrikromframeTest, InfoAnswers) {
         {0x1210, 0, 0, 1},   {0x1234, 0, 0, -2130},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(fg.api->info(c.query, c.index, c.flag, nullptr, nullptr), c.result) << std::hex << c.query;
+        EXPECT_EQ(fg.api.info(c.query, c.index, c.flag, nullptr, nullptr), c.result) << std::hex << c.query;
     }
     struct Symbol {
         const char* name;
@@ -61,21 +61,21 @@ TEST_F(TrikromframeTest, InfoAnswers) {
     };
     for (const Symbol s : {Symbol{"RGB16", 1029}, Symbol{"PULSEGEN3", 3}, Symbol{"FG_COL48", 6},
                            Symbol{"BayerGR8", -2070}, Symbol{"rgb16", -2070}}) {
-        EXPECT_EQ(fg.api->info(0x1100, 0, 0, const_cast<char*>(s.name), nullptr), s.value) << s.name;
+        EXPECT_EQ(fg.api.info(0x1100, 0, 0, const_cast<char*>(s.name), nullptr), s.value) << s.name;
     }
     const char* text = nullptr;
-    EXPECT_EQ(fg.api->info(0x1050, 0, 0, nullptr, &text), 0);
+    EXPECT_EQ(fg.api.info(0x1050, 0, 0, nullptr, &text), 0);
     EXPECT_STREQ(text, "trikromframe");
-    EXPECT_EQ(fg.api->info(0x1020, 0, 0, nullptr, &text), 0);
+    EXPECT_EQ(fg.api.info(0x1020, 0, 0, nullptr, &text), 0);
     EXPECT_STREQ(
         text, "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=1");
     // The icon and the design are the ones this applet carries, not mosaikframe's.
     uint64_t size = 0;
     const unsigned char* bytes = nullptr;
-    EXPECT_EQ(fg.api->info(0x411, 0, 0, &size, &bytes), 0);
+    EXPECT_EQ(fg.api.info(0x411, 0, 0, &size, &bytes), 0);
     ASSERT_NE(bytes, nullptr);
     EXPECT_GT(size, 8u);
-    EXPECT_EQ(fg.api->info(0x412, 0, 0, &size, &bytes), 0);
+    EXPECT_EQ(fg.api.info(0x412, 0, 0, &size, &bytes), 0);
     ASSERT_NE(bytes, nullptr);
     EXPECT_NE(std::string(reinterpret_cast<const char*>(bytes), size).find("design name=trikromframe"),
               std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(TrikromframeTest, InfoAnswers) {
 TEST_F(TrikromframeTest, TreeRootsAndLookupTableOrder) {
     ASSERT_TRUE(fg.started());
     std::vector<std::string> roots;
-    for (auto* root = static_cast<const ParameterNode*>(fg.api->getParameterInfo(fg.cell(), 0)); root;
+    for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)); root;
          root = root->nextRoot) {
         roots.emplace_back(root->displayName);
     }
@@ -94,7 +94,7 @@ TEST_F(TrikromframeTest, TreeRootsAndLookupTableOrder) {
                                         "Trigger", "ROI", "Sensor Geometry", "CoaXPress"}));
     const ParameterNode* lut = nullptr;
     const ParameterNode* white = nullptr;
-    for (auto* root = static_cast<const ParameterNode*>(fg.api->getParameterInfo(fg.cell(), 0)); root;
+    for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)); root;
          root = root->nextRoot) {
         if (std::string(root->displayName) == "Lookup Table") lut = root;
         if (std::string(root->displayName) == "White Balance") white = root;
@@ -125,7 +125,7 @@ TEST_F(TrikromframeTest, StartWritesNoBayerPhaseAndEndsWithTheOutputSelects) {
 
 TEST(TrikromframeStart, WithoutDefaultsTheStartValuesStand) {
     korvSimResetAll();
-    LoadedApplet fg(TRIKROMFRAME_FILE_NAME, 1);
+    LoadedApplet fg("trikromframe", 1);
     ASSERT_TRUE(fg.started());
     EXPECT_EQ(fg.getInt(200368), 1025);  // FG_PIXELFORMAT RGB8
     EXPECT_EQ(fg.getInt(12030), 0);      // FG_LUT_ENABLE off
@@ -143,15 +143,14 @@ TEST(TrikromframeStart, ForcedExternalDesignIsTheHapFileInTheWorkingFolder) {
     fs::current_path(scratch);
     {
         korv::applet::testing::ScopedEnvironment force("__KORV_FORCE_EXTERNAL_HAP", "0");
-        const korv::testing::AppletExports* api = korv::testing::loadApplet(TRIKROMFRAME_FILE_NAME);
-        ASSERT_NE(api, nullptr);
-        int board = 0;
-        int error = 0;
         fs::remove(scratch / "trikromframe.hap");
-        EXPECT_EQ(api->stdEntry(&board, &error, 0), nullptr);
-        EXPECT_EQ(error, -100);
+        {
+            korv::testing::AppletInstance missing(korv::testing::testedAppletNamed("trikromframe"));
+            EXPECT_FALSE(missing.started());
+            EXPECT_EQ(missing.startError(), -100);
+        }
         fs::copy_file(home / "trikromframe.hap", scratch / "trikromframe.hap");
-        LoadedApplet fg(TRIKROMFRAME_FILE_NAME);
+        LoadedApplet fg("trikromframe");
         EXPECT_TRUE(fg.started());
     }
     fs::current_path(home);
