@@ -147,4 +147,10 @@ struct ParamRow {
     TreeAttributes tree{};
 };
 
+// The id and name a parameter answers to; row builders take them together.
+struct ParamName {
+    int32_t id;
+    const char* name;
+};
+
 }  // namespace korv::engine

@@ -1,18 +1,10 @@
 #include "generated/linescan/ImageTrigger.h"
 
-#include "generated/common/NodeLimits.h"
-#include "generated/common/SdkParameterIds.h"
 #include "generated/linescan/LineScanAccess.h"
 #include "generated/linescan/LineScanTables.h"
 
 namespace korv::linescan {
 namespace {
-
-namespace sdk = korv::sdk;
-using engine::kErrOutOfRange;
-using engine::kNodeReadOnly;
-using engine::kNodeWritable;
-using engine::setNodeAccess;
 
 // Heights and offsets count lines up to the line limit; the asynchronous height of the multi-buffer
 // trigger mode may reach one line further than a 24-bit count.
@@ -38,13 +30,6 @@ constexpr ImgTriggerModeRow kImgTriggerModes[] = {
     {.value = 5, .modeRegister = 2, .maxGatedHeight = 0, .inputAccess = kNodeWritable},  // ASYNC_GATED
     {.value = 6, .modeRegister = 2, .maxGatedHeight = 1, .inputAccess = kNodeWritable},  // ..._MULTIFRAME
 };
-
-const ImgTriggerModeRow* imgTriggerMode(int32_t value) {
-    for (const ImgTriggerModeRow& mode : kImgTriggerModes) {
-        if (mode.value == value) return &mode;
-    }
-    return nullptr;
-}
 
 constexpr int32_t kImgInputNodes[] = {
     sdk::FG_IMGTRIGGERINSRC,
@@ -106,7 +91,7 @@ void writeImageTriggerRegisters(ParameterEngine& engine, int32_t yOffset, int32_
 }
 
 void setImgTriggerMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    const ImgTriggerModeRow* mode = imgTriggerMode(value.i);
+    const ImgTriggerModeRow* mode = modeRowOf(kImgTriggerModes, value.i);
     ImageTriggerValues values{};
     engine.runSetter(
         row, value, rethrow,
@@ -117,9 +102,9 @@ void setImgTriggerMode(ParameterEngine& engine, const ParamRow& row, const SetVa
                                         shadowInt(engine, sdk::FG_HEIGHT), value.i);
         },
         [&] {
-            for (int32_t id : kImgInputNodes) setNodeAccess(engine, id, mode->inputAccess);
-            setNodeAccess(engine, sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
-                          value.i == kMultiBufferTrigger ? kNodeWritable : kNodeReadOnly);
+            setNodesAccess(engine, kImgInputNodes, mode->inputAccess);
+            engine::setNodeAccess(engine, sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
+                                  value.i == kMultiBufferTrigger ? kNodeWritable : kNodeReadOnly);
             write32(engine, Reg::TriggerTriggerImgTriggerMode, mode->modeRegister);
             write32(engine, Reg::TriggerTriggerMaxGatedHeight, mode->maxGatedHeight);
             writeImageTriggerValues(engine, values);

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/RegisterKeys.h"
+#include "generated/common/SdkParameterIds.h"
 
-// Register access shared by the handlers of the line-scan trigger and I/O block. Every write goes with
-// index 0 and throws the runtime's code.
+// Register and node access shared by the handlers of the line-scan trigger and I/O block. Every write
+// goes with index 0 and throws the runtime's code.
 namespace korv::linescan {
 
+namespace sdk = korv::sdk;
+using engine::kErrOutOfRange;
+using engine::kNodeReadOnly;
+using engine::kNodeWritable;
 using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::Reg;
@@ -49,6 +57,20 @@ inline uint32_t rowIndexOf(const engine::EnumTable& table, int32_t value) {
         if (table.rows[i].value == value) return static_cast<uint32_t>(i);
     }
     throw engine::kErrOutOfRange;
+}
+
+// The trigger modes open and close the nodes of their inputs together.
+inline void setNodesAccess(ParameterEngine& engine, std::span<const int32_t> ids, int32_t access) {
+    for (int32_t id : ids) engine::setNodeAccess(engine, id, access);
+}
+
+// The row of a mode table that stands for `value`, or null for a value the table does not hold.
+template <typename ModeRow, std::size_t N>
+const ModeRow* modeRowOf(const ModeRow (&modes)[N], int32_t value) {
+    for (const ModeRow& mode : modes) {
+        if (mode.value == value) return &mode;
+    }
+    return nullptr;
 }
 
 }  // namespace korv::linescan

@@ -4,6 +4,7 @@
 
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
+#include "generated/common/JoinParts.h"
 
 // The enumeration tables of the line-scan trigger and I/O block. Setters scan them from the first row;
 // the tree lists them in this order.
@@ -67,26 +68,17 @@ inline constexpr EnumEntry imgTriggerModeEntries[] = {
 inline constexpr EnumTable imgTriggerModeTable{.name = "ImgTriggerModeTable", .rows = imgTriggerModeEntries};
 
 // The inputs of the line trigger, then the software trigger.
-inline constexpr EnumEntry imgTriggerInSrcEntries[] = {
-    triggerInSrcEntries[0],
-    triggerInSrcEntries[1],
-    triggerInSrcEntries[2],
-    triggerInSrcEntries[3],
-    triggerInSrcEntries[4],
-    triggerInSrcEntries[5],
-    triggerInSrcEntries[6],
-    triggerInSrcEntries[7],
-    triggerInSrcEntries[8],
-    triggerInSrcEntries[9],
-    triggerInSrcEntries[10],
-    triggerInSrcEntries[11],
+inline constexpr EnumEntry softwareTriggerEntries[] = {
     {.displayText = "Software Trigger", .value = -1, .symbolicName = "TRGINSOFTWARE"},
 };
+inline constexpr auto imgTriggerInSrcEntries =
+    engine::joinParts<EnumEntry>(triggerInSrcEntries, softwareTriggerEntries);
 inline constexpr EnumTable imgTriggerInSrcTable{.name = "ImgTriggerInSrcTable",
                                                 .rows = imgTriggerInSrcEntries};
 
-// Sources of the camera trigger output, the GPOs and the front GPOs.
-inline constexpr EnumEntry outputSignalSourceEntries[] = {
+// The fixed levels and the camera's own signals, the camera's line and frame transfers, and the
+// board's inputs.
+inline constexpr EnumEntry levelAndCameraSignals[] = {
     {.displayText = "Gnd", .value = 4, .symbolicName = "GND"},
     {.displayText = "Vcc", .value = 5, .symbolicName = "VCC"},
     {.displayText = "Cam0 Exsync", .value = 2000, .symbolicName = "FG_SIGNAL_CAM0_EXSYNC"},
@@ -94,6 +86,14 @@ inline constexpr EnumEntry outputSignalSourceEntries[] = {
     {.displayText = "Cam0 Flash", .value = 2002, .symbolicName = "FG_SIGNAL_CAM0_FLASH"},
     {.displayText = "Cam0 LVAL", .value = 2007, .symbolicName = "FG_SIGNAL_CAM0_LVAL"},
     {.displayText = "Cam0 FVAL", .value = 2008, .symbolicName = "FG_SIGNAL_CAM0_FVAL"},
+};
+inline constexpr EnumEntry cameraTransferSignals[] = {
+    {.displayText = "Cam0 Line Transfer Start", .value = 2100, .symbolicName = "FG_SIGNAL_CAM0_LINE_START"},
+    {.displayText = "Cam0 Line Transfer End", .value = 2101, .symbolicName = "FG_SIGNAL_CAM0_LINE_END"},
+    {.displayText = "Cam0 Frame Transfer Start", .value = 2102, .symbolicName = "FG_SIGNAL_CAM0_FRAME_START"},
+    {.displayText = "Cam0 Frame Transfer End", .value = 2103, .symbolicName = "FG_SIGNAL_CAM0_FRAME_END"},
+};
+inline constexpr EnumEntry inputSignals[] = {
     {.displayText = "GPI 0", .value = 1001, .symbolicName = "FG_SIGNAL_GPI_0"},
     {.displayText = "GPI 1", .value = 1011, .symbolicName = "FG_SIGNAL_GPI_1"},
     {.displayText = "GPI 2", .value = 1021, .symbolicName = "FG_SIGNAL_GPI_2"},
@@ -107,36 +107,16 @@ inline constexpr EnumEntry outputSignalSourceEntries[] = {
     {.displayText = "Front GPI 2", .value = 1101, .symbolicName = "FG_SIGNAL_FRONT_GPI_2"},
     {.displayText = "Front GPI 3", .value = 1111, .symbolicName = "FG_SIGNAL_FRONT_GPI_3"},
 };
+
+// Sources of the camera trigger output, the GPOs and the front GPOs.
+inline constexpr auto outputSignalSourceEntries =
+    engine::joinParts<EnumEntry>(levelAndCameraSignals, inputSignals);
 inline constexpr EnumTable outputSignalSourceTable{.name = "OutputSignalSourceTable",
                                                    .rows = outputSignalSourceEntries};
 
-// Sources of the signal analysers and the custom signal events: the output sources with the camera's
-// line and frame transfer signals after the camera's own signals.
-inline constexpr EnumEntry analyzerSignalSourceEntries[] = {
-    outputSignalSourceEntries[0],
-    outputSignalSourceEntries[1],
-    outputSignalSourceEntries[2],
-    outputSignalSourceEntries[3],
-    outputSignalSourceEntries[4],
-    outputSignalSourceEntries[5],
-    outputSignalSourceEntries[6],
-    {.displayText = "Cam0 Line Transfer Start", .value = 2100, .symbolicName = "FG_SIGNAL_CAM0_LINE_START"},
-    {.displayText = "Cam0 Line Transfer End", .value = 2101, .symbolicName = "FG_SIGNAL_CAM0_LINE_END"},
-    {.displayText = "Cam0 Frame Transfer Start", .value = 2102, .symbolicName = "FG_SIGNAL_CAM0_FRAME_START"},
-    {.displayText = "Cam0 Frame Transfer End", .value = 2103, .symbolicName = "FG_SIGNAL_CAM0_FRAME_END"},
-    outputSignalSourceEntries[7],
-    outputSignalSourceEntries[8],
-    outputSignalSourceEntries[9],
-    outputSignalSourceEntries[10],
-    outputSignalSourceEntries[11],
-    outputSignalSourceEntries[12],
-    outputSignalSourceEntries[13],
-    outputSignalSourceEntries[14],
-    outputSignalSourceEntries[15],
-    outputSignalSourceEntries[16],
-    outputSignalSourceEntries[17],
-    outputSignalSourceEntries[18],
-};
+// Sources of the signal analysers and the custom signal events: the camera's transfers as well.
+inline constexpr auto analyzerSignalSourceEntries =
+    engine::joinParts<EnumEntry>(levelAndCameraSignals, cameraTransferSignals, inputSignals);
 inline constexpr EnumTable analyzerSignalSourceTable{.name = "AnalyzerSignalSourceTable",
                                                      .rows = analyzerSignalSourceEntries};
 

@@ -2,19 +2,11 @@
 
 #include <limits>
 
-#include "generated/common/NodeLimits.h"
-#include "generated/common/SdkParameterIds.h"
 #include "generated/linescan/LineScanAccess.h"
 #include "generated/linescan/LineScanTables.h"
 
 namespace korv::linescan {
 namespace {
-
-namespace sdk = korv::sdk;
-using engine::kErrOutOfRange;
-using engine::kNodeReadOnly;
-using engine::kNodeWritable;
-using engine::setNodeAccess;
 
 constexpr double kMinDebouncing = 0.008;
 constexpr double kMaxDebouncing = 30.0;
@@ -46,13 +38,6 @@ constexpr LineTriggerModeRow kLineTriggerModes[] = {
     {.value = 5, .modeRegister = 3, .inputAccess = kNodeWritable},  // ASYNC_GATED
 };
 
-const LineTriggerModeRow* lineTriggerMode(int32_t value) {
-    for (const LineTriggerModeRow& mode : kLineTriggerModes) {
-        if (mode.value == value) return &mode;
-    }
-    return nullptr;
-}
-
 bool grabberControlled(int32_t mode) {
     return mode == 1 || mode == 6;
 }
@@ -69,10 +54,6 @@ constexpr int32_t kShaftEncoderNodes[] = {
     sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE,
     sdk::FG_SHAFTENCODER_COMPENSATION_COUNT,
 };
-
-void setAccess(ParameterEngine& engine, std::span<const int32_t> ids, int32_t access) {
-    for (int32_t id : ids) setNodeAccess(engine, id, access);
-}
 
 void requireRange(double value, double min, double max) {
     if (!(value >= min && value <= max)) throw kErrOutOfRange;
@@ -91,16 +72,16 @@ void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue
 }  // namespace
 
 void setLineTriggerMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    const LineTriggerModeRow* mode = lineTriggerMode(value.i);
+    const LineTriggerModeRow* mode = modeRowOf(kLineTriggerModes, value.i);
     engine.runSetter(
         row, value, rethrow,
         [&] {
             if (mode == nullptr) throw kErrOutOfRange;
         },
         [&] {
-            setAccess(engine, kLineInputNodes, mode->inputAccess);
+            setNodesAccess(engine, kLineInputNodes, mode->inputAccess);
             if (shadowInt(engine, sdk::FG_SHAFTENCODERON) == kOn) {
-                setAccess(engine, kShaftEncoderNodes, mode->inputAccess);
+                setNodesAccess(engine, kShaftEncoderNodes, mode->inputAccess);
             }
             write32(engine, Reg::TriggerTriggerLineTriggerMode, mode->modeRegister);
             updateLineExposureMax(engine);
@@ -150,7 +131,7 @@ void setShaftEncoderOn(ParameterEngine& engine, const ParamRow& row, const SetVa
                 access = own != nullptr ? own->access : kNodeReadOnly;
             }
             write32(engine, Reg::TriggerTriggerEncoderABMode, on ? static_cast<uint32_t>(filterMode) : 0u);
-            setAccess(engine, kShaftEncoderNodes, access);
+            setNodesAccess(engine, kShaftEncoderNodes, access);
         });
 }
 

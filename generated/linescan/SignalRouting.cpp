@@ -2,16 +2,13 @@
 
 #include <array>
 
-#include "generated/common/SdkParameterIds.h"
 #include "generated/linescan/LineScanAccess.h"
 
 namespace korv::linescan {
 namespace {
 
-namespace sdk = korv::sdk;
 using engine::kErrNotAvailable;
 using engine::kErrNotExisting;
-using engine::kErrOutOfRange;
 
 constexpr int32_t kGnd = 4;
 constexpr int32_t kVcc = 5;
