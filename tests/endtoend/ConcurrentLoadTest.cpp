@@ -23,9 +23,8 @@ constexpr int32_t kApply = 1;
 
 std::vector<std::string> writeLog(void* board) {
     std::vector<std::string> names;
-    for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
-        KorvSimWriteRecord record{};
-        if (korvSimWriteLogEntry(board, i, &record) == 0) names.emplace_back(record.name ? record.name : "");
+    for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(board)) {
+        names.emplace_back(record.name ? record.name : "");
     }
     return names;
 }

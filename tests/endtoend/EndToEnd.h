@@ -12,6 +12,7 @@
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/WriteLog.h"
 
 namespace korv::endtoend {
 
@@ -40,12 +41,7 @@ public:
     }
     // Design id of a register the instance wrote since start, from the board's write log.
     int32_t writtenRegisterId(const std::string& name) {
-        for (uint32_t i = 0; i < korvSimWriteLogSize(boardHandle()); ++i) {
-            KorvSimWriteRecord record{};
-            if (korvSimWriteLogEntry(boardHandle(), i, &record) == 0 && record.name && name == record.name)
-                return record.id;
-        }
-        return 0;
+        return korv::testing::firstWrittenId(boardHandle(), name);
     }
     bool wrote(const std::string& name) { return writtenRegisterId(name) != 0; }
 };

@@ -38,12 +38,7 @@ protected:
 
     int32_t designId(const std::string& name) {
         // The first write log entry of a register names its id; a preset write finds it otherwise.
-        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
-            KorvSimWriteRecord record{};
-            korvSimWriteLogEntry(board, i, &record);
-            if (record.name != nullptr && kPrefix + name == record.name) return record.id;
-        }
-        return 0;
+        return firstWrittenId(board, kPrefix + name);
     }
 
     // All writes since the last read, names after "Device1_Process0_"; reading clears the log.

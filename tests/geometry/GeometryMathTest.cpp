@@ -13,6 +13,16 @@ namespace {
 using engine::Reg;
 using mosaikframe::geometryProfile;
 
+// An 8-bit sensor of 1024 x 1024 pixels, read out whole from the top left.
+constexpr GeometryState kWholeSensor{.pixelFormat = 785,
+                                     .vantagePoint = 0,
+                                     .sensorWidth = 1024,
+                                     .sensorHeight = 1024,
+                                     .width = 1024,
+                                     .height = 1024,
+                                     .xOffset = 0,
+                                     .yOffset = 0};
+
 // Registers as a fixed table; a key listed in `failures` throws its code.
 class TableReader : public DesignRegisterReader {
 public:
@@ -102,14 +112,7 @@ TEST(GeometryMath, LimitsPerVantagePoint) {
         GeometryState state;
         uint32_t usableWidth, sensorWidthMax, sensorHeightMax, widthMax, xOffsetMax, heightMax, yOffsetMax;
     };
-    const GeometryState base{.pixelFormat = 785,
-                             .vantagePoint = 0,
-                             .sensorWidth = 1024,
-                             .sensorHeight = 1024,
-                             .width = 1024,
-                             .height = 1024,
-                             .xOffset = 0,
-                             .yOffset = 0};
+    const GeometryState base = kWholeSensor;
     auto with = [&](uint32_t vp, int32_t format = 785, uint32_t xOffset = 0) {
         GeometryState s = base;
         s.vantagePoint = vp;
@@ -181,14 +184,7 @@ TEST(GeometryMath, LimitsPerVantagePoint) {
 TEST(GeometryMath, LimitsReadTheDesignOnlyWhereTheBufferBounds) {
     TableReader reader;
     reader.failures[Reg::BufferDRAMDRAMA0RamDataWidth] = 77;
-    const GeometryState topLeft{.pixelFormat = 785,
-                                .vantagePoint = 0,
-                                .sensorWidth = 1024,
-                                .sensorHeight = 1024,
-                                .width = 1024,
-                                .height = 1024,
-                                .xOffset = 0,
-                                .yOffset = 0};
+    const GeometryState topLeft = kWholeSensor;
     const GeometryLimits unbounded(geometryProfile, topLeft, reader);
     EXPECT_EQ(unbounded.sensorWidthMax(), 16384u);
     EXPECT_EQ(unbounded.widthMax(), 16384u);

@@ -149,9 +149,7 @@ private:
 
     Writes logged(bool blockOnly) const {
         Writes result;
-        for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
-            KorvSimWriteRecord record{};
-            korvSimWriteLogEntry(board, i, &record);
+        for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(board)) {
             const std::string path = record.name != nullptr ? record.name : "?";
             if (blockOnly && !ofTheBlock(path)) continue;
             char value[64];

@@ -13,8 +13,7 @@ namespace {
 
 using namespace korv::engine;
 using namespace korv::sdk;
-using korv::lut::testing::LutEngine;
-using korv::testing::sliceOf;
+using namespace korv::lut::testing;
 
 class LutHandlers : public LutEngine {
 protected:
@@ -244,26 +243,14 @@ TEST_F(LutHandlers, FailedSliceWritePutsOldEntriesBack) {
 TEST_F(LutHandlers, SliceReads) {
     std::vector<uint32_t> words(2, 0);
     std::vector<IndexedValue> items = {{0, 300}, {0, 16383}};
-    struct Case {
-        const char* name;
-        uint32_t elementType;
-        uint32_t first;
-        uint32_t count;
-        void* data;
-        int expected;
+    const SliceRead reads[] = {
+        {"words", FG_LUT_VALUE_RED, 1, 16382, 2, words.data(), 0},
+        {"indexed elements", FG_LUT_VALUE_RED, 0x1002, 0, 2, items.data(), 0},
+        {"past the end", FG_LUT_VALUE_RED, 2, 16383, 2, words.data(), kErrNotExisting},
+        {"doubles", FG_LUT_VALUE_RED, 5, 0, 1, words.data(), kErrNotExisting},
+        {"null data", FG_LUT_VALUE_RED, 2, 0, 1, nullptr, kErrNotExisting},
     };
-    const Case cases[] = {
-        {"words", 1, 16382, 2, words.data(), 0},
-        {"indexed elements", 0x1002, 0, 2, items.data(), 0},
-        {"past the end", 2, 16383, 2, words.data(), kErrNotExisting},
-        {"doubles", 5, 0, 1, words.data(), kErrNotExisting},
-        {"null data", 2, 0, 1, nullptr, kErrNotExisting},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ValueArray slice = sliceOf(c.elementType, c.first, c.count, c.data);
-        EXPECT_EQ(get(FG_LUT_VALUE_RED, &slice, kTypeValueArray), c.expected);
-    }
+    expectSliceReads(engine, reads);
     EXPECT_EQ(words, (std::vector<uint32_t>{16382, 16383}));
     EXPECT_EQ(items[0].value, 300u);
     EXPECT_EQ(items[1].value, 16383u);

@@ -11,15 +11,13 @@
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/mosaikframe/Tables.h"
-#include "tests/support/ValueRecords.h"
 
 namespace {
 
 using namespace korv::engine;
 using namespace korv::sdk;
 using korv::engine::testing::FakeEngineHost;
-using korv::lut::testing::getCode;
-using korv::testing::sliceOf;
+using namespace korv::lut::testing;
 
 constexpr const char* kOverflow = "Device1_Process0_Overflow_OverflowOccurred";
 constexpr const char* kBanks[] = {
@@ -178,16 +176,7 @@ TEST_F(BoardStatus, PowerOverCoaXPressArrayForm) {
     host.integers[902] = 1;
     double reals[2] = {-1.0, -1.0};
     int32_t words[2] = {-1, -1};
-    struct Case {
-        const char* name;
-        int32_t id;
-        uint32_t elementType;
-        uint32_t first;
-        uint32_t count;
-        void* data;
-        int expected;
-    };
-    const Case cases[] = {
+    const SliceRead reads[] = {
         {"current of port 0", FG_SYSTEMMONITOR_CHANNEL_CURRENT, 5, 0, 1, reals, 0},
         {"state of port 0", FG_SYSTEMMONITOR_CHANNEL_STATE, 2, 0, 1, words, 0},
         {"empty slice", FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, 5, 0, 0, reals + 1, 0},
@@ -197,11 +186,7 @@ TEST_F(BoardStatus, PowerOverCoaXPressArrayForm) {
         {"doubles for the state", FG_SYSTEMMONITOR_CHANNEL_STATE, 5, 0, 1, words + 1, kErrNotExisting},
         {"null data", FG_SYSTEMMONITOR_CHANNEL_VOLTAGE, 5, 0, 1, nullptr, kErrNotExisting},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ValueArray slice = sliceOf(c.elementType, c.first, c.count, c.data);
-        EXPECT_EQ(get(c.id, &slice, kTypeValueArray), c.expected);
-    }
+    expectSliceReads(engine, reads);
     EXPECT_EQ(reals[0], 0.25);
     EXPECT_EQ(reals[1], -1.0);
     EXPECT_EQ(words[0], 1);

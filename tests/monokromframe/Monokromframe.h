@@ -11,6 +11,7 @@
 #include "paraminfo/ParameterNode.h"
 #include "tests/endtoend/EndToEnd.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/WriteLog.h"
 
 namespace korv::monokromframe_test {
 
@@ -38,20 +39,16 @@ struct FreshBoard {
 // The last value the instance wrote to a design register since the log was cleared.
 inline std::optional<KorvSimWriteRecord> lastWrite(Instance& fg, const std::string& name) {
     std::optional<KorvSimWriteRecord> last;
-    for (uint32_t i = 0; i < korvSimWriteLogSize(fg.boardHandle()); ++i) {
-        KorvSimWriteRecord record{};
-        if (korvSimWriteLogEntry(fg.boardHandle(), i, &record) == 0 && record.name && name == record.name)
-            last = record;
+    for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(fg.boardHandle())) {
+        if (record.name && name == record.name) last = record;
     }
     return last;
 }
 
 inline int writeCount(Instance& fg, const std::string& name) {
     int count = 0;
-    for (uint32_t i = 0; i < korvSimWriteLogSize(fg.boardHandle()); ++i) {
-        KorvSimWriteRecord record{};
-        if (korvSimWriteLogEntry(fg.boardHandle(), i, &record) == 0 && record.name && name == record.name)
-            ++count;
+    for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(fg.boardHandle())) {
+        if (record.name && name == record.name) ++count;
     }
     return count;
 }

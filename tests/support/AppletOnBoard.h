@@ -14,6 +14,7 @@
 #include "applet/TypedAccess.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
+#include "tests/support/WriteLog.h"
 
 namespace korv::testing {
 
@@ -38,9 +39,7 @@ enum class WriteFilter { All, PrefixedOnly };
 // PrefixedOnly the writes to other names are left out. The log is left as it is.
 inline Writes readWriteLog(void* board, const std::string& prefix, WriteFilter filter) {
     Writes result;
-    for (uint32_t i = 0; i < korvSimWriteLogSize(board); ++i) {
-        KorvSimWriteRecord record{};
-        korvSimWriteLogEntry(board, i, &record);
+    for (const KorvSimWriteRecord& record : loggedWrites(board)) {
         std::string name = record.name != nullptr ? record.name : "";
         const bool prefixed = name.rfind(prefix, 0) == 0;
         if (prefixed) {

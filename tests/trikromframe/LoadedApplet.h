@@ -14,6 +14,7 @@
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/WriteLog.h"
 
 namespace korv::trikrom_test {
 
@@ -47,9 +48,8 @@ public:
     // Writes logged since the last clear, of every register or of the one named.
     std::vector<Write> writes(const std::string& name = {}) {
         std::vector<Write> found;
-        for (uint32_t i = 0; i < korvSimWriteLogSize(boardHandle()); ++i) {
-            KorvSimWriteRecord r{};
-            if (korvSimWriteLogEntry(boardHandle(), i, &r) != 0 || r.name == nullptr) continue;
+        for (const KorvSimWriteRecord& r : testing::loggedWrites(boardHandle())) {
+            if (r.name == nullptr) continue;
             if (!name.empty() && name != r.name) continue;
             Write w{r.name, r.id, r.valueType, r.integer, r.real, r.index, r.count, {}};
             if (r.elements != nullptr) w.elements.assign(r.elements, r.elements + r.count);
