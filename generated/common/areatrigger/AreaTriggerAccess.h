@@ -63,17 +63,6 @@ inline double& shadowDouble(ParameterEngine& engine, int32_t id) {
     return engine.shadow(id).d;
 }
 
-// Clear parameters accept only "apply" (1) and pulse their clear register.
-inline void setApplyPulse(ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
-                          bool rethrow, Reg key) {
-    engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (value.i != 1) throw engine::kErrOutOfRange;
-        },
-        [&] { write32(engine, key, kPulse); });
-}
-
 template <class T>
 T& outCell(void* out) {
     return *static_cast<T*>(out);

@@ -256,16 +256,6 @@ void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, con
         });
 }
 
-void setTriggerExceededPeriodLimitsClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                         bool rethrow) {
-    setApplyPulse(engine, row, value, rethrow, Reg::MonitoringClearOverrideCam0Mode);
-}
-
-void setMissingCameraFrameResponseClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                        bool rethrow) {
-    setApplyPulse(engine, row, value, rethrow, Reg::MonitoringClearMissingFrameCam0Mode);
-}
-
 void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                            bool rethrow) {
     setDownscale(engine, row, value, rethrow, kTriggerInDownscale, [](uint32_t) { return true; });

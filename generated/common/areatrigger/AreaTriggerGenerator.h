@@ -16,10 +16,6 @@ using engine::SetValue;
 // Setters.
 void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                bool rethrow);
-void setTriggerExceededPeriodLimitsClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                         bool rethrow);
-void setMissingCameraFrameResponseClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                        bool rethrow);
 void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                 bool rethrow);

@@ -84,24 +84,6 @@ void writeSignal(ParameterEngine& engine, const SignalRegisters& signal, int32_t
     write32(engine, signal.polarity, static_cast<uint32_t>(outputSourceInverted(source)));
 }
 
-// A parameter checked against its row's table whose value goes to one register.
-void setTableValue(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
-                   Reg key) {
-    engine.runSetter(
-        row, value, rethrow, [&] { requireRowTable(row, value.i); },
-        [&] { write32(engine, key, static_cast<uint32_t>(value.i)); });
-}
-
-void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
-                    Reg key) {
-    engine.runSetter(
-        row, value, rethrow, [&] { requireRowTable(row, value.i); },
-        [&] {
-            int32_t input = value.i >= kFirstFrontInput ? value.i - kFrontInputOffset : value.i;
-            write32(engine, key, static_cast<uint32_t>(input));
-        });
-}
-
 void setSignal(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
                const SignalRegisters& signal) {
     engine.runSetter(
@@ -115,6 +97,30 @@ void answerFrequency(ParameterEngine& engine, Reg key, void* out) {
 
 }  // namespace
 
+void setTableValue(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow, [&] { requireRowTable(row, value.i); },
+        [&] { write32(engine, row.reg, static_cast<uint32_t>(value.i)); });
+}
+
+void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow, [&] { requireRowTable(row, value.i); },
+        [&] {
+            int32_t input = value.i >= kFirstFrontInput ? value.i - kFrontInputOffset : value.i;
+            write32(engine, row.reg, static_cast<uint32_t>(input));
+        });
+}
+
+void setApplyPulse(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (value.i != 1) throw kErrOutOfRange;
+        },
+        [&] { write32(engine, row.reg, kPulse); });
+}
+
 void setTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
         row, value, rethrow,
@@ -125,29 +131,6 @@ void setTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, const Se
             write32(engine, Reg::TriggerInputDebounce8PrescalePeriod,
                     debounceToRegister(clockOf(engine), value.d));
         });
-}
-
-void setTriggerInSrc(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    setInputSource(engine, row, value, rethrow, Reg::TriggerCam0InputSelectSelectValue);
-}
-
-void setTriggerInPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
-    setTableValue(engine, row, value, rethrow, Reg::TriggerCam0InputSelectPolarityInvert);
-}
-
-void setTriggerInStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                             bool rethrow) {
-    setInputSource(engine, row, value, rethrow, Reg::TriggerCam0StatisticsSelectSelectValue);
-}
-
-void setTriggerInStatsPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                               bool rethrow) {
-    setTableValue(engine, row, value, rethrow, Reg::TriggerCam0StatisticsSelectPolarityInvert);
-}
-
-void setTriggerInStatsPulseCountClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                      bool rethrow) {
-    setApplyPulse(engine, row, value, rethrow, Reg::TriggerCam0InputStatisticsClearPulsesMode);
 }
 
 void setTriggerInStatsMinMaxFrequencyClear(ParameterEngine& engine, const ParamRow& row,
@@ -189,21 +172,6 @@ void setTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, const Set
                 throw;
             }
         });
-}
-
-void setTriggerOutStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                              bool rethrow) {
-    setTableValue(engine, row, value, rethrow, Reg::TriggerCam0OutputStatisticsSelectSelect);
-}
-
-void setTriggerOutStatsPulseCountClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                       bool rethrow) {
-    setApplyPulse(engine, row, value, rethrow, Reg::TriggerCam0OutputStatisticsClearPulsesMode);
-}
-
-void setTriggerOutputEventSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                 bool rethrow) {
-    setTableValue(engine, row, value, rethrow, Reg::TriggerCam0OutputEventSelectSelect);
 }
 
 void getTriggerInDebounce(ParameterEngine& engine, const ParamRow&, void* out) {

@@ -11,27 +11,20 @@ using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::SetValue;
 
+// Setters that write the row's register: a value of the row's table as it is, a trigger input with
+// the front inputs moved onto the design's numbers, and a pulse for "apply" (1), the one value of a
+// clear parameter.
+void setTableValue(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+void setApplyPulse(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
+
 void setTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerInSrc(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerInPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerInStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                             bool rethrow);
-void setTriggerInStatsPolarity(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                               bool rethrow);
-void setTriggerInStatsPulseCountClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                      bool rethrow);
 void setTriggerInStatsMinMaxFrequencyClear(ParameterEngine& engine, const ParamRow& row,
                                            const SetValue& value, bool rethrow);
 void setTriggerCameraOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                bool rethrow);
 void setTriggerCameraGpo(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 void setTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-void setTriggerOutStatsSource(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                              bool rethrow);
-void setTriggerOutStatsPulseCountClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                       bool rethrow);
-void setTriggerOutputEventSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
-                                 bool rethrow);
 
 void getTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, void* out);
 void getGpi(ParameterEngine& engine, const ParamRow& row, void* out);

@@ -19,6 +19,7 @@ using engine::EnumTable;
 using engine::GetFn;
 using engine::kPersistAll;
 using engine::ParamName;
+using engine::Reg;
 using engine::SetFn;
 using engine::ValueKind;
 
@@ -114,6 +115,14 @@ constexpr ParamRow choiceRow(ParamName param, const char* help, const EnumTable&
             .tree = {.label = label, .kind = ParameterKind::Enumeration}};
 }
 
+// A saved choice whose value goes to the register `reg`; `set` is one of the row-register setters.
+constexpr ParamRow registerChoiceRow(ParamName param, const char* help, const EnumTable& table, SetFn set,
+                                     Reg reg, const char* label) {
+    ParamRow row = choiceRow(param, help, table, set, label);
+    row.reg = reg;
+    return row;
+}
+
 // A choice of the trigger's mode machine: a load sets it through its setter in the second pass only,
 // never straight into its shadow.
 constexpr ParamRow machineChoiceRow(ParamName param, const char* help, const EnumTable& table, SetFn set,
@@ -162,6 +171,14 @@ constexpr ParamRow readOnlyRow(ParamName param, const char* help, GetFn get, eng
             .access = Access::ReadOnly,
             .get = get,
             .tree = tree};
+}
+
+// A clear parameter that pulses the register `reg`.
+constexpr ParamRow pulseClearRow(ParamName param, const char* help, Reg reg, const char* label,
+                                 uint8_t persist = 0) {
+    ParamRow row = clearRow(param, help, setApplyPulse, label, persist);
+    row.reg = reg;
+    return row;
 }
 
 // A flag the design raises, read as yes or no.
