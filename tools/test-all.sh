@@ -24,5 +24,10 @@ cmake -S "$here" -B "$build_root/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build_root/windows" -j "$jobs"
 export KORV_WINEPREFIX="$build_root/wineprefix"
+# One wine server for the whole run: a test that starts while an idle server shuts down can fail to
+# start, and each start would wait for a new server. A server that already runs is kept.
+mkdir -p "$KORV_WINEPREFIX"
+WINEPREFIX="$KORV_WINEPREFIX" /usr/lib/wine/wineserver64 -p || true
+trap 'WINEPREFIX="$KORV_WINEPREFIX" /usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
 WINEPREFIX="$KORV_WINEPREFIX" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
 ctest --test-dir "$build_root/windows" --output-on-failure -j "$jobs"
