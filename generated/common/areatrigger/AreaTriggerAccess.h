@@ -15,6 +15,7 @@ using engine::ParameterEngine;
 using engine::Reg;
 
 inline constexpr int kGeneratorCount = 4;
+inline constexpr uint32_t kPulse = 2;          // a write of 2 to a mode register makes one pulse
 inline constexpr int kOutputSelectCount = 10;  // eight outputs, then two front outputs
 
 // Per-instance members of the trigger block that are not shadow values.
@@ -60,6 +61,17 @@ inline int32_t& shadowInt(ParameterEngine& engine, int32_t id) {
 }
 inline double& shadowDouble(ParameterEngine& engine, int32_t id) {
     return engine.shadow(id).d;
+}
+
+// Clear parameters accept only "apply" (1) and pulse their clear register.
+inline void setApplyPulse(ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
+                          bool rethrow, Reg key) {
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (value.i != 1) throw engine::kErrOutOfRange;
+        },
+        [&] { write32(engine, key, kPulse); });
 }
 
 template <class T>

@@ -33,7 +33,6 @@ constexpr uint32_t kMinQueueThreshold = 2;
 constexpr uint32_t kMaxQueueThreshold = 2047;
 constexpr uint32_t kQueueCapacity = 2040;
 constexpr uint32_t kQueueOffMinimumPeriod = 10;
-constexpr uint32_t kPulse = 2;  // a write of 2 to a mode register makes one pulse
 // Tick counts travel as value type 2, a 32-bit integer: a larger count would arrive truncated.
 constexpr uint64_t kMaxTicks = std::numeric_limits<uint32_t>::max();
 
@@ -75,6 +74,30 @@ int32_t downscaleId(int generator) {
 }
 int32_t phaseId(int generator) {
     return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + generator * kIdStride;
+}
+
+// A downscale and the pulse of each series that passes it. The phase stays below the downscale: each
+// setter checks against the other's shadow and moves the other's tree limit.
+struct DownscalePair {
+    int32_t downscaleId;
+    int32_t phaseId;
+    Reg downscale;
+    Reg selectedPulse;
+    uint32_t maxDownscale;
+};
+
+constexpr DownscalePair kTriggerInDownscale{.downscaleId = sdk::FG_TRIGGERIN_DOWNSCALE,
+                                            .phaseId = sdk::FG_TRIGGERIN_DOWNSCALE_PHASE,
+                                            .downscale = Reg::TriggerCam0DownscaleDownscaleDownscale,
+                                            .selectedPulse = Reg::TriggerCam0DownscaleDownscaleSelectedPulse,
+                                            .maxDownscale = kMaxTriggerInDownscale};
+
+DownscalePair generatorDownscale(int generator) {
+    return {.downscaleId = downscaleId(generator),
+            .phaseId = phaseId(generator),
+            .downscale = kGeneratorRegisters[generator].downscale,
+            .selectedPulse = kGeneratorRegisters[generator].selectedPulse,
+            .maxDownscale = kMaxPulseFormDownscale};
 }
 
 // The generator a per-generator row belongs to.
@@ -145,14 +168,45 @@ void rearm(ParameterEngine& engine, bool queued) {
     write32(engine, Reg::TriggerCam0GeneratorsClearQueuePulseMode, 0);
 }
 
-// Clear parameters accept only "apply" (1) and pulse their clear register.
-void setClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow, Reg key) {
+void updateDownscaleMin(ParameterEngine& engine, const DownscalePair& pair) {
+    setIntLimit(engine, pair.downscaleId, true, unsignedShadow(engine, pair.phaseId) + 1);
+}
+
+void updatePhaseMax(ParameterEngine& engine, const DownscalePair& pair) {
+    setIntLimit(engine, pair.phaseId, false, unsignedShadow(engine, pair.downscaleId) - 1);
+}
+
+// `fitsTiming` vets a downscale in range before it is written; the input downscale takes any.
+template <typename TimingRule>
+void setDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
+                  const DownscalePair& pair, TimingRule fitsTiming) {
+    uint32_t v = static_cast<uint32_t>(value.i);
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            if (value.i != 1) throw kErrOutOfRange;
+            uint32_t minimum = unsignedShadow(engine, pair.phaseId) + 1;
+            if (v < minimum || v > pair.maxDownscale) throw kErrOutOfRange;
         },
-        [&] { write32(engine, key, kPulse); });
+        [&] {
+            if (!fitsTiming(v)) throw kErrDownscaleOrStringType;
+            write32(engine, pair.downscale, v);
+            updatePhaseMax(engine, pair);
+        });
+}
+
+// The design counts the selected pulse from 1.
+void setDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
+                       const DownscalePair& pair) {
+    uint32_t v = static_cast<uint32_t>(value.i);
+    engine.runSetter(
+        row, value, rethrow,
+        [&] {
+            if (v > unsignedShadow(engine, pair.downscaleId) - 1) throw kErrOutOfRange;
+        },
+        [&] {
+            write32(engine, pair.selectedPulse, v + 1);
+            updateDownscaleMin(engine, pair);
+        });
 }
 
 }  // namespace
@@ -204,41 +258,22 @@ void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, con
 
 void setTriggerExceededPeriodLimitsClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                          bool rethrow) {
-    setClear(engine, row, value, rethrow, Reg::MonitoringClearOverrideCam0Mode);
+    setApplyPulse(engine, row, value, rethrow, Reg::MonitoringClearOverrideCam0Mode);
 }
 
 void setMissingCameraFrameResponseClear(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                         bool rethrow) {
-    setClear(engine, row, value, rethrow, Reg::MonitoringClearMissingFrameCam0Mode);
+    setApplyPulse(engine, row, value, rethrow, Reg::MonitoringClearMissingFrameCam0Mode);
 }
 
 void setTriggerInDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                            bool rethrow) {
-    uint32_t v = static_cast<uint32_t>(value.i);
-    engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            uint32_t minimum = unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE) + 1;
-            if (v < minimum || v > kMaxTriggerInDownscale) throw kErrOutOfRange;
-        },
-        [&] {
-            write32(engine, Reg::TriggerCam0DownscaleDownscaleDownscale, v);
-            updateTriggerInDownscalePhaseMax(engine);
-        });
+    setDownscale(engine, row, value, rethrow, kTriggerInDownscale, [](uint32_t) { return true; });
 }
 
 void setTriggerInDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                 bool rethrow) {
-    uint32_t v = static_cast<uint32_t>(value.i);
-    engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (v > unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE) - 1) throw kErrOutOfRange;
-        },
-        [&] {
-            write32(engine, Reg::TriggerCam0DownscaleDownscaleSelectedPulse, v + 1);
-            updateTriggerInDownscaleMin(engine);
-        });
+    setDownscalePhase(engine, row, value, rethrow, kTriggerInDownscale);
 }
 
 void setSendSoftwareTrigger(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
@@ -330,33 +365,13 @@ void setTriggerQueueFillLevelEventThreshold(ParameterEngine& engine, const Param
 void setTriggerPulseFormGenDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                      bool rethrow) {
     int generator = generatorOf(row);
-    uint32_t v = static_cast<uint32_t>(value.i);
-    engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            uint32_t minimum = unsignedShadow(engine, phaseId(generator)) + 1;
-            if (v < minimum || v > kMaxPulseFormDownscale) throw kErrOutOfRange;
-        },
-        [&] {
-            if (!checkPulseTimingDownscale(engine, generator, v)) throw kErrDownscaleOrStringType;
-            write32(engine, kGeneratorRegisters[generator].downscale, v);
-            updateTriggerPulseFormGenDownscalePhaseMax(engine, generator);
-        });
+    setDownscale(engine, row, value, rethrow, generatorDownscale(generator),
+                 [&](uint32_t downscale) { return checkPulseTimingDownscale(engine, generator, downscale); });
 }
 
 void setTriggerPulseFormGenDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                           bool rethrow) {
-    int generator = generatorOf(row);
-    uint32_t v = static_cast<uint32_t>(value.i);
-    engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (v > unsignedShadow(engine, downscaleId(generator)) - 1) throw kErrOutOfRange;
-        },
-        [&] {
-            write32(engine, kGeneratorRegisters[generator].selectedPulse, v + 1);
-            updateTriggerPulseFormGenDownscaleMin(engine, generator);
-        });
+    setDownscalePhase(engine, row, value, rethrow, generatorDownscale(generatorOf(row)));
 }
 
 namespace {
@@ -491,13 +506,11 @@ void clearGeneratorsDownscale(ParameterEngine& engine) {
 }
 
 void updateTriggerInDownscaleMin(ParameterEngine& engine) {
-    setIntLimit(engine, sdk::FG_TRIGGERIN_DOWNSCALE, true,
-                unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE) + 1);
+    updateDownscaleMin(engine, kTriggerInDownscale);
 }
 
 void updateTriggerInDownscalePhaseMax(ParameterEngine& engine) {
-    setIntLimit(engine, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, false,
-                unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE) - 1);
+    updatePhaseMax(engine, kTriggerInDownscale);
 }
 
 void updateSendSoftwareTriggerMax(ParameterEngine& engine) {
@@ -505,11 +518,11 @@ void updateSendSoftwareTriggerMax(ParameterEngine& engine) {
 }
 
 void updateTriggerPulseFormGenDownscaleMin(ParameterEngine& engine, int generator) {
-    setIntLimit(engine, downscaleId(generator), true, unsignedShadow(engine, phaseId(generator)) + 1);
+    updateDownscaleMin(engine, generatorDownscale(generator));
 }
 
 void updateTriggerPulseFormGenDownscalePhaseMax(ParameterEngine& engine, int generator) {
-    setIntLimit(engine, phaseId(generator), false, unsignedShadow(engine, downscaleId(generator)) - 1);
+    updatePhaseMax(engine, generatorDownscale(generator));
 }
 
 }  // namespace korv::areatrigger

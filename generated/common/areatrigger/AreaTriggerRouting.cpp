@@ -17,7 +17,6 @@ constexpr double kMinDebounce = 0.048;
 constexpr double kMaxDebounce = 1.512;
 constexpr int32_t kFirstFrontInput = 16;
 constexpr int32_t kFrontInputOffset = 8;  // front inputs 16..19 are the design's inputs 8..11
-constexpr uint32_t kPulse = 2;
 constexpr int kCameraLineCount = 8;
 
 // The select and polarity register of one routed signal.
@@ -101,16 +100,6 @@ void setInputSource(ParameterEngine& engine, const ParamRow& row, const SetValue
             int32_t input = value.i >= kFirstFrontInput ? value.i - kFrontInputOffset : value.i;
             write32(engine, key, static_cast<uint32_t>(input));
         });
-}
-
-void setApplyPulse(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
-                   Reg key) {
-    engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (value.i != 1) throw kErrOutOfRange;
-        },
-        [&] { write32(engine, key, kPulse); });
 }
 
 void setSignal(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
