@@ -26,8 +26,8 @@ namespace {
 
 namespace sdk = korv::sdk;
 using namespace korv::bench;
-using korv::engine::kTypeInt32Alt;
 using korv::testing::Instance;
+using korv::typed::kTypeInt32Alt;
 
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 

@@ -16,14 +16,14 @@
 
 namespace korv::endtoend {
 
-using engine::kTypeDouble;
-using engine::kTypeInt32;
-using engine::kTypeText;
 using korv::testing::kSkipDefaults;
 using korv::testing::readText;
 using korv::testing::replaced;
 using korv::testing::withoutLine;
 using korv::testing::writeText;
+using typed::kTypeDouble;
+using typed::kTypeInt32;
+using typed::kTypeText;
 
 // One running instance on its own simulated board, and what the board received.
 class Instance : public korv::testing::AppletInstance {

@@ -11,7 +11,7 @@ namespace korv::faultsweep {
 
 namespace {
 
-using engine::IndexedValue;
+using typed::IndexedValue;
 
 constexpr std::size_t kTextCapacity = 1 << 16;
 

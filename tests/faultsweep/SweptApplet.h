@@ -13,14 +13,14 @@
 
 namespace korv::faultsweep {
 
-using engine::kTypeDouble;
-using engine::kTypeIndexedValue;
-using engine::kTypeInt32;
-using engine::kTypeText;
-using engine::kTypeUInt64;
 using testing::AppletExports;
 using testing::Cell;
 using testing::Instance;
+using typed::kTypeDouble;
+using typed::kTypeIndexedValue;
+using typed::kTypeInt32;
+using typed::kTypeText;
+using typed::kTypeUInt64;
 
 // One value in the type that typed access passes for it.
 struct TypedValue {

@@ -20,7 +20,7 @@ namespace {
 
 using namespace korv::sdk;
 using namespace korv::testing;
-using korv::engine::kTypeInt32Alt;
+using korv::typed::kTypeInt32Alt;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 40;

@@ -54,7 +54,7 @@ void oneCycle(const AppletExports& api, const Scenario& scenario, void* board) {
         for (int i = 0; i < 3; ++i) {
             char* text = nullptr;
             api.getParameterWithType(&instance, korv::sdk::FG_PARAM_DESCR, &text, 0,
-                                     korv::engine::kTypeHandOutText);
+                                     korv::typed::kTypeHandOutText);
         }
     }
     ASSERT_EQ(api.freeGrabber(&instance), 0);

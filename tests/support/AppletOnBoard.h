@@ -18,8 +18,8 @@
 
 namespace korv::testing {
 
-using engine::kTypeDouble;
-using engine::kTypeInt32;
+using typed::kTypeDouble;
+using typed::kTypeInt32;
 
 struct Write {
     std::string name;

@@ -85,17 +85,17 @@ public:
         return api.setParameterWithType(cell(), id, value, 0, type);
     }
     int get(int id, void* value, int type) { return api.getParameterWithType(cell(), id, value, 0, type); }
-    int setInt(int id, int32_t value) { return set(id, &value, engine::kTypeInt32); }
-    int setDouble(int id, double value) { return set(id, &value, engine::kTypeDouble); }
-    int setText(int id, const char* text) { return set(id, text, engine::kTypeText); }
+    int setInt(int id, int32_t value) { return set(id, &value, typed::kTypeInt32); }
+    int setDouble(int id, double value) { return set(id, &value, typed::kTypeDouble); }
+    int setText(int id, const char* text) { return set(id, text, typed::kTypeText); }
     int32_t getInt(int id) {
         int32_t value = -1;
-        EXPECT_EQ(get(id, &value, engine::kTypeInt32), 0) << id;
+        EXPECT_EQ(get(id, &value, typed::kTypeInt32), 0) << id;
         return value;
     }
     double getDouble(int id) {
         double value = -1.0;
-        EXPECT_EQ(get(id, &value, engine::kTypeDouble), 0) << id;
+        EXPECT_EQ(get(id, &value, typed::kTypeDouble), 0) << id;
         return value;
     }
     int save(const std::string& path) { return api.saveConfig(cell(), path.c_str()); }

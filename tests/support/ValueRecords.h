@@ -9,7 +9,7 @@
 namespace korv::testing {
 
 // A slice of `count` elements of `elementType` from entry `first`, read from or written to `data`.
-inline engine::ValueArray sliceOf(uint32_t elementType, uint32_t first, uint32_t count, void* data) {
+inline typed::ValueArray sliceOf(uint32_t elementType, uint32_t first, uint32_t count, void* data) {
     return {.elementType = elementType, .firstIndex = first, .count = count, .reserved = 0, .data = data};
 }
 

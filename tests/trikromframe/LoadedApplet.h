@@ -18,13 +18,13 @@
 
 namespace korv::trikrom_test {
 
-using engine::kTypeDouble;
-using engine::kTypeIndexedValue;
-using engine::kTypeInt32;
-using engine::kTypeText;
-using engine::kTypeValueArray;
 using korv::testing::readText;
 using korv::testing::writeText;
+using typed::kTypeDouble;
+using typed::kTypeIndexedValue;
+using typed::kTypeInt32;
+using typed::kTypeText;
+using typed::kTypeValueArray;
 
 // One register write as the board logged it.
 struct Write {

@@ -12,8 +12,8 @@
 namespace {
 
 using namespace korv::trikrom_test;
-using korv::engine::IndexedValue;
-using korv::engine::ValueArray;
+using korv::typed::IndexedValue;
+using korv::typed::ValueArray;
 
 constexpr int kLutEnable = 12030;
 constexpr int kLutType = 110017;
