@@ -6,6 +6,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/geometry/GeometryHandlers.h"
+#include "generated/linescan/LineScanGeometry.h"
 #include "tests/geometry/HandlerFixture.h"
 
 namespace korv::geometry_testing {
@@ -341,24 +342,12 @@ protected:
         if (verticalFailure != 0) throw verticalFailure;
     }
 
-    static constexpr engine::GeometryProfile kLineScan{
-        .xLimit = 0x10000,
-        .yLimit = 0x7fffff,
-        .sensorWidthLimit = 0x10000,
-        .sensorWidthLimitXMirrored = 0x4000,
-        .sensorWidthMin = 4,
-        .sensorHeightMin = 1,
-        .widthMin = 4,
-        .heightMin = 1,
-        .xStep = 4,
-        .pixelClass = 3,
-        .hasBayerPhase = false,
-        .processingBits = 16,
-        .writeOrder = geometry::WriteOrderRule::PreviousValueOfSetParameter,
-        .hasBufferYOffset = false,
-        .offsetBoundsHeight = false,
-        .afterVerticalWrite = verticalStep,
-    };
+    static constexpr engine::GeometryProfile kLineScan = [] {
+        engine::GeometryProfile profile = linescan::lineScanGeometry(
+            {.widthMin = 4, .xStep = 4, .pixelClass = 3, .sensorWidthLimitXMirrored = 0x4000});
+        profile.afterVerticalWrite = verticalStep;
+        return profile;
+    }();
 
     void SetUp() override {
         current = this;
