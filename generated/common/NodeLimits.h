@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "generated/common/ParameterEngine.h"
 #include "paraminfo/ParameterNode.h"
@@ -16,6 +17,11 @@ inline constexpr int32_t kNodeReadOnly = 1;
 
 inline void setNodeAccess(ParameterEngine& engine, int32_t id, int32_t access) {
     engine.host().editParameterNode(id, [access](ParameterNode& node) { node.access = access; });
+}
+
+// Modes and switches open and close the nodes of a group together.
+inline void setNodesAccess(ParameterEngine& engine, std::span<const int32_t> ids, int32_t access) {
+    for (int32_t id : ids) setNodeAccess(engine, id, access);
 }
 
 inline bool hasIntegerLimits(const ParameterNode& node) {

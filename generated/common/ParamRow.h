@@ -83,6 +83,11 @@ inline constexpr uint8_t kPersistDefault = 1u << 3;
 inline constexpr uint8_t kPersistAll =
     kPersistSaved | kPersistLoadPhase1 | kPersistLoadPhase2 | kPersistDefault;
 
+// The unit of every time node: microseconds, the micro sign in Latin-1.
+inline constexpr const char* kMicrosecondsUnit =
+    "\xB5"
+    "s";
+
 // A parameter's node in the fixed part of the description tree. Its place there is given by the
 // applet's tree order list; its SDK name and id are the row's.
 struct TreeAttributes {

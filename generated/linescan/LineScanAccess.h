@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "applet/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
@@ -22,6 +21,7 @@ using engine::kNodeWritable;
 using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::Reg;
+using engine::setNodesAccess;
 using engine::SetValue;
 
 // Integer registers take value type 2; the cell is 64 bits wide so that the runtime may read as many
@@ -57,11 +57,6 @@ inline uint32_t rowIndexOf(const engine::EnumTable& table, int32_t value) {
         if (table.rows[i].value == value) return static_cast<uint32_t>(i);
     }
     throw engine::kErrOutOfRange;
-}
-
-// The trigger modes open and close the nodes of their inputs together.
-inline void setNodesAccess(ParameterEngine& engine, std::span<const int32_t> ids, int32_t access) {
-    for (int32_t id : ids) engine::setNodeAccess(engine, id, access);
 }
 
 // The row of a mode table that stands for `value`, or null for a value the table does not hold.

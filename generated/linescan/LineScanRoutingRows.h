@@ -106,8 +106,7 @@ constexpr ParamRow pulseCountRow(const MeasuredRow& count) {
             .persist = kPersistSaved,
             .tree = {.label = count.label,
                      .kind = ParameterKind::Integer,
-                     .unit = "\xB5"
-                             "s",
+                     .unit = kMicrosecondsUnit,
                      .intMax = 0xFFFFFFFFu,
                      .intStep = 1}};
 }
@@ -264,8 +263,7 @@ inline constexpr ParamRow signalAnalyserTotalRows[] = {
      .persist = kPersistSaved,
      .tree = {.label = "Signal Analyzer Pulse Count Difference",
               .kind = ParameterKind::Integer64,
-              .unit = "\xB5"
-                      "s",
+              .unit = kMicrosecondsUnit,
               .signedMin = -4294967296,
               .signedMax = 4294967295,
               .signedStep = 1}},

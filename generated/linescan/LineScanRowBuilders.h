@@ -40,9 +40,7 @@ constexpr TreeAttributes microsecondsTree(const char* label, double min, double 
     return {.label = label,
             .kind = ParameterKind::Float,
             .mode = mode,
-            .unit =
-                "\xB5"
-                "s",
+            .unit = kMicrosecondsUnit,
             .floatMin = min,
             .floatMax = max,
             .floatStep = 0.008};

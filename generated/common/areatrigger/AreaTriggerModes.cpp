@@ -99,7 +99,7 @@ std::span<const int32_t> triggerNodeIds() {
 }
 
 void enableTriggerParameters(ParameterEngine& engine) {
-    for (int32_t id : kTriggerNodeIds) engine::setNodeAccess(engine, id, kAccessAll);
+    engine::setNodesAccess(engine, kTriggerNodeIds, kAccessAll);
 }
 
 void enableTriggerParametersNoSoftwareTrigger(ParameterEngine& engine) {

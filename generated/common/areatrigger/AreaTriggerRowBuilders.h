@@ -78,8 +78,7 @@ constexpr ParamRow microsecondsRow(ParamName param, const char* help, double sta
             .persist = kPersistAll,
             .tree = {.label = label,
                      .kind = ParameterKind::Float,
-                     .unit = "\xB5"
-                             "s",
+                     .unit = engine::kMicrosecondsUnit,
                      .floatMin = range.min,
                      .floatMax = range.max,
                      .floatStep = range.step}};

@@ -37,7 +37,7 @@ void setProcessingAccess(ParameterEngine& engine, const engine::LutProfile& prof
     const bool curve = engine.shadow(sdk::FG_LUT_TYPE).i == kLutTypeProcessing;
     const bool switchedOn = !profile.hasSwitch || engine.shadow(sdk::FG_LUT_ENABLE).i == kLutSwitchOn;
     const int32_t access = curve && switchedOn ? kNodeWritable : kNodeReadOnly;
-    for (const int32_t id : kProcessingIds) setNodeAccess(engine, id, access);
+    engine::setNodesAccess(engine, kProcessingIds, access);
 }
 
 void requireTableValue(const ParamRow& row, const SetValue& value) {
