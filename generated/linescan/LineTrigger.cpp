@@ -17,7 +17,8 @@ constexpr double kMaxExposure = 1048.568;
 // A node maximum never falls to zero or below: the smallest positive normal double stands in.
 constexpr double kSmallestMaximum = std::numeric_limits<double>::min();
 // The debounce prescaler counts 24 ns steps: three periods of the 125 MHz design clock.
-constexpr double kPrescaleStepsPerMicrosecond = 125.0 / 3.0;
+constexpr double kDesignClocksPerMicrosecond = 125.0;
+constexpr double kDesignClocksPerPrescaleStep = 3.0;
 // The first register of each input pair names the input of the pair: A for the line trigger, B for
 // the shaft encoder's second signal.
 constexpr uint32_t kSourceA = 0;
@@ -104,8 +105,10 @@ void setLineTriggerDebouncing(ParameterEngine& engine, const ParamRow& row, cons
         row, value, rethrow, [&] { requireRange(value.d, kMinDebouncing, kMaxDebouncing); },
         [&] {
             writeMicroseconds(engine, Reg::TriggerTriggerLineTrgDebouncingTime, value.d);
-            // The nearest whole step, counted from the shortest time the prescaler holds.
-            const auto steps = static_cast<uint32_t>(value.d * kPrescaleStepsPerMicrosecond + 0.5);
+            // The nearest whole step. Clocks first, then steps: the quotient 125 / 3 taken as one
+            // factor is not exact, and many times halfway between two steps would fall to the lower.
+            const auto steps = static_cast<uint32_t>(
+                value.d * kDesignClocksPerMicrosecond / kDesignClocksPerPrescaleStep + 0.5);
             write32(engine, Reg::TriggerInputsDebounce8PrescalePeriod, steps);
         });
 }

@@ -162,6 +162,29 @@ TEST_P(LineTrigger, SettersWriteTheirRegistersInOrder) {
     }
 }
 
+// Times halfway between two 24 ns steps, across the range, where the order of the arithmetic decides
+// the step: clocks first, then steps, gives the upper one; the ratio 125 / 3 as one rounded factor
+// gives the lower.
+TEST_P(LineTrigger, DebounceHalfwayBetweenStepsTakesTheUpperStep) {
+    const struct {
+        double microseconds;
+        const char* prescale;
+    } cases[] = {
+        {0.036, "Inputs_Debounce8_Prescale_Period=2"},
+        {0.060, "Inputs_Debounce8_Prescale_Period=3"},
+        {1.476, "Inputs_Debounce8_Prescale_Period=62"},
+        {29.964, "Inputs_Debounce8_Prescale_Period=1249"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.microseconds);
+        clearWrites();
+        ASSERT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, c.microseconds), 0);
+        const Writes logged = writes();
+        ASSERT_EQ(logged.size(), 2u);
+        EXPECT_EQ(logged[1], c.prescale);
+    }
+}
+
 TEST_P(LineTrigger, ExposureLimitFollowsModeAndPeriod) {
     EXPECT_DOUBLE_EQ(floatMax(sdk::FG_LINEEXPOSURE), 1048.0) << "the tree's maximum, below the setter's";
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, 1), 0);
