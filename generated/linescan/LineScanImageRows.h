@@ -1,7 +1,7 @@
 #pragma once
 
-#include "generated/common/RgbColourBlocks.h"
 #include "generated/common/RowAssembly.h"
+#include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
 #include "generated/linescan/LineScanGeometry.h"
 
@@ -16,7 +16,7 @@ constexpr auto lineScanGeometryBlock(const engine::GeometryProfile& profile) {
 
 // The simulator starts in line-rate mode, as a line camera runs.
 inline constexpr auto lineScanCameraSimulatorBlock =
-    engine::patchRow(engine::rgbCameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_SELECT_MODE,
+    engine::patchRow(engine::cameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_SELECT_MODE,
                      [](engine::ParamRow& row) { row.start.i = 1; });
 
 }  // namespace korv::linescan

@@ -11,6 +11,7 @@
 #include "generated/common/EnumEntry.h"
 #include "generated/common/EnumTables.h"
 #include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/RowAssembly.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceBlock.h"
@@ -93,12 +94,22 @@ extern const engine::AreaTriggerProfile areaTriggerProfile;
 // it stops the generator.
 void geometryStartValues(engine::ParameterEngine& engine);
 
+// The design counts the simulator's active and passive parts from 4, where the later designs count
+// from 1.
+constexpr void partsFromFour(ParamRow& row) {
+    row.tree.intMin = 4;
+}
+
+inline constexpr auto cameraSimulatorRows =
+    patchRow(patchRow(cameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_ACTIVE, partsFromFour),
+             sdk::FG_CAMERASIMULATOR_PASSIVE, partsFromFour);
+
 // The SDK parameters of mosaikframe: its own rows and the shared blocks, in catalogue order.
 inline constexpr auto paramRows = engine::appletRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
     engine::debugBlock(geometryProfile), engine::pixelFormatBlock(pixelFormatTable, 785), engine::cxpBlock,
     engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
-    engine::outputFormatBlock(formatTable, geometryProfile.processingBits), engine::cameraSimulatorBlock,
+    engine::outputFormatBlock(formatTable, geometryProfile.processingBits), cameraSimulatorRows,
     engine::imageSelectorBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
     engine::bayerWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
 

@@ -11,6 +11,7 @@
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
+#include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
@@ -37,7 +38,7 @@ inline constexpr auto paramRows = engine::appletRows(
     engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
     engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
     engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-    engine::rgbCameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
+    engine::cameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
     engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
     engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
 

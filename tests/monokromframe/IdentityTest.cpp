@@ -125,4 +125,30 @@ TEST(MonokromframeIdentity, TreeLimitsFollowTheDesignClock) {
     }
 }
 
+// The simulator's parts nodes are trikromframe's, from 1 to 2000, in the tree and in the GenApi
+// description; being read-only, they take no value.
+TEST(MonokromframeIdentity, SimulatorPartsCountFromOne) {
+    korvSimResetAll();
+    Instance fg;
+    ASSERT_TRUE(fg.started());
+    std::uint64_t size = 0;
+    ASSERT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, nullptr, &size), 0);
+    std::vector<char> xml(size);
+    ASSERT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, xml.data(), &size), 0);
+    const std::string description(xml.data());
+    for (const char* name : {"FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE"}) {
+        SCOPED_TRACE(name);
+        const ParameterNode* node = treeNode(fg, name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->data.integer.min, 1);
+        EXPECT_EQ(node->data.integer.max, 2000);
+        const size_t element = description.find(std::string("<Integer Name='") + name + "'>");
+        ASSERT_NE(element, std::string::npos);
+        const size_t end = description.find("</Integer>", element);
+        const std::string limits = description.substr(element, end - element);
+        EXPECT_NE(limits.find("<Min>1</Min>\n<Max>2000</Max>"), std::string::npos) << limits;
+        EXPECT_EQ(fg.setInt(fg.api.getParameterIdByName(fg.cell(), name), 1), -12);
+    }
+}
+
 }  // namespace

@@ -262,6 +262,22 @@ TEST_P(AppletTablesTest, TreeAndPersistenceCounts) {
     EXPECT_EQ(settableWithoutDefault, expected.settableWithoutDefault);
 }
 
+// The simulator's active and passive parts: mosaikframe's design publishes them from 4, every later
+// tree, inherited from trikromframe's, from 1.
+TEST_P(AppletTablesTest, SimulatorPartsNodesStartAtTheDesignsFirstPart) {
+    const uint32_t firstPart = std::string(GetParam().applet) == "mosaikframe" ? 4 : 1;
+    int found = 0;
+    for (const TreeNodeRow& node : profile().tree->fixedPart) {
+        if (node.id != korv::sdk::FG_CAMERASIMULATOR_ACTIVE &&
+            node.id != korv::sdk::FG_CAMERASIMULATOR_PASSIVE)
+            continue;
+        ++found;
+        EXPECT_EQ(node.intMin, firstPart) << node.sdkName;
+        EXPECT_EQ(node.intMax, 2000u) << node.sdkName;
+    }
+    EXPECT_EQ(found, 2);
+}
+
 TEST_P(AppletTablesTest, NamesKeysAndPathsAreUnique) {
     std::set<std::string> names;
     for (const ParamRow& row : profile().params) EXPECT_TRUE(names.insert(row.name).second) << row.name;

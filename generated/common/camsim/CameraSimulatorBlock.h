@@ -68,7 +68,8 @@ constexpr ParamRow simulatorChoiceRow(ParamName param, const char* help, const e
             .tree = {.label = label, .kind = ParameterKind::Enumeration}};
 }
 
-// The active or passive share of each simulated pixel period, as the design computed it.
+// The active or passive share of each simulated pixel period, as the design computed it. The trees
+// count both from 1; only mosaikframe's, the first, starts them at 4, and its tables say so.
 constexpr ParamRow simulatorPartsRow(ParamName param, const char* help, engine::GetFn get,
                                      const char* label) {
     return {.id = param.id,
@@ -80,7 +81,7 @@ constexpr ParamRow simulatorPartsRow(ParamName param, const char* help, engine::
             .tree = {.label = label,
                      .kind = ParameterKind::Integer,
                      .unit = "pixel",
-                     .intMin = 4,
+                     .intMin = 1,
                      .intMax = 2000,
                      .intStep = 1}};
 }
