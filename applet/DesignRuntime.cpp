@@ -1,7 +1,7 @@
 #include "applet/DesignRuntime.h"
 
-#include "sim/aprun/Aprun.h"
-#include "sim/korvhw/KorvHw.h"
+#include "interfaces/aprun/Aprun.h"
+#include "interfaces/korvhw/KorvHw.h"
 
 namespace korv::applet {
 namespace {

@@ -22,7 +22,7 @@ inline constexpr int kErrPulseTiming = -2079;            // pulse timing the gen
 // Answered when an unexpected C++ exception reaches an export (out of memory, a logic error): the call
 // failed inside the applet for a reason no other code names.
 inline constexpr int kErrInternal = -2099;
-inline constexpr int kErrUnsupported = -2130;  // unsupported operation (shading); handlers not built yet
+inline constexpr int kErrUnsupported = -2130;  // unsupported operation (shading)
 inline constexpr int kErrTriggerModeNotSoftware = -2140;
 inline constexpr int kErrTriggerNotActive = -2141;
 inline constexpr int kErrConfigRejected = -5000;

@@ -88,26 +88,28 @@ int RuntimeBinding::loadRuntimeLibrary(const char* libraryName) {
     }
     RuntimeFunctionTable& table = *functions;
     void* module = runtimeModule;
-    table.Fg_getAppletId = resolve<FgGetAppletIdFn>(module, "Fg_getAppletId");
-    table.Fg_setParameter = resolve<FgSetParameterFn>(module, "Fg_setParameter");
-    table.Fg_setParameterWithType = resolve<FgSetParameterWithTypeFn>(module, "Fg_setParameterWithType");
-    table.Fg_getParameter = resolve<FgGetParameterFn>(module, "Fg_getParameter");
-    table.Fg_getParameterWithType = resolve<FgGetParameterWithTypeFn>(module, "Fg_getParameterWithType");
+    table.Fg_getAppletId = resolve<grabkit5::FgGetAppletIdFn>(module, "Fg_getAppletId");
+    table.Fg_setParameter = resolve<grabkit5::FgSetParameterFn>(module, "Fg_setParameter");
+    table.Fg_setParameterWithType =
+        resolve<grabkit5::FgSetParameterWithTypeFn>(module, "Fg_setParameterWithType");
+    table.Fg_getParameter = resolve<grabkit5::FgGetParameterFn>(module, "Fg_getParameter");
+    table.Fg_getParameterWithType =
+        resolve<grabkit5::FgGetParameterWithTypeFn>(module, "Fg_getParameterWithType");
     table.Fg_freeParameterStringWithType =
-        resolve<FgFreeParameterStringWithTypeFn>(module, "Fg_freeParameterStringWithType");
-    table.Fg_saveConfig = resolve<FgSaveConfigFn>(module, "Fg_saveConfig");
-    table.Fg_loadConfig = resolve<FgLoadConfigFn>(module, "Fg_loadConfig");
-    table.Fg_Acquire = resolve<FgAcquireFn>(module, "Fg_Acquire");
-    table.Fg_stopAcquire = resolve<FgStopAcquireFn>(module, "Fg_stopAcquire");
+        resolve<grabkit5::FgFreeParameterStringWithTypeFn>(module, "Fg_freeParameterStringWithType");
+    table.Fg_saveConfig = resolve<grabkit5::FgSaveConfigFn>(module, "Fg_saveConfig");
+    table.Fg_loadConfig = resolve<grabkit5::FgLoadConfigFn>(module, "Fg_loadConfig");
+    table.Fg_Acquire = resolve<grabkit5::FgAcquireFn>(module, "Fg_Acquire");
+    table.Fg_stopAcquire = resolve<grabkit5::FgStopAcquireFn>(module, "Fg_stopAcquire");
     table.Fg_getLastPicNumberBlockingEx =
-        resolve<FgGetLastPicNumberBlockingExFn>(module, "Fg_getLastPicNumberBlockingEx");
-    table.Fg_getLastPicNumberEx = resolve<FgGetLastPicNumberExFn>(module, "Fg_getLastPicNumberEx");
-    table.Fg_FreeGrabber = resolve<FgFreeGrabberFn>(module, "Fg_FreeGrabber");
-    table.Fg_getLastErrorNumber = resolve<FgGetLastErrorNumberFn>(module, "Fg_getLastErrorNumber");
-    table.Fg_getStatusEx = resolve<FgGetStatusExFn>(module, "Fg_getStatusEx");
-    table.Fg_AcquireEx = resolve<FgAcquireExFn>(module, "Fg_AcquireEx");
-    table.Fg_stopAcquireEx = resolve<FgStopAcquireExFn>(module, "Fg_stopAcquireEx");
-    table.Fg_getParameterInfo = resolve<FgGetParameterInfoFn>(module, "Fg_getParameterInfo");
+        resolve<grabkit5::FgGetLastPicNumberBlockingExFn>(module, "Fg_getLastPicNumberBlockingEx");
+    table.Fg_getLastPicNumberEx = resolve<grabkit5::FgGetLastPicNumberExFn>(module, "Fg_getLastPicNumberEx");
+    table.Fg_FreeGrabber = resolve<grabkit5::FgFreeGrabberFn>(module, "Fg_FreeGrabber");
+    table.Fg_getLastErrorNumber = resolve<grabkit5::FgGetLastErrorNumberFn>(module, "Fg_getLastErrorNumber");
+    table.Fg_getStatusEx = resolve<grabkit5::FgGetStatusExFn>(module, "Fg_getStatusEx");
+    table.Fg_AcquireEx = resolve<grabkit5::FgAcquireExFn>(module, "Fg_AcquireEx");
+    table.Fg_stopAcquireEx = resolve<grabkit5::FgStopAcquireExFn>(module, "Fg_stopAcquireEx");
+    table.Fg_getParameterInfo = resolve<grabkit5::FgGetParameterInfoFn>(module, "Fg_getParameterInfo");
     table.Fg_AllocShading = resolve<RuntimeProc>(module, "Fg_AllocShading");
     table.Fg_FreeShading = resolve<RuntimeProc>(module, "Fg_FreeShading");
     table.Shad_SetSubValueLine = resolve<RuntimeProc>(module, "Shad_SetSubValueLine");
@@ -117,7 +119,7 @@ int RuntimeBinding::loadRuntimeLibrary(const char* libraryName) {
     table.Shad_GetAccess = resolve<RuntimeProc>(module, "Shad_GetAccess");
     table.Shad_FreeAccess = resolve<RuntimeProc>(module, "Shad_FreeAccess");
     table.Shad_WriteActLine = resolve<RuntimeProc>(module, "Shad_WriteActLine");
-    getParameterIdByName = resolve<FgGetParameterIdByNameFn>(module, "Fg_getParameterIdByName");
+    getParameterIdByName = resolve<grabkit5::FgGetParameterIdByNameFn>(module, "Fg_getParameterIdByName");
 
     // The parameter layer calls these without testing them: a library without them cannot serve an
     // instance, so it fails the start as a library without init functions does.
@@ -140,9 +142,10 @@ int RuntimeBinding::loadRuntimeLibrary(const char* libraryName) {
 
 int RuntimeBinding::initRuntimeHandle(const std::string& hapName, BoardHandle board, DesignHandle design,
                                       int flags) {
-    initHandleSlaveAware = resolve<FgInitHandleSlaveAwareFn>(runtimeModule, "Fg_InitHandleSlaveAware");
-    initHandle = resolve<FgInitHandleFn>(runtimeModule, "Fg_InitHandle");
-    initLastErrorNumber = resolve<FgGetLastErrorNumberFn>(runtimeModule, "Fg_getLastErrorNumber");
+    initHandleSlaveAware =
+        resolve<grabkit5::FgInitHandleSlaveAwareFn>(runtimeModule, "Fg_InitHandleSlaveAware");
+    initHandle = resolve<grabkit5::FgInitHandleFn>(runtimeModule, "Fg_InitHandle");
+    initLastErrorNumber = resolve<grabkit5::FgGetLastErrorNumberFn>(runtimeModule, "Fg_getLastErrorNumber");
     if (initHandleSlaveAware == nullptr && initHandle == nullptr) {
         log(kLevelRuntimeMissing, "cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'");
         return setLastError(kErrNotAvailable);

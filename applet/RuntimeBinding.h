@@ -65,10 +65,10 @@ private:
     BoardHandle boardHandle = nullptr;
     DesignHandle designHandle = nullptr;
     void* runtimeModule = nullptr;
-    FgInitHandleSlaveAwareFn initHandleSlaveAware = nullptr;
-    FgInitHandleFn initHandle = nullptr;
-    FgGetParameterIdByNameFn getParameterIdByName = nullptr;
-    FgGetLastErrorNumberFn initLastErrorNumber = nullptr;
+    grabkit5::FgInitHandleSlaveAwareFn initHandleSlaveAware = nullptr;
+    grabkit5::FgInitHandleFn initHandle = nullptr;
+    grabkit5::FgGetParameterIdByNameFn getParameterIdByName = nullptr;
+    grabkit5::FgGetLastErrorNumberFn initLastErrorNumber = nullptr;
     std::unique_ptr<ParameterTree> parameterTree;
     // Held while a deferred build runs, so that another thread waits for the whole tree.
     mutable std::recursive_mutex treeBuildLock;

@@ -1,67 +1,38 @@
 #pragma once
 
-// Entry points of the frame-grabber runtime library, resolved by name when an instance starts.
-// The runtime handle always comes first; every entry is null when the library lacks the function.
+// The frame-grabber runtime library's entry points an instance calls, resolved by name when it
+// starts; every entry is null when the library lacks the function.
 
-#include <cstdint>
-
-#include "paraminfo/ParameterNode.h"
+#include "interfaces/grabkit5/Grabkit5.h"
 
 namespace korv::applet {
 
-using RuntimeHandle = void*;
-using BoardHandle = void*;
-using DesignHandle = void*;
+using grabkit5::BoardHandle;
+using grabkit5::DesignHandle;
+using grabkit5::RuntimeHandle;
 
-using FgInitHandleSlaveAwareFn = RuntimeHandle (*)(const char* hapName, BoardHandle board,
-                                                   DesignHandle design, int flags);
-using FgInitHandleFn = RuntimeHandle (*)(const char* hapName, BoardHandle board, DesignHandle design);
-using FgGetParameterIdByNameFn = int (*)(RuntimeHandle, const char* name);
-using FgGetLastErrorNumberFn = int (*)(RuntimeHandle);
-
-using FgGetAppletIdFn = int (*)(RuntimeHandle, const void* ignored);
-using FgSetParameterFn = int (*)(RuntimeHandle, int id, const void* value, unsigned int dma);
-using FgSetParameterWithTypeFn = int (*)(RuntimeHandle, int id, const void* value, unsigned int dma,
-                                         int type);
-using FgGetParameterFn = int (*)(RuntimeHandle, int id, void* value, unsigned int dma);
-using FgGetParameterWithTypeFn = int (*)(RuntimeHandle, int id, void* value, unsigned int dma, int type);
-using FgFreeParameterStringWithTypeFn = int (*)(RuntimeHandle, int id, const char* text, unsigned int dma,
-                                                int type);
-using FgSaveConfigFn = int (*)(RuntimeHandle, const char* fileName);
-using FgLoadConfigFn = int (*)(RuntimeHandle, const char* fileName);
-using FgAcquireFn = int (*)(RuntimeHandle, unsigned int dma, std::int64_t count);
-using FgStopAcquireFn = int (*)(RuntimeHandle, unsigned int dma);
-using FgGetLastPicNumberExFn = std::int64_t (*)(RuntimeHandle, int dma, std::int64_t memory);
-using FgGetLastPicNumberBlockingExFn = std::int64_t (*)(RuntimeHandle, std::int64_t picture, int dma,
-                                                        int timeout, std::int64_t memory);
-using FgFreeGrabberFn = int (*)(RuntimeHandle);
-using FgGetStatusExFn = std::int64_t (*)(RuntimeHandle, int param, std::int64_t data, int dma,
-                                         std::int64_t memory);
-using FgAcquireExFn = int (*)(RuntimeHandle, int dma, std::int64_t count, int flag, std::int64_t memory);
-using FgStopAcquireExFn = int (*)(RuntimeHandle, int dma, std::int64_t memory, int flag);
-using FgGetParameterInfoFn = ParameterNode* (*)(RuntimeHandle, int port);
 // Shading entries are looked up but never called; their shape does not matter here.
 using RuntimeProc = void (*)();
 
 struct RuntimeFunctionTable {
-    FgGetAppletIdFn Fg_getAppletId = nullptr;
-    FgSetParameterFn Fg_setParameter = nullptr;
-    FgSetParameterWithTypeFn Fg_setParameterWithType = nullptr;
-    FgGetParameterFn Fg_getParameter = nullptr;
-    FgGetParameterWithTypeFn Fg_getParameterWithType = nullptr;
-    FgFreeParameterStringWithTypeFn Fg_freeParameterStringWithType = nullptr;
-    FgSaveConfigFn Fg_saveConfig = nullptr;
-    FgLoadConfigFn Fg_loadConfig = nullptr;
-    FgAcquireFn Fg_Acquire = nullptr;
-    FgStopAcquireFn Fg_stopAcquire = nullptr;
-    FgGetLastPicNumberExFn Fg_getLastPicNumberEx = nullptr;
-    FgGetLastPicNumberBlockingExFn Fg_getLastPicNumberBlockingEx = nullptr;
-    FgFreeGrabberFn Fg_FreeGrabber = nullptr;
-    FgGetLastErrorNumberFn Fg_getLastErrorNumber = nullptr;
-    FgGetStatusExFn Fg_getStatusEx = nullptr;
-    FgAcquireExFn Fg_AcquireEx = nullptr;
-    FgStopAcquireExFn Fg_stopAcquireEx = nullptr;
-    FgGetParameterInfoFn Fg_getParameterInfo = nullptr;
+    grabkit5::FgGetAppletIdFn Fg_getAppletId = nullptr;
+    grabkit5::FgSetParameterFn Fg_setParameter = nullptr;
+    grabkit5::FgSetParameterWithTypeFn Fg_setParameterWithType = nullptr;
+    grabkit5::FgGetParameterFn Fg_getParameter = nullptr;
+    grabkit5::FgGetParameterWithTypeFn Fg_getParameterWithType = nullptr;
+    grabkit5::FgFreeParameterStringWithTypeFn Fg_freeParameterStringWithType = nullptr;
+    grabkit5::FgSaveConfigFn Fg_saveConfig = nullptr;
+    grabkit5::FgLoadConfigFn Fg_loadConfig = nullptr;
+    grabkit5::FgAcquireFn Fg_Acquire = nullptr;
+    grabkit5::FgStopAcquireFn Fg_stopAcquire = nullptr;
+    grabkit5::FgGetLastPicNumberExFn Fg_getLastPicNumberEx = nullptr;
+    grabkit5::FgGetLastPicNumberBlockingExFn Fg_getLastPicNumberBlockingEx = nullptr;
+    grabkit5::FgFreeGrabberFn Fg_FreeGrabber = nullptr;
+    grabkit5::FgGetLastErrorNumberFn Fg_getLastErrorNumber = nullptr;
+    grabkit5::FgGetStatusExFn Fg_getStatusEx = nullptr;
+    grabkit5::FgAcquireExFn Fg_AcquireEx = nullptr;
+    grabkit5::FgStopAcquireExFn Fg_stopAcquireEx = nullptr;
+    grabkit5::FgGetParameterInfoFn Fg_getParameterInfo = nullptr;
     RuntimeProc Fg_AllocShading = nullptr;
     RuntimeProc Fg_FreeShading = nullptr;
     RuntimeProc Shad_GetMaxLine = nullptr;

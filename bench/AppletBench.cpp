@@ -18,8 +18,8 @@
 #include "bench/ScaledDesign.h"
 #include "designs/mosaikframe/MosaikframeDesign.h"
 #include "generated/common/SdkParameterIds.h"
+#include "interfaces/aprun/Aprun.h"
 #include "platform/templates/Locks.h"
-#include "sim/aprun/Aprun.h"
 #include "sim/control/SimControl.h"
 
 namespace {

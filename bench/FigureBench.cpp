@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "bench/BenchApplet.h"
+#include "interfaces/aprun/Aprun.h"
 #include "platform/os/Os.h"
-#include "sim/aprun/Aprun.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-# The applets that the applet-level tests, the example host's demo test, the benchmarks and the fuzz
-# targets run over. Adding an applet is one line in this list; a listed applet that is not built
-# (no target of its name) is left out.
+# The applets: each is built (generated/<applet>/, designs/<applet>/), and the applet-level tests,
+# the tables test, the example host's demo test, the benchmarks and the fuzz targets run over all of
+# them. Adding an applet is one line in this list.
 set(KORV_APPLETS
   mosaikframe
   trikromframe
@@ -9,26 +9,14 @@ set(KORV_APPLETS
   monokromscan
 )
 
-# The listed applets that are built, in list order.
-function(korv_built_applets out)
-  set(built)
-  foreach(applet ${KORV_APPLETS})
-    if(TARGET ${applet})
-      list(APPEND built ${applet})
-    endif()
-  endforeach()
-  set(${out} ${built} PARENT_SCOPE)
-endfunction()
-
 # korv_applet_list_library(): the library korv_applet_list, whose testedApplets() (declared in
-# tests/support/AppletList.h) names every built applet and its library file. Made once.
+# tests/support/AppletList.h) names every applet and its library file. Made once.
 function(korv_applet_list_library)
   if(TARGET korv_applet_list)
     return()
   endif()
-  korv_built_applets(applets)
   set(rows "")
-  foreach(applet ${applets})
+  foreach(applet ${KORV_APPLETS})
     string(APPEND rows "    {\"${applet}\", \"$<TARGET_FILE_NAME:${applet}>\"},\n")
   endforeach()
   set(source ${CMAKE_BINARY_DIR}/applet-list/TestedApplets.cpp)
@@ -51,19 +39,13 @@ std::span<const TestedApplet> testedApplets() {
 ")
   add_library(korv_applet_list STATIC ${source})
   target_link_libraries(korv_applet_list PUBLIC korv_platform)
-  if(applets)
-    add_dependencies(korv_applet_list ${applets})
-  endif()
-  foreach(runtime grabkit5 aprun korv_hw)
-    if(TARGET ${runtime})
-      add_dependencies(korv_applet_list ${runtime})
-    endif()
-  endforeach()
+  add_dependencies(korv_applet_list ${KORV_APPLETS} grabkit5 aprun korv_hw)
 endfunction()
 
 # korv_applet_profile_library(): the library korv_applet_profiles, whose testedProfiles() (declared in
 # tests/support/TestedProfiles.h) gives every listed applet's tables, korv::<applet>::profile(), and
-# design image, korv::designs::<applet>DesignImage(), for checks without loading the applet. Made once.
+# design image, korv::designs::<applet>DesignImage(), for checks without loading the applet, and its
+# form, korv::<applet>::form(), whose family and settings tests choose applets by. Made once.
 function(korv_applet_profile_library)
   if(TARGET korv_applet_profiles)
     return()
@@ -72,12 +54,12 @@ function(korv_applet_profile_library)
   set(rows "")
   set(libraries)
   foreach(applet ${KORV_APPLETS})
-    if(TARGET korv_tables_${applet} AND TARGET design_${applet})
-      string(APPEND declarations "namespace korv::${applet} {\nconst engine::AppletProfile& profile();\n}\n"
-        "namespace korv::designs {\nEmbeddedFile ${applet}DesignImage();\n}\n")
-      string(APPEND rows "    {\"${applet}\", &korv::${applet}::profile, &korv::designs::${applet}DesignImage},\n")
-      list(APPEND libraries korv_tables_${applet} design_${applet})
-    endif()
+    string(APPEND declarations "namespace korv::${applet} {\nconst engine::AppletProfile& profile();\n"
+      "const engine::AppletForm& form();\n}\n"
+      "namespace korv::designs {\nEmbeddedFile ${applet}DesignImage();\n}\n")
+    string(APPEND rows "    {\"${applet}\", &korv::${applet}::profile, &korv::designs::${applet}DesignImage, "
+      "&korv::${applet}::form},\n")
+    list(APPEND libraries korv_tables_${applet} design_${applet})
   endforeach()
   set(source ${CMAKE_BINARY_DIR}/applet-list/TestedProfiles.cpp)
   file(GENERATE OUTPUT ${source} CONTENT "// Generated from KORV_APPLETS (cmake/KorvApplets.cmake).
@@ -88,7 +70,7 @@ namespace korv::testing {
 
 namespace {
 const TestedProfile profiles[] = {
-${rows}    {nullptr, nullptr, nullptr},
+${rows}    {nullptr, nullptr, nullptr, nullptr},
 };
 }  // namespace
 
@@ -103,7 +85,7 @@ std::span<const TestedProfile> testedProfiles() {
   target_link_libraries(korv_applet_profiles PUBLIC korv_engine ${libraries} ${gtest_library})
 endfunction()
 
-# korv_test_over_applets(<target> [TEST <ctest name>...]): <target> runs over every built applet: it
+# korv_test_over_applets(<target> [TEST <ctest name>...]): <target> runs over every applet: it
 # links the list, is built after the applets and the runtime, and its tests find the runtime.
 function(korv_test_over_applets target)
   cmake_parse_arguments(A "" "" "TEST" ${ARGN})
@@ -118,7 +100,7 @@ function(korv_test_over_applets target)
 endfunction()
 
 # korv_add_applet_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [SPLIT]): a test executable
-# that runs over every built applet (see korv_add_test). With SPLIT, a long test runs as one CTest
+# that runs over every applet (see korv_add_test). With SPLIT, a long test runs as one CTest
 # test per applet in the native build, <name>_<applet>, so that the applets run in parallel; its
 # parameterised tests are named after the applet (".../<applet>" or ".../<applet>_<case>"). Under wine
 # it stays one test, one start.
@@ -130,8 +112,7 @@ function(korv_add_applet_test)
     get_test_property(${T_NAME} ENVIRONMENT environment)
     get_test_property(${T_NAME} TIMEOUT timeout)
     set_tests_properties(${T_NAME} PROPERTIES DISABLED TRUE)
-    korv_built_applets(applets)
-    foreach(applet ${applets})
+    foreach(applet ${KORV_APPLETS})
       add_test(NAME ${T_NAME}_${applet} COMMAND ${T_NAME} "--gtest_filter=*/${applet}:*/${applet}_*"
         WORKING_DIRECTORY ${KORV_BIN_DIR})
       # A filter that selects nothing would pass silently.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the native target and runs the example host's demo session against one applet on the
-# simulated board: tools/run-example.sh [applet], mosaikframe by default.
+# Builds the example host, the applet and the simulated board's libraries (nothing else) and runs the
+# host's demo session against the applet: tools/run-example.sh [applet], mosaikframe by default.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 applet="${1:-mosaikframe}"
@@ -13,16 +13,16 @@ esac
 "$here/tools/install-deps.sh"
 build="${KORV_BUILD_ROOT:-$here/build}/example"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)"
-bin="$build/stage/bin"
-if [ ! -x "$bin/korv-host" ]; then
-  echo "the example host is not built yet"
+# The applet links the design runtime and direct register access; the frame-grabber runtime and the
+# logging dispatcher are loaded at run time, so they are named here.
+if ! cmake --build "$build" -j "$(nproc)" --target korv-host grabkit5 tracehub "$applet"; then
+  echo "cannot build $applet (is it listed in cmake/KorvApplets.cmake?)"
   exit 1
 fi
-for file in "$bin/$applet.so" "$bin/$applet.dll"; do
+cd "$build/stage/bin"
+for file in "$applet.so" "$applet.dll"; do
   if [ -f "$file" ]; then
-    cd "$bin"
-    exec ./korv-host demo "./$(basename "$file")"
+    exec ./korv-host demo "./$file"
   fi
 done
 echo "$applet is not built"

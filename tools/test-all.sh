@@ -9,7 +9,7 @@ jobs=$(nproc)
 build_root=${KORV_BUILD_ROOT:-$here/build}
 
 echo "== format (clang-format with the repository's .clang-format)"
-(cd "$here" && find applet bench designs generated paraminfo platform sim tests tools \
+(cd "$here" && find applet bench designs generated interfaces paraminfo platform sim tests tools \
   \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 | sort -z | xargs -0 clang-format --dry-run -Werror)
 
 echo "== native build (asan+ubsan)"

@@ -9,10 +9,6 @@
 
 namespace korv::engine {
 
-void notBuiltSetter(ParameterEngine&, const ParamRow&, const SetValue&, bool rethrow) {
-    if (rethrow) throw kErrUnsupported;
-}
-
 void applyRuntimeForward(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
     const int result = engine.host().runtimeSet(row.id, &engine.shadow(row.id).i, 0, kTypeInt32);
     if (result != 0) throw result;

@@ -5,9 +5,6 @@
 // Handlers shared by every applet's tables.
 namespace korv::engine {
 
-// Setter of a parameter whose handler is not built yet: kErrUnsupported, nothing changes.
-void notBuiltSetter(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
-
 // Forwards the value to the runtime library under the row's own id (DMA index 0, value type 2).
 void applyRuntimeForward(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 

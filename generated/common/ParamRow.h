@@ -47,7 +47,6 @@ enum class GetSource : uint8_t {
     Constant,  // `constant` (Int32) or `constantText` (Text)
     Register,  // read `reg` with `regType` into the host's cell
     Runtime,   // the runtime's typed get under the same id, host's pointer, DMA index and type unchanged
-    NotBuilt,  // kErrUnsupported until the handler exists
 };
 
 // The value of one SET, taken from the host's cell in the row's kind.

@@ -322,8 +322,6 @@ void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
             if (result != 0) throw result;
             return;
         }
-        case GetSource::NotBuilt:
-            throw kErrUnsupported;
     }
 }
 

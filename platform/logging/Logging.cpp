@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "interfaces/tracehub/LoggingDispatcher.h"
 #include "platform/InstallDirectory.h"
-#include "platform/logging/LoggingDispatcher.h"
 #include "platform/os/Os.h"
 #include "platform/templates/Guards.h"
 

@@ -1,6 +1,6 @@
 // The design runtime stand-in: every call is answered by the simulation core.
 
-#include "sim/aprun/Aprun.h"
+#include "interfaces/aprun/Aprun.h"
 
 #include "sim/core/CoreApi.h"
 

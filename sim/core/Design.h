@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/aprun/Aprun.h"
+#include "interfaces/aprun/Aprun.h"
 
 struct ParameterNode;
 class ParameterTree;

@@ -3,6 +3,9 @@
 
 #include "sim/grabkit5/Grabkit5.h"
 
+#include <type_traits>
+
+#include "interfaces/grabkit5/Grabkit5.h"
 #include "sim/common/ValueRecords.h"
 #include "sim/core/CoreApi.h"
 
@@ -66,8 +69,8 @@ int Fg_getParameter(void* runtime, int id, void* value, unsigned int dma) {
 }
 
 #ifndef KORVSIM_WITHOUT_Fg_getParameterInfo
-void* Fg_getParameterInfo(void* runtime, int port) {
-    return korvSimRtParameterInfo(runtime, port);
+ParameterNode* Fg_getParameterInfo(void* runtime, int port) {
+    return static_cast<ParameterNode*>(korvSimRtParameterInfo(runtime, port));
 }
 #endif
 
@@ -155,3 +158,28 @@ int Shad_WriteActLine(void* runtime, void* /*shading*/, int /*line*/) {
     return korvSimRtNotSupported(runtime);
 }
 }
+
+// Every entry point has the shape the applets resolve it by.
+static_assert(std::is_same_v<decltype(&Fg_InitHandleSlaveAware), korv::grabkit5::FgInitHandleSlaveAwareFn>);
+static_assert(std::is_same_v<decltype(&Fg_InitHandle), korv::grabkit5::FgInitHandleFn>);
+static_assert(std::is_same_v<decltype(&Fg_getParameterIdByName), korv::grabkit5::FgGetParameterIdByNameFn>);
+static_assert(std::is_same_v<decltype(&Fg_getLastErrorNumber), korv::grabkit5::FgGetLastErrorNumberFn>);
+static_assert(std::is_same_v<decltype(&Fg_getAppletId), korv::grabkit5::FgGetAppletIdFn>);
+static_assert(std::is_same_v<decltype(&Fg_setParameter), korv::grabkit5::FgSetParameterFn>);
+static_assert(std::is_same_v<decltype(&Fg_setParameterWithType), korv::grabkit5::FgSetParameterWithTypeFn>);
+static_assert(std::is_same_v<decltype(&Fg_getParameter), korv::grabkit5::FgGetParameterFn>);
+static_assert(std::is_same_v<decltype(&Fg_getParameterWithType), korv::grabkit5::FgGetParameterWithTypeFn>);
+static_assert(std::is_same_v<decltype(&Fg_freeParameterStringWithType),
+                             korv::grabkit5::FgFreeParameterStringWithTypeFn>);
+static_assert(std::is_same_v<decltype(&Fg_saveConfig), korv::grabkit5::FgSaveConfigFn>);
+static_assert(std::is_same_v<decltype(&Fg_loadConfig), korv::grabkit5::FgLoadConfigFn>);
+static_assert(std::is_same_v<decltype(&Fg_Acquire), korv::grabkit5::FgAcquireFn>);
+static_assert(std::is_same_v<decltype(&Fg_stopAcquire), korv::grabkit5::FgStopAcquireFn>);
+static_assert(std::is_same_v<decltype(&Fg_getLastPicNumberEx), korv::grabkit5::FgGetLastPicNumberExFn>);
+static_assert(
+    std::is_same_v<decltype(&Fg_getLastPicNumberBlockingEx), korv::grabkit5::FgGetLastPicNumberBlockingExFn>);
+static_assert(std::is_same_v<decltype(&Fg_FreeGrabber), korv::grabkit5::FgFreeGrabberFn>);
+static_assert(std::is_same_v<decltype(&Fg_getStatusEx), korv::grabkit5::FgGetStatusExFn>);
+static_assert(std::is_same_v<decltype(&Fg_AcquireEx), korv::grabkit5::FgAcquireExFn>);
+static_assert(std::is_same_v<decltype(&Fg_stopAcquireEx), korv::grabkit5::FgStopAcquireExFn>);
+static_assert(std::is_same_v<decltype(&Fg_getParameterInfo), korv::grabkit5::FgGetParameterInfoFn>);

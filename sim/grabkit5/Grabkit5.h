@@ -1,10 +1,13 @@
 #pragma once
 
-// The frame-grabber runtime stand-in, loaded by name and resolved function by function. The
-// runtime handle comes first in every call but the two init functions. Results below 0 are
+// The frame-grabber runtime stand-in, loaded by name and resolved function by function with the
+// shapes of interfaces/grabkit5/Grabkit5.h. The runtime handle comes first in every call but the
+// two init functions. Results below 0 are
 // failures; Fg_getLastErrorNumber tells the last one (for a null handle: why the last init failed).
 
 #include <cstdint>
+
+#include "paraminfo/ParameterNode.h"
 
 extern "C" {
 
@@ -19,7 +22,7 @@ int Fg_freeParameterStringWithType(void* runtime, int id, const char* text, unsi
 int Fg_setParameter(void* runtime, int id, const void* value, unsigned int dma);
 int Fg_getParameter(void* runtime, int id, void* value, unsigned int dma);
 // The design's tree of design parameters (port 0), owned by the runtime; null for other ports.
-void* Fg_getParameterInfo(void* runtime, int port);
+ParameterNode* Fg_getParameterInfo(void* runtime, int port);
 int Fg_saveConfig(void* runtime, const char* fileName);
 int Fg_loadConfig(void* runtime, const char* fileName);
 int Fg_FreeGrabber(void* runtime);

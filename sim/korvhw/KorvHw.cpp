@@ -1,6 +1,6 @@
 // The hardware-access stand-in: register writes and reads on the simulated board store.
 
-#include "sim/korvhw/KorvHw.h"
+#include "interfaces/korvhw/KorvHw.h"
 
 #include "sim/core/CoreApi.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/tracehub/LoggingDispatcher.h"
 #include "platform/Export.h"
-#include "platform/logging/LoggingDispatcher.h"
 #include "sim/tracehub/TracehubControl.h"
 
 namespace {

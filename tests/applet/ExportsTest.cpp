@@ -5,7 +5,7 @@
 #include "applet/ErrorCodes.h"
 #include "applet/RuntimeBinding.h"
 #include "applet/TypedAccess.h"
-#include "sim/aprun/Aprun.h"
+#include "interfaces/aprun/Aprun.h"
 #include "sim/core/CoreApi.h"
 #include "tests/applet/FrameFixture.h"
 #include "tests/applet/TestEnvironment.h"

@@ -15,6 +15,7 @@
 #include "paraminfo/ParameterNode.h"
 #include "tests/support/AppletLibrary.h"
 #include "tests/support/TestedApplets.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ std::string upperCased(std::string text) {
 
 // The name the applet publishes for the key "device1_Process0_statistics_Comment" in a section
 // written "[<Name>]": none where the file's case matters.
-std::string expectedName(const std::string& applet) {
-    if (applet != "trikromscan" && applet != "monokromscan") return "";
+std::string expectedName(const korv::testing::TestedApplet& applet) {
+    if (korv::testing::hasCaseSensitiveSettings(applet)) return "";
     return upperCased(std::string("DTWA_") + kDesignParameter);
 }
 
@@ -89,7 +90,7 @@ TEST_P(SettingsFileNames, DesignParameterInAnotherCaseReachesTheDesign) {
         const char* name = fg.api.getParameterName(fg.cell(), i);
         if (name != nullptr && std::string(name).rfind("DTWA_", 0) == 0) published += name;
     }
-    const std::string expected = expectedName(GetParam().name);
+    const std::string expected = expectedName(GetParam());
     EXPECT_EQ(published, expected);
     if (expected.empty()) return;
 

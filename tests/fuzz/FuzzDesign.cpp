@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sim/aprun/Aprun.h"
+#include "interfaces/aprun/Aprun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AprunDesignHandle design = aprunOpenDesignImage(data, size, 0);

@@ -11,7 +11,7 @@
 #include "generated/linescan/LineScanEvents.h"
 #include "generated/linescan/LineScanParams.h"
 #include "generated/linescan/LineScanRegisters.h"
-#include "sim/aprun/Aprun.h"
+#include "interfaces/aprun/Aprun.h"
 
 namespace {
 

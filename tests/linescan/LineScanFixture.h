@@ -21,6 +21,7 @@
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/AppletOnBoard.h"
+#include "tests/support/TestedProfiles.h"
 #include "tests/support/TextFiles.h"
 
 namespace korv::linescan_testing {
@@ -30,12 +31,11 @@ using korv::testing::TestedApplet;
 using Writes = std::vector<std::string>;
 using FileEdits = std::vector<std::pair<const char*, const char*>>;
 
-// The built applets that carry the block.
+// The applets of the line-scan family, which carry the block.
 inline std::vector<TestedApplet> lineScanApplets() {
     std::vector<TestedApplet> found;
     for (const TestedApplet& applet : korv::testing::testedApplets()) {
-        const std::string name = applet.name;
-        if (name == "trikromscan" || name == "monokromscan") found.push_back(applet);
+        if (korv::testing::isLineScan(applet)) found.push_back(applet);
     }
     return found;
 }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "interfaces/tracehub/LoggingDispatcher.h"
 #include "platform/InstallDirectory.h"
-#include "platform/logging/LoggingDispatcher.h"
 #include "tests/platform/TestPaths.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "interfaces/korvhw/KorvHw.h"
 #include "sim/common/RuntimeIds.h"
 #include "sim/common/SimErrors.h"
 #include "sim/common/ValueRecords.h"
-#include "sim/korvhw/KorvHw.h"
 #include "tests/sim/SimFixture.h"
 
 namespace korv::sim::test {

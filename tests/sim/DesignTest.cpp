@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
+#include "interfaces/korvhw/KorvHw.h"
 #include "sim/common/SimErrors.h"
-#include "sim/korvhw/KorvHw.h"
 #include "tests/sim/SimFixture.h"
 #include "tests/support/TestedProfiles.h"
 

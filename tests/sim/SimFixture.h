@@ -9,8 +9,8 @@
 #include <string>
 
 #include "designs/mosaikframe/MosaikframeDesign.h"
+#include "interfaces/aprun/Aprun.h"
 #include "platform/os/Os.h"
-#include "sim/aprun/Aprun.h"
 #include "sim/control/SimControl.h"
 #include "sim/grabkit5/Grabkit5.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The constant tables and the design of every applet the tests run over (KORV_APPLETS in
-// cmake/KorvApplets.cmake), for consistency checks of tables and designs without loading the applet.
+// cmake/KorvApplets.cmake), for consistency checks of tables and designs without loading the applet,
+// and the properties by which a test of loaded applets picks those it concerns.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "designs/EmbeddedFile.h"
+#include "generated/common/AppletForm.h"
 #include "generated/common/AppletProfile.h"
+#include "tests/support/AppletList.h"
 
 namespace korv::testing {
 
@@ -19,6 +22,7 @@ struct TestedProfile {
     const char* name;
     const engine::AppletProfile& (*profile)();  // korv::<applet>::profile()
     designs::EmbeddedFile (*designImage)();     // korv::designs::<applet>DesignImage()
+    const engine::AppletForm& (*form)();        // korv::<applet>::form()
 };
 
 std::span<const TestedProfile> testedProfiles();
@@ -30,6 +34,21 @@ inline const engine::AppletProfile& testedProfileNamed(const std::string& name) 
     }
     ADD_FAILURE() << name << " is not built";
     std::abort();
+}
+
+// What tests choose applets by, read from the applet's own form, never from its name.
+inline const engine::AppletForm& formOf(const TestedApplet& applet) {
+    for (const TestedProfile& tested : testedProfiles()) {
+        if (std::string(applet.name) == tested.name) return tested.form();
+    }
+    ADD_FAILURE() << applet.name << " has no tables";
+    std::abort();
+}
+inline bool isLineScan(const TestedApplet& applet) {
+    return formOf(applet).profile.lineTrigger != nullptr;
+}
+inline bool hasCaseSensitiveSettings(const TestedApplet& applet) {
+    return formOf(applet).settingsCaseSensitive;
 }
 
 // Failure messages name the applet of a parameterised test.

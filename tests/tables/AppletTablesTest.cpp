@@ -4,18 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <set>
 #include <string>
 
 #include "generated/common/info/SymbolTable.h"
 #include "generated/common/persist/PersistProfile.h"
 #include "generated/common/tree/TreeNodeRow.h"
-#include "generated/monokromframe/Tables.h"
-#include "generated/monokromscan/Tables.h"
-#include "generated/mosaikframe/Tables.h"
-#include "generated/trikromframe/Tables.h"
-#include "generated/trikromscan/Tables.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace {
 
@@ -23,7 +18,6 @@ using namespace korv::engine;
 
 struct AppletTables {
     const char* applet;
-    const AppletProfile& (*profile)();
     // Catalogue and dispatch: rows in the catalogue (all rows less FG_PARAM_DESCR), read-only rows,
     // and the settable rows of each value kind.
     size_t catalogued;
@@ -52,13 +46,8 @@ struct AppletTables {
     size_t settableWithoutDefault;
 };
 
-std::ostream& operator<<(std::ostream& out, const AppletTables& tables) {
-    return out << tables.applet;
-}
-
 const AppletTables kAppletTables[] = {
     {.applet = "mosaikframe",
-     .profile = korv::mosaikframe::profile,
      .catalogued = 161,
      .readOnly = 56,
      .settableInt32 = 79,
@@ -80,7 +69,6 @@ const AppletTables kAppletTables[] = {
      .defaults = 78,
      .settableWithoutDefault = 28},
     {.applet = "monokromframe",
-     .profile = korv::monokromframe::profile,
      .catalogued = 156,
      .readOnly = 56,
      .settableInt32 = 79,
@@ -102,7 +90,6 @@ const AppletTables kAppletTables[] = {
      .defaults = 75,
      .settableWithoutDefault = 26},
     {.applet = "trikromframe",
-     .profile = korv::trikromframe::profile,
      .catalogued = 162,
      .readOnly = 56,
      .settableInt32 = 80,
@@ -124,7 +111,6 @@ const AppletTables kAppletTables[] = {
      .defaults = 79,
      .settableWithoutDefault = 28},
     {.applet = "trikromscan",
-     .profile = korv::trikromscan::profile,
      .catalogued = 165,
      .readOnly = 55,
      .settableInt32 = 89,
@@ -146,7 +132,6 @@ const AppletTables kAppletTables[] = {
      .defaults = 87,
      .settableWithoutDefault = 24},
     {.applet = "monokromscan",
-     .profile = korv::monokromscan::profile,
      .catalogued = 159,
      .readOnly = 55,
      .settableInt32 = 88,
@@ -169,7 +154,15 @@ const AppletTables kAppletTables[] = {
      .settableWithoutDefault = 22},
 };
 
-class AppletTablesTest : public ::testing::TestWithParam<AppletTables> {
+// The row of counts of the applet; null when it has none.
+const AppletTables* countsOf(const std::string& applet) {
+    for (const AppletTables& tables : kAppletTables) {
+        if (applet == tables.applet) return &tables;
+    }
+    return nullptr;
+}
+
+class AppletTablesTest : public ::testing::TestWithParam<korv::testing::TestedProfile> {
 protected:
     const AppletProfile& profile() const { return GetParam().profile(); }
 
@@ -186,13 +179,12 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Applets, AppletTablesTest, ::testing::ValuesIn(kAppletTables),
-                         [](const ::testing::TestParamInfo<AppletTables>& info) {
-                             return info.param.applet;
-                         });
+KORV_INSTANTIATE_FOR_PROFILES(AppletTablesTest);
 
 TEST_P(AppletTablesTest, CatalogueAndDispatchCounts) {
-    const AppletTables& expected = GetParam();
+    const AppletTables* counts = countsOf(GetParam().name);
+    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
+    const AppletTables& expected = *counts;
     size_t catalogued = 0, readOnly = 0;
     size_t settableByKind[5] = {};
     for (const ParamRow& row : profile().params) {
@@ -216,6 +208,9 @@ TEST_P(AppletTablesTest, CatalogueAndDispatchCounts) {
 }
 
 TEST_P(AppletTablesTest, EnumerationTablesGiveTheSymbolCounts) {
+    const AppletTables* counts = countsOf(GetParam().name);
+    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
+    const AppletTables& expected = *counts;
     size_t insertions = 0;
     std::set<std::string> symbols;
     for (const EnumTable& table : profile().enumTables) {
@@ -224,14 +219,16 @@ TEST_P(AppletTablesTest, EnumerationTablesGiveTheSymbolCounts) {
             symbols.insert(entry.symbolicName);
         }
     }
-    EXPECT_EQ(profile().enumTables.size(), GetParam().tables);
-    EXPECT_EQ(insertions, GetParam().insertions);
-    EXPECT_EQ(symbols.size(), GetParam().symbols);
-    EXPECT_EQ(SymbolTable::fromEnumTables(profile().enumTables).size(), GetParam().symbols);
+    EXPECT_EQ(profile().enumTables.size(), expected.tables);
+    EXPECT_EQ(insertions, expected.insertions);
+    EXPECT_EQ(symbols.size(), expected.symbols);
+    EXPECT_EQ(SymbolTable::fromEnumTables(profile().enumTables).size(), expected.symbols);
 }
 
 TEST_P(AppletTablesTest, TreeAndPersistenceCounts) {
-    const AppletTables& expected = GetParam();
+    const AppletTables* counts = countsOf(GetParam().name);
+    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
+    const AppletTables& expected = *counts;
     size_t categories = 0, nodes = 0, roots = 0;
     for (const TreeNodeRow& row : profile().tree->fixedPart) {
         const bool category = row.kind == ParameterKind::Category;

@@ -13,8 +13,8 @@
 #include "applet/SettingsDictionary.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
+#include "interfaces/aprun/Aprun.h"
 #include "platform/os/Os.h"
-#include "sim/aprun/Aprun.h"
 
 namespace korv::engine {
 
