@@ -311,11 +311,12 @@ const std::vector<KnownSequence>& knownSequences() {
     static const std::vector<KnownSequence> sequences = {
         // The debounce getter rounds to the prescaler's step: it must answer a value the setter takes.
         {"monokromframe", {floatSet("FG_TRIGGERIN_DEBOUNCE", 1.5111607651575076)}},
-        // A line rate set outside its mode must still be in force after the select-mode setter runs.
+        // A line rate set in frame-rate mode changes the frame rate in force: the file's frame rate must
+        // be the one the loading select-mode setter brings back.
         {"trikromscan monokromscan",
          {integerSet("FG_CAMERASIMULATOR_SELECT_MODE", 2),
           floatSet("FG_CAMERASIMULATOR_LINERATE", 888.17863301698151)}},
-        // A trigger rate close to the timing rule's limit must be accepted again as it reads back.
+        // A trigger rate whose read-back reads back an ulp away: the answer must read back as itself.
         {"mosaikframe trikromframe monokromframe",
          {integerSet("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", 4),
           integerSet("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", 4),
