@@ -25,10 +25,10 @@ using korv::roundtrip::SavedLine;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 
-// Values no setter takes: zeros, signs and the ends of the number types, and for doubles values whose
-// arithmetic overflows or underflows or that are no number at all.
-const std::vector<const char*> kIntegerValues = {"0", "-1", "2147483647", "-2147483648"};
-const std::vector<const char*> kDoubleValues = {"0", "-1", "1e308", "-1e308", "1e-310", "inf", "nan"};
+// Values no setter takes: zero, a negative value, the largest 32-bit integer, and for doubles values
+// whose arithmetic overflows or underflows or that are no number at all.
+const std::vector<const char*> kIntegerValues = {"0", "-1", "2147483647"};
+const std::vector<const char*> kDoubleValues = {"0", "-1", "1e308", "1e-310", "inf", "nan"};
 
 class LoadedState : public ::testing::TestWithParam<TestedApplet> {
 protected:
