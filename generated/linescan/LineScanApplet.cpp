@@ -1,7 +1,7 @@
 #include "generated/linescan/LineScanApplet.h"
 
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "generated/common/designinfo/DesignReadOut.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/linescan/LineScanEvents.h"
 #include "generated/linescan/LineScanRegisters.h"
 
@@ -9,7 +9,6 @@ namespace korv::linescan {
 
 namespace {
 
-const engine::PersistProfile kNothingBetweenLoadPhases{};
 constexpr engine::InfoFamily kLineScanInfo{.category = "Capturesets:Line", .answerB00 = 0};
 
 }  // namespace
@@ -18,7 +17,7 @@ engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engi
     return engine::assembleApplet(tables, design,
                                   {.events = lineScanDesignEvents(),
                                    .readDesignInfo = designinfo::readDesignInfo,
-                                   .persist = kNothingBetweenLoadPhases,
+                                   .persist = camsim::kCameraSimulatorPersistence,
                                    .settingsCaseSensitive = false,
                                    .info = kLineScanInfo,
                                    .triggerRegisters = kLineScanRegisterKeys});

@@ -141,8 +141,9 @@ TEST(CameraSimulatorMath, RatesPerSelectMode) {
     }
     const SimulatorSizes sizes{.width = 1024, .lineGap = 0, .frameGap = 0, .height = 1024, .selectMode = 3};
     const SimulatorRates rates(cameraSimulatorProfile, sizes, registers);
-    EXPECT_EQ(thrownCode([&] { rates.lineRate(3); }), engine::kErrFormatOutOfSet);
-    EXPECT_EQ(thrownCode([&] { rates.frameRate(-1); }), engine::kErrFormatOutOfSet);
+    // Only a loaded file gives such a mode; its instance must still save.
+    EXPECT_EQ(rates.lineRate(3), 0.0);
+    EXPECT_EQ(rates.frameRate(-1), 0.0);
 }
 
 TEST(CameraSimulatorMath, AllowancesPerSelectMode) {

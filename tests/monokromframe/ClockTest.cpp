@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
             "BelowLowestRateRefused", {}, sdk::FG_TRIGGER_FRAMESPERSECOND, 0.0372, -6000, kPeriod, 0, -1},
         ClockCase{"EightHertz", {}, sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, 0, kPeriod, 19999991, 8.0},
         ClockCase{"DebounceLowest", {}, sdk::FG_TRIGGERIN_DEBOUNCE, 0.048, 0, kDebounce, 3, 0.05625},
-        ClockCase{"DebounceHighest", {}, sdk::FG_TRIGGERIN_DEBOUNCE, 1.512, 0, kDebounce, 81, 1.51875},
+        // 81 steps run 1.51875 us, past the range: the answer stays one the setter takes back.
+        ClockCase{"DebounceHighest", {}, sdk::FG_TRIGGERIN_DEBOUNCE, 1.512, 0, kDebounce, 81, 1.512},
         ClockCase{
             "DelayBelowOneTickWritesOne", {}, sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.003, 0, kDelay0, 1, -1},
         ClockCase{"DelayOneMicrosecond", {}, sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 1.0, 0, kDelay0, 160, 1.0},

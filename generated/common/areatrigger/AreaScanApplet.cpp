@@ -4,14 +4,11 @@
 #include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
-#include "generated/common/persist/PersistProfile.h"
 
 namespace korv::engine {
 
 namespace {
 
-// The select-mode setter keeps the simulator's frame rate in force: the loaded one becomes it first.
-const PersistProfile kAdoptLoadedFrameRate{.afterLoadPhase1 = camsim::adoptLoadedFrameRate};
 constexpr InfoFamily kAreaScanInfo{.category = "Capturesets:Area", .answerB00 = 1};
 
 }  // namespace
@@ -21,7 +18,7 @@ AppletForm areaScanApplet(const AppletTables& tables, const AppletDesign& design
     return assembleApplet(tables, design,
                           {.events = areatrigger::kAreaEventRows,
                            .readDesignInfo = areatrigger::readDesignInfo,
-                           .persist = kAdoptLoadedFrameRate,
+                           .persist = camsim::kCameraSimulatorPersistence,
                            .settingsCaseSensitive = true,
                            .info = kAreaScanInfo,
                            .triggerRegisters = areatrigger::kAreaTriggerRegisterKeys,

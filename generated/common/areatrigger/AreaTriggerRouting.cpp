@@ -1,5 +1,7 @@
 #include "generated/common/areatrigger/AreaTriggerRouting.h"
 
+#include <algorithm>
+
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/areatrigger/AreaTriggerAccess.h"
 #include "generated/common/areatrigger/AreaTriggerTables.h"
@@ -175,8 +177,11 @@ void setTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, const Set
 }
 
 void getTriggerInDebounce(ParameterEngine& engine, const ParamRow&, void* out) {
-    outCell<double>(out) =
+    const double debounce =
         debounceFromRegister(clockOf(engine), read32(engine, Reg::TriggerInputDebounce8PrescalePeriod));
+    // The prescaler's step can round the largest times past the range (1.512 runs as 1.51875 at
+    // 160 MHz): answer a time the setter takes back, so that a saved file restores the same prescale.
+    outCell<double>(out) = std::clamp(debounce, kMinDebounce, kMaxDebounce);
 }
 
 void getGpi(ParameterEngine& engine, const ParamRow&, void* out) {

@@ -21,7 +21,10 @@ uint64_t rateToPeriodRegister(const AreaTriggerClock& clock, double rate);
 
 // The rate as the design runs it, without rounding to whole ticks:
 // 1 / ((1 / ((f * tick) * 1e-9)) * tick * 1e-9). The result is kept within the clock's rate range,
-// so a rate that the setter accepted reads back as a rate that it accepts again.
+// so a rate that the setter accepted reads back as a rate that it accepts again. Where that result
+// does not read back as itself, the nearest rate within a few ulps that does is answered, so that
+// reading back is stable. A loaded rate that no period stands for (the arithmetic overflows or
+// underflows) answers as stored; 0 or less answers 0.
 double readBackRate(const AreaTriggerClock& clock, double rate);
 
 // Debounce time in microseconds to the prescale register: trunc(x * 1000 / step + 0.5).

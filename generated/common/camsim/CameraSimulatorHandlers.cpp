@@ -236,4 +236,6 @@ void adoptLoadedFrameRate(ParameterEngine& engine) {
     stateOf(engine).currentFrameRate = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
 }
 
+const engine::PersistProfile kCameraSimulatorPersistence{.afterLoadPhase1 = adoptLoadedFrameRate};
+
 }  // namespace korv::camsim

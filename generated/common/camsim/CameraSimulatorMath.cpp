@@ -75,6 +75,7 @@ double lineRateLimit(double pixelRate, uint32_t width) {
 }
 
 double frameRateLimit(double pixelRate, uint32_t width, uint32_t height) {
+    if (height == 0) throw engine::kErrOutOfRange;  // no frame has a rate to bound
     return pixelRate / double((uint64_t{width} + kGranule) * height);
 }
 
@@ -92,20 +93,28 @@ double SimulatorRates::pixelFrequency(int32_t mode) const {
     return active * kPixelsPerClock / double{kSequenceClocks} / profile_.tickSeconds / kMega;
 }
 
+// A simulator without pixels in a line, lines in a frame or clocks in a sequence (a loaded size of 0,
+// registers still at their power-on zeros) runs no line or frame: its rate is 0, not a division by 0.
+// So is the rate of a select mode that no setter takes (only a loaded file gives one): a file that
+// holds it must still save.
 double SimulatorRates::lineRate(int32_t mode) const {
     switch (mode) {
-        case kModePixelFrequency:
-            return pixelFrequency(kModePixelFrequency) * kMega /
-                   double(uint64_t{sizes_.width} + sizes_.lineGapInUse());
+        case kModePixelFrequency: {
+            const uint64_t pixels = uint64_t{sizes_.width} + sizes_.lineGapInUse();
+            if (pixels == 0) return 0.0;
+            return pixelFrequency(kModePixelFrequency) * kMega / double(pixels);
+        }
         case kModeLineRate: {
             const uint32_t length =
                 reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
+            if (length == 0) return 0.0;
             return 1.0 / (length * profile_.tickSeconds);
         }
         case kModeFrameRate:
+            if (sizes_.width == 0) return 0.0;
             return kPixelsPerClock / (sizes_.width * profile_.tickSeconds);
         default:
-            throw engine::kErrFormatOutOfSet;
+            return 0.0;
     }
 }
 
@@ -114,26 +123,35 @@ double SimulatorRates::frameRate(int32_t mode) const {
     switch (mode) {
         case kModePixelFrequency: {
             const uint64_t pixels = (uint64_t{sizes_.width} + sizes_.lineGapInUse()) * lines;
+            if (pixels == 0) return 0.0;
             return pixelFrequency(kModePixelFrequency) * kMega / double(pixels);
         }
         case kModeLineRate:
+            if (lines == 0) return 0.0;
             return lineRate(kModeLineRate) / double(lines);
         case kModeFrameRate: {
             const uint32_t length =
                 reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
-            return 1.0 / (double(uint64_t{length} * sizes_.height) * profile_.tickSeconds);
+            const uint64_t clocks = uint64_t{length} * sizes_.height;
+            if (clocks == 0) return 0.0;
+            return 1.0 / (double(clocks) * profile_.tickSeconds);
         }
         default:
-            throw engine::kErrFormatOutOfSet;
+            return 0.0;
     }
 }
 
+// A rate of 0 (nothing runs yet) bounds no size.
 uint32_t SimulatorAllowances::lineRoom(uint32_t other) const {
-    return saturatedRoom(pixelRate_ / rates_.lineRate(kModeLineRate) - other - 8);
+    const double lineRate = rates_.lineRate(kModeLineRate);
+    if (!(lineRate > 0.0)) return std::numeric_limits<uint32_t>::max();
+    return saturatedRoom(pixelRate_ / lineRate - other - 8);
 }
 
 uint32_t SimulatorAllowances::frameRoom(uint32_t other) const {
-    return saturatedRoom(pixelRate_ / (sizes_.height * rates_.frameRate(kModeFrameRate)) - other - 8);
+    const double frameRate = rates_.frameRate(kModeFrameRate);
+    if (!(frameRate > 0.0)) return std::numeric_limits<uint32_t>::max();
+    return saturatedRoom(pixelRate_ / (sizes_.height * frameRate) - other - 8);
 }
 
 uint32_t SimulatorAllowances::width() const {
@@ -164,8 +182,9 @@ uint32_t SimulatorAllowances::lineGap() const {
 uint32_t SimulatorAllowances::height() const {
     const uint32_t limit = spare(profile_.frameSizeLimit, sizes_.frameGapInUse());
     if (sizes_.selectMode != kModeFrameRate) return limit;
-    const double lines =
-        pixelRate_ / ((uint64_t{sizes_.width} + kGranule) * rates_.frameRate(kModeFrameRate));
+    const double frameRate = rates_.frameRate(kModeFrameRate);
+    if (!(frameRate > 0.0)) return limit;
+    const double lines = pixelRate_ / ((uint64_t{sizes_.width} + kGranule) * frameRate);
     return std::min(limit, saturatedRoom(lines));
 }
 

@@ -61,13 +61,14 @@ uint32_t frameRateToSequenceLength(const CameraSimulatorProfile& profile, double
 // Largest line rate for the width in use: PR / (W + 8).
 double lineRateLimit(double pixelRate, uint32_t width);
 
-// Largest frame rate: PR / ((W + 8) * H), the product taken in 64 bits.
+// Largest frame rate: PR / ((W + 8) * H), the product taken in 64 bits. H = 0 is -6000.
 double frameRateLimit(double pixelRate, uint32_t width, uint32_t height);
 
 // A room in pixels or lines, truncated toward zero and saturated to 0..2^32-1.
 uint32_t saturatedRoom(double room);
 
-// The rates of the simulator in a select mode, from the sizes and the rate registers.
+// The rates of the simulator in a select mode, from the sizes and the rate registers; 0 where a size
+// or the sequence length is 0.
 class SimulatorRates {
 public:
     SimulatorRates(const CameraSimulatorProfile& profile, const SimulatorSizes& sizes,
@@ -75,8 +76,8 @@ public:
         : profile_(profile), sizes_(sizes), reader_(reader) {}
 
     double pixelFrequency(int32_t mode) const;  // MHz
-    double lineRate(int32_t mode) const;        // Hz; -2075 outside 0..2
-    double frameRate(int32_t mode) const;       // Hz; -2075 outside 0..2
+    double lineRate(int32_t mode) const;        // Hz; 0 outside 0..2
+    double frameRate(int32_t mode) const;       // Hz; 0 outside 0..2
 
 private:
     const CameraSimulatorProfile& profile_;

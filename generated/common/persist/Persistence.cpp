@@ -87,7 +87,9 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
         case ValueKind::Int32:
             return parser.parsePortIntKey(kPort, row.name, out.i) == 0;
         case ValueKind::Double:
-            return parser.parsePortDoubleKey(kPort, row.name, out.d) == 0;
+            // No parameter holds an infinity or NaN: every getter and rate computation expects numbers,
+            // and the writer cannot save them again.
+            return parser.parsePortDoubleKey(kPort, row.name, out.d) == 0 && std::isfinite(out.d);
         case ValueKind::Text:
             out.text.clear();
             return parser.parsePortKey(kPort, row.name, out.text) == 0;

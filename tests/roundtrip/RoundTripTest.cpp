@@ -1,0 +1,348 @@
+// Whatever sequence of accepted SETs led to a state, the file an instance saves of it loads into a
+// fresh instance that answers the same for every saved parameter and saves the same bytes again. The
+// sequences are drawn from the applet's own description: its writable numeric, enumeration and text nodes,
+// with values on, inside and around their limits as the tree shows them at that moment. Every seed is a
+// fixed, reproducible sequence; a failure prints the seed and the SETs that led to it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/control/SimControl.h"
+#include "tests/roundtrip/SavedState.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TextFiles.h"
+
+namespace {
+
+using korv::roundtrip::answerOf;
+using korv::roundtrip::nodeKinds;
+using korv::roundtrip::portSection;
+using korv::testing::AppletInstance;
+using korv::testing::TestedApplet;
+
+constexpr int kSeeds = 24;
+constexpr int kSetsPerSeed = 24;
+
+// Parameters the file shows but never reads back: their lines say what the design did when the file
+// was written, and a load cannot restore them.
+const char* const kWrittenOnly[] = {"FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE"};
+
+bool writtenOnly(const std::string& key) {
+    return std::find(std::begin(kWrittenOnly), std::end(kWrittenOnly), key) != std::end(kWrittenOnly);
+}
+
+// Texts a host might give a file-name parameter; none holds a character the file format cuts at.
+const char* const kTexts[] = {"", "roundtrip.raw", "missing/folder/file.lut"};
+
+// Draws of a seed: the raw generator only, so that every platform draws the same sequence.
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : engine_(seed) {}
+    uint64_t below(uint64_t n) { return n == 0 ? 0 : engine_() % n; }
+    double unit() { return double(engine_() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+bool settable(const ParameterNode& node) {
+    if ((node.access & 2) == 0 || node.id == 0) return false;
+    switch (node.kind) {
+        case ParameterKind::Integer:
+        case ParameterKind::SignedInteger:
+        case ParameterKind::Enumeration:
+        case ParameterKind::Float:
+        case ParameterKind::String:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::vector<const ParameterNode*> settableNodes(AppletInstance& fg) {
+    std::vector<const ParameterNode*> nodes;
+    std::vector<const ParameterNode*> pending;
+    for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
+         root != nullptr; root = root->nextRoot) {
+        pending.push_back(root);
+    }
+    // Depth first in tree order, so that a seed's draws name the same nodes on every run.
+    while (!pending.empty()) {
+        const ParameterNode* node = pending.back();
+        pending.pop_back();
+        if (node->kind == ParameterKind::Category) {
+            const CategoryData& category = node->data.category;
+            for (int i = category.childCount - 1; i >= 0; --i) pending.push_back(category.children[i]);
+        } else if (settable(*node)) {
+            nodes.push_back(node);
+        }
+    }
+    return nodes;
+}
+
+// One SET as a host gives it: the node's SDK name and the value in the node's kind.
+struct Set {
+    std::string name;
+    ParameterKind kind = ParameterKind::Integer;
+    int32_t i = 0;
+    double d = 0.0;
+    std::string text;
+};
+
+std::string describe(const Set& set) {
+    std::ostringstream out;
+    out.precision(17);
+    out << set.name << " = ";
+    if (set.kind == ParameterKind::Float) {
+        out << set.d;
+    } else if (set.kind == ParameterKind::String) {
+        out << "'" << set.text << "'";
+    } else {
+        out << set.i;
+    }
+    return out.str();
+}
+
+int apply(AppletInstance& fg, const Set& set) {
+    const int32_t id = fg.api.getParameterIdByName(fg.cell(), set.name.c_str());
+    if (set.kind == ParameterKind::Float) return fg.setDouble(id, set.d);
+    if (set.kind == ParameterKind::String) return fg.setText(id, set.text.c_str());
+    return fg.setInt(id, set.i);
+}
+
+int64_t integerDraw(Draw& draw, int64_t min, int64_t max, int64_t inc) {
+    const int64_t step = inc > 1 ? inc : 1;
+    switch (draw.below(6)) {
+        case 0:
+            return min;
+        case 1:
+            return max;
+        case 2:
+            return min - 1;
+        case 3:
+            return max + 1;
+        case 4:
+            return min + int64_t(draw.below(8)) * step;
+        default:
+            return max <= min ? min : min + int64_t(draw.below(uint64_t(max - min) / step + 1)) * step;
+    }
+}
+
+double floatDraw(Draw& draw, double min, double max) {
+    const double span = max - min;
+    switch (draw.below(7)) {
+        case 0:
+            return min;
+        case 1:
+            return max;
+        case 2:
+            return min - span * 1e-3;
+        case 3:
+            return max + span * 1e-3;
+        case 4: {  // logarithmically spread, for ranges over many decades
+            const double low = std::max(min, 1e-3);
+            if (!(max > low)) return min;
+            return low * std::pow(max / low, draw.unit());
+        }
+        case 5:  // a value a person types
+            return std::round((min + span * draw.unit()) * 100.0) / 100.0;
+        default:
+            return min + span * draw.unit();
+    }
+}
+
+Set drawSet(Draw& draw, const ParameterNode& node) {
+    Set set;
+    set.name = node.sdkName != nullptr ? node.sdkName : node.displayName;
+    set.kind = node.kind;
+    const ParameterKindData& d = node.data;
+    switch (node.kind) {
+        case ParameterKind::Integer: {
+            const int64_t value =
+                integerDraw(draw, uint32_t(d.integer.min), uint32_t(d.integer.max), uint32_t(d.integer.inc));
+            set.i = int32_t(uint32_t(value));
+            break;
+        }
+        case ParameterKind::SignedInteger:
+            set.i = int32_t(integerDraw(draw, d.integer.min, d.integer.max, d.integer.inc));
+            break;
+        case ParameterKind::Enumeration: {
+            const EnumerationData& e = d.enumeration;
+            set.i = e.entryCount > 0 && draw.below(8) != 0 ? e.entryValues[draw.below(uint64_t(e.entryCount))]
+                                                           : -1;
+            break;
+        }
+        case ParameterKind::Float:
+            set.d = floatDraw(draw, d.floating.min, d.floating.max);
+            break;
+        default:
+            set.text = kTexts[draw.below(std::size(kTexts))];
+            break;
+    }
+    return set;
+}
+
+class RoundTrip : public ::testing::TestWithParam<TestedApplet> {
+protected:
+    void SetUp() override { korvSimResetAll(); }
+
+    // Runs the SETs on a fresh instance, then saves, loads into another fresh instance and saves again;
+    // answers the differences found, empty when the round trip holds.
+    std::string roundTrip(const std::vector<Set>& sets, std::vector<int>& results) {
+        AppletInstance first(GetParam());
+        if (!first.started()) return "start failed with " + std::to_string(first.startError());
+        results.clear();
+        for (const Set& set : sets) results.push_back(apply(first, set));
+        return roundTripOf(first);
+    }
+
+    std::string roundTripOf(AppletInstance& first) {
+        std::string problems;
+        const int saved = first.save("first.tcf");
+        if (saved != 0) return "saving the state failed with " + std::to_string(saved);
+        AppletInstance second(GetParam());
+        const int loaded = second.load("first.tcf");
+        if (loaded != 0) problems += "\n  loading the saved file failed with " + std::to_string(loaded);
+        const std::string firstFile = korv::testing::readText("first.tcf");
+        const auto firstKinds = nodeKinds(first);
+        const auto secondKinds = nodeKinds(second);
+        for (const auto& line : portSection(firstFile)) {
+            if (writtenOnly(line.key)) continue;
+            const std::string before = answerOf(first, firstKinds, line).text;
+            const std::string after = answerOf(second, secondKinds, line).text;
+            if (before != after)
+                problems += "\n  " + line.key + " answered " + before + ", after loading " + after;
+        }
+        const int savedAgain = second.save("second.tcf");
+        if (savedAgain != 0) {
+            problems += "\n  saving the loaded state failed with " + std::to_string(savedAgain);
+        } else if (!fileDifference(firstFile).empty()) {
+            problems += "\n  the loaded state saves other bytes:" + fileDifference(firstFile);
+        }
+        return problems;
+    }
+
+    static std::string fileDifference(const std::string& firstFile) {
+        const std::string againFile = korv::testing::readText("second.tcf");
+        std::string lines;
+        if (againFile.substr(0, againFile.find("[Port A]")) !=
+            firstFile.substr(0, firstFile.find("[Port A]"))) {
+            lines += "\n    the header section differs";
+        }
+        const auto again = portSection(againFile);
+        const auto first = portSection(firstFile);
+        for (size_t i = 0; i < std::max(first.size(), again.size()); ++i) {
+            if (i < first.size() && i < again.size() && writtenOnly(first[i].key)) continue;
+            const std::string a = i < first.size() ? first[i].key + "=" + first[i].value : "(none)";
+            const std::string b = i < again.size() ? again[i].key + "=" + again[i].value : "(none)";
+            if (a != b) lines += "\n    " + a + " became " + b;
+        }
+        return lines;
+    }
+
+    korv::testing::ScratchFolder scratch{"roundtrip"};
+};
+
+std::string sequenceText(const std::vector<Set>& sets, const std::vector<int>& results) {
+    std::string text;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        text += "\n  SET " + describe(sets[i]) + " -> " + std::to_string(i < results.size() ? results[i] : 0);
+    }
+    return text;
+}
+
+TEST_P(RoundTrip, RandomSequencesOfSetsSurviveSaveAndLoad) {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        // The nodes and their limits as this instance's tree shows them before each SET.
+        Draw draw{uint64_t(seed)};
+        std::vector<Set> sets;
+        std::vector<int> results;
+        {
+            korvSimResetAll();  // a board of an earlier seed's instance would keep its registers
+            AppletInstance drawing(GetParam());
+            ASSERT_TRUE(drawing.started()) << drawing.startError();
+            for (int n = 0; n < kSetsPerSeed; ++n) {
+                const auto nodes = settableNodes(drawing);
+                ASSERT_FALSE(nodes.empty());
+                sets.push_back(drawSet(draw, *nodes[draw.below(nodes.size())]));
+                results.push_back(apply(drawing, sets.back()));
+            }
+            const std::string problems = roundTripOf(drawing);
+            EXPECT_TRUE(problems.empty())
+                << GetParam().name << " seed " << seed << ":" << problems
+                << "\n after the SETs (-> their results):" << sequenceText(sets, results);
+        }
+    }
+}
+
+// Sequences that once changed values on the way through a file.
+struct KnownSequence {
+    const char* applets;  // names joined by spaces; empty: every applet
+    std::vector<Set> sets;
+};
+
+Set integerSet(const char* name, int32_t value) {
+    Set set;
+    set.name = name;
+    set.i = value;
+    return set;
+}
+
+Set floatSet(const char* name, double value) {
+    Set set;
+    set.name = name;
+    set.kind = ParameterKind::Float;
+    set.d = value;
+    return set;
+}
+
+const std::vector<KnownSequence>& knownSequences() {
+    static const std::vector<KnownSequence> sequences = {
+        // The debounce getter rounds to the prescaler's step: it must answer a value the setter takes.
+        {"monokromframe", {floatSet("FG_TRIGGERIN_DEBOUNCE", 1.5111607651575076)}},
+        // A line rate set in frame-rate mode changes the frame rate in force: the file's frame rate must
+        // be the one the loading select-mode setter brings back.
+        {"trikromscan monokromscan",
+         {integerSet("FG_CAMERASIMULATOR_SELECT_MODE", 2),
+          floatSet("FG_CAMERASIMULATOR_LINERATE", 888.17863301698151)}},
+        // A trigger rate whose read-back reads back an ulp away: the answer must read back as itself.
+        {"mosaikframe trikromframe monokromframe",
+         {integerSet("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", 4),
+          integerSet("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", 4),
+          integerSet("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 4),
+          integerSet("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 5),
+          floatSet("FG_TRIGGER_FRAMESPERSECOND", 367525.72164074722)}},
+    };
+    return sequences;
+}
+
+TEST_P(RoundTrip, KnownSequencesSurviveSaveAndLoad) {
+    const std::string applet = std::string(" ") + GetParam().name + " ";
+    for (const KnownSequence& known : knownSequences()) {
+        if (*known.applets != '\0' &&
+            (" " + std::string(known.applets) + " ").find(applet) == std::string::npos) {
+            continue;
+        }
+        std::vector<int> results;
+        const std::string problems = roundTrip(known.sets, results);
+        EXPECT_EQ(std::count(results.begin(), results.end(), 0), std::ptrdiff_t(results.size()))
+            << "every SET of the sequence is accepted:" << sequenceText(known.sets, results);
+        EXPECT_TRUE(problems.empty())
+            << problems << "\n after the SETs (-> their results):" << sequenceText(known.sets, results);
+    }
+}
+
+KORV_INSTANTIATE_FOR_APPLETS(RoundTrip);
+
+}  // namespace
