@@ -18,6 +18,11 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KORV_BIN_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
 add_compile_options(-Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # The applets' parameter lists are checked while compiling (unique ids and names, pairwise); clang
+  # stops constant evaluation far sooner than GCC does.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fconstexpr-steps=8388608>)
+endif()
 
 if(KORV_WINDOWS)
   add_compile_definitions(KORV_OS_WINDOWS=1 WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)

@@ -54,8 +54,9 @@ void RecursiveMutex::lock() {
 }
 
 void RecursiveMutex::unlock() {
-    os::unlockMutex(mutex_);
+    // Lowered while still held: after the release the count belongs to the next holder.
     --holdCount_;
+    os::unlockMutex(mutex_);
 }
 
 CriticalSection::CriticalSection() : ownSection_(os::createCriticalSection()), sectionInUse_(ownSection_) {}

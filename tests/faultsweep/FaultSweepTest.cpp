@@ -1,24 +1,34 @@
 // Every runtime access an operation makes can fail: each operation of each applet runs once per
 // access it makes, with the n-th access failing (n = 1, 2, ... until a run no longer reaches the
 // armed failure). After every run the instance must answer, free cleanly and leave nothing open;
-// a failed call answers a negative code that the last error repeats; a failed SET leaves its
-// parameter answering what it answered before, unless the exception table below says why not.
+// a failed call answers a negative code that the last error repeats; a failed SET or GET leaves
+// every parameter answering what it answered before, unless the exception tables below say why not.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "sim/control/SimControl.h"
+#include "tests/applet/TestEnvironment.h"
 #include "tests/faultsweep/SweptApplet.h"
+#include "tests/support/ParameterAnswers.h"
 #include "tests/support/TestedApplets.h"
 
 namespace korv::faultsweep {
 namespace {
 
+using applet::testing::ScopedEnvironment;
+using testing::DescribedParameter;
 using testing::kSkipDefaults;
+using testing::ParameterAnswer;
+using testing::ParameterAnswers;
+using typed::kTypeHandOutText;
 
 // A code no runtime answers by itself, so that the injected failure shows where it surfaces.
 constexpr int kInjectedCode = -2199;
@@ -59,12 +69,46 @@ constexpr KeptChange kKeptChanges[] = {
      "keeps what was written to the design before the failure"},
 };
 
+// Parameters other than the one set whose answer may stay changed after a SET that failed part-way,
+// and why: (set parameter, changed parameter), each a name or, ending in "*", a prefix of names.
+struct KeptChangeElsewhere {
+    const char* setParameter;
+    const char* changed;
+    const char* reason;
+};
+
+constexpr const char* kTablesKeepNewContent =
+    "the tables keep what the curve or the file put in them before a table write failed; the board may "
+    "hold the old content of that table and of the tables written after it";
+constexpr const char* kSimulatorRatesInForce =
+    "the rates answered are computed from the simulator's effective sizes and clock registers, which keep "
+    "what was written to the design before the failure";
+
+constexpr KeptChangeElsewhere kKeptChangesElsewhere[] = {
+    {"FG_LUT_TYPE", "FG_LUT_VALUE*", kTablesKeepNewContent},
+    {"FG_LUT_CUSTOM_FILE", "FG_LUT_VALUE*", kTablesKeepNewContent},
+    {"FG_PROCESSING_*", "FG_LUT_VALUE*", kTablesKeepNewContent},
+    {"FG_CAMERASIMULATOR_*", "FG_CAMERASIMULATOR_FRAMERATE", kSimulatorRatesInForce},
+    {"FG_CAMERASIMULATOR_*", "FG_CAMERASIMULATOR_LINERATE", kSimulatorRatesInForce},
+};
+
 // Parameters that a fresh instance refuses to set, or sets without reaching the design, until others
-// are set first: (parameter, name, value).
+// are set first: (parameter, name, value), or (parameter, name of a file parameter, the prepared
+// lookup-table file).
 struct Preparation {
     const char* parameter;
     const char* name;
-    std::int32_t value;
+    std::int32_t value = 0;
+    bool lutFile = false;
+};
+
+constexpr std::int32_t kLutTypeCustom = 0;
+
+// A lookup-table load reads and writes only with a file named and the custom type chosen: the type
+// loads the file named before it, the file loads when named under the custom type.
+constexpr Preparation kLutPreparations[] = {
+    {"FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", 0, true},
+    {"FG_LUT_CUSTOM_FILE", "FG_LUT_TYPE", kLutTypeCustom},
 };
 
 // An area software trigger needs the software trigger mode, running; with the queue on it does not
@@ -99,6 +143,19 @@ const KeptChange* keptChange(const std::string& parameter) {
     return nullptr;
 }
 
+bool namedBy(const std::string& parameter, std::string_view nameOrPrefix) {
+    if (!nameOrPrefix.ends_with('*')) return parameter == nameOrPrefix;
+    nameOrPrefix.remove_suffix(1);
+    return parameter.starts_with(nameOrPrefix);
+}
+
+bool keptElsewhere(const std::string& setParameter, const std::string& changed) {
+    for (const KeptChangeElsewhere& row : kKeptChangesElsewhere) {
+        if (namedBy(setParameter, row.setParameter) && namedBy(changed, row.changed)) return true;
+    }
+    return false;
+}
+
 class FaultSweep : public ::testing::TestWithParam<testing::TestedApplet> {
 protected:
     void SetUp() override {
@@ -111,6 +168,7 @@ protected:
     void TearDown() override {
         korvSimResetAll();
         std::remove(configPath().c_str());
+        std::remove(lutFilePath().c_str());
     }
 
     std::string applet() const { return GetParam().name; }
@@ -120,6 +178,7 @@ protected:
         return std::string("faultsweep-") + GetParam().name + "-" + test.substr(0, test.find('/')) + ".tcf";
     }
     std::string fileFolder() const { return std::string("faultsweep-") + GetParam().name + "-"; }
+    std::string lutFilePath() const { return configPath() + ".lut"; }
 
     void arm(Fault fault, int n) {
         const auto nth = static_cast<std::uint32_t>(n);
@@ -150,14 +209,54 @@ protected:
         int error = 1;
         Instance instance = api->stdEntry(&board, &error, 0);
         EXPECT_NE(instance, nullptr) << "start without a failure gave " << error;
-        for (const Preparation& step : preparations) {
-            if (instance == nullptr || parameter != step.parameter) continue;
-            TypedValue value;
-            value.integer = step.value;
-            EXPECT_EQ(setValue(*api, &instance, api->getParameterIdByName(&instance, step.name), value), 0)
-                << step.name;
+        for (std::span<const Preparation> steps :
+             {preparations, std::span<const Preparation>(kLutPreparations)}) {
+            for (const Preparation& step : steps) {
+                if (instance == nullptr || parameter != step.parameter) continue;
+                TypedValue value;
+                value.integer = step.value;
+                if (step.lutFile) {
+                    value.type = kTypeText;
+                    value.text = lutFilePath();
+                }
+                EXPECT_EQ(setValue(*api, &instance, api->getParameterIdByName(&instance, step.name), value),
+                          0)
+                    << step.name;
+            }
         }
         return instance;
+    }
+
+    // A lookup-table file whose tables differ from a fresh instance's in every entry: the inverted curve.
+    void writeLutFile() {
+        Instance instance = start();
+        TypedValue value;
+        value.integer = 1;
+        ASSERT_EQ(
+            setValue(*api, &instance, api->getParameterIdByName(&instance, "FG_PROCESSING_INVERT"), value),
+            0);
+        value.type = kTypeText;
+        value.text = lutFilePath();
+        ASSERT_EQ(setValue(*api, &instance, api->getParameterIdByName(&instance, "FG_LUT_SAVE_FILE"), value),
+                  0);
+        freeAndExpectNothingLeft(instance);
+    }
+
+    std::vector<DescribedParameter>& described(Instance& instance) {
+        if (describedList.empty()) describedList = testing::describedParameters(*api, &instance);
+        return describedList;
+    }
+    ParameterAnswers answers(Instance& instance) {
+        return testing::readAnswers(*api, &instance, described(instance));
+    }
+
+    // After a failed operation every parameter answers as before, but for `allowed` ones.
+    void expectAnswersKept(Instance& instance, const ParameterAnswers& before,
+                           const std::function<bool(const std::string&)>& allowed) {
+        for (const std::string& changed :
+             testing::changedParameters(described(instance), before, answers(instance))) {
+            if (!allowed(changed)) ADD_FAILURE() << changed << " answers otherwise after the failure";
+        }
     }
 
     // Runs once per n until a run does not reach its armed failure; stops at the first run that fails
@@ -194,11 +293,7 @@ protected:
 
     // Every catalogued parameter answers a GET without harm; the probe answers 0.
     void expectUsable(Instance& instance) {
-        if (readable.empty()) readable = readableParameters(*api, &instance);
-        for (const ReadableParameter& parameter : readable) {
-            TypedValue answer;
-            getValue(*api, &instance, parameter.id, parameter.like, answer);
-        }
+        answers(instance);
         TypedValue probe;
         EXPECT_EQ(getValue(*api, &instance, kProbeParameter, TypedValue{}, probe), 0);
     }
@@ -252,7 +347,8 @@ protected:
     const AppletExports* api = nullptr;
     int board = 0;
     std::span<const Preparation> preparations;
-    std::vector<ReadableParameter> readable;
+    // Read from a started instance in the case's set-up (direct access changes the list).
+    std::vector<DescribedParameter> describedList;
 };
 
 // A start that the runtime refuses leaves nothing behind, the runtime library included.
@@ -329,6 +425,12 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
     }
     ASSERT_FALSE(parameters.empty());
     findTriggerFamily(parameters);
+    writeLutFile();
+    for (SettableParameter& parameter : parameters) {
+        if (parameter.name != "FG_LUT_CUSTOM_FILE") continue;
+        ASSERT_EQ(parameter.candidates.size(), 1u);
+        parameter.candidates.front().text = lutFilePath();
+    }
     for (const SettableParameter& parameter : parameters) {
         // Values from the description in turn until one is accepted that reaches the runtime; a value
         // refused before any access costs one run. One that the tree shows read-only may refuse all.
@@ -344,6 +446,7 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
                 Instance instance = start(parameter.name);
                 TypedValue before;
                 const int beforeResult = getValue(*api, &instance, parameter.id, value, before);
+                const ParameterAnswers answersBefore = answers(instance);
                 arm(Fault::Access, n);
                 const int result = setValue(*api, &instance, parameter.id, value);
                 const bool reached = disarm();
@@ -353,6 +456,11 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
                     const int afterResult = getValue(*api, &instance, parameter.id, value, after);
                     EXPECT_EQ(afterResult, beforeResult);
                     EXPECT_EQ(after, before) << "a failed SET must leave the parameter's answer";
+                }
+                if (result != 0) {
+                    expectAnswersKept(instance, answersBefore, [&](const std::string& changed) {
+                        return changed == parameter.name || keptElsewhere(parameter.name, changed);
+                    });
                 }
                 expectUsable(instance);
                 freeAndExpectNothingLeft(instance);
@@ -382,6 +490,115 @@ TEST_P(FaultSweep, SetFailingEveryAccess) {
     }
     for (const SettableParameter& parameter : parameters)
         std::remove((fileFolder() + parameter.name + ".txt").c_str());
+}
+
+// With direct register access on, the tree is built at start and the default pass changes its nodes
+// at once rather than after a deferred build.
+TEST_P(FaultSweep, StartWithDirectRegisterAccessFailingEveryAccess) {
+    ScopedEnvironment on("KORV_ENABLE_DRA", "1");
+    sweepStart(0, Fault::Access);
+    sweepStart(kSkipDefaults, Fault::Access);
+}
+
+// With direct access to every design parameter on, the start looks up each design parameter of the
+// runtime's tree by name.
+TEST_P(FaultSweep, StartWithDirectParameterAccessFailingEveryIdLookup) {
+    ScopedEnvironment on("KORV_ENABLE_DTWA", "1");
+    sweepStart(kSkipDefaults, Fault::Access);
+    sweepStart(kSkipDefaults, Fault::IdLookupZero);
+    sweepStart(kSkipDefaults, Fault::IdLookupNegative);
+}
+
+// A GET that reads the design, and a text handed out (type 22), fail at each read: the answer is the
+// failure, nothing is handed out, and every parameter answers as before.
+TEST_P(FaultSweep, GetFailingEveryAccess) {
+    Instance instance = start();
+    const std::vector<DescribedParameter> parameters = described(instance);
+    const ParameterAnswers before = answers(instance);
+    auto sweepGet = [&](const DescribedParameter& parameter, int type) {
+        sweep("GET " + parameter.name + " type " + std::to_string(type), [&](int n) {
+            arm(Fault::Access, n);
+            ParameterAnswer answer;
+            char* handedOut = nullptr;
+            int result = 0;
+            if (type == kTypeHandOutText) {
+                result = api->getParameterWithType(&instance, parameter.id, &handedOut, 0, type);
+            } else {
+                answer = testing::readAnswer(*api, &instance, parameter);
+                result = answer.result;
+            }
+            const bool reached = disarm();
+            expectAnswer(instance, result);
+            if (result != 0) {
+                EXPECT_EQ(handedOut, nullptr) << "a failed GET hands out no text";
+            } else if (handedOut != nullptr) {
+                EXPECT_EQ(api->freeParameterStringWithType(&instance, parameter.id, handedOut, 0, type), 0);
+            }
+            expectAnswersKept(instance, before, [](const std::string&) { return false; });
+            return reached;
+        });
+    };
+    for (const DescribedParameter& parameter : parameters) {
+        sweepGet(parameter, parameter.type);
+        if (parameter.type == kTypeText) sweepGet(parameter, kTypeHandOutText);
+    }
+    freeAndExpectNothingLeft(instance);
+}
+
+// A table write that fails part-way leaves the applet's tables with the new content, while the board
+// keeps the old content in the failed table; the failed value itself is restored.
+TEST_P(FaultSweep, FailedTableWriteKeepsTheNewTables) {
+    // The whole tables the log shows written, in their order; the log is emptied.
+    const auto tableWrites = [&] {
+        std::vector<std::string> names;
+        for (std::uint32_t i = 0; i < korvSimWriteLogSize(&board); ++i) {
+            KorvSimWriteRecord record{};
+            korvSimWriteLogEntry(&board, i, &record);
+            if (record.valueType == typed::kTypeValueArray) names.push_back(record.name);
+        }
+        korvSimClearWriteLog(&board);
+        return names;
+    };
+    TypedValue invert;
+    invert.integer = 1;
+    std::vector<std::string> tables;
+    {
+        Instance instance = start();
+        korvSimClearWriteLog(&board);
+        ASSERT_EQ(
+            setValue(*api, &instance, api->getParameterIdByName(&instance, "FG_PROCESSING_INVERT"), invert),
+            0);
+        tables = tableWrites();
+        freeAndExpectNothingLeft(instance);
+    }
+    ASSERT_FALSE(tables.empty());
+    Instance instance = start();
+    const int invertId = api->getParameterIdByName(&instance, "FG_PROCESSING_INVERT");
+    korvSimFailAccess(&board, korvSimRegisterId(&board, tables.back().c_str()), KORVSIM_WRITE, 1,
+                      kInjectedCode);
+    EXPECT_EQ(setValue(*api, &instance, invertId, invert), kInjectedCode);
+    korvSimClearFailures(&board);
+    TypedValue answer;
+    EXPECT_EQ(getValue(*api, &instance, invertId, invert, answer), 0);
+    EXPECT_EQ(answer.integer, 0) << "the failed value is restored";
+    for (const DescribedParameter& parameter : described(instance)) {
+        if (parameter.type != typed::kTypeValueArray) continue;
+        const ParameterAnswer table = testing::readAnswer(*api, &instance, parameter);
+        ASSERT_EQ(table.result, 0);
+        std::uint32_t first = 0;
+        std::memcpy(&first, table.value.data(), sizeof first);
+        EXPECT_NE(first, 0u) << parameter.name << " answers the inverted curve";
+    }
+    for (const std::string& name : tables) {
+        std::uint64_t first = 0;
+        ASSERT_EQ(korvSimReadElement(&board, name.c_str(), 0, &first), 0);
+        if (name == tables.back()) {
+            EXPECT_EQ(first, 0u) << name << " keeps the old curve on the board";
+        } else {
+            EXPECT_NE(first, 0u) << name << " holds the inverted curve on the board";
+        }
+    }
+    freeAndExpectNothingLeft(instance);
 }
 
 KORV_INSTANTIATE_FOR_APPLETS(FaultSweep);

@@ -246,17 +246,4 @@ std::vector<SettableParameter> settableParameters(const AppletExports& api, Cell
     return parameters;
 }
 
-std::vector<ReadableParameter> readableParameters(const AppletExports& api, Cell cell) {
-    const std::set<int> catalogued = catalogueIds(api, cell);
-    std::vector<ReadableParameter> parameters;
-    std::set<int> seen;
-    for (const ParameterNode* node : treeLeaves(api, cell)) {
-        TypedValue like;
-        if (catalogued.count(node->id) == 0 || !seen.insert(node->id).second || !zeroValueOf(*node, like))
-            continue;
-        parameters.push_back(ReadableParameter{.id = node->id, .like = like});
-    }
-    return parameters;
-}
-
 }  // namespace korv::faultsweep

@@ -56,11 +56,4 @@ struct SettableParameter {
 std::vector<SettableParameter> settableParameters(const AppletExports& api, Cell cell,
                                                   const std::string& folder);
 
-// A zero value of the parameter's type, for a GET of every catalogued parameter.
-struct ReadableParameter {
-    int id = 0;
-    TypedValue like;
-};
-std::vector<ReadableParameter> readableParameters(const AppletExports& api, Cell cell);
-
 }  // namespace korv::faultsweep

@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     parseHeaderAndPort(file.name());
-    for (const korv::testing::TestedApplet& tested : korv::testing::testedApplets()) {
-        korv::fuzz::LiveApplet applet(tested);
-        applet.api->loadConfig(applet.cell(), file.name());
+    for (const auto& applet : korv::fuzz::LiveApplet::all()) {
+        applet->change([&] { return applet->api->loadConfig(applet->cell(), file.name()); });
+        applet->reset();
     }
     return 0;
 }

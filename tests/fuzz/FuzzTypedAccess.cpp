@@ -87,7 +87,10 @@ void runRequest(const Request& request, korv::fuzz::ByteReader& in, korv::fuzz::
         cellValue = request.write ? static_cast<void*>(textCell.data()) : static_cast<void*>(value.data());
     }
     if (request.write) {
-        applet.api->setParameterWithType(applet.cell(), request.id, cellValue, request.dma, request.type);
+        applet.change([&] {
+            return applet.api->setParameterWithType(applet.cell(), request.id, cellValue, request.dma,
+                                                    request.type);
+        });
         return;
     }
     if (request.type == 22) {
@@ -107,17 +110,17 @@ void runRequest(const Request& request, korv::fuzz::ByteReader& in, korv::fuzz::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::vector<std::uint64_t> elements(kArrayElements);
-    for (const korv::testing::TestedApplet& tested : korv::testing::testedApplets()) {
-        korv::fuzz::LiveApplet applet(tested);
-        const int count = applet.api->getNrOfParameter(applet.cell());
+    for (const auto& applet : korv::fuzz::LiveApplet::all()) {
+        const int count = applet->api->getNrOfParameter(applet->cell());
         if (count <= 0) {
             std::abort();
         }
         korv::fuzz::ByteReader in(data, size);
         while (!in.empty()) {
-            const Request request = takeRequest(in, applet, count);
-            runRequest(request, in, applet, elements);
+            const Request request = takeRequest(in, *applet, count);
+            runRequest(request, in, *applet, elements);
         }
+        applet->reset();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
-// Many threads set, get, save, load and export XML at once, on one shared instance and on an
-// instance per thread. Run under ThreadSanitizer (tools/robustness-ci.sh): no race may be reported,
-// every read sees a value some writer wrote, and afterwards the applet and the board agree.
+// Many threads set, get, save, load, export XML and take and give back handed-out texts at once,
+// on one shared instance and on an instance per thread. Run under ThreadSanitizer
+// (tools/robustness-ci.sh): no race may be reported, every read sees a value some writer wrote, and
+// afterwards the applet and the board agree.
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,39 @@ namespace {
 
 using namespace korv::sdk;
 using namespace korv::testing;
+using korv::typed::kTypeHandOutText;
 using korv::typed::kTypeInt32Alt;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 40;
 constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
 constexpr int kWidths[] = {256, 512};
+// Texts each applet hands out on a type-22 read.
+constexpr int kHandedOutTexts[] = {FG_APPLET_ID, FG_HAP_FILE, FG_APPLET_BUILD_TIME};
 
 // In the test's scratch folder, its working folder.
 std::string scratchFile(int thread) {
     return "concurrency-" + std::to_string(thread) + ".tcf";
 }
 
+// Several texts are taken before any is given back, so that reads and frees of the threads interleave.
+void takeAndGiveBackTexts(const AppletExports& api, Cell cell, std::atomic<int>& failures) {
+    char* texts[std::size(kHandedOutTexts)] = {};
+    for (std::size_t i = 0; i < std::size(kHandedOutTexts); ++i) {
+        const int result = api.getParameterWithType(cell, kHandedOutTexts[i], &texts[i], 0, kTypeHandOutText);
+        failures += result != 0 || texts[i] == nullptr ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < std::size(kHandedOutTexts); ++i) {
+        if (texts[i] == nullptr) continue;
+        failures +=
+            api.freeParameterStringWithType(cell, kHandedOutTexts[i], texts[i], 0, kTypeHandOutText) != 0;
+    }
+}
+
 // One round of mixed work; failures are counted rather than asserted so that threads never stop early.
 void work(const AppletExports& api, Cell cell, int thread, int round, std::atomic<int>& failures) {
     auto fail = [&](bool failed) { failures += failed ? 1 : 0; };
+    takeAndGiveBackTexts(api, cell, failures);
     int width = kWidths[(thread + round) % 2];
     fail(api.setParameterWithType(cell, FG_WIDTH, &width, 0, kTypeInt32Alt) != 0);
     int mode = (thread + round) % 2;
