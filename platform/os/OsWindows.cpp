@@ -1,8 +1,12 @@
-// Win32 backend of the OS layer: kernel modules, mutex objects, critical sections, events and the
-// performance counter.
+// Win32 backend of the OS layer: kernel modules, file checks and held temporary files, mutex objects,
+// critical sections, events and the performance counter.
 
 #include <intrin.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdlib>
 #include <vector>
@@ -66,6 +70,114 @@ std::string_view pathSeparators() {
 }
 char preferredPathSeparator() {
     return '\\';
+}
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kHeldRetryMilliseconds = 1;
+
+// A path in the device namespace ("\\.\COM1", "//./PhysicalDrive0") names no file on a disk.
+bool isDevicePath(const char* path) {
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    return separator(path[0]) && separator(path[1]) && path[2] == '.' && separator(path[3]);
+}
+
+bool isDiskFile(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    return ::GetFileType(handle) == FILE_TYPE_DISK &&
+           ::GetFileInformationByHandle(handle, &information) != 0 &&
+           (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// A disk file opened on `path` with `access`, or INVALID_HANDLE_VALUE.
+HANDLE openDiskFile(const char* path, DWORD access) {
+    if (path == nullptr || isDevicePath(path)) return INVALID_HANDLE_VALUE;
+    HANDLE handle =
+        ::CreateFileA(path, access, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE && !isDiskFile(handle)) {
+        ::CloseHandle(handle);
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
+std::FILE* streamOf(HANDLE handle, int flags, const char* mode) {
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* stream = ::_fdopen(fd, mode);
+    if (stream == nullptr) ::_close(fd);
+    return stream;
+}
+
+// The access list of the file at `model` carried over to the open file; a model without one, or a
+// system that keeps none, leaves the new file's own.
+void copyAccessList(const std::string& model, HANDLE handle) {
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoA(model.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                &list, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return;
+    }
+    ::SetSecurityInfo(handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, list, nullptr);
+    ::LocalFree(descriptor);
+}
+
+}  // namespace
+
+std::FILE* openRegularFileForReading(const char* path) {
+    HANDLE handle = openDiskFile(path, GENERIC_READ);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return streamOf(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+std::string replacedFilePath(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return path;
+    HANDLE handle = ::CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return path;
+    std::vector<char> buffer(kModulePathCapacity);
+    const DWORD length = ::GetFinalPathNameByHandleA(handle, buffer.data(), kModulePathCapacity,
+                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    ::CloseHandle(handle);
+    if (length == 0 || length >= kModulePathCapacity) return path;
+    return std::string(buffer.data(), length);
+}
+
+bool replaceableTarget(const std::string& path) {
+    if (isDevicePath(path.c_str())) return false;
+    HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND;
+    }
+    const bool disk = isDiskFile(handle);
+    ::CloseHandle(handle);
+    return disk;
+}
+
+std::FILE* createHeldTemporaryFile(const std::string& path, const std::string& model, bool textMode) {
+    // Shared for deletion only, so that it can be moved into place while it is held; a running save's
+    // file refuses the open until that save is done.
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (;;) {
+        handle = ::CreateFileA(path.c_str(), GENERIC_WRITE | WRITE_DAC, FILE_SHARE_DELETE, nullptr,
+                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION) break;
+        ::Sleep(kHeldRetryMilliseconds);
+    }
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    if (::GetFileAttributesA(model.c_str()) != INVALID_FILE_ATTRIBUTES) copyAccessList(model, handle);
+    std::FILE* stream =
+        textMode ? streamOf(handle, _O_WRONLY | _O_TEXT, "w") : streamOf(handle, _O_WRONLY | _O_BINARY, "wb");
+    if (stream == nullptr) ::DeleteFileA(path.c_str());
+    return stream;
 }
 
 bool replaceFile(const std::string& from, const std::string& to) {
