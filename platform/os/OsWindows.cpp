@@ -77,10 +77,19 @@ namespace {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kHeldRetryMilliseconds = 1;
 
-// A path in the device namespace ("\\.\COM1", "//./PhysicalDrive0") names no file on a disk.
-bool isDevicePath(const char* path) {
+bool inDeviceNamespace(const char* path) {
     const auto separator = [](char c) { return c == '\\' || c == '/'; };
     return separator(path[0]) && separator(path[1]) && path[2] == '.' && separator(path[3]);
+}
+
+// A path in the device namespace ("\\.\COM1", "//./PhysicalDrive0") or a device name ("CON",
+// "nul.tcf", which the full path shows as "\\.\CON") names no file on a disk; it is refused
+// before any open, which a device could take as a request.
+bool isDevicePath(const char* path) {
+    if (inDeviceNamespace(path)) return true;
+    std::vector<char> full(kModulePathCapacity);
+    const DWORD length = ::GetFullPathNameA(path, kModulePathCapacity, full.data(), nullptr);
+    return length != 0 && length < kModulePathCapacity && inDeviceNamespace(full.data());
 }
 
 bool isDiskFile(HANDLE handle) {
