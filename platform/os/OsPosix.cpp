@@ -119,7 +119,7 @@ bool isRegularFile(const char* path) {
 std::optional<std::string> linkTarget(const std::string& path) {
     std::string target(PATH_MAX, '\0');
     const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
     target.resize(static_cast<std::size_t>(length));
     const std::size_t slash = path.find_last_of('/');
     if (target.front() == '/' || slash == std::string::npos) return target;
@@ -186,7 +186,7 @@ std::string replacedFilePath(const std::string& path) {
         struct stat status {};
         if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
         const std::optional<std::string> target = linkTarget(current);
-        if (!target || target->empty()) return current;
+        if (!target) return current;
         current = *target;
     }
     return current;
