@@ -184,12 +184,17 @@ std::string replacedFilePath(const std::string& path) {
 bool replaceableTarget(const std::string& path) {
     const std::wstring wide = widePath(path.c_str());
     if (wide.empty() || isDevicePath(wide)) return false;
-    HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND;
+    // A file that another save has just moved into place is held until that save closes it.
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (DWORD waited = 0;; waited += kHeldRetryMilliseconds) {
+        handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
+            waited >= kHeldTargetWait)
+            break;
+        ::Sleep(kHeldRetryMilliseconds);
     }
+    if (handle == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
     const bool disk = isDiskFile(handle);
     ::CloseHandle(handle);
     return disk;
