@@ -1,8 +1,10 @@
 #include "applet/SettingsDictionary.h"
 
-#include <fstream>
+#include <cstdio>
+#include <optional>
 #include <string_view>
 
+#include "platform/os/Os.h"
 #include "platform/templates/Guards.h"
 
 namespace korv::applet {
@@ -25,6 +27,22 @@ std::string trim(std::string_view text) {
     }
     const auto last = text.find_last_not_of(kWhiteSpace);
     return std::string(text.substr(first, last - first + 1));
+}
+
+// The whole content of a regular file; nothing for a missing file, a device, a pipe or a folder.
+std::optional<std::string> regularFileContent(const std::string& path) {
+    std::FILE* file = korv::os::openRegularFileForReading(path.c_str());
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    std::string content;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        content.append(chunk, got);
+    }
+    std::fclose(file);
+    return content;
 }
 
 }  // namespace
@@ -52,16 +70,19 @@ std::string SettingsDictionary::normalise(std::string key) const {
 
 bool SettingsDictionary::loadSettingsFile(const std::string& path, bool keepExisting, bool overwrite) {
     korv::templates::platform::RecursiveMutexGuard guard(lock);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> content = regularFileContent(path);
+    if (!content) {
         return false;
     }
     if (!keepExisting) {
         entries.clear();
     }
     std::string currentSection;
-    std::string rawLine;
-    while (std::getline(file, rawLine)) {
+    std::string_view rest(*content);
+    while (!rest.empty()) {
+        const auto lineEnd = rest.find('\n');
+        const std::string_view rawLine = rest.substr(0, lineEnd);
+        rest.remove_prefix(lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
         const auto comment = rawLine.find('#');
         const std::string line = trim(std::string_view(rawLine).substr(0, comment));
         if (line.empty()) {

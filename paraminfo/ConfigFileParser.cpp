@@ -66,7 +66,7 @@ std::int32_t convertInt(const char* text, Target& out) {
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE** logCell, const char* path, bool readOnly)
     : log(logCell) {
-    if (checkFileType(path) && checkFileExist(path)) file = std::fopen(path, readOnly ? "rb" : "r+b");
+    if (checkFileType(path)) file = korv::paraminfo::openForReading(path, readOnly);
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
@@ -167,11 +167,27 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
     return std::string("[Port ") + static_cast<char>('A' + port) + "]";
 }
 
+const char* Fg_ConfigFileParser::portSection(std::int32_t port) {
+    if (port != sectionPort || sectionText.empty()) {
+        sectionText = portSectionName(port);
+        sectionPort = port;
+    }
+    return sectionText.c_str();
+}
+
 std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
     // Appended piece by piece: GCC 12 at -O3 reports a false overlap for "..." + std::string.
     std::string text(1, '\n');
     text.append(portSectionName(port)).push_back('\n');
     return writeLine(text);
+}
+
+bool Fg_ConfigFileParser::textLineReadsBack(const char* key, const char* text) {
+    if (key == nullptr || text == nullptr || !isWritableText(text)) return false;
+    constexpr std::size_t kQuotesAndEnd = 4;  // "='" and "';"
+    const std::size_t keyLength = std::strlen(key);
+    return keyLength + kQuotesAndEnd <= korv::paraminfo::kMaxLineLength &&
+           std::strlen(text) <= korv::paraminfo::kMaxLineLength - keyLength - kQuotesAndEnd;
 }
 
 const std::vector<std::string_view>& Fg_ConfigFileParser::fileLines() {
@@ -293,21 +309,21 @@ std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::in
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::int32_t& out) {
-    return key == nullptr ? kConfigValueError : parseIntKey(portSectionName(port).c_str(), key, out);
+    return key == nullptr ? kConfigValueError : parseIntKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::uint64_t& out) {
-    return key == nullptr ? kConfigValueError : parseIntKey(portSectionName(port).c_str(), key, out);
+    return key == nullptr ? kConfigValueError : parseIntKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::int64_t& out) {
-    return key == nullptr ? kConfigValueError : parseIntKey(portSectionName(port).c_str(), key, out);
+    return key == nullptr ? kConfigValueError : parseIntKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortDoubleKey(std::int32_t port, const char* key, double& out) {
-    return key == nullptr ? kConfigValueError : parseDoubleKey(portSectionName(port).c_str(), key, out);
+    return key == nullptr ? kConfigValueError : parseDoubleKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortKey(std::int32_t port, const char* key, std::string& out) {
-    return key == nullptr ? kConfigValueError : parseKey(portSectionName(port).c_str(), key, out);
+    return key == nullptr ? kConfigValueError : parseKey(portSection(port), key, out);
 }

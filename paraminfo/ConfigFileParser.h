@@ -23,14 +23,15 @@ inline constexpr std::int32_t kConfigTextRefused = -6000;  // text holds a line 
 class Fg_ConfigFileParser {
 public:
     // `log` is a legacy log cell (a stream or null) that receives the parser's error lines. With a
-    // path that contains ".tcf" and can be read, the file is opened (read-only or for update).
+    // path that contains ".tcf" and names a regular file that can be read, the file is opened
+    // (read-only or for update).
     Fg_ConfigFileParser(std::FILE** log, const char* path, bool readOnly);
     ~Fg_ConfigFileParser();
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
     Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
 
     static bool checkFileType(const char* path);   // not null and contains ".tcf"
-    static bool checkFileExist(const char* path);  // can be opened for reading
+    static bool checkFileExist(const char* path);  // a regular file that can be opened for reading
     bool isOpen() const { return file != nullptr; }
     // Closes the file. A file opened by setSaveFile replaces its target now, unless a write failed;
     // false when it could not.
@@ -41,6 +42,10 @@ public:
     bool setSaveFile(const char* path);
     // Drops what was written since setSaveFile; the target keeps its content.
     void discardSave();
+
+    // True when the text line of `key` with `text` reads back whole: the text holds no line end, "'" or
+    // ";", and the line fits what the reader keeps of a line.
+    static bool textLineReadsBack(const char* key, const char* text);
 
     // Writers return 0, kConfigWriteFailed (no file, null key, stream error) or kConfigTextRefused.
     std::int32_t writeConfigFileHeader();
@@ -89,6 +94,8 @@ private:
     const std::vector<std::string_view>& fileLines();
     // Index of the first line that holds the section text, or npos.
     std::size_t sectionLine(const char* section);
+    // portSectionName, built once for the port every key of a load reads.
+    const char* portSection(std::int32_t port);
 
     std::FILE* file = nullptr;
     std::FILE** log = nullptr;
@@ -98,4 +105,6 @@ private:
     bool linesCurrent = false;
     korv::paraminfo::KeyLineIndex keyLines;
     std::vector<std::pair<std::string, std::size_t>> sectionLines;
+    std::int32_t sectionPort = 0;
+    std::string sectionText;
 };

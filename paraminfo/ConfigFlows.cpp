@@ -64,11 +64,10 @@ std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept {
 
 std::int32_t loadConfig(AppletConfigAccess& applet, const char* path) noexcept {
     try {
+        // The parser opens the file only when its name holds ".tcf" and it can be read: the one open
+        // answers both checks, which give the same code.
         Fg_ConfigFileParser parser(nullptr, path, true);
-        if (!Fg_ConfigFileParser::checkFileExist(path) || !Fg_ConfigFileParser::checkFileType(path) ||
-            !parser.isOpen()) {
-            return finish(applet, parser, kConfigFileRejected, kConfigFileMissing);
-        }
+        if (!parser.isOpen()) return finish(applet, parser, kConfigFileRejected, kConfigFileMissing);
         if (!headerMatches(applet, parser))
             return finish(applet, parser, kConfigFileRejected, kConfigFileRejected);
         bool loaded = false;

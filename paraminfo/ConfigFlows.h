@@ -31,8 +31,9 @@ namespace korv::paraminfo {
 // 0, or kConfigFileNotWritable; the outcome is also stored as the instance's last error. The file
 // replaces the one at the path only when it is complete; a failed save leaves that one as it was.
 std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept;
-// 0; kConfigFileMissing (with kConfigFileRejected stored) for a missing file or a name without
-// ".tcf"; kConfigFileRejected for a missing header key, another applet's file or a failed load.
+// 0; kConfigFileMissing (with kConfigFileRejected stored) for a missing file, one that is no regular
+// file (a device, a pipe, a folder), or a name without ".tcf"; kConfigFileRejected for a missing header key,
+// another applet's file or a failed load.
 std::int32_t loadConfig(AppletConfigAccess& applet, const char* path) noexcept;
 
 }  // namespace korv::paraminfo

@@ -111,10 +111,11 @@ std::int32_t LutFile::finishFile(std::int32_t result) {
 bool LutFile::openForReading(const char* path, bool readOnly) {
     // A file just written is read back from its place.
     if (saving.isOpen()) closeFile();
-    if (!fileExists(path)) return false;
+    std::FILE* opened = korv::paraminfo::openForReading(path, readOnly);
+    if (opened == nullptr) return false;
     closeFile();
-    stream = std::fopen(path, readOnly ? "rb" : "r+b");
-    return stream != nullptr;
+    stream = opened;
+    return true;
 }
 
 bool LutFile::readLine(std::string& line) {

@@ -1,7 +1,8 @@
 #include "paraminfo/ReplacingFile.h"
 
-#include <atomic>
-#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/os/Os.h"
 
@@ -9,49 +10,54 @@ namespace korv::paraminfo {
 
 namespace {
 
-// A target that exists must be writable; one that does not yet exist is checked by creating the
-// temporary file beside it.
-bool targetWritable(const char* target) {
-    errno = 0;
-    std::FILE* probe = std::fopen(target, "r+b");
-    if (probe == nullptr) return errno == ENOENT;
-    std::fclose(probe);
-    return true;
+// FNV-1a: the same name gives the same temporary name in every process and build.
+std::uint64_t nameHash(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
 }
 
-// Unique among the saves of this process (thread id and a counter) and of others (thread ids are
-// unique system-wide while the thread lives).
+// One short name per target in the target's folder: a name as long as the system allows still has a
+// temporary file, and a save killed before its move leaves one file that the next save takes over.
 std::string temporaryNameFor(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
-    return target + ".~" + std::to_string(os::currentThreadId()) + "-" + std::to_string(++counter) + ".tmp";
+    const std::size_t nameStart = target.find_last_of(std::string(os::pathSeparators()) + ":") + 1;
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  static_cast<unsigned long long>(nameHash(std::string_view(target).substr(nameStart))));
+    return target.substr(0, nameStart) + ".~" + hash + ".tmp";
 }
 
 }  // namespace
 
 bool ReplacingFile::open(const char* target, const char* mode) {
     discard();
-    if (target == nullptr || mode == nullptr || !targetWritable(target)) return false;
-    targetPath = target;
+    if (target == nullptr || mode == nullptr) return false;
+    targetPath = os::replacedFilePath(target);
+    if (!os::replaceableTarget(targetPath)) return false;
     temporaryPath = temporaryNameFor(targetPath);
-    file = std::fopen(temporaryPath.c_str(), mode);
+    file = os::createHeldTemporaryFile(temporaryPath, targetPath, std::strchr(mode, 'b') == nullptr);
     return file != nullptr;
 }
 
 bool ReplacingFile::commit() {
     if (file == nullptr) return false;
-    bool complete = std::fflush(file) == 0 && std::ferror(file) == 0;
-    complete = std::fclose(file) == 0 && complete;
+    const bool complete = std::fflush(file) == 0 && std::ferror(file) == 0;
+    // Moved and removed while still held, so that a save waiting for the name never sees it half-done.
+    const bool moved = complete && os::replaceFile(temporaryPath, targetPath);
+    if (!moved) std::remove(temporaryPath.c_str());
+    std::fclose(file);
     file = nullptr;
-    if (complete && os::replaceFile(temporaryPath, targetPath)) return true;
-    std::remove(temporaryPath.c_str());
-    return false;
+    return moved;
 }
 
 void ReplacingFile::discard() {
     if (file == nullptr) return;
+    std::remove(temporaryPath.c_str());
     std::fclose(file);
     file = nullptr;
-    std::remove(temporaryPath.c_str());
 }
 
 }  // namespace korv::paraminfo

@@ -2,6 +2,7 @@
 
 // A file that is written beside its target and moved over it only once it is complete, so that a save
 // that fails part-way (a value that cannot be read, a full disk) leaves the file that stood there.
+// The name is replaced, not the file: a hard link to the old file keeps the old content.
 
 #include <cstdio>
 #include <string>
@@ -15,9 +16,10 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Opens a temporary file in the target's folder with the fopen `mode`. False, with nothing
-    // created, when the target exists but cannot be opened for writing or when the temporary file
-    // cannot be created (a missing folder, say).
+    // Opens a temporary file in the folder of the file the target names (a symbolic link is followed)
+    // with the fopen `mode`; it gets the access rights of the file it will replace. False, with
+    // nothing created, when the target exists but is no regular file that can be opened for writing,
+    // or when the temporary file cannot be created (a missing folder, say).
     bool open(const char* target, const char* mode);
     bool isOpen() const { return file != nullptr; }
     std::FILE* stream() const { return file; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/os/Os.h"
+
 namespace korv::paraminfo {
 
 namespace {
@@ -51,11 +53,16 @@ bool TextFileLines::read(std::FILE* stream) {
 }
 
 bool fileReadable(const char* path) {
-    if (path == nullptr) return false;
-    std::FILE* probe = std::fopen(path, "rb");
+    std::FILE* probe = os::openRegularFileForReading(path);
     if (probe == nullptr) return false;
     std::fclose(probe);
     return true;
+}
+
+std::FILE* openForReading(const char* path, bool readOnly) {
+    std::FILE* stream = os::openRegularFileForReading(path);
+    if (stream != nullptr && !readOnly) stream = std::freopen(path, "r+b", stream);
+    return stream;
 }
 
 void closeStream(std::FILE*& stream) {

@@ -30,8 +30,13 @@ private:
     std::vector<std::string_view> cut;
 };
 
-// True when the file can be opened for reading; a null path cannot.
+// True when the path names a regular file that can be opened for reading; a null path, a device, a
+// pipe or a folder cannot.
 bool fileReadable(const char* path);
+
+// Opens a regular file for reading ("rb"), or for update ("r+b") unless `readOnly`; null as
+// fileReadable answers false.
+std::FILE* openForReading(const char* path, bool readOnly);
 
 // Flushes and closes an open stream and empties the cell; an empty cell is left alone.
 void closeStream(std::FILE*& stream);

@@ -8,6 +8,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
+#include "paraminfo/ConfigFileParser.h"
 
 namespace korv::engine {
 
@@ -182,6 +183,12 @@ void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t 
 
 void ParameterEngine::checkValue(const ParamRow& row, const SetValue& value) const {
     if (row.kind == ValueKind::Text && !value.text) throw kErrOutOfRange;
+    // A saved text must come back whole from its configuration line, and no longer than any room it
+    // is answered into.
+    if (row.kind == ValueKind::Text && (row.persist & kPersistSaved) &&
+        !Fg_ConfigFileParser::textLineReadsBack(row.name, value.text)) {
+        throw kErrOutOfRange;
+    }
     const Check& check = row.check;
     switch (check.kind) {
         case CheckKind::None:
@@ -423,19 +430,19 @@ void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex
     callGetter(*target, value);
 }
 
+std::string ParameterEngine::textAnswer(const ParamRow& target) {
+    if (!target.get && target.getSource == GetSource::Shadow) return shadow(target.id).text;
+    if (!target.get && target.getSource == GetSource::Constant)
+        return target.constantText ? target.constantText : "";
+    if (!stringAnswerBuffer) stringAnswerBuffer = std::make_unique<char[]>(kStringAnswerCapacity + 1);
+    stringAnswerBuffer[0] = '\0';
+    callGetter(target, stringAnswerBuffer.get());
+    stringAnswerBuffer[kStringAnswerCapacity] = '\0';
+    return stringAnswerBuffer.get();
+}
+
 void ParameterEngine::handOut(const ParamRow& target, void* value) {
-    std::string answer;
-    if (!target.get && target.getSource == GetSource::Shadow) {
-        answer = shadow(target.id).text;
-    } else if (!target.get && target.getSource == GetSource::Constant) {
-        answer = target.constantText ? target.constantText : "";
-    } else {
-        if (!stringAnswerBuffer) stringAnswerBuffer = std::make_unique<char[]>(kStringAnswerCapacity + 1);
-        stringAnswerBuffer[0] = '\0';
-        callGetter(target, stringAnswerBuffer.get());
-        stringAnswerBuffer[kStringAnswerCapacity] = '\0';
-        answer = stringAnswerBuffer.get();
-    }
+    const std::string answer = textAnswer(target);
     char* copy = engineHost.handOutText(answer);
     std::memcpy(value, &copy, sizeof copy);
 }

@@ -65,6 +65,9 @@ public:
     void callSetter(const ParamRow& row, const SetValue& value, bool rethrow);
     void callGetter(int32_t id, void* out);
     void callGetter(const ParamRow& row, void* out);
+    // A text row's answer: its shadow or constant text itself, else what its getter writes into the
+    // engine's answer room of kStringAnswerCapacity bytes.
+    std::string textAnswer(const ParamRow& row);
 
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>

@@ -5,6 +5,7 @@
 // knows which backend runs.
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +50,28 @@ char preferredPathSeparator();
 
 // ---- files ----
 
+// Opens `path` for reading (binary) only when it names a regular file on disk. A device, a pipe or
+// FIFO, a folder or a device name gives null at once: the open never waits for a writer, and nothing
+// is read from a source that has no end.
+std::FILE* openRegularFileForReading(const char* path);
+
+// The file that a save to `path` replaces: a symbolic link is followed to the file it names (so the
+// link stays and its target gets the new content); any other path is answered as it stands.
+std::string replacedFilePath(const std::string& path);
+
+// True when nothing stands at `path`, or a regular file that can be opened for writing does. A
+// device or a pipe is not replaceable: putting a regular file in its place would not write to it.
+bool replaceableTarget(const std::string& path);
+
+// Creates the temporary file `path` empty for writing and holds it until it is closed. A temporary
+// file that a running save holds is waited for; one that a killed save left is replaced. The file
+// gets the access rights of the regular file at `model`, or those of a new file when none stands
+// there. Null when it cannot be created.
+std::FILE* createHeldTemporaryFile(const std::string& path, const std::string& model, bool textMode);
+
 // Moves the file `from` over `to`, replacing a file that stands there, in one step: a reader of `to`
-// sees the old file or the new one, never a mix. Both lie in one folder. False when the move fails
-// (`from` is then left where it is).
+// sees the old file or the new one, never a mix. Both lie in one folder; `from` may still be held
+// open by createHeldTemporaryFile. False when the move fails (`from` is then left where it is).
 bool replaceFile(const std::string& from, const std::string& to);
 
 // ---- process and thread ----

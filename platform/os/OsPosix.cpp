@@ -1,11 +1,15 @@
-// POSIX backend of the OS layer: dlopen, pthread primitives, clock_gettime.
+// POSIX backend of the OS layer: dlopen, file checks and held temporary files, pthread primitives,
+// clock_gettime.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <link.h>
 #include <pthread.h>
 #include <sched.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -98,6 +102,118 @@ std::string_view pathSeparators() {
 }
 char preferredPathSeparator() {
     return '/';
+}
+
+namespace {
+
+// Links chained deeper than this are taken as a loop, as the kernel does.
+constexpr int kMaxLinkDepth = 40;
+constexpr mode_t kPermissionBits = 0777;
+
+bool isRegularFile(const char* path) {
+    struct stat status {};
+    return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The text of the link at `path`, resolved against the link's folder when it is relative.
+std::optional<std::string> linkTarget(const std::string& path) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = path.find_last_of('/');
+    if (target.front() == '/' || slash == std::string::npos) return target;
+    return path.substr(0, slash + 1) + target;
+}
+
+// True while `fd` is still the file that `path` names: a save that held it may have moved it away.
+bool stillNamed(int fd, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Creates `path` anew and takes its lock; -1 when it cannot. A file already standing there is held by
+// a running save (waited for, then created again) or left by a killed one (removed, then created).
+int createLocked(const std::string& path) {
+    for (;;) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const bool created = fd >= 0;
+        if (!created) {
+            if (errno != EEXIST) return -1;
+            fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            if (fd < 0) {
+                if (errno == ENOENT) continue;
+                return -1;
+            }
+        }
+        if (::flock(fd, LOCK_EX) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (!stillNamed(fd, path)) {
+            ::close(fd);
+            continue;
+        }
+        if (created) return fd;
+        ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::FILE* openRegularFileForReading(const char* path) {
+    // Checked before the open, so that no device sees one, and again on the open file.
+    if (path == nullptr || !isRegularFile(path)) return nullptr;
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) ::close(fd);
+    return stream;
+}
+
+std::string replacedFilePath(const std::string& path) {
+    std::string current = path;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+        const std::optional<std::string> target = linkTarget(current);
+        if (!target) return current;
+        current = *target;
+    }
+    return current;
+}
+
+bool replaceableTarget(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
+    if (!S_ISREG(status.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+std::FILE* createHeldTemporaryFile(const std::string& path, const std::string& model, bool) {
+    const int fd = createLocked(path);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    const bool modelled = ::stat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    std::FILE* stream = nullptr;
+    if (!modelled || ::fchmod(fd, status.st_mode & kPermissionBits) == 0) stream = ::fdopen(fd, "w");
+    if (stream == nullptr) {
+        ::unlink(path.c_str());
+        ::close(fd);
+    }
+    return stream;
 }
 
 bool replaceFile(const std::string& from, const std::string& to) {

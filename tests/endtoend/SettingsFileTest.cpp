@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,6 +17,10 @@
 #include "tests/support/AppletLibrary.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TestedProfiles.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -106,6 +111,25 @@ TEST_P(SettingsFileNames, DesignParameterInAnotherCaseReachesTheDesign) {
     char text[64] = {};
     ASSERT_EQ(korvSimReadText(fg.boardHandle(), kDesignParameter, text, sizeof text), 0);
     EXPECT_STREQ(text, "written by name");
+}
+
+// A settings path that names no regular file is skipped: a FIFO without a writer does not hold up
+// the start, and the instance starts without settings.
+TEST_P(SettingsFileNames, SettingsPathThatIsNoFileIsSkipped) {
+    const std::string path = korv::testing::stageFolder() + "inspect.conf";
+    const auto startsWith = [&](const char* object) {
+        SCOPED_TRACE(object);
+        korvSimResetAll();
+        Instance fg(0, GetParam());
+        EXPECT_TRUE(fg.started());
+        std::filesystem::remove(path);
+    };
+    std::filesystem::create_directory(path);
+    startsWith("a folder");
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    startsWith("a FIFO");
+#endif
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "generated/common/ErrorCodes.h"
@@ -22,10 +21,6 @@ using engine::ValueKind;
 constexpr int32_t kPort = 0;
 constexpr uint8_t kLoaded = engine::kPersistLoadPhase1 | engine::kPersistLoadPhase2;
 
-// A getter writes a text without being told the buffer's size: leave it the room the engine gives
-// handed-out answers.
-constexpr size_t kTextAnswerSize = engine::kStringAnswerCapacity + 1;
-
 // Rows in catalogue order: the order of the port section.
 std::span<const ParamRow> rowsOf(ParameterEngine& engine) {
     return engine.profile().params;
@@ -40,9 +35,8 @@ struct FileValue {
     SetValue setValue() const { return SetValue{.i = i, .d = d, .text = text.c_str()}; }
 };
 
-// Writes one row as its getter answers; 0, or the getter's or the writer's code. `textAnswer` holds
-// kTextAnswerSize bytes, reused by every text row of one save.
-int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row, char* textAnswer) {
+// Writes one row as its getter answers; 0, or the getter's or the writer's code.
+int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
     try {
         switch (row.kind) {
             case ValueKind::Int32: {
@@ -57,15 +51,8 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Para
                 if (!std::isfinite(value)) return engine::kErrOutOfRange;
                 return parser.wrtiteConfigFileDoubleKey(row.name, value);
             }
-            case ValueKind::Text: {
-                // Only the ends are set: a getter writes a terminated text, and the last byte stops one
-                // that runs to the end of the room.
-                textAnswer[0] = '\0';
-                textAnswer[kTextAnswerSize - 1] = '\0';
-                engine.callGetter(row, textAnswer);
-                textAnswer[kTextAnswerSize - 1] = '\0';
-                return parser.writeConfigFile(row.name, textAnswer);
-            }
+            case ValueKind::Text:
+                return parser.writeConfigFile(row.name, engine.textAnswer(row).c_str());
             case ValueKind::UInt64: {
                 // Written for the reader only, as the signed 64-bit number the getter answers.
                 int64_t value = 0;
@@ -140,11 +127,9 @@ bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     std::string missing;
     if (parser.writePortSection(kPort) != 0) missing = "the port section";
-    // Uninitialised on purpose: clearing the whole room per save costs more than the rest of it.
-    const std::unique_ptr<char[]> textAnswer(new char[kTextAnswerSize]);
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistSaved)) continue;
-        if (saveRow(engine, parser, row, textAnswer.get()) != 0 && (row.persist & kLoaded)) {
+        if (saveRow(engine, parser, row) != 0 && (row.persist & kLoaded)) {
             missing += missing.empty() ? "" : ", ";
             missing += row.name;
         }

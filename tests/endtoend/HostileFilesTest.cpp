@@ -1,0 +1,111 @@
+// Texts and paths from a host or a foreign file, through every applet's exports. A saved text
+// parameter takes only what its configuration line carries back whole; a configuration or lookup-
+// table file that is no regular file (a folder, a FIFO without a writer, an endless device) is
+// refused at once as a missing file, also when a loaded configuration names it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "EndToEnd.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/SdkParameterIds.h"
+#include "tests/support/ScratchFolder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+using namespace korv::endtoend;
+using namespace korv::engine;
+using namespace korv::sdk;
+using korv::testing::TestedApplet;
+
+constexpr int32_t kLutTypeCustom = 0;
+// What the reader keeps of a line; a text line adds its key, "='" and "';".
+constexpr std::size_t kLineCap = 65536;
+
+class HostileFiles : public ::testing::TestWithParam<TestedApplet> {
+protected:
+    void SetUp() override { korvSimResetAll(); }
+
+    static std::string textOf(Instance& fg, int id) {
+        std::vector<char> buffer(1 << 20, '\0');
+        EXPECT_EQ(fg.get(id, buffer.data(), kTypeText), 0);
+        return buffer.data();
+    }
+
+    // Paths that name no regular file on this system: a folder everywhere, a FIFO and endless devices
+    // where they exist.
+    static std::vector<std::string> pathsOfNoRegularFile() {
+        std::vector<std::string> paths{"folder.tcf"};
+        std::filesystem::create_directory("folder.tcf");
+#ifndef _WIN32
+        if (::mkfifo("fifo.tcf", 0600) == 0) paths.push_back("fifo.tcf");
+        for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+            if (!std::filesystem::exists(device)) continue;
+            const std::string link = std::filesystem::path(device).filename().string() + ".tcf";
+            std::filesystem::create_symlink(device, link);
+            paths.push_back(link);
+        }
+#endif
+        return paths;
+    }
+
+    korv::testing::ScratchFolder scratch{"hostile"};
+};
+
+TEST_P(HostileFiles, SavedTextsTakeOnlyWhatTheirLineCarriesBack) {
+    Instance fg(0, GetParam());
+    for (const int id : {FG_LUT_CUSTOM_FILE, FG_DEBUGFILE}) {
+        const std::size_t nameLength =
+            std::strlen(id == FG_LUT_CUSTOM_FILE ? "FG_LUT_CUSTOM_FILE" : "FG_DEBUGFILE");
+        const std::size_t longest = kLineCap - nameLength - std::strlen("='';");
+        SCOPED_TRACE(id);
+        ASSERT_EQ(fg.setText(id, "before.lut"), 0);
+        const std::string refused[] = {std::string(longest + 1, 'a'),
+                                       std::string(655361, 'a'),
+                                       std::string(1000000, 'a'),
+                                       "a'b",
+                                       "a;b",
+                                       "a\rb",
+                                       "a\nb"};
+        for (const std::string& text : refused) {
+            EXPECT_EQ(fg.setText(id, text.c_str()), kErrOutOfRange) << text.substr(0, 8);
+            EXPECT_EQ(textOf(fg, id), "before.lut");
+        }
+    }
+    // The longest text that fits comes back whole through a save and a load.
+    const std::string longest(kLineCap - std::strlen("FG_LUT_CUSTOM_FILE='';"), 'p');
+    ASSERT_EQ(fg.setText(FG_LUT_CUSTOM_FILE, longest.c_str()), 0);
+    ASSERT_EQ(fg.save("texts.tcf"), 0);
+    Instance second(kSkipDefaults, GetParam());
+    ASSERT_EQ(second.load("texts.tcf"), 0);
+    EXPECT_EQ(textOf(second, FG_LUT_CUSTOM_FILE), longest);
+}
+
+TEST_P(HostileFiles, FilesThatAreNoRegularFileAreRefusedAtOnce) {
+    Instance fg(0, GetParam());
+    ASSERT_EQ(fg.setInt(FG_LUT_TYPE, kLutTypeCustom), 0);
+    ASSERT_EQ(fg.save("good.tcf"), 0);
+    const std::string good = readText("good.tcf");
+    for (const std::string& path : pathsOfNoRegularFile()) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fg.load(path), kErrFileMissing);
+        EXPECT_EQ(fg.lastError(), kErrConfigRejected);
+        EXPECT_EQ(fg.setText(FG_LUT_CUSTOM_FILE, path.c_str()), kErrFileMissing);
+        // A configuration that names the path as its custom table: the load returns, the table is
+        // not taken.
+        writeText("names.tcf",
+                  replaced(good, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='" + path + "';"));
+        EXPECT_EQ(fg.load("names.tcf"), 0);
+    }
+}
+
+KORV_INSTANTIATE_FOR_APPLETS(HostileFiles);
+
+}  // namespace
