@@ -134,6 +134,20 @@ bool stillNamed(int fd, const std::string& path) {
            opened.st_ino == named.st_ino;
 }
 
+// A save of the same target that holds its temporary file longer than this (a stopped process) makes
+// the waiting save fail rather than hang its host.
+constexpr int kHeldTemporaryWaitMilliseconds = 5000;
+
+// Takes the exclusive lock of `fd`, waiting at most kHeldTemporaryWaitMilliseconds for its holder.
+bool lockWithinWait(int fd) {
+    for (int waited = 0;; ++waited) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK || waited >= kHeldTemporaryWaitMilliseconds) return false;
+        timespec millisecond{0, 1000000L};
+        ::nanosleep(&millisecond, nullptr);
+    }
+}
+
 // Creates `path` anew and takes its lock; -1 when it cannot. A file already standing there is held by
 // a running save (waited for, then created again) or left by a killed one (removed, then created).
 int createLocked(const std::string& path) {
@@ -148,7 +162,7 @@ int createLocked(const std::string& path) {
                 return -1;
             }
         }
-        if (::flock(fd, LOCK_EX) != 0) {
+        if (!lockWithinWait(fd)) {
             ::close(fd);
             return -1;
         }

@@ -78,8 +78,11 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
             // and the writer cannot save them again.
             return parser.parsePortDoubleKey(kPort, row.name, out.d) == 0 && std::isfinite(out.d);
         case ValueKind::Text:
+            // A text the writer could not carry back (a hand-edited quote, semicolon or line break)
+            // would make every later save fail.
             out.text.clear();
-            return parser.parsePortKey(kPort, row.name, out.text) == 0;
+            return parser.parsePortKey(kPort, row.name, out.text) == 0 &&
+                   Fg_ConfigFileParser::textLineReadsBack(row.name, out.text.c_str());
         default:
             return false;
     }
