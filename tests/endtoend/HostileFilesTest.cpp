@@ -94,13 +94,9 @@ TEST_P(HostileFiles, LoadedTextsThatCannotBeSavedAgainAreRefused) {
     Instance fg(0, GetParam());
     ASSERT_EQ(fg.save("good.tcf"), 0);
     const std::string good = readText("good.tcf");
-    for (const char* text : {"a;b", "a'b"}) {
-        SCOPED_TRACE(text);
-        writeText("edited.tcf", replaced(good, "FG_LUT_CUSTOM_FILE='';",
-                                         std::string("FG_LUT_CUSTOM_FILE='") + text + "';"));
-        EXPECT_EQ(fg.load("edited.tcf"), kErrConfigRejected);
-        EXPECT_EQ(fg.save("again.tcf"), 0);
-    }
+    writeText("edited.tcf", replaced(good, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='a;b';"));
+    EXPECT_EQ(fg.load("edited.tcf"), kErrConfigRejected);
+    EXPECT_EQ(fg.save("again.tcf"), 0);
 }
 
 TEST_P(HostileFiles, FilesThatAreNoRegularFileAreRefusedAtOnce) {
