@@ -43,8 +43,8 @@ constexpr Figure kTodaysFigures[] = {
     {"`Fg_getParameterInfoXML`", "Fg_getParameterInfoXML/applet", "Fg_getParameterInfoXML/anchor", 0.25},
 };
 
-double nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
-    return run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+double nanoseconds(double time, const benchmark::BenchmarkReporter::Run& run) {
+    return time * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
            benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
@@ -59,7 +59,8 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const auto& run : runs) {
         if (run.error_occurred) continue;
         const auto parameters = run.counters.find("parameters");
-        const Kept kept{.nanoseconds = nanoseconds(run),
+        const Kept kept{.nanoseconds = nanoseconds(run.GetAdjustedRealTime(), run),
+                        .cpuNanoseconds = nanoseconds(run.GetAdjustedCPUTime(), run),
                         .parameters = parameters == run.counters.end()
                                           ? std::string()
                                           : std::to_string(static_cast<int>(parameters->second.value))};
@@ -90,12 +91,12 @@ void TableReporter::printTable(std::span<const BenchedApplet> applets, const Ben
     auto ratioOf = [&](const std::string& prefix, const Figure& figure) -> std::optional<double> {
         const Kept* applet = timeOf(prefix + figure.applet);
         const Kept* anchor = timeOf(prefix + figure.anchor);
-        if (applet == nullptr || anchor == nullptr || anchor->nanoseconds <= 0) return std::nullopt;
-        return applet->nanoseconds / anchor->nanoseconds;
+        if (applet == nullptr || anchor == nullptr || anchor->cpuNanoseconds <= 0) return std::nullopt;
+        return applet->cpuNanoseconds / anchor->cpuNanoseconds;
     };
     auto printFigures = [&](const char* title, std::span<const Figure> figures) {
-        std::printf("\n%s\n%-72s %12s %12s %7s %6s %s\n", title, "figure", "applet us", "anchor us", "ratio",
-                    "goal", "");
+        std::printf("\n%s (CPU time)\n%-72s %12s %12s %7s %6s %s\n", title, "figure", "applet us",
+                    "anchor us", "ratio", "goal", "");
         for (const BenchedApplet& benched : applets) {
             const std::string prefix = prefixOf(benched);
             for (const Figure& figure : figures) {
@@ -105,8 +106,8 @@ void TableReporter::printTable(std::span<const BenchedApplet> applets, const Ben
                 if (figure.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", figure.goal);
                 const char* verdict = figure.goal <= 0 ? "" : *ratio <= figure.goal ? "met" : "MISSED";
                 std::printf("%-72s %12.2f %12.2f %7.2f %6s %s\n", (prefix + figure.label).c_str(),
-                            timeOf(prefix + figure.applet)->nanoseconds / 1e3,
-                            timeOf(prefix + figure.anchor)->nanoseconds / 1e3, *ratio, goal, verdict);
+                            timeOf(prefix + figure.applet)->cpuNanoseconds / 1e3,
+                            timeOf(prefix + figure.anchor)->cpuNanoseconds / 1e3, *ratio, goal, verdict);
             }
         }
     };

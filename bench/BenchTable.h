@@ -3,7 +3,9 @@
 // A console reporter that also keeps every run, and the summary printed after them: the time per
 // call of each benchmark, then the tables of figures, each the applet's time over an anchor's, with
 // the goal it must meet, and the same ratios as Markdown rows for the README. With repetitions, the
-// median of the repetitions is taken.
+// median of the repetitions is taken. The figures compare the CPU time of the benchmark's thread
+// (system time included): every figure runs on one thread, and on a busy machine the wall time also
+// counts the waits for a processor.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +25,8 @@ public:
 
 private:
     struct Kept {
-        double nanoseconds = 0.0;
+        double nanoseconds = 0.0;  // wall time
+        double cpuNanoseconds = 0.0;
         std::string parameters;
     };
     const Kept* timeOf(const std::string& name) const;

@@ -182,9 +182,10 @@ std::string readWhole(const std::string& path) {
     return text;
 }
 
-// Every "key=value;" line's value (up to ";" or "'", quotes skipped) under its key.
-std::unordered_map<std::string, std::string> valuesByKey(std::string_view text) {
-    std::unordered_map<std::string, std::string> values;
+// Every "key=value;" line's value (up to ";" or "'", quotes skipped) under its key, as views into
+// the text.
+std::unordered_map<std::string_view, std::string_view> valuesByKey(std::string_view text) {
+    std::unordered_map<std::string_view, std::string_view> values;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
@@ -193,8 +194,7 @@ std::unordered_map<std::string, std::string> valuesByKey(std::string_view text) 
         if (equals == std::string_view::npos || equals == 0) continue;
         std::string_view value = line.substr(equals + 1);
         if (value.starts_with('\'')) value.remove_prefix(1);
-        value = value.substr(0, value.find_first_of(";'\r"));
-        values.emplace(line.substr(0, equals), value);
+        values.emplace(line.substr(0, equals), value.substr(0, value.find_first_of(";'\r")));
     }
     return values;
 }

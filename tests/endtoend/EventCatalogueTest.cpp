@@ -28,7 +28,9 @@ std::vector<std::string> eventNames(korv::testing::AppletInstance& fg) {
         const std::uint64_t mask = std::uint64_t{1} << bit;
         const char* name = fg.api.getEventName(fg.cell(), mask);
         names.emplace_back(name != nullptr ? name : "");
-        if (name != nullptr) EXPECT_EQ(fg.api.getEventMask(fg.cell(), name), mask) << name;
+        if (name != nullptr) {
+            EXPECT_EQ(fg.api.getEventMask(fg.cell(), name), mask) << name;
+        }
     }
     return names;
 }
