@@ -235,7 +235,8 @@ CallLogEntry callEntry(std::int32_t call, std::int32_t id, std::uint32_t dma, st
 CallLogEntry valueCall(std::int32_t call, std::int32_t id, const void* value, std::uint32_t dma,
                        std::int32_t type, std::int32_t result) {
     CallLogEntry entry = callEntry(call, id, dma, type, result);
-    if (value == nullptr) return entry;
+    // A text that a failed read left alone may lack its terminator.
+    if (value == nullptr || (type == kValueText && result != kSimOk)) return entry;
     entry.value = bytesAt(value, valueSize(value, type));
     if (type == kValueHandedOutText && result == kSimOk) std::memcpy(&entry.handedOut, value, sizeof(char*));
     if (type != kValueArray) return entry;
