@@ -30,6 +30,9 @@ public:
     int loadRuntimeLibrary(const char* libraryName);
     int initRuntimeHandle(const std::string& hapName, BoardHandle board, DesignHandle design, int flags);
     void setHandles(BoardHandle board, DesignHandle design);
+    // The applet's own design image when the design was opened from it; null for a design file.
+    void setDesignImage(const void* image) { designImage = image; }
+    const void* getDesignImage() const { return designImage; }
 
     // Runtime calls, the runtime handle first; the results are the runtime's own.
     int runtimeGetParameterIdByName(const char* name) const;
@@ -64,6 +67,7 @@ private:
     RuntimeHandle runtimeHandle = nullptr;
     BoardHandle boardHandle = nullptr;
     DesignHandle designHandle = nullptr;
+    const void* designImage = nullptr;
     void* runtimeModule = nullptr;
     grabkit5::FgInitHandleSlaveAwareFn initHandleSlaveAware = nullptr;
     grabkit5::FgInitHandleFn initHandle = nullptr;

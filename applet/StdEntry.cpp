@@ -30,12 +30,15 @@ private:
     DesignHandle design;
 };
 
-DesignHandle openDesign(const AppletDefinition& definition, const std::string& hapName) {
+// `image` receives the applet's own design image when the design is opened from it.
+DesignHandle openDesign(const AppletDefinition& definition, const std::string& hapName, const void*& image) {
+    image = nullptr;
     if (os::environmentVariable("__KORV_FORCE_EXTERNAL_HAP").has_value()) {
         return openDesignFile(hapName.c_str(), definition.identity.boardCode);
     }
-    const DesignImage image = definition.designImage();
-    return openDesignImage(image.data, image.size);
+    const DesignImage own = definition.designImage();
+    image = own.data;
+    return openDesignImage(own.data, own.size);
 }
 
 void buildParameterLayer(FgTwWrapperImpl& instance, int flags) {
@@ -71,7 +74,8 @@ FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runti
             return nullptr;
         }
         const std::string hapName = std::string(definition.identity.fixedName) + ".hap";
-        OpenedDesign design(openDesign(definition, hapName));
+        const void* image = nullptr;
+        OpenedDesign design(openDesign(definition, hapName, image));
         if (design.get() == nullptr) {
             cell = kErrDesignNotOpened;
             return nullptr;
@@ -81,6 +85,7 @@ FgTwWrapper* startInstance(const AppletDefinition& definition, const char* runti
             return nullptr;
         }
         instance->binding().setHandles(board, design.handOver());
+        instance->binding().setDesignImage(image);
         try {
             buildParameterLayer(*instance, flags);
         } catch (...) {

@@ -1,8 +1,6 @@
-// Typed access, lookups, and start, description and configuration files of a design grown by extra
-// design parameters, called through the exports of the loaded applet on the simulated board. The
-// floor of a typed set is the runtime library's own typed write to the same register plus one
-// uncontended lock and unlock, measured in the same run. The figures of the summary table are in
-// FigureBench.cpp.
+// Lookups, typed reads from several threads, and start and description of a design grown by extra
+// design parameters, called through the exports of mosaikframe on the simulated board. The figures
+// of the summary table are in FigureBench.cpp and ConfigFileBench.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +14,7 @@
 #include "bench/BenchApplet.h"
 #include "bench/BenchTable.h"
 #include "bench/ScaledDesign.h"
-#include "designs/mosaikframe/MosaikframeDesign.h"
 #include "generated/common/SdkParameterIds.h"
-#include "interfaces/aprun/Aprun.h"
-#include "platform/templates/Locks.h"
 #include "sim/control/SimControl.h"
 
 namespace {
@@ -28,75 +23,6 @@ namespace sdk = korv::sdk;
 using namespace korv::bench;
 using korv::testing::Instance;
 using korv::typed::kTypeInt32Alt;
-
-constexpr const char* kPacketModeRegister = "Device1_Process0_Camera_Camera_TxTriggerPacketMode";
-
-// The runtime library called directly with a runtime handle of its own, as the applet calls it.
-struct RuntimeFloor {
-    void* (*initHandle)(const char*, void*, void*) = nullptr;
-    int (*idByName)(void*, const char*) = nullptr;
-    int (*set)(void*, int, const void*, unsigned int, int) = nullptr;
-    void* handle = nullptr;
-    int packetModeId = 0;
-    korv::templates::platform::CriticalSection lock;
-    int board = 0;
-
-    RuntimeFloor() {
-        const auto library = korv::os::loadLibraryByName("grabkit5");
-        using korv::testing::resolve;
-        const bool found = resolve(library.module, "Fg_InitHandle", initHandle) &&
-                           resolve(library.module, "Fg_getParameterIdByName", idByName) &&
-                           resolve(library.module, "Fg_setParameterWithType", set);
-        const auto image = korv::designs::mosaikframeDesignImage();
-        void* design = found ? aprunOpenDesignImage(image.data, image.size, 0) : nullptr;
-        handle = design != nullptr ? initHandle("mosaikframe", &board, design) : nullptr;
-        if (handle == nullptr) {
-            std::fprintf(stderr, "the runtime library cannot be bound directly\n");
-            std::abort();
-        }
-        packetModeId = idByName(handle, kPacketModeRegister);
-    }
-};
-
-RuntimeFloor& floorRuntime() {
-    static RuntimeFloor runtime;
-    return runtime;
-}
-
-// Answered from the applet's shadow value without a call into the runtime library, so it has no floor
-// there: the figure is the cost of the export, the instance lock and the dispatch.
-void typedGetShadow(benchmark::State& state) {
-    Session& session = sharedSession();
-    int value = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            applet().getParameterWithType(session.cell(), sdk::FG_WIDTH, &value, 0, kTypeInt32Alt));
-    }
-}
-BENCHMARK(typedGetShadow)->Name("get FG_WIDTH, from the shadow");
-
-void typedSetApplet(benchmark::State& state) {
-    Session& session = sharedSession();
-    int value = 0;
-    for (auto _ : state) {
-        value ^= 1;
-        benchmark::DoNotOptimize(applet().setParameterWithType(
-            session.cell(), sdk::FG_CXP_TRIGGER_PACKET_MODE, &value, 0, kTypeInt32Alt));
-    }
-}
-BENCHMARK(typedSetApplet)->Name("set FG_CXP_TRIGGER_PACKET_MODE/applet");
-
-void typedSetFloor(benchmark::State& state) {
-    RuntimeFloor& runtime = floorRuntime();
-    int value = 0;
-    for (auto _ : state) {
-        value ^= 1;
-        runtime.lock.enter();
-        benchmark::DoNotOptimize(runtime.set(runtime.handle, runtime.packetModeId, &value, 0, kTypeInt32Alt));
-        runtime.lock.leave();
-    }
-}
-BENCHMARK(typedSetFloor)->Name("set FG_CXP_TRIGGER_PACKET_MODE/floor");
 
 std::vector<std::string> catalogueNames(Session& session) {
     std::vector<std::string> names;
@@ -164,7 +90,7 @@ BENCHMARK(nameAt)->Name("Fg_getParameterName/position")->DenseRange(0, 2);
 class ScaledCatalogue {
 public:
     explicit ScaledCatalogue(int extra)
-        : folder(std::filesystem::temp_directory_path() / ("korv-bench-" + std::to_string(extra))),
+        : folder(std::filesystem::path(benchFolder().path) / ("design-" + std::to_string(extra))),
           previous(std::filesystem::current_path()) {
         std::filesystem::create_directories(folder);
         if (!korv::bench::writeScaledDesign(MOSAIKFRAME_DESIGN_FILE, folder.string(), extra)) {
@@ -182,8 +108,6 @@ public:
     }
     ScaledCatalogue(const ScaledCatalogue&) = delete;
     ScaledCatalogue& operator=(const ScaledCatalogue&) = delete;
-
-    std::string file(const char* name) const { return (folder / name).string(); }
 
 private:
     std::filesystem::path folder;
@@ -239,26 +163,6 @@ BENCHMARK(parameterInfoXml)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 
-void saveAndLoad(benchmark::State& state) {
-    ScaledCatalogue scaled(static_cast<int>(state.range(0)));
-    Session session;
-    const std::string path = scaled.file("bench.tcf");
-    for (auto _ : state) {
-        if (applet().saveConfig(session.cell(), path.c_str()) != 0 ||
-            applet().loadConfig(session.cell(), path.c_str()) != 0) {
-            state.SkipWithError("Fg_saveConfig or Fg_loadConfig failed");
-            break;
-        }
-    }
-    reportCatalogue(state, session);
-}
-BENCHMARK(saveAndLoad)
-    ->Name("Fg_saveConfig+Fg_loadConfig, external design and design parameters/extra")
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond);
-
 void typedGetShared(benchmark::State& state) {
     Session& session = sharedSession();
     int value = 0;
@@ -290,10 +194,13 @@ int main(int argc, char** argv) {
     applet();
     sharedSession();
     korv::bench::registerFigures();
-    floorRuntime();
+    korv::bench::registerFileFigures();
+    const korv::bench::BenchFolder& folder = korv::bench::benchFolder();
+    std::printf("files in %s (%s)\n", folder.path.c_str(),
+                folder.memoryBacked ? "memory-backed" : "on disk: flushes cost what the disk takes");
     korv::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printTable(korv::bench::benchedApplets());
+    reporter.printTable(korv::bench::benchedApplets(), folder);
     benchmark::Shutdown();
     return 0;
 }

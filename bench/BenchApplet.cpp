@@ -1,9 +1,15 @@
 #include "bench/BenchApplet.h"
 
+#include <sys/vfs.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include "interfaces/aprun/Aprun.h"
+#include "sim/control/SimControl.h"
 
 // The design images of the applets of the build, declared by the build.
 #include "BenchedDesigns.inc"
@@ -51,6 +57,28 @@ Session::Session(const BenchedApplet& benched, int flags) : exports(exportsOf(be
 
 Session::~Session() {
     exports.freeGrabber(&instance);
+}
+
+const BenchFolder& benchFolder() {
+    static const BenchFolder folder = [] {
+        constexpr long kTmpfsMagic = 0x01021994;
+        struct statfs info {};
+        const bool memory = ::statfs("/dev/shm", &info) == 0 && static_cast<long>(info.f_type) == kTmpfsMagic;
+        const std::filesystem::path root =
+            memory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        return BenchFolder{.path = (root / "korv-bench").string(), .memoryBacked = memory};
+    }();
+    return folder;
+}
+
+ParsedDesignImages::ParsedDesignImages(const BenchedApplet& benched) {
+    korvSimKeepParsedDesignImages(1);
+    const auto image = benched.designImage();
+    if (void* design = aprunOpenDesignImage(image.data, image.size, 1)) aprunReleaseDesign(design);
+}
+
+ParsedDesignImages::~ParsedDesignImages() {
+    korvSimKeepParsedDesignImages(0);
 }
 
 Session& sharedSession() {

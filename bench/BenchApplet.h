@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <span>
+#include <string>
 
 #include "designs/EmbeddedFile.h"
 #include "tests/support/AppletLibrary.h"
@@ -49,7 +50,35 @@ private:
 // One mosaikframe instance with the defaults applied, shared by the benchmarks of typed access.
 Session& sharedSession();
 
-// Registers the figures of the summary table for every applet (FigureBench.cpp).
+// Where the benchmarks write their files: a memory-backed folder where the system has one, since on
+// a disk the flushes' cost hides the applet's share; otherwise the temporary folder.
+struct BenchFolder {
+    std::string path;
+    bool memoryBacked = false;
+};
+const BenchFolder& benchFolder();
+
+// Turns the stand-in's keeping of parsed design images on for the object's life, with the image
+// parsed once already: the opens it covers cost the runtime's own work, not the parse.
+class ParsedDesignImages {
+public:
+    explicit ParsedDesignImages(const BenchedApplet& benched);
+    ~ParsedDesignImages();
+    ParsedDesignImages(const ParsedDesignImages&) = delete;
+    ParsedDesignImages& operator=(const ParsedDesignImages&) = delete;
+};
+
+// Registers a benchmark "<applet>: <name>" that calls body(state, benched, arguments...).
+template <typename Body, typename... Arguments>
+void addFigure(const BenchedApplet& benched, const char* name, Body body, Arguments... arguments) {
+    const std::string fullName = std::string(benched.name) + ": " + name;
+    benchmark::RegisterBenchmark(fullName.c_str(), body, benched, arguments...)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+// Register the figures of the summary table for every applet: starts, typed access and the
+// description (FigureBench.cpp), configuration files (ConfigFileBench.cpp).
 void registerFigures();
+void registerFileFigures();
 
 }  // namespace korv::bench

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace korv::bench {
 namespace {
 
-// One row of the summary: the applet's benchmark over its anchor's. A goal of 0 prints the ratio
+// One row of the summary: the applet's benchmark over an anchor's. A goal of 0 prints the ratio
 // without judging it.
 struct Figure {
     const char* label;
@@ -15,25 +16,40 @@ struct Figure {
     double goal;
 };
 
-// Figures of every applet: the benchmark names follow "<applet>: ".
-constexpr Figure kAppletFigures[] = {
-    {"Std_entry + Fg_FreeGrabber, defaults applied", "start, defaults applied/applet", "start/anchor", 2.0},
-    {"Std_entry + Fg_FreeGrabber, no defaults", "start, no defaults/applet", "start/anchor", 1.3},
-    {"Fg_loadConfig of a saved file", "Fg_loadConfig/applet", "Fg_loadConfig/anchor", 1.5},
-    {"Fg_loadConfig, 4000 extra lines (over the plain file)", "Fg_loadConfig, 4000 extra lines/applet",
-     "Fg_loadConfig/applet", 0.0},
-    {"Fg_saveConfig", "Fg_saveConfig/applet", "Fg_saveConfig/anchor", 1.2},
-    {"Fg_getParameterInfoXML (size query and document)", "Fg_getParameterInfoXML/applet",
-     "Fg_getParameterInfoXML/anchor", 0.25},
+// Against the strict anchors: the least work the same result takes, measured in the same run.
+constexpr Figure kStrictFigures[] = {
+    {"start, defaults applied", "start, defaults applied, parsed design/applet",
+     "start, defaults applied/strict anchor", 1.5},
+    {"start, no defaults", "start, no defaults, parsed design/applet", "start, no defaults/strict anchor",
+     1.5},
+    {"`Fg_loadConfig`", "Fg_loadConfig/applet", "Fg_loadConfig/strict anchor", 1.5},
+    {"`Fg_loadConfig`, 4000 extra lines", "Fg_loadConfig, 4000 extra lines/applet",
+     "Fg_loadConfig, 4000 extra lines/strict anchor", 0.0},
+    {"`Fg_saveConfig`", "Fg_saveConfig/applet", "Fg_saveConfig/strict anchor", 1.2},
+    {"`Fg_saveConfig` over one write", "Fg_saveConfig/applet", "Fg_saveConfig/one write", 0.0},
+    {"get `FG_WIDTH`", "get FG_WIDTH/applet", "get FG_WIDTH/strict anchor", 0.0},
+    {"set `FG_CXP_TRIGGER_PACKET_MODE`", "set FG_CXP_TRIGGER_PACKET_MODE/applet",
+     "set FG_CXP_TRIGGER_PACKET_MODE/strict anchor", 0.0},
 };
 
-constexpr Figure kTypedAccessFigure = {"set FG_CXP_TRIGGER_PACKET_MODE (over runtime write + lock)",
-                                       "set FG_CXP_TRIGGER_PACKET_MODE/applet",
-                                       "set FG_CXP_TRIGGER_PACKET_MODE/floor", 0.0};
+// Against today's anchors, kept beside the strict ones.
+constexpr Figure kTodaysFigures[] = {
+    {"start, defaults applied", "start, defaults applied/applet", "start/anchor", 0.0},
+    {"start, no defaults", "start, no defaults/applet", "start/anchor", 0.0},
+    {"`Fg_loadConfig`", "Fg_loadConfig/applet", "Fg_loadConfig/anchor", 0.0},
+    {"`Fg_loadConfig`, 4000 extra lines, over the plain file", "Fg_loadConfig, 4000 extra lines/applet",
+     "Fg_loadConfig/applet", 0.0},
+    {"`Fg_saveConfig`", "Fg_saveConfig/applet", "Fg_saveConfig/anchor", 0.0},
+    {"`Fg_getParameterInfoXML`", "Fg_getParameterInfoXML/applet", "Fg_getParameterInfoXML/anchor", 0.25},
+};
 
-double nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
-    return run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+double nanoseconds(double time, const benchmark::BenchmarkReporter::Run& run) {
+    return time * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
            benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+std::string prefixOf(const BenchedApplet& benched) {
+    return std::string(benched.name) + ": ";
 }
 
 }  // namespace
@@ -43,7 +59,8 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const auto& run : runs) {
         if (run.error_occurred) continue;
         const auto parameters = run.counters.find("parameters");
-        const Kept kept{.nanoseconds = nanoseconds(run),
+        const Kept kept{.nanoseconds = nanoseconds(run.GetAdjustedRealTime(), run),
+                        .cpuNanoseconds = nanoseconds(run.GetAdjustedCPUTime(), run),
                         .parameters = parameters == run.counters.end()
                                           ? std::string()
                                           : std::to_string(static_cast<int>(parameters->second.value))};
@@ -57,12 +74,13 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     }
 }
 
-void TableReporter::printTable(std::span<const BenchedApplet> applets) const {
-    auto timeOf = [&](const std::string& name) -> const Kept* {
-        if (const auto found = medians.find(name); found != medians.end()) return &found->second;
-        if (const auto found = iterations.find(name); found != iterations.end()) return &found->second;
-        return nullptr;
-    };
+const TableReporter::Kept* TableReporter::timeOf(const std::string& name) const {
+    if (const auto found = medians.find(name); found != medians.end()) return &found->second;
+    if (const auto found = iterations.find(name); found != iterations.end()) return &found->second;
+    return nullptr;
+}
+
+void TableReporter::printTable(std::span<const BenchedApplet> applets, const BenchFolder& folder) const {
     std::printf("\n%-78s %14s %12s %14s\n", "benchmark", "ns per call", "parameters", "calls per s");
     for (const std::string& name : order) {
         const Kept* kept = timeOf(name);
@@ -70,22 +88,59 @@ void TableReporter::printTable(std::span<const BenchedApplet> applets) const {
         std::printf("%-78s %14.1f %12s %14.0f\n", name.c_str(), kept->nanoseconds, kept->parameters.c_str(),
                     1e9 / kept->nanoseconds);
     }
-    std::printf("\n%-72s %12s %12s %7s %6s %s\n", "figure", "applet us", "anchor us", "ratio", "goal", "");
-    auto printFigure = [&](const std::string& prefix, const Figure& figure) {
+    auto ratioOf = [&](const std::string& prefix, const Figure& figure) -> std::optional<double> {
         const Kept* applet = timeOf(prefix + figure.applet);
         const Kept* anchor = timeOf(prefix + figure.anchor);
-        if (applet == nullptr || anchor == nullptr || anchor->nanoseconds <= 0) return;
-        const double ratio = applet->nanoseconds / anchor->nanoseconds;
-        char goal[16] = "-";
-        if (figure.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", figure.goal);
-        const char* verdict = figure.goal <= 0 ? "" : ratio <= figure.goal ? "met" : "MISSED";
-        std::printf("%-72s %12.1f %12.1f %7.2f %6s %s\n", (prefix + figure.label).c_str(),
-                    applet->nanoseconds / 1e3, anchor->nanoseconds / 1e3, ratio, goal, verdict);
+        if (applet == nullptr || anchor == nullptr || anchor->cpuNanoseconds <= 0) return std::nullopt;
+        return applet->cpuNanoseconds / anchor->cpuNanoseconds;
     };
-    for (const BenchedApplet& benched : applets) {
-        for (const Figure& figure : kAppletFigures) printFigure(std::string(benched.name) + ": ", figure);
-    }
-    printFigure("", kTypedAccessFigure);
+    auto printFigures = [&](const char* title, std::span<const Figure> figures) {
+        std::printf("\n%s (CPU time)\n%-72s %12s %12s %7s %6s %s\n", title, "figure", "applet us",
+                    "anchor us", "ratio", "goal", "");
+        for (const BenchedApplet& benched : applets) {
+            const std::string prefix = prefixOf(benched);
+            for (const Figure& figure : figures) {
+                const std::optional<double> ratio = ratioOf(prefix, figure);
+                if (!ratio) continue;
+                char goal[16] = "-";
+                if (figure.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", figure.goal);
+                const char* verdict = figure.goal <= 0 ? "" : *ratio <= figure.goal ? "met" : "MISSED";
+                std::printf("%-72s %12.2f %12.2f %7.2f %6s %s\n", (prefix + figure.label).c_str(),
+                            timeOf(prefix + figure.applet)->cpuNanoseconds / 1e3,
+                            timeOf(prefix + figure.anchor)->cpuNanoseconds / 1e3, *ratio, goal, verdict);
+            }
+        }
+    };
+    // The same ratios, a row per figure and a column per applet, ready for the README.
+    auto printMarkdown = [&](const char* title, std::span<const Figure> figures) {
+        std::printf("\n%s\n\n| figure | goal |", title);
+        for (const BenchedApplet& benched : applets) std::printf(" %s |", benched.name);
+        std::printf("\n|---|---|");
+        for (std::size_t i = 0; i < applets.size(); ++i) std::printf("---|");
+        std::printf("\n");
+        for (const Figure& figure : figures) {
+            if (figure.goal > 0) {
+                std::printf("| %s | %.2gx |", figure.label, figure.goal);
+            } else {
+                std::printf("| %s | - |", figure.label);
+            }
+            for (const BenchedApplet& benched : applets) {
+                const std::optional<double> ratio = ratioOf(prefixOf(benched), figure);
+                if (ratio) {
+                    std::printf(" %.2f |", *ratio);
+                } else {
+                    std::printf(" - |");
+                }
+            }
+            std::printf("\n");
+        }
+    };
+    const char* where = folder.memoryBacked ? "memory-backed folder" : "folder on disk";
+    std::printf("\nfiles in %s (%s)\n", folder.path.c_str(), where);
+    printFigures("strict anchors", kStrictFigures);
+    printFigures("today's anchors", kTodaysFigures);
+    printMarkdown("README rows, strict anchors", kStrictFigures);
+    printMarkdown("README rows, today's anchors", kTodaysFigures);
 }
 
 }  // namespace korv::bench

@@ -1,40 +1,45 @@
-// The figures of the summary table, for every applet of the build: each operation of the applet next
-// to an anchor, the least work that the same result takes without the applet, measured in the same
-// run.
-//   start        the stand-ins' own work for a start: bind the runtime library, open the design,
-//                make and free a runtime handle, release the design;
-//   load         the file format's own way of reading a key: rewind, then read line by line (256-byte
-//                pieces) to the section and on to the key, once for every key of the file;
-//   save         the same bytes written with stdio, flushed per line;
-//   description  a general XML parser reading the same document.
+// The figures of the summary table for starts, typed access and the description, for every applet of
+// the build: each operation of the applet next to anchors measured in the same run.
+//   start         today's anchor: the stand-ins' own work for a start, bind the runtime library, open
+//                 (parse) the design, make and free a runtime handle, release the design;
+//                 the strict anchor: the same with the design image already parsed, plus the runtime
+//                 calls that the applet's start made, replayed; the applet's start beside it runs with
+//                 the parsed image too;
+//   typed access  a lock and a read of a value (get), a lock and the runtime calls of one set;
+//   description   a general XML parser reading the same document.
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "applet/TypedAccess.h"
 #include "bench/BenchApplet.h"
+#include "bench/RuntimeReplay.h"
+#include "generated/common/SdkParameterIds.h"
 #include "interfaces/aprun/Aprun.h"
 #include "platform/os/Os.h"
+#include "platform/templates/Locks.h"
 
 namespace {
 
 using korv::bench::BenchedApplet;
 using korv::bench::exportsOf;
+using korv::bench::kApplyDefaults;
+using korv::bench::kSkipDefaults;
+using korv::bench::ParsedDesignImages;
+using korv::bench::Replay;
+using korv::bench::RuntimeEntries;
 using korv::bench::Session;
+using korv::typed::kTypeInt32Alt;
 
 constexpr std::int32_t kDesignOpenFlags = 1;
-constexpr int kExtraLines = 4000;
 
 // ---- start ----
 
@@ -52,170 +57,128 @@ void startApplet(benchmark::State& state, const BenchedApplet& benched, int flag
     }
 }
 
-std::string fileBytes(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
+void startAppletParsed(benchmark::State& state, const BenchedApplet& benched, int flags) {
+    ParsedDesignImages parsed(benched);
+    startApplet(state, benched, flags);
+}
+
+// The runtime calls of one start of the applet, recorded at the first use.
+Replay& startCalls(const BenchedApplet& benched, int flags) {
+    static std::map<std::pair<std::string, int>, std::unique_ptr<Replay>> kept;
+    auto& replay = kept[{benched.name, flags}];
+    if (!replay) {
+        replay = std::make_unique<Replay>(korv::bench::recordRuntimeCalls([&] {
+            int board = 0;
+            int error = 0;
+            korv::testing::Instance instance = exportsOf(benched).stdEntry(&board, &error, flags);
+            if (instance != nullptr) exportsOf(benched).freeGrabber(&instance);
+        }));
+    }
+    return *replay;
+}
+
+// Binds the runtime library, opens the design, makes a runtime handle, replays `calls` on it (when
+// given) and undoes the rest.
+bool runtimeStart(const BenchedApplet& benched, int flags, Replay* calls, int& board) {
+    const auto image = benched.designImage();
+    const std::string hapName = std::string(benched.name) + ".hap";
+    RuntimeEntries runtime;
+    if (!runtime.bind()) return false;
+    void* design = aprunOpenDesignImage(image.data, image.size, kDesignOpenFlags);
+    void* handle =
+        design != nullptr ? runtime.initHandleSlaveAware(hapName.c_str(), &board, design, flags) : nullptr;
+    if (handle != nullptr && calls != nullptr) benchmark::DoNotOptimize(calls->run(runtime, handle));
+    if (handle != nullptr) runtime.freeGrabber(handle);
+    if (design != nullptr) aprunReleaseDesign(design);
+    runtime.unbind();
+    return handle != nullptr;
 }
 
 void startAnchor(benchmark::State& state, const BenchedApplet& benched) {
-    const auto image = benched.designImage();
-    const std::string hapName = std::string(benched.name) + ".hap";
     int board = 0;
     for (auto _ : state) {
-        const auto library = korv::os::loadLibraryByName("grabkit5");
-        void* (*initHandle)(const char*, void*, void*) = nullptr;
-        int (*freeGrabber)(void*) = nullptr;
-        if (!korv::testing::resolve(library.module, "Fg_InitHandle", initHandle) ||
-            !korv::testing::resolve(library.module, "Fg_FreeGrabber", freeGrabber)) {
-            state.SkipWithError("the runtime library cannot be bound");
-            break;
-        }
-        void* design = aprunOpenDesignImage(image.data, image.size, kDesignOpenFlags);
-        void* handle = design != nullptr ? initHandle(hapName.c_str(), &board, design) : nullptr;
-        if (handle == nullptr) {
-            state.SkipWithError("the design cannot be opened or no runtime handle made");
-            break;
-        }
-        freeGrabber(handle);
-        aprunReleaseDesign(design);
-        korv::os::freeLibrary(library.module);
-    }
-}
-
-// ---- configuration files ----
-
-// A scratch folder with the file a fresh instance saves, and the same file with extra lines.
-class SavedFiles {
-public:
-    explicit SavedFiles(const BenchedApplet& benched)
-        : folder(std::filesystem::temp_directory_path() / ("korv-bench-files-" + std::string(benched.name))) {
-        std::filesystem::create_directories(folder);
-        Session session(benched, korv::bench::kApplyDefaults);
-        if (exportsOf(benched).saveConfig(session.cell(), plain().c_str()) != 0) {
-            std::fprintf(stderr, "Fg_saveConfig failed\n");
-            std::abort();
-        }
-        content = fileBytes(plain());
-        std::ofstream out(longer(), std::ios::binary | std::ios::trunc);
-        out << content;
-        for (int i = 0; i < kExtraLines; ++i) out << "BenchExtra_P" << i << "=" << i << ";\n";
-    }
-
-    std::string plain() const { return (folder / "saved.tcf").string(); }
-    std::string longer() const { return (folder / "longer.tcf").string(); }
-    std::string scratch() const { return (folder / "scratch.tcf").string(); }
-    const std::string& text() const { return content; }
-
-private:
-    std::filesystem::path folder;
-    std::string content;
-};
-
-const SavedFiles& savedFiles(const BenchedApplet& benched) {
-    static std::map<std::string, std::unique_ptr<SavedFiles>> files;
-    std::unique_ptr<SavedFiles>& saved = files[benched.name];
-    if (!saved) saved = std::make_unique<SavedFiles>(benched);
-    return *saved;
-}
-
-void loadApplet(benchmark::State& state, const BenchedApplet& benched, bool longer) {
-    Session session(benched, korv::bench::kApplyDefaults);
-    const std::string path = longer ? savedFiles(benched).longer() : savedFiles(benched).plain();
-    for (auto _ : state) {
-        if (exportsOf(benched).loadConfig(session.cell(), path.c_str()) != 0) {
-            state.SkipWithError("Fg_loadConfig failed");
+        if (!runtimeStart(benched, kApplyDefaults, nullptr, board)) {
+            state.SkipWithError("the runtime cannot be bound, the design opened or a runtime handle made");
             break;
         }
     }
 }
 
-constexpr std::size_t kPiece = 256;
-
-// The first line (piece) after the line holding `section` that starts with the key and "=".
-bool anchorReadKey(std::FILE* file, const char* section, const std::string& key, char* value) {
-    std::rewind(file);
-    char line[kPiece];
-    bool inSection = false;
-    while (!inSection && std::fgets(line, sizeof line, file) != nullptr)
-        inSection = std::strstr(line, section);
-    while (inSection && std::fgets(line, sizeof line, file) != nullptr) {
-        if (std::strncmp(line, key.c_str(), key.size()) == 0 && line[key.size()] == '=') {
-            const char* start = line + key.size() + 1;
-            const std::size_t length = std::strcspn(start, ";'\r\n");
-            std::memcpy(value, start, length);
-            value[length] = '\0';
-            return true;
-        }
-    }
-    return false;
-}
-
-struct FileKey {
-    std::string section;
-    std::string key;
-};
-
-// The keys of the file's lines, in order, each with the section it stands in.
-std::vector<FileKey> keysOf(const std::string& text) {
-    std::vector<FileKey> keys;
-    std::istringstream lines(text);
-    std::string section;
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t equals = line.find('=');
-        if (line.starts_with("[")) section = line;
-        if (equals != std::string::npos && equals > 0) keys.push_back({section, line.substr(0, equals)});
-    }
-    return keys;
-}
-
-void loadAnchor(benchmark::State& state, const BenchedApplet& benched) {
-    const std::string path = savedFiles(benched).plain();
-    const std::vector<FileKey> keys = keysOf(savedFiles(benched).text());
-    char value[kPiece];
+void startStrictAnchor(benchmark::State& state, const BenchedApplet& benched, int flags) {
+    Replay& calls = startCalls(benched, flags);
+    ParsedDesignImages parsed(benched);
+    int board = 0;
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "r");
-        double sum = 0.0;
-        for (const FileKey& key : keys) {
-            if (anchorReadKey(file, key.section.c_str(), key.key, value)) sum += std::atof(value);
-        }
-        benchmark::DoNotOptimize(sum);
-        std::fclose(file);
-    }
-    state.counters["keys"] = static_cast<double>(keys.size());
-}
-
-void saveApplet(benchmark::State& state, const BenchedApplet& benched) {
-    Session session(benched, korv::bench::kApplyDefaults);
-    const std::string path = savedFiles(benched).scratch();
-    for (auto _ : state) {
-        if (exportsOf(benched).saveConfig(session.cell(), path.c_str()) != 0) {
-            state.SkipWithError("Fg_saveConfig failed");
+        if (!runtimeStart(benched, flags, &calls, board)) {
+            state.SkipWithError("the runtime cannot be bound, the design opened or a runtime handle made");
             break;
         }
     }
+    state.counters["runtime calls"] = static_cast<double>(calls.size());
 }
 
-void saveAnchor(benchmark::State& state, const BenchedApplet& benched) {
-    const std::string path = savedFiles(benched).scratch();
-    std::vector<std::string> lines;
-    std::istringstream text(savedFiles(benched).text());
-    for (std::string line; std::getline(text, line);) lines.push_back(line + "\n");
+// ---- typed access ----
+
+void typedGetApplet(benchmark::State& state, const BenchedApplet& benched) {
+    Session session(benched, kApplyDefaults);
+    int value = 0;
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "w");
-        for (const std::string& line : lines) {
-            std::fputs(line.c_str(), file);
-            std::fflush(file);
-        }
-        std::fclose(file);
+        benchmark::DoNotOptimize(exportsOf(benched).getParameterWithType(session.cell(), korv::sdk::FG_WIDTH,
+                                                                         &value, 0, kTypeInt32Alt));
     }
+}
+
+void typedSetApplet(benchmark::State& state, const BenchedApplet& benched) {
+    Session session(benched, kApplyDefaults);
+    int value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        benchmark::DoNotOptimize(exportsOf(benched).setParameterWithType(
+            session.cell(), korv::sdk::FG_CXP_TRIGGER_PACKET_MODE, &value, 0, kTypeInt32Alt));
+    }
+}
+
+// The runtime calls of one typed access of the applet (none when it answers from its shadow value).
+std::unique_ptr<Replay> typedAccessCalls(const BenchedApplet& benched, bool set) {
+    Session session(benched, kApplyDefaults);
+    return std::make_unique<Replay>(korv::bench::recordRuntimeCalls([&] {
+        int value = 1;
+        if (set) {
+            exportsOf(benched).setParameterWithType(session.cell(), korv::sdk::FG_CXP_TRIGGER_PACKET_MODE,
+                                                    &value, 0, kTypeInt32Alt);
+        } else {
+            exportsOf(benched).getParameterWithType(session.cell(), korv::sdk::FG_WIDTH, &value, 0,
+                                                    kTypeInt32Alt);
+        }
+    }));
+}
+
+// A lock around the runtime's calls for the access and, for a get, the read of a kept value.
+void typedAccessAnchor(benchmark::State& state, const BenchedApplet& benched, bool set) {
+    const std::unique_ptr<Replay> calls = typedAccessCalls(benched, set);
+    korv::bench::RuntimeHandleOf runtime(benched);
+    if (runtime.handle == nullptr) {
+        state.SkipWithError("no runtime handle");
+        return;
+    }
+    korv::templates::platform::CriticalSection lock;
+    int kept = 1024;
+    int value = 0;
+    for (auto _ : state) {
+        lock.lock();
+        if (!set) value = kept;
+        benchmark::DoNotOptimize(calls->run(runtime.runtime, runtime.handle));
+        lock.unlock();
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["runtime calls"] = static_cast<double>(calls->size());
 }
 
 // ---- description ----
 
 void descriptionApplet(benchmark::State& state, const BenchedApplet& benched) {
     const korv::testing::AppletExports& applet = exportsOf(benched);
-    Session session(benched, korv::bench::kApplyDefaults);
+    Session session(benched, kApplyDefaults);
     std::vector<char> buffer;
     for (auto _ : state) {
         std::uint64_t size = 0;
@@ -231,7 +194,7 @@ void descriptionApplet(benchmark::State& state, const BenchedApplet& benched) {
 
 void descriptionAnchor(benchmark::State& state, const BenchedApplet& benched) {
     const korv::testing::AppletExports& applet = exportsOf(benched);
-    Session session(benched, korv::bench::kApplyDefaults);
+    Session session(benched, kApplyDefaults);
     std::uint64_t size = 0;
     applet.getParameterInfoXML(session.cell(), 0, nullptr, &size);
     std::vector<char> document(size);
@@ -247,12 +210,6 @@ void descriptionAnchor(benchmark::State& state, const BenchedApplet& benched) {
         xmlFreeDoc(parsed);
     }
 }
-template <typename Body, typename... Arguments>
-void add(const BenchedApplet& benched, const char* name, Body body, Arguments... arguments) {
-    const std::string fullName = std::string(benched.name) + ": " + name;
-    benchmark::RegisterBenchmark(fullName.c_str(), body, benched, arguments...)
-        ->Unit(benchmark::kMicrosecond);
-}
 
 }  // namespace
 
@@ -260,16 +217,20 @@ namespace korv::bench {
 
 void registerFigures() {
     for (const BenchedApplet& benched : benchedApplets()) {
-        add(benched, "start, defaults applied/applet", startApplet, kApplyDefaults);
-        add(benched, "start, no defaults/applet", startApplet, kSkipDefaults);
-        add(benched, "start/anchor", startAnchor);
-        add(benched, "Fg_loadConfig/applet", loadApplet, false);
-        add(benched, "Fg_loadConfig, 4000 extra lines/applet", loadApplet, true);
-        add(benched, "Fg_loadConfig/anchor", loadAnchor);
-        add(benched, "Fg_saveConfig/applet", saveApplet);
-        add(benched, "Fg_saveConfig/anchor", saveAnchor);
-        add(benched, "Fg_getParameterInfoXML/applet", descriptionApplet);
-        add(benched, "Fg_getParameterInfoXML/anchor", descriptionAnchor);
+        addFigure(benched, "start, defaults applied/applet", startApplet, kApplyDefaults);
+        addFigure(benched, "start, no defaults/applet", startApplet, kSkipDefaults);
+        addFigure(benched, "start/anchor", startAnchor);
+        addFigure(benched, "start, defaults applied, parsed design/applet", startAppletParsed,
+                  kApplyDefaults);
+        addFigure(benched, "start, defaults applied/strict anchor", startStrictAnchor, kApplyDefaults);
+        addFigure(benched, "start, no defaults, parsed design/applet", startAppletParsed, kSkipDefaults);
+        addFigure(benched, "start, no defaults/strict anchor", startStrictAnchor, kSkipDefaults);
+        addFigure(benched, "get FG_WIDTH/applet", typedGetApplet);
+        addFigure(benched, "get FG_WIDTH/strict anchor", typedAccessAnchor, false);
+        addFigure(benched, "set FG_CXP_TRIGGER_PACKET_MODE/applet", typedSetApplet);
+        addFigure(benched, "set FG_CXP_TRIGGER_PACKET_MODE/strict anchor", typedAccessAnchor, true);
+        addFigure(benched, "Fg_getParameterInfoXML/applet", descriptionApplet);
+        addFigure(benched, "Fg_getParameterInfoXML/anchor", descriptionAnchor);
     }
 }
 

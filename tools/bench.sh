@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the native target optimised and runs the benchmarks of every built applet on the simulated
-# board, three repetitions each; prints Google Benchmark's lines, then every benchmark's median time
-# and the table of figures (applet over anchor, with the goal of each).
+# board, three repetitions each; prints Google Benchmark's lines, then every benchmark's median time,
+# the tables of figures (applet over the strict anchors and over today's, with the goal of each) and
+# the same ratios as Markdown rows for the README. Files are written in a memory-backed folder where
+# the system has one; the output says which.
 # Installs Google Benchmark (Debian: libbenchmark-dev) when missing. Extra arguments go to the
 # benchmark program
 # (for instance --benchmark_filter=floor).

@@ -64,7 +64,7 @@ struct NamedId {
 struct CatalogueSources {
     std::vector<NamedId> registers;         // "DRA_" names
     std::vector<NamedId> designParameters;  // "DTWA_" names
-    std::vector<DesignEvent> events;        // the design's events in order
+    std::shared_ptr<const DesignEvents> events;
 };
 
 Catalogue buildCatalogue(const AppletProfile& profile, const CatalogueSources& sources) {
@@ -84,7 +84,7 @@ Catalogue buildCatalogue(const AppletProfile& profile, const CatalogueSources& s
         built.designParameterIdsByName[entry.name] = entry.id;
         built.parameterNamesByIndex[nextIndex++] = entry.name;
     }
-    const auto& events = sources.events;
+    const auto& events = sources.events->events;
     for (size_t i = 0; i < events.size(); ++i) {
         if (events[i].kind != 1) continue;
         const uint64_t mask = uint64_t{1} << i;
@@ -103,14 +103,65 @@ Catalogue buildCatalogue(const AppletProfile& profile, const CatalogueSources& s
     return built;
 }
 
+constexpr size_t kKept = 8;
+
+// A design opened from the applet's own image has the same events at every start: the first start
+// of the process reads them, the later ones share that copy. A design from a file may change between
+// starts and is read each time. Entries are never dropped, so that their addresses can serve as keys.
+class KeptDesignEvents {
+public:
+    std::shared_ptr<const DesignEvents> find(const AppletProfile& profile, const void* image) {
+        std::lock_guard<std::mutex> guard(lock);
+        for (const Entry& entry : entries) {
+            if (entry.profile == &profile && entry.image == image) return entry.events;
+        }
+        return nullptr;
+    }
+    // The copy kept for the pair: `events`, or the one another start kept first.
+    std::shared_ptr<const DesignEvents> keep(const AppletProfile& profile, const void* image,
+                                             std::shared_ptr<const DesignEvents> events) {
+        std::lock_guard<std::mutex> guard(lock);
+        for (const Entry& entry : entries) {
+            if (entry.profile == &profile && entry.image == image) return entry.events;
+        }
+        if (entries.size() < kKept)
+            entries.push_back(Entry{.profile = &profile, .image = image, .events = events});
+        return events;
+    }
+    bool isKept(const DesignEvents* events) {
+        std::lock_guard<std::mutex> guard(lock);
+        for (const Entry& entry : entries) {
+            if (entry.events.get() == events) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Entry {
+        const AppletProfile* profile;
+        const void* image;
+        std::shared_ptr<const DesignEvents> events;
+    };
+    std::mutex lock;
+    std::vector<Entry> entries;
+};
+
+KeptDesignEvents& keptDesignEvents() {
+    static KeptDesignEvents kept;
+    return kept;
+}
+
 // A catalogue built before, with copies of everything it was built from.
 struct KeptCatalogue {
     std::vector<NamedId> rows;
     std::vector<std::pair<std::string, std::string>> eventRows;
-    std::vector<DesignEvent> events;
+    std::shared_ptr<const DesignEvents> events;
     std::shared_ptr<const Catalogue> catalogue;
 
-    bool builtFrom(const AppletProfile& profile, const std::vector<DesignEvent>& designEvents) const {
+    bool builtFrom(const AppletProfile& profile, const DesignEvents& designEvents, bool eventsKept) const {
+        // A kept copy of a design's events belongs to one applet's tables: the same copy, the same
+        // catalogue.
+        if (eventsKept || events.get() == &designEvents) return events.get() == &designEvents;
         size_t row = 0;
         for (const ParamRow& param : profile.params) {
             if (!param.catalogued) continue;
@@ -123,16 +174,15 @@ struct KeptCatalogue {
                 eventRows[i].second != profile.events[i].sdkName)
                 return false;
         }
-        if (events.size() != designEvents.size()) return false;
-        for (size_t i = 0; i < events.size(); ++i) {
-            if (events[i].kind != designEvents[i].kind || events[i].name != designEvents[i].name)
-                return false;
+        const auto& own = events->events;
+        const auto& other = designEvents.events;
+        if (own.size() != other.size()) return false;
+        for (size_t i = 0; i < own.size(); ++i) {
+            if (own[i].kind != other[i].kind || own[i].name != other[i].name) return false;
         }
         return true;
     }
 };
-
-constexpr size_t kCataloguesKept = 8;
 
 // Without direct access names a catalogue depends on the applet's tables and the design's events
 // alone: every start of an applet in the process shares one, built at its first start.
@@ -140,10 +190,11 @@ std::shared_ptr<const Catalogue> sharedCatalogue(const AppletProfile& profile,
                                                  const CatalogueSources& sources) {
     static std::mutex lock;
     static std::vector<KeptCatalogue> kept;
+    const bool eventsKept = keptDesignEvents().isKept(sources.events.get());
     {
         std::lock_guard<std::mutex> guard(lock);
         for (const KeptCatalogue& candidate : kept) {
-            if (candidate.builtFrom(profile, sources.events)) return candidate.catalogue;
+            if (candidate.builtFrom(profile, *sources.events, eventsKept)) return candidate.catalogue;
         }
     }
     KeptCatalogue entry{.rows = {},
@@ -155,25 +206,33 @@ std::shared_ptr<const Catalogue> sharedCatalogue(const AppletProfile& profile,
     }
     for (const EventRow& row : profile.events) entry.eventRows.emplace_back(row.designPath, row.sdkName);
     std::lock_guard<std::mutex> guard(lock);
-    if (kept.size() == kCataloguesKept) kept.erase(kept.begin());
+    if (kept.size() == kKept) kept.erase(kept.begin());
     kept.push_back(entry);
     return entry.catalogue;
 }
 
 }  // namespace
 
-std::vector<DesignEvent> ParameterEngine::readDesignEvents() {
-    // The design's events in order; the first that cannot be read ends the list.
-    std::vector<DesignEvent> events;
-    for (DesignEvent event; events.size() < static_cast<size_t>(kMaxDesignEvents) &&
-                            engineHost.designEvent(static_cast<int32_t>(events.size()), event);)
-        events.push_back(std::move(event));
-    for (const EventRow& row : appletProfile.events) {
-        bool found = false;
-        for (const DesignEvent& event : events) found = found || event.name == row.designPath;
-        if (!found)
-            log(4, std::string("cannot retrieve event id for internal event: '") + row.designPath + "'");
+std::shared_ptr<const DesignEvents> ParameterEngine::readDesignEvents() {
+    const void* image = engineHost.designImage();
+    std::shared_ptr<const DesignEvents> events =
+        image != nullptr ? keptDesignEvents().find(appletProfile, image) : nullptr;
+    if (!events) {
+        // The design's events in order; the first that cannot be read ends the list.
+        auto read = std::make_shared<DesignEvents>();
+        for (DesignEvent event; read->events.size() < static_cast<size_t>(kMaxDesignEvents) &&
+                                engineHost.designEvent(static_cast<int32_t>(read->events.size()), event);)
+            read->events.push_back(std::move(event));
+        for (const EventRow& row : appletProfile.events) {
+            bool found = false;
+            for (const DesignEvent& event : read->events) found = found || event.name == row.designPath;
+            if (!found) read->missingPaths.emplace_back(row.designPath);
+        }
+        events = image != nullptr ? keptDesignEvents().keep(appletProfile, image, std::move(read))
+                                  : std::move(read);
     }
+    for (const std::string& path : events->missingPaths)
+        log(4, std::string("cannot retrieve event id for internal event: '") + path + "'");
     return events;
 }
 

@@ -17,6 +17,12 @@ struct DesignEvent {
     int32_t kind = 0;
 };
 
+// A design's events in order, and the design paths of the applet's event table that it lacks.
+struct DesignEvents {
+    std::vector<DesignEvent> events;
+    std::vector<std::string> missingPaths;
+};
+
 // What the engine needs from the applet frame of one instance: the runtime library bound to the
 // runtime handle, the design runtime, the settings, logging and the tree. The frame implements it.
 class EngineHost {
@@ -41,6 +47,8 @@ public:
     virtual std::string designRegisterName(int32_t index) = 0;
     virtual int32_t designRegisterIdByName(const std::string& name) = 0;
     virtual bool designEvent(int32_t index, DesignEvent& out) = 0;
+    // The applet's own design image when the design was opened from it, else null (a design file).
+    virtual const void* designImage() { return nullptr; }
     virtual int32_t designRegisterBitWidth(int32_t registerId) = 0;
     virtual bool designRegisterWritable(int32_t registerId) = 0;
 

@@ -116,7 +116,7 @@ private:
     void handOut(const ParamRow& row, void* value);
     void answerParamDescr(void* value, int32_t type);
     void publishDesignParameters();
-    std::vector<DesignEvent> readDesignEvents();
+    std::shared_ptr<const DesignEvents> readDesignEvents();
     int32_t usableRegisterId(Reg key);
     // The register's id for one access; 0 when the access is quietly skipped (throwOnError off).
     int32_t registerIdForAccess(Reg key, const void* value, bool throwOnError);

@@ -76,6 +76,40 @@ void korvSimKeepWriteLog(std::int32_t enabled);
 // across korvSimResetAll; turning it off forgets the kept parses.
 void korvSimKeepParsedDesignImages(std::int32_t enabled);
 
+// Runtime calls through the runtime handles, in the order they were made, for benchmarks that replay
+// what an applet asked of the runtime. The untyped reads and writes are logged as typed ones of 32 bits.
+enum KorvSimCall : std::int32_t {
+    KORVSIM_CALL_ID_BY_NAME = 1,     // Fg_getParameterIdByName
+    KORVSIM_CALL_GET = 2,            // Fg_getParameterWithType
+    KORVSIM_CALL_SET = 3,            // Fg_setParameterWithType
+    KORVSIM_CALL_FREE_STRING = 4,    // Fg_freeParameterStringWithType
+    KORVSIM_CALL_PARAMETER_INFO = 5  // Fg_getParameterInfo
+};
+
+// One logged call. Pointers stay valid until the log is turned on again.
+struct KorvSimCallRecord {
+    std::int32_t call;  // KorvSimCall
+    std::int32_t id;    // parameter id; the port for Fg_getParameterInfo
+    std::uint32_t dma;
+    std::int32_t valueType;
+    const char* name;  // the name looked up; empty otherwise
+    // What the value pointer addressed after the call: the value written or read (a text with its
+    // terminator, a ValueArray or IndexedValue record, the cell of a handed-out text).
+    const void* value;
+    std::uint32_t valueSize;
+    // The elements of a slice (value type 0x1000) after the call.
+    const void* elements;
+    std::uint32_t elementsSize;
+    std::int32_t handOutCall;  // a free: position of the read that handed its text out, or -1
+    std::int32_t result;
+};
+
+// On: empties the log and logs every call from now on; off: stops logging and keeps the log.
+// Off at load; kept across korvSimResetAll.
+void korvSimKeepCallLog(std::int32_t enabled);
+std::uint32_t korvSimCallLogSize();
+std::int32_t korvSimCallLogEntry(std::uint32_t position, KorvSimCallRecord* record);
+
 std::uint32_t korvSimWriteLogSize(void* board);
 std::int32_t korvSimWriteLogEntry(void* board, std::uint32_t position, KorvSimWriteRecord* record);
 void korvSimClearWriteLog(void* board);

@@ -245,6 +245,39 @@ void korvSimKeepParsedDesignImages(std::int32_t enabled) {
     });
 }
 
+void korvSimKeepCallLog(std::int32_t enabled) {
+    guarded<int>(0, [&](SimState& state) {
+        state.callLogKept = enabled != 0;
+        if (state.callLogKept) state.callLog.clear();
+        return 0;
+    });
+}
+
+std::uint32_t korvSimCallLogSize() {
+    return guarded<std::uint32_t>(
+        0, [](SimState& state) { return static_cast<std::uint32_t>(state.callLog.size()); });
+}
+
+std::int32_t korvSimCallLogEntry(std::uint32_t position, KorvSimCallRecord* record) {
+    return guarded<std::int32_t>(kSimErrorInvalidHandle, [&](SimState& state) {
+        if (record == nullptr) return kSimErrorNullPointer;
+        if (position >= state.callLog.size()) return kSimErrorIndexRange;
+        const CallLogEntry& entry = state.callLog[position];
+        *record = KorvSimCallRecord{.call = entry.call,
+                                    .id = entry.id,
+                                    .dma = entry.dma,
+                                    .valueType = entry.valueType,
+                                    .name = entry.name.c_str(),
+                                    .value = entry.value.data(),
+                                    .valueSize = static_cast<std::uint32_t>(entry.value.size()),
+                                    .elements = entry.elements.data(),
+                                    .elementsSize = static_cast<std::uint32_t>(entry.elements.size()),
+                                    .handOutCall = entry.handOutCall,
+                                    .result = entry.result};
+        return kSimOk;
+    });
+}
+
 void korvSimClearWriteLog(void* board) {
     onBoard(board, [](Board& target) {
         target.clearLog();

@@ -3,10 +3,13 @@
 
 #include <cstring>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "sim/common/RuntimeIds.h"
 #include "sim/common/SimErrors.h"
 #include "sim/common/ValueRecords.h"
+#include "sim/control/SimControl.h"
 #include "sim/core/CoreApi.h"
 #include "sim/core/SimState.h"
 #include "sim/core/ValueAccess.h"
@@ -112,6 +115,21 @@ std::int32_t setRuntimeParameter(Board& board, RuntimeHandle& handle, const Runt
     return kSimOk;
 }
 
+std::int32_t idByName(SimState& state, RuntimeHandle& handle, const char* name) {
+    if (auto answer = state.board(handle.boardKey).takeLookupFailure()) {
+        handle.lastError = kSimErrorNoSuchParameter;
+        return *answer;
+    }
+    // Names are matched in any letter case when no entry bears them exactly: applets whose
+    // settings dictionary ignores case ask for design parameters by upper-cased names.
+    const DesignEntry* entry = name ? handle.design->entryByNameAnyCase(name) : nullptr;
+    if (entry == nullptr) {
+        handle.lastError = kSimErrorNoSuchParameter;
+        return 0;
+    }
+    return entry->id;
+}
+
 std::int32_t setParameter(SimState& state, RuntimeHandle& handle, std::int32_t id, const void* value,
                           std::uint32_t dma, std::int32_t type) {
     if (value == nullptr) return kSimErrorNullPointer;
@@ -170,6 +188,78 @@ std::int32_t saveConfig(SimState& state, RuntimeHandle& handle, const char* file
     return file.flush() ? kSimOk : kSimErrorFile;
 }
 
+// ---- call log ----
+
+constexpr std::size_t kMaxLoggedBytes = std::size_t{1} << 26;
+
+std::size_t valueSize(const void* value, std::int32_t type) {
+    switch (type) {
+        case kValueInt32:
+        case kValueUInt32:
+            return 4;
+        case kValueInt64:
+        case kValueUInt64:
+        case kValueDouble:
+            return 8;
+        case kValueText:
+            return strnlen(static_cast<const char*>(value), kMaxLoggedBytes - 1) + 1;
+        case kValueHandedOutText:
+            return sizeof(char*);
+        case kValueIndexed:
+            return sizeof(IndexedValue);
+        case kValueArray:
+            return sizeof(ValueArray);
+        default:
+            return 0;
+    }
+}
+
+std::vector<unsigned char> bytesAt(const void* from, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(from);
+    return {bytes, bytes + size};
+}
+
+CallLogEntry callEntry(std::int32_t call, std::int32_t id, std::uint32_t dma, std::int32_t type,
+                       std::int32_t result) {
+    CallLogEntry entry;
+    entry.call = call;
+    entry.id = id;
+    entry.dma = dma;
+    entry.valueType = type;
+    entry.result = result;
+    return entry;
+}
+
+// A typed read or write as the caller's value pointer addressed it after the call, so that a replay
+// can pass the same bytes (a read of a slice or an indexed element reads its indices from them).
+CallLogEntry valueCall(std::int32_t call, std::int32_t id, const void* value, std::uint32_t dma,
+                       std::int32_t type, std::int32_t result) {
+    CallLogEntry entry = callEntry(call, id, dma, type, result);
+    // A text that a failed read left alone may lack its terminator.
+    if (value == nullptr || (type == kValueText && result != kSimOk)) return entry;
+    entry.value = bytesAt(value, valueSize(value, type));
+    if (type == kValueHandedOutText && result == kSimOk) std::memcpy(&entry.handedOut, value, sizeof(char*));
+    if (type != kValueArray) return entry;
+    ValueArray slice;
+    std::memcpy(&slice, value, sizeof slice);
+    const std::size_t stride = slice.elementType == kValueInt32 || slice.elementType == kValueUInt32 ? 4 : 8;
+    if (slice.data != nullptr && slice.count <= kMaxLoggedBytes / stride)
+        entry.elements = bytesAt(slice.data, slice.count * stride);
+    return entry;
+}
+
+void logCall(SimState& state, CallLogEntry entry) {
+    if (state.callLogKept) state.callLog.push_back(std::move(entry));
+}
+
+// The read that handed out a text, so that the replay of its free can take back its own copy.
+std::int32_t handOutCallOf(const SimState& state, const char* text) {
+    for (std::size_t i = state.callLog.size(); i-- > 0;) {
+        if (state.callLog[i].handedOut == text) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
 extern "C" {
@@ -209,46 +299,55 @@ std::int32_t korvSimRtIdByName(void* handle, const char* name) {
     return guarded<std::int32_t>(kSimErrorInvalidHandle, [&](SimState& state) {
         RuntimeHandle* known = state.handle(handle);
         if (known == nullptr) return kSimErrorInvalidHandle;
-        if (auto answer = state.board(known->boardKey).takeLookupFailure()) {
-            known->lastError = kSimErrorNoSuchParameter;
-            return *answer;
+        const std::int32_t result = idByName(state, *known, name);
+        if (state.callLogKept && name != nullptr) {
+            CallLogEntry entry = callEntry(KORVSIM_CALL_ID_BY_NAME, 0, 0, 0, result);
+            entry.name = name;
+            logCall(state, std::move(entry));
         }
-        // Names are matched in any letter case when no entry bears them exactly: applets whose
-        // settings dictionary ignores case ask for design parameters by upper-cased names.
-        const DesignEntry* entry = name ? known->design->entryByNameAnyCase(name) : nullptr;
-        if (entry == nullptr) {
-            known->lastError = kSimErrorNoSuchParameter;
-            return 0;
-        }
-        return entry->id;
+        return result;
     });
 }
 
 std::int32_t korvSimRtSet(void* handle, std::int32_t id, const void* value, std::uint32_t dma,
                           std::int32_t type) {
     return onHandle(handle, [&](SimState& state, RuntimeHandle& known) {
-        return setParameter(state, known, id, value, dma, type);
+        const std::int32_t result = setParameter(state, known, id, value, dma, type);
+        if (state.callLogKept) logCall(state, valueCall(KORVSIM_CALL_SET, id, value, dma, type, result));
+        return result;
     });
 }
 
 std::int32_t korvSimRtGet(void* handle, std::int32_t id, void* value, std::uint32_t dma, std::int32_t type) {
     return onHandle(handle, [&](SimState& state, RuntimeHandle& known) {
-        return getParameter(state, known, id, value, dma, type);
+        const std::int32_t result = getParameter(state, known, id, value, dma, type);
+        if (state.callLogKept) logCall(state, valueCall(KORVSIM_CALL_GET, id, value, dma, type, result));
+        return result;
     });
 }
 
-std::int32_t korvSimRtFreeString(void* handle, std::int32_t /*id*/, const char* text, std::uint32_t /*dma*/,
+std::int32_t korvSimRtFreeString(void* handle, std::int32_t id, const char* text, std::uint32_t dma,
                                  std::int32_t type) {
-    return onHandle(handle, [&](SimState&, RuntimeHandle& known) {
-        if (type != kValueHandedOutText) return kSimErrorValueType;
-        return known.handedOut.erase(text) == 1 ? kSimOk : kSimErrorUnknownString;
+    return onHandle(handle, [&](SimState& state, RuntimeHandle& known) {
+        const std::int32_t result = type != kValueHandedOutText        ? kSimErrorValueType
+                                    : known.handedOut.erase(text) == 1 ? kSimOk
+                                                                       : kSimErrorUnknownString;
+        if (state.callLogKept) {
+            CallLogEntry entry = callEntry(KORVSIM_CALL_FREE_STRING, id, dma, type, result);
+            entry.handOutCall = handOutCallOf(state, text);
+            logCall(state, std::move(entry));
+        }
+        return result;
     });
 }
 
 void* korvSimRtParameterInfo(void* handle, std::int32_t port) {
     return guarded<void*>(nullptr, [&](SimState& state) -> void* {
         RuntimeHandle* known = state.handle(handle);
-        return known != nullptr && port == 0 ? known->design->treeRoot() : nullptr;
+        if (known == nullptr) return nullptr;
+        void* root = port == 0 ? known->design->treeRoot() : nullptr;
+        logCall(state, callEntry(KORVSIM_CALL_PARAMETER_INFO, port, 0, 0, root != nullptr ? 1 : 0));
+        return root;
     });
 }
 

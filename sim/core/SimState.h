@@ -32,6 +32,20 @@ struct ParsedImage {
     std::shared_ptr<Design> design;
 };
 
+// One runtime call made while the call log is on (korvSimKeepCallLog).
+struct CallLogEntry {
+    std::int32_t call = 0;  // KorvSimCall
+    std::int32_t id = 0;
+    std::uint32_t dma = 0;
+    std::int32_t valueType = 0;
+    std::string name;
+    std::vector<unsigned char> value;     // what the value pointer addressed after the call
+    std::vector<unsigned char> elements;  // a slice's elements after the call
+    const void* handedOut = nullptr;      // the text a read of type 22 handed out
+    std::int32_t handOutCall = -1;        // a free: the read that handed its text out
+    std::int32_t result = 0;
+};
+
 struct RuntimeHandle {
     void* boardKey = nullptr;
     std::shared_ptr<const Design> design;
@@ -60,6 +74,9 @@ public:
     // whether opening a design image reuses an earlier parse of it (off by default).
     bool writeLogKept = true;
     bool parsedImagesKept = false;
+    // Whether the runtime calls are logged (off by default), and the calls since it was turned on.
+    bool callLogKept = false;
+    std::vector<CallLogEntry> callLog;
     // The images parsed last (a few; the oldest is dropped), looked up by address and content.
     std::vector<ParsedImage> parsedImages;
 

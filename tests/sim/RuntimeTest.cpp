@@ -157,6 +157,54 @@ TEST_F(RuntimeTest, HandedOutTextsAreTakenBackOnce) {
     EXPECT_EQ(rt.get(h, idOf(h, kBuildTime), &kept, 0, kValueHandedOutText), 0);
 }
 
+// What a benchmark replays: every call in order, with the bytes its value pointer addressed and the
+// read whose handed-out text a free takes back.
+TEST_F(RuntimeTest, CallLogKeepsTheCallsInOrderWithTheirValues) {
+    void* h = open(&boardA);
+    const std::int32_t lutId = idOf(h, kRedLut);
+    const std::int32_t buildTimeId = idOf(h, kBuildTime);
+    korvSimKeepCallLog(1);
+    const std::int32_t widthId = idOf(h, kXLength);
+    const std::uint32_t width = 640;
+    ASSERT_EQ(rt.set(h, widthId, &width, 0, kValueUInt32), 0);
+    std::uint32_t lut[3] = {7, 8, 9};
+    const ValueArray slice{
+        .elementType = kValueUInt32, .firstIndex = 2, .count = 3, .reserved = 0, .data = lut};
+    ASSERT_EQ(rt.set(h, lutId, &slice, 0, kValueArray), 0);
+    char* text = nullptr;
+    ASSERT_EQ(rt.get(h, buildTimeId, &text, 0, kValueHandedOutText), 0);
+    ASSERT_EQ(rt.freeString(h, buildTimeId, text, 0, kValueHandedOutText), 0);
+    korvSimKeepCallLog(0);
+    ASSERT_EQ(rt.set(h, widthId, &width, 0, kValueUInt32), 0);
+
+    ASSERT_EQ(korvSimCallLogSize(), 5u) << "nothing after the log is turned off";
+    KorvSimCallRecord record{};
+    ASSERT_EQ(korvSimCallLogEntry(0, &record), 0);
+    EXPECT_EQ(record.call, KORVSIM_CALL_ID_BY_NAME);
+    EXPECT_STREQ(record.name, kXLength);
+    EXPECT_EQ(record.result, widthId);
+    ASSERT_EQ(korvSimCallLogEntry(1, &record), 0);
+    EXPECT_EQ(record.call, KORVSIM_CALL_SET);
+    EXPECT_EQ(record.id, widthId);
+    ASSERT_EQ(record.valueSize, sizeof width);
+    EXPECT_EQ(std::memcmp(record.value, &width, sizeof width), 0);
+    ASSERT_EQ(korvSimCallLogEntry(2, &record), 0);
+    EXPECT_EQ(record.valueType, kValueArray);
+    ASSERT_EQ(record.elementsSize, sizeof lut);
+    EXPECT_EQ(std::memcmp(record.elements, lut, sizeof lut), 0);
+    ASSERT_EQ(korvSimCallLogEntry(3, &record), 0);
+    EXPECT_EQ(record.call, KORVSIM_CALL_GET);
+    EXPECT_EQ(record.valueType, kValueHandedOutText);
+    ASSERT_EQ(korvSimCallLogEntry(4, &record), 0);
+    EXPECT_EQ(record.call, KORVSIM_CALL_FREE_STRING);
+    EXPECT_EQ(record.handOutCall, 3);
+    EXPECT_EQ(korvSimCallLogEntry(5, &record), kSimErrorIndexRange);
+
+    korvSimKeepCallLog(1);
+    EXPECT_EQ(korvSimCallLogSize(), 0u) << "turning the log on empties it";
+    korvSimKeepCallLog(0);
+}
+
 TEST_F(RuntimeTest, IndexedAndArrayFormsAddressTableElements) {
     void* h = open(&boardA);
     const std::int32_t lut = idOf(h, kRedLut);

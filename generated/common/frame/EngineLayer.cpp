@@ -142,6 +142,7 @@ private:
         out.kind = descriptor->kind;
         return true;
     }
+    const void* designImage() override { return instance.binding().getDesignImage(); }
     int32_t designRegisterBitWidth(int32_t registerId) override {
         return design() ? aprunRegisterBitWidth(design(), registerId) : 0;
     }
