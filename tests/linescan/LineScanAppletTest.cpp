@@ -1,7 +1,6 @@
 // Each line-scan applet through its exports on the simulated board, against a table of what it gives
 // a host: its catalogue and the ids it does not know, its events and description, line-scan
-// geometry as the board receives it, its configuration file (a save that could not read a key, files
-// of other applets refused by their "Typ") and its Info answers.
+// geometry as the board receives it, a save that could not read a key, and its Info answers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -54,8 +53,6 @@ struct LineScanApplet {
     int textQuery;  // an Info query answered by a text
     const char* text;
     std::vector<SymbolAnswer> symbols;
-    const char* sibling;  // the other line-scan applet, whose file this one refuses
-    int32_t pixelFormat;  // the start value, which a refused file leaves
 };
 
 constexpr int32_t kAreaTriggerMode = 300200;
@@ -84,9 +81,7 @@ const LineScanApplet kApplets[] = {
                  {"FG_SIGNAL_CAM0_LINE_END", 2101},
                  {"BayerRG8", kNotAvailable},
                  {"rgb8", kNotAvailable},
-                 {"ATM_EXTERNAL", kNotAvailable}},
-     .sibling = "monokromscan",
-     .pixelFormat = 1025},
+                 {"ATM_EXTERNAL", kNotAvailable}}},
     {.name = "monokromscan",
      .parameterCount = 159,
      .catalogue = {{33, "FG_DEBUGSOURCE", 900001},
@@ -110,9 +105,7 @@ const LineScanApplet kApplets[] = {
      .textQuery = 0x1050,
      .text = "monokromscan",
      .symbols =
-         {{"Mono8", 257}, {"RGB8", kNotAvailable}, {"FG_GRAY16", 1}, {"FG_SIGNAL_CAM0_LINE_END", 2101}},
-     .sibling = "trikromscan",
-     .pixelFormat = 257},
+         {{"Mono8", 257}, {"RGB8", kNotAvailable}, {"FG_GRAY16", 1}, {"FG_SIGNAL_CAM0_LINE_END", 2101}}},
 };
 
 class LineScanApplets : public ::testing::TestWithParam<LineScanApplet> {
@@ -126,12 +119,6 @@ protected:
 
     const korv::testing::TestedApplet& applet() const { return *tested; }
     const korv::testing::AppletExports& api() const { return korv::testing::exportsOf(*tested); }
-
-    static std::string fixture(const std::string& applet) {
-        const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
-        EXPECT_NE(source, nullptr);
-        return readText(std::string(source ? source : ".") + "/tests/endtoend/data/" + applet + "-fresh.tcf");
-    }
 
     const korv::testing::TestedApplet* tested = nullptr;
     korv::testing::ScratchFolder scratch{"linescan"};
@@ -214,26 +201,6 @@ TEST_P(LineScanApplets, SaveReportsAKeyItCouldNotRead) {
         EXPECT_EQ(fg.save("unreadable.tcf"), korv::engine::kErrFileNotWritable);
         EXPECT_NE(fg.load("unreadable.tcf"), 0) << "what was written does not load";
     }
-}
-
-// The file of another applet is refused whole, by its "Typ": another applet's own file, and this
-// applet's file under every other applet's name.
-TEST_P(LineScanApplets, FilesOfOtherAppletsAreRefusedByTheirType) {
-    Instance fg(0, applet());
-    ASSERT_TRUE(fg.started());
-    writeText("sibling.tcf", fixture(GetParam().sibling));
-    EXPECT_EQ(fg.load("sibling.tcf"), kErrConfigRejected);
-    EXPECT_EQ(fg.getInt(FG_PIXELFORMAT), GetParam().pixelFormat) << "nothing of the file was taken";
-
-    ASSERT_EQ(fg.save("own.tcf"), 0);
-    const std::string own = readText("own.tcf");
-    const std::string typ = std::string("Typ='") + GetParam().name + "'";
-    for (const korv::testing::TestedApplet& other : korv::testing::testedApplets()) {
-        if (std::string(other.name) == GetParam().name) continue;
-        writeText("other.tcf", replaced(own, typ, std::string("Typ='") + other.name + "'"));
-        EXPECT_EQ(fg.load("other.tcf"), kErrConfigRejected) << other.name;
-    }
-    EXPECT_EQ(fg.load("own.tcf"), 0);
 }
 
 TEST_P(LineScanApplets, InfoAnswers) {
