@@ -13,6 +13,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "tests/endtoend/EndToEnd.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace {
 
@@ -45,7 +46,6 @@ struct SymbolAnswer {
 
 struct LineScanApplet {
     const char* name;
-    int parameterCount;
     std::vector<CatalogueEntry> catalogue;
     std::vector<int32_t> unknownIds;  // parameters of other applets
     std::vector<GeometryCase> geometry;
@@ -60,7 +60,6 @@ constexpr int kNotAvailable = -2070;
 
 const LineScanApplet kApplets[] = {
     {.name = "trikromscan",
-     .parameterCount = 165,
      .catalogue = {{0, "FG_TIMEOUT", 600},
                    {79, "FG_LUT_ENABLE", 12030},
                    {93, "FG_LINETRIGGERMODE", 8102},
@@ -83,7 +82,6 @@ const LineScanApplet kApplets[] = {
                  {"rgb8", kNotAvailable},
                  {"ATM_EXTERNAL", kNotAvailable}}},
     {.name = "monokromscan",
-     .parameterCount = 159,
      .catalogue = {{33, "FG_DEBUGSOURCE", 900001},
                    {46, "FG_VANTAGEPOINT", 300112},
                    {80, "FG_LUT_VALUE", 300001},
@@ -133,14 +131,15 @@ TEST_P(LineScanApplets, CatalogueEventsAndDescription) {
     Instance fg(0, applet());
     ASSERT_TRUE(fg.started());
     const LineScanApplet& expected = GetParam();
-    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), expected.parameterCount);
+    const int32_t catalogued = korv::testing::catalogueSize(korv::testing::testedProfileNamed(expected.name));
+    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), catalogued);
     for (const CatalogueEntry& e : expected.catalogue) {
         const char* name = fg.api.getParameterName(fg.cell(), e.index);
         ASSERT_NE(name, nullptr) << e.index;
         EXPECT_STREQ(name, e.name);
         EXPECT_EQ(fg.api.getParameterId(fg.cell(), e.index), e.id) << e.name;
     }
-    EXPECT_EQ(fg.api.getParameterName(fg.cell(), expected.parameterCount), nullptr);
+    EXPECT_EQ(fg.api.getParameterName(fg.cell(), catalogued), nullptr);
 
     // Parameters of other applets mean nothing here, in either direction.
     for (int32_t id : expected.unknownIds) {
