@@ -16,6 +16,7 @@ namespace {
 
 namespace sdk = korv::sdk;
 using namespace korv::testing;
+using korv::typed::kTypeInt32Alt;
 
 constexpr int kOutOfRange = -6000;
 const std::string kPrefix = "Device1_Process0_";
@@ -55,18 +56,18 @@ TEST_F(AppletGeometryTest, BufferGroupAndBayerPhaseReachTheBoardInOrder) {
     EXPECT_EQ(writes(), (Writes{{"Buffer_0_SensorWidth", 1024},
                                 {"Buffer_0_SensorHeight", 1024},
                                 {"Buffer_0_XMirror", 0},
-                                {"Buffer_0_YMirror", 1},
+                                {"Buffer_0_YMirror", 1, kTypeInt32Alt},
                                 {"Buffer_0_PixelFormat", 8},
                                 {"Buffer_0_XLength", 1024},
                                 {"Buffer_0_XOffset", 0},
                                 {"Buffer_0_YLength", 1024},
                                 {"Buffer_0_YOffset", 0},
-                                {"Bayer_White_BayerInit", 0},
-                                {"Bayer_Bayer_BayerInit", 0}}));
+                                {"Bayer_White_BayerInit", 0, kTypeInt32Alt},
+                                {"Bayer_Bayer_BayerInit", 0, kTypeInt32Alt}}));
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
     const Writes back = writes();
     ASSERT_EQ(back.size(), 11u);
-    EXPECT_EQ(back[2], (Write{"Buffer_0_YMirror", 0}));
+    EXPECT_EQ(back[2], (Write{"Buffer_0_YMirror", 0, kTypeInt32Alt}));
     EXPECT_EQ(back[3], (Write{"Buffer_0_SensorHeight", 1}));
 }
 
