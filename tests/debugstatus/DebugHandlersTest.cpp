@@ -20,8 +20,8 @@ using namespace korv::engine;
 using namespace korv::sdk;
 using korv::designinfo::DesignInfo;
 using korv::engine::testing::FakeEngineHost;
-using korv::lut::testing::getCode;
-using korv::lut::testing::setCode;
+using korv::engine::testing::getCode;
+using korv::engine::testing::setCode;
 
 constexpr const char* kEntries = "Device1_Process0_Debug_Entries";
 
