@@ -2,7 +2,7 @@
 
 // An engine on mosaikframe's tables over the scripted host, with the read-out's start values, a
 // design with three output-format inputs and a frame buffer of A = 20, D = 64, parallelism 4.
-// Register writes read back as (path after "Device1_Process0_", value, value type), in order.
+// Register writes read back in order, names after "Device1_Process0_".
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
-#include "tests/geometry/HandlerFixture.h"
+#include "tests/engine/support/HandlerFixture.h"
 
 namespace korv::geometry_testing {
 namespace {
