@@ -23,6 +23,7 @@
 #include "sim/control/SimControl.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestedApplets.h"
+#include "tests/support/TreeNodes.h"
 
 namespace {
 
@@ -128,13 +129,6 @@ std::vector<const ParameterNode*> writableNodes(const ParameterNode* roots) {
     std::vector<const ParameterNode*> nodes;
     for (const ParameterNode* root = roots; root != nullptr; root = root->nextRoot) collect(root, nodes);
     return nodes;
-}
-
-const ParameterNode* findNode(const ParameterNode* roots, std::int32_t id) {
-    for (const ParameterNode* node : writableNodes(roots)) {
-        if (node->id == id) return node;
-    }
-    return nullptr;
 }
 
 // A value to write, kept as the widest type of its kind: integers exact, floats as doubles.
@@ -307,14 +301,14 @@ TEST_P(Description, SettersAcceptExactlyWhatTheTreeAllows) {
     ASSERT_FALSE(ids.empty());
     std::vector<std::string> disagreements;
     for (std::size_t n = 0; n < ids.size(); ++n) {
-        const ParameterNode* first = findNode(roots, ids[n]);
+        const ParameterNode* first = korv::testing::findTreeNode(roots, ids[n]);
         ASSERT_NE(first, nullptr) << names[n];
         alignas(8) unsigned char before[16] = {};
         const int type = typeOf(*first);
         const bool restorable = fg.api.getParameterWithType(fg.cell(), ids[n], before, 0, type) == 0;
         for (const Value& probe : probesOf(*first)) {
             // The node as it is now: an accepted value may have moved its own limits.
-            const ParameterNode* node = findNode(roots, ids[n]);
+            const ParameterNode* node = korv::testing::findTreeNode(roots, ids[n]);
             const bool allowed = allowedBy(*node, probe.number);
             const int result = write(fg, *node, probe.number);
             if ((result == 0) != allowed && !excepted(GetParam().name, names[n], probe.probe)) {

@@ -23,9 +23,7 @@ constexpr int32_t kApply = 1;
 
 std::vector<std::string> writeLog(void* board) {
     std::vector<std::string> names;
-    for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(board)) {
-        names.emplace_back(record.name ? record.name : "");
-    }
+    for (const korv::testing::Write& write : korv::testing::loggedWrites(board)) names.push_back(write.name);
     return names;
 }
 

@@ -1,6 +1,6 @@
-// mosaikframe's configuration files through the exports on the simulated board: the file a fresh
-// instance writes, a save-load-save round trip between two instances, the refusals of a load, a
-// save whose getter fails, and the defaults applied at start.
+// mosaikframe's configuration files through the exports on the simulated board: a save-load-save
+// round trip between two instances, the refusals of a load, a save whose getter fails, and the
+// defaults applied at start.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -109,8 +109,6 @@ TEST_F(ConfigFile, LoadRefusals) {
     };
     const Case cases[] = {
         {"missing file", "", kErrFileMissing, kErrConfigRejected, 1024, false},
-        {"another applet's file", replaced(text, "Typ='mosaikframe'", "Typ='mosaikframeX'"),
-         kErrConfigRejected, kErrConfigRejected, 1024, false},
         {"no active port", withoutLine(text, "AktivePort"), kErrConfigRejected, kErrConfigRejected, 1024,
          false},
         // Phase 1 has stored the shadows before the last key; nothing reached the design.

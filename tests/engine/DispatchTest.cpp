@@ -233,15 +233,15 @@ TEST_F(MosaikDispatch, ImageSelectorKeepsThePositionBelowThePeriod) {
     for (const Step& s : steps) EXPECT_EQ(set(s.id, s.value), s.expectedCode) << s.id << "=" << s.value;
     EXPECT_EQ(getInt(FG_IMG_SELECT_PERIOD), 3);
     EXPECT_EQ(getInt(FG_IMG_SELECT), 2);
-    EXPECT_EQ(host.writtenIntegers(periodReg), (std::vector<int64_t>{10, 3}));
-    EXPECT_EQ(host.writtenIntegers(phaseReg), (std::vector<int64_t>{5, 2}));
+    EXPECT_EQ(host.writtenIntegers(periodReg), (std::vector<uint64_t>{10, 3}));
+    EXPECT_EQ(host.writtenIntegers(phaseReg), (std::vector<uint64_t>{5, 2}));
 }
 
 TEST_F(MosaikDispatch, CxpTriggerPacketMode) {
     const int32_t r = reg("Device1_Process0_Camera_Camera_TxTriggerPacketMode");
     EXPECT_EQ(set(FG_CXP_TRIGGER_PACKET_MODE, 2), kErrOutOfRange);
     EXPECT_EQ(set(FG_CXP_TRIGGER_PACKET_MODE, 1), 0);
-    EXPECT_EQ(host.writtenIntegers(r), (std::vector<int64_t>{1}));
+    EXPECT_EQ(host.writtenIntegers(r), (std::vector<uint64_t>{1}));
     EXPECT_EQ(getInt(FG_CXP_TRIGGER_PACKET_MODE), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "generated/mosaikframe/Tables.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/AppletOnBoard.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace {
 
@@ -35,15 +36,16 @@ protected:
 };
 
 TEST_F(MosaikframeStart, ListsItsCatalogue) {
-    ASSERT_EQ(api().getNrOfParameter(&handle), 161);
-    for (int index = 0; index < 161; ++index) {
+    const int32_t size = korv::testing::catalogueSize(korv::mosaikframe::profile());
+    ASSERT_EQ(api().getNrOfParameter(&handle), size);
+    for (int index = 0; index < size; ++index) {
         const korv::engine::ParamRow& row = korv::mosaikframe::paramRows[index];
         ASSERT_NE(api().getParameterName(&handle, index), nullptr);
         EXPECT_STREQ(api().getParameterName(&handle, index), row.name);
         EXPECT_EQ(api().getParameterId(&handle, index), row.id);
         EXPECT_EQ(api().getParameterIdByName(&handle, row.name), row.id);
     }
-    EXPECT_EQ(api().getParameterName(&handle, 161), nullptr);
+    EXPECT_EQ(api().getParameterName(&handle, size), nullptr);
     EXPECT_LT(api().getParameterIdByName(&handle, "FG_PARAM_DESCR"), 0);
 }
 

@@ -16,11 +16,13 @@ TEST(MosaikframeTables, CatalogueOrderAndHelpTexts) {
     const auto& params = mf::profile().params;
     EXPECT_STREQ(params[0].name, "FG_TIMEOUT");
     EXPECT_EQ(params[0].id, 600);
-    EXPECT_STREQ(params[160].name, "FG_TRIGGER_OUTPUT_EVENT_SELECT");
-    EXPECT_EQ(params[160].id, 300242);
-    EXPECT_STREQ(params[161].name, "FG_PARAM_DESCR");
-    EXPECT_FALSE(params[161].catalogued);
-    for (size_t i = 0; i < 161; ++i) {
+    // The last catalogued row, then the one answered but not catalogued.
+    const size_t last = params.size() - 1;
+    EXPECT_STREQ(params[last - 1].name, "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+    EXPECT_EQ(params[last - 1].id, 300242);
+    EXPECT_STREQ(params[last].name, "FG_PARAM_DESCR");
+    EXPECT_FALSE(params[last].catalogued);
+    for (size_t i = 0; i < last; ++i) {
         const bool emptyExpected = i >= 24 && i <= 30;
         EXPECT_EQ(std::string(params[i].help).empty(), emptyExpected) << params[i].name;
     }

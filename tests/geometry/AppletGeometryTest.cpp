@@ -1,6 +1,6 @@
-// Geometry, output format and camera simulator of mosaikframe as a host drives them: the library
-// loaded by path, an instance on a simulated board (A = 27, D = 512, parallelism 8, five used output
-// inputs FG_COL24..FG_COL48 with 16 design bits), parameters set through the exports, and the board's
+// Geometry and output format of mosaikframe as a host drives them: the library loaded by path, an
+// instance on a simulated board (A = 27, D = 512, parallelism 8, five used output inputs
+// FG_COL24..FG_COL48 with 16 design bits), parameters set through the exports, and the board's
 // registers and ordered write log read back.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ namespace {
 
 namespace sdk = korv::sdk;
 using namespace korv::testing;
+using korv::typed::kTypeInt32Alt;
 
 constexpr int kOutOfRange = -6000;
 const std::string kPrefix = "Device1_Process0_";
@@ -55,18 +56,18 @@ TEST_F(AppletGeometryTest, BufferGroupAndBayerPhaseReachTheBoardInOrder) {
     EXPECT_EQ(writes(), (Writes{{"Buffer_0_SensorWidth", 1024},
                                 {"Buffer_0_SensorHeight", 1024},
                                 {"Buffer_0_XMirror", 0},
-                                {"Buffer_0_YMirror", 1},
+                                {"Buffer_0_YMirror", 1, kTypeInt32Alt},
                                 {"Buffer_0_PixelFormat", 8},
                                 {"Buffer_0_XLength", 1024},
                                 {"Buffer_0_XOffset", 0},
                                 {"Buffer_0_YLength", 1024},
                                 {"Buffer_0_YOffset", 0},
-                                {"Bayer_White_BayerInit", 0},
-                                {"Bayer_Bayer_BayerInit", 0}}));
+                                {"Bayer_White_BayerInit", 0, kTypeInt32Alt},
+                                {"Bayer_Bayer_BayerInit", 0, kTypeInt32Alt}}));
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
     const Writes back = writes();
     ASSERT_EQ(back.size(), 11u);
-    EXPECT_EQ(back[2], (Write{"Buffer_0_YMirror", 0}));
+    EXPECT_EQ(back[2], (Write{"Buffer_0_YMirror", 0, kTypeInt32Alt}));
     EXPECT_EQ(back[3], (Write{"Buffer_0_SensorHeight", 1}));
 }
 
@@ -124,44 +125,6 @@ TEST_F(AppletGeometryTest, OutputFormatSelectsItsInput) {
     ASSERT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 11), 0);
     EXPECT_EQ(boardValue("OutputFormat_DynamicShift_Shift_Value"), 15u);
     EXPECT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 12), kOutOfRange);
-}
-
-TEST_F(AppletGeometryTest, SimulatorRegistersPerModeAndRate) {
-    struct Row {
-        const char* name;
-        int32_t mode;
-        int32_t rateId;  // 0: the mode's own start rate
-        double rate;
-        uint64_t controlMode, activePixels, repeat, sequenceLength, imageWidth, lineGapNumber;
-    };
-    // The repeat divisor is written only by the pixel-frequency setter; other rows keep its last value.
-    const Row rows[] = {
-        {"pixel frequency 40 MHz", 0, 0, 0.0, 0, 80, 25, 2000, 128, 128},
-        {"pixel frequency 125 MHz", 0, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 125.0, 0, 250, 8, 2000, 128,
-         128},
-        {"line rate 10240 Hz", 1, 0, 0.0, 1, 1, 8, 12207, 128, 128},
-        {"line rate 1000 Hz", 1, sdk::FG_CAMERASIMULATOR_LINERATE, 1000.0, 1, 1, 8, 125000, 128, 128},
-        {"frame rate in force", 2, 0, 0.0, 1, 1, 8, 125000, 128, 128},
-        {"frame rate 10 Hz", 2, sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0, 1, 1, 8, 12207, 128, 128},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, row.mode), 0);
-        if (row.rateId != 0) {
-            ASSERT_EQ(setDouble(row.rateId, row.rate), 0);
-        }
-        EXPECT_EQ(boardValue("CameraSimulator_ControlPixelClock_Mode"), row.controlMode);
-        EXPECT_EQ(boardValue("CameraSimulator_PixelFrequency_ActivePixel_Number"), row.activePixels);
-        EXPECT_EQ(boardValue("CameraSimulator_PixelFrequency_RepeatPat_Divisor"), row.repeat);
-        EXPECT_EQ(boardValue("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), row.sequenceLength);
-        EXPECT_EQ(boardValue("CameraSimulator_Size_ImageWidth"), row.imageWidth);
-        EXPECT_EQ(boardValue("CameraSimulator_LineGap_Number"), row.lineGapNumber);
-        EXPECT_EQ(boardValue("CameraSimulator_Size_ImageHeight"), 1024u);
-    }
-    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
-    korvSimClearWriteLog(board);
-    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.2), kOutOfRange);
-    EXPECT_TRUE(writes().empty());
 }
 
 }  // namespace

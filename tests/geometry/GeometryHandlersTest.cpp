@@ -7,7 +7,7 @@
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/geometry/GeometryHandlers.h"
 #include "generated/linescan/LineScanGeometry.h"
-#include "tests/geometry/HandlerFixture.h"
+#include "tests/engine/support/HandlerFixture.h"
 
 namespace korv::geometry_testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/geometry/GeometryMath.h"
 #include "generated/mosaikframe/Tables.h"
-#include "tests/geometry/ThrownCode.h"
+#include "tests/support/ThrownCode.h"
 
 namespace korv::geometry {
 namespace {

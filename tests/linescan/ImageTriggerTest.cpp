@@ -33,32 +33,52 @@ TEST_P(ImageTrigger, ModesWriteModeGateAndImageRegisters) {
     const ModeCase cases[] = {
         {"free run",
          0,
-         {"ImgTriggerMode=0", "MaxGatedHeight=0", "YOffset=0", "YLength=512", "YOffset=16",
-          "ImageHeight_ImageHeight=512"},
+         {{"ImgTriggerMode", 0},
+          {"MaxGatedHeight", 0},
+          {"YOffset", 0},
+          {"YLength", 512},
+          {"YOffset", 16},
+          {"ImageHeight_ImageHeight", 512}},
          1,
          1},
         {"async trigger",
          2,
-         {"ImgTriggerMode=1", "MaxGatedHeight=0", "YOffset=0", "YLength=512", "YOffset=16",
-          "ImageHeight_ImageHeight=512"},
+         {{"ImgTriggerMode", 1},
+          {"MaxGatedHeight", 0},
+          {"YOffset", 0},
+          {"YLength", 512},
+          {"YOffset", 16},
+          {"ImageHeight_ImageHeight", 512}},
          7,
          1},
         {"async multi buffer",
          8,
-         {"ImgTriggerMode=1", "MaxGatedHeight=0", "YOffset=0", "YLength=1024", "YOffset=16",
-          "ImageHeight_ImageHeight=512"},
+         {{"ImgTriggerMode", 1},
+          {"MaxGatedHeight", 0},
+          {"YOffset", 0},
+          {"YLength", 1024},
+          {"YOffset", 16},
+          {"ImageHeight_ImageHeight", 512}},
          7,
          7},
         {"gated",
          5,
-         {"ImgTriggerMode=2", "MaxGatedHeight=0", "YOffset=0", "YLength=512", "YOffset=16",
-          "ImageHeight_ImageHeight=512"},
+         {{"ImgTriggerMode", 2},
+          {"MaxGatedHeight", 0},
+          {"YOffset", 0},
+          {"YLength", 512},
+          {"YOffset", 16},
+          {"ImageHeight_ImageHeight", 512}},
          7,
          1},
         {"gated multi buffer",
          6,
-         {"ImgTriggerMode=2", "MaxGatedHeight=1", "YOffset=0", "YLength=8388607", "YOffset=16",
-          "ImageHeight_ImageHeight=512"},
+         {{"ImgTriggerMode", 2},
+          {"MaxGatedHeight", 1},
+          {"YOffset", 0},
+          {"YLength", 8388607},
+          {"YOffset", 16},
+          {"ImageHeight_ImageHeight", 512}},
          7,
          1},
     };
@@ -110,30 +130,30 @@ TEST_P(ImageTrigger, SettersWriteTheirRegisters) {
         {"software source",
          sdk::FG_IMGTRIGGERINSRC,
          -1,
-         {"ImgTrgInSource=4", "InputSignal_ImgTrgInSource_Input_Select=0"}},
+         {{"ImgTrgInSource", 4}, {"InputSignal_ImgTrgInSource_Input_Select", 0}}},
         {"front GPI 3",
          sdk::FG_IMGTRIGGERINSRC,
          19,
-         {"ImgTrgInSource=2", "InputSignal_ImgTrgInSource_Input_Select=11"}},
+         {{"ImgTrgInSource", 2}, {"InputSignal_ImgTrgInSource_Input_Select", 11}}},
         {"GPI 7",
          sdk::FG_IMGTRIGGERINSRC,
          7,
-         {"ImgTrgInSource=2", "InputSignal_ImgTrgInSource_Input_Select=7"}},
-        {"flash high active", sdk::FG_FLASH_POLARITY, 1, {"FlashPolarity=0"}},
-        {"flash low active", sdk::FG_FLASH_POLARITY, 0, {"FlashPolarity=1"}},
-        {"software level high", sdk::FG_SETSOFTWARETRIGGER, 1, {"SoftwareTrgInput=1"}},
-        {"gate delay", sdk::FG_IMGTRIGGERGATEDELAY, 0xFFFF, {"ImgTrgDelay=65535"}},
-        {"flash delay", sdk::FG_STROBEPULSEDELAY, 0xFFFF, {"FlashDelay=65535"}},
-        {"image trigger off", sdk::FG_IMGTRIGGERON, 0, {"ImgTriggerEnable=0"}},
-        {"flash off", sdk::FG_FLASHON, 0, {"FlashEnable=0"}},
-        {"input low active", sdk::FG_IMGTRIGGERINPOLARITY, 1, {"ImgTrgInPolarity=1"}},
-        {"software pulse", sdk::FG_SENDSOFTWARETRIGGER, 1, {"SoftwareTrgPulse=1"}},
+         {{"ImgTrgInSource", 2}, {"InputSignal_ImgTrgInSource_Input_Select", 7}}},
+        {"flash high active", sdk::FG_FLASH_POLARITY, 1, {{"FlashPolarity", 0}}},
+        {"flash low active", sdk::FG_FLASH_POLARITY, 0, {{"FlashPolarity", 1}}},
+        {"software level high", sdk::FG_SETSOFTWARETRIGGER, 1, {{"SoftwareTrgInput", 1}}},
+        {"gate delay", sdk::FG_IMGTRIGGERGATEDELAY, 0xFFFF, {{"ImgTrgDelay", 65535}}},
+        {"flash delay", sdk::FG_STROBEPULSEDELAY, 0xFFFF, {{"FlashDelay", 65535}}},
+        {"image trigger off", sdk::FG_IMGTRIGGERON, 0, {{"ImgTriggerEnable", 0}}},
+        {"flash off", sdk::FG_FLASHON, 0, {{"FlashEnable", 0}}},
+        {"input low active", sdk::FG_IMGTRIGGERINPOLARITY, 1, {{"ImgTrgInPolarity", 1}}},
+        {"software pulse", sdk::FG_SENDSOFTWARETRIGGER, 1, {{"SoftwareTrgPulse", 1}}},
     };
     expectSetterWrites(cases);
     // The image-trigger debouncing has its own time register and leaves the prescaler alone.
     clearWrites();
     ASSERT_EQ(setDouble(sdk::FG_IMGTRIGGERDEBOUNCING, 0.112), 0);
-    EXPECT_EQ(writes(), Writes{"ImgTrgDebouncingTime=0.112"});
+    EXPECT_EQ(writes(), Writes{Write("ImgTrgDebouncingTime", 0.112)});
 }
 
 TEST_P(ImageTrigger, AsyncHeightReachesTheDesignOnlyInTheMultiBufferMode) {
@@ -144,11 +164,11 @@ TEST_P(ImageTrigger, AsyncHeightReachesTheDesignOnlyInTheMultiBufferMode) {
     EXPECT_EQ(getInt(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT), 2048);
 
     ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 8), 0);
-    EXPECT_EQ(writes()[3], "YLength=2048");
+    EXPECT_EQ(writes()[3], Write("YLength", 2048));
     ASSERT_EQ(set(sdk::FG_YOFFSET, 8), 0);
     clearWrites();
     ASSERT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 0x1000000), 0);
-    EXPECT_EQ(writes(), (Writes{"YOffset=0", "YLength=16777216", "YOffset=8"}));
+    EXPECT_EQ(writes(), (Writes{{"YOffset", 0}, {"YLength", 16777216}, {"YOffset", 8}}));
 }
 
 // The geometry writes its buffer group first, its image height last, then the image-trigger registers.
@@ -163,13 +183,19 @@ TEST_P(ImageTrigger, GeometryRewritesTheImageTriggerRegisters) {
         {"height",
          sdk::FG_HEIGHT,
          100,
-         {"Buffer_0_YLength=100", "YOffset=0", "YLength=8388607", "YOffset=0",
-          "ImageHeight_ImageHeight=100"}},
+         {{"Buffer_0_YLength", 100},
+          {"YOffset", 0},
+          {"YLength", 8388607},
+          {"YOffset", 0},
+          {"ImageHeight_ImageHeight", 100}}},
         {"y offset",
          sdk::FG_YOFFSET,
          4,
-         {"Buffer_0_YLength=100", "YOffset=0", "YLength=8388607", "YOffset=4",
-          "ImageHeight_ImageHeight=100"}},
+         {{"Buffer_0_YLength", 100},
+          {"YOffset", 0},
+          {"YLength", 8388607},
+          {"YOffset", 4},
+          {"ImageHeight_ImageHeight", 100}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +242,7 @@ TEST_P(ImageTrigger, UncheckedShadowsNeverReachTheDesign) {
 TEST_P(ImageTrigger, FailedWriteKeepsNodesAndEarlierRegistersAndRestoresTheMode) {
     failWrites("Device1_Process0_Trigger_Trigger_YLength", kFailure);
     EXPECT_EQ(set(sdk::FG_IMGTRIGGERMODE, 8), kFailure);
-    EXPECT_EQ(writes(), (Writes{"ImgTriggerMode=1", "MaxGatedHeight=0", "YOffset=0"}));
+    EXPECT_EQ(writes(), (Writes{{"ImgTriggerMode", 1}, {"MaxGatedHeight", 0}, {"YOffset", 0}}));
     EXPECT_EQ(getInt(sdk::FG_IMGTRIGGERMODE), 0);
     EXPECT_EQ(access(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT), 7);
     // The geometry setter restores its own shadow when the image-trigger step fails.
@@ -227,7 +253,7 @@ TEST_P(ImageTrigger, FailedWriteKeepsNodesAndEarlierRegistersAndRestoresTheMode)
 TEST_P(ImageTrigger, SoftwarePulseWritesOnEveryCallAndBusyIsReadLive) {
     ASSERT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1), 0);
     ASSERT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1), 0);
-    EXPECT_EQ(writes(), (Writes{"SoftwareTrgPulse=1", "SoftwareTrgPulse=1"}));
+    EXPECT_EQ(writes(), (Writes{{"SoftwareTrgPulse", 1}, {"SoftwareTrgPulse", 1}}));
     EXPECT_EQ(set(sdk::FG_IMGTRIGGER_IS_BUSY, 1), engine::kErrReadOnly);
     preset("Device1_Process0_Trigger_Trigger_ImgTrgIsBusy", 1);
     EXPECT_EQ(getInt(sdk::FG_IMGTRIGGER_IS_BUSY), 1);

@@ -1,7 +1,6 @@
 // Each line-scan applet through its exports on the simulated board, against a table of what it gives
 // a host: its catalogue and the ids it does not know, its events and description, line-scan
-// geometry as the board receives it, its configuration file (a save that could not read a key, files
-// of other applets refused by their "Typ") and its Info answers.
+// geometry as the board receives it, a save that could not read a key, and its Info answers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "tests/endtoend/EndToEnd.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace {
 
@@ -46,7 +46,6 @@ struct SymbolAnswer {
 
 struct LineScanApplet {
     const char* name;
-    int parameterCount;
     std::vector<CatalogueEntry> catalogue;
     std::vector<int32_t> unknownIds;  // parameters of other applets
     std::vector<GeometryCase> geometry;
@@ -54,8 +53,6 @@ struct LineScanApplet {
     int textQuery;  // an Info query answered by a text
     const char* text;
     std::vector<SymbolAnswer> symbols;
-    const char* sibling;  // the other line-scan applet, whose file this one refuses
-    int32_t pixelFormat;  // the start value, which a refused file leaves
 };
 
 constexpr int32_t kAreaTriggerMode = 300200;
@@ -63,7 +60,6 @@ constexpr int kNotAvailable = -2070;
 
 const LineScanApplet kApplets[] = {
     {.name = "trikromscan",
-     .parameterCount = 165,
      .catalogue = {{0, "FG_TIMEOUT", 600},
                    {79, "FG_LUT_ENABLE", 12030},
                    {93, "FG_LINETRIGGERMODE", 8102},
@@ -84,11 +80,8 @@ const LineScanApplet kApplets[] = {
                  {"FG_SIGNAL_CAM0_LINE_END", 2101},
                  {"BayerRG8", kNotAvailable},
                  {"rgb8", kNotAvailable},
-                 {"ATM_EXTERNAL", kNotAvailable}},
-     .sibling = "monokromscan",
-     .pixelFormat = 1025},
+                 {"ATM_EXTERNAL", kNotAvailable}}},
     {.name = "monokromscan",
-     .parameterCount = 159,
      .catalogue = {{33, "FG_DEBUGSOURCE", 900001},
                    {46, "FG_VANTAGEPOINT", 300112},
                    {80, "FG_LUT_VALUE", 300001},
@@ -110,9 +103,7 @@ const LineScanApplet kApplets[] = {
      .textQuery = 0x1050,
      .text = "monokromscan",
      .symbols =
-         {{"Mono8", 257}, {"RGB8", kNotAvailable}, {"FG_GRAY16", 1}, {"FG_SIGNAL_CAM0_LINE_END", 2101}},
-     .sibling = "trikromscan",
-     .pixelFormat = 257},
+         {{"Mono8", 257}, {"RGB8", kNotAvailable}, {"FG_GRAY16", 1}, {"FG_SIGNAL_CAM0_LINE_END", 2101}}},
 };
 
 class LineScanApplets : public ::testing::TestWithParam<LineScanApplet> {
@@ -127,12 +118,6 @@ protected:
     const korv::testing::TestedApplet& applet() const { return *tested; }
     const korv::testing::AppletExports& api() const { return korv::testing::exportsOf(*tested); }
 
-    static std::string fixture(const std::string& applet) {
-        const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
-        EXPECT_NE(source, nullptr);
-        return readText(std::string(source ? source : ".") + "/tests/endtoend/data/" + applet + "-fresh.tcf");
-    }
-
     const korv::testing::TestedApplet* tested = nullptr;
     korv::testing::ScratchFolder scratch{"linescan"};
 };
@@ -146,14 +131,15 @@ TEST_P(LineScanApplets, CatalogueEventsAndDescription) {
     Instance fg(0, applet());
     ASSERT_TRUE(fg.started());
     const LineScanApplet& expected = GetParam();
-    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), expected.parameterCount);
+    const int32_t catalogued = korv::testing::catalogueSize(korv::testing::testedProfileNamed(expected.name));
+    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), catalogued);
     for (const CatalogueEntry& e : expected.catalogue) {
         const char* name = fg.api.getParameterName(fg.cell(), e.index);
         ASSERT_NE(name, nullptr) << e.index;
         EXPECT_STREQ(name, e.name);
         EXPECT_EQ(fg.api.getParameterId(fg.cell(), e.index), e.id) << e.name;
     }
-    EXPECT_EQ(fg.api.getParameterName(fg.cell(), expected.parameterCount), nullptr);
+    EXPECT_EQ(fg.api.getParameterName(fg.cell(), catalogued), nullptr);
 
     // Parameters of other applets mean nothing here, in either direction.
     for (int32_t id : expected.unknownIds) {
@@ -214,26 +200,6 @@ TEST_P(LineScanApplets, SaveReportsAKeyItCouldNotRead) {
         EXPECT_EQ(fg.save("unreadable.tcf"), korv::engine::kErrFileNotWritable);
         EXPECT_NE(fg.load("unreadable.tcf"), 0) << "what was written does not load";
     }
-}
-
-// The file of another applet is refused whole, by its "Typ": another applet's own file, and this
-// applet's file under every other applet's name.
-TEST_P(LineScanApplets, FilesOfOtherAppletsAreRefusedByTheirType) {
-    Instance fg(0, applet());
-    ASSERT_TRUE(fg.started());
-    writeText("sibling.tcf", fixture(GetParam().sibling));
-    EXPECT_EQ(fg.load("sibling.tcf"), kErrConfigRejected);
-    EXPECT_EQ(fg.getInt(FG_PIXELFORMAT), GetParam().pixelFormat) << "nothing of the file was taken";
-
-    ASSERT_EQ(fg.save("own.tcf"), 0);
-    const std::string own = readText("own.tcf");
-    const std::string typ = std::string("Typ='") + GetParam().name + "'";
-    for (const korv::testing::TestedApplet& other : korv::testing::testedApplets()) {
-        if (std::string(other.name) == GetParam().name) continue;
-        writeText("other.tcf", replaced(own, typ, std::string("Typ='") + other.name + "'"));
-        EXPECT_EQ(fg.load("other.tcf"), kErrConfigRejected) << other.name;
-    }
-    EXPECT_EQ(fg.load("own.tcf"), 0);
 }
 
 TEST_P(LineScanApplets, InfoAnswers) {

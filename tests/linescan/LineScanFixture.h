@@ -23,12 +23,14 @@
 #include "tests/support/AppletOnBoard.h"
 #include "tests/support/TestedProfiles.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/TreeNodes.h"
 
 namespace korv::linescan_testing {
 
 namespace sdk = korv::sdk;
 using korv::testing::TestedApplet;
-using Writes = std::vector<std::string>;
+using korv::testing::Write;
+using korv::testing::Writes;
 using FileEdits = std::vector<std::pair<const char*, const char*>>;
 
 // The applets of the line-scan family, which carry the block.
@@ -74,10 +76,9 @@ protected:
 
     // The parameter's node in the instance's tree of port 0, as the host receives it.
     ParameterNode& node(int32_t id) {
-        for (ParameterNode* root = static_cast<ParameterNode*>(api().getParameterInfo(&handle, 0));
-             root != nullptr; root = root->nextRoot) {
-            if (ParameterNode* found = findIn(root, id)) return *found;
-        }
+        ParameterNode* found =
+            korv::testing::findTreeNode(static_cast<ParameterNode*>(api().getParameterInfo(&handle, 0)), id);
+        if (found != nullptr) return *found;
         ADD_FAILURE() << "no node for " << id;
         static ParameterNode none{};
         return none;
@@ -125,14 +126,6 @@ protected:
     }
 
 private:
-    static ParameterNode* findIn(ParameterNode* node, int32_t id) {
-        if (node->kind != ParameterKind::Category) return node->id == id ? node : nullptr;
-        for (int32_t i = 0; i < node->data.category.childCount; ++i) {
-            if (ParameterNode* found = findIn(node->data.category.children[i], id)) return found;
-        }
-        return nullptr;
-    }
-
     static bool ofTheBlock(const std::string& path) {
         return path.find("_Trigger_") != std::string::npos || path.find("_ImageHeight_") != std::string::npos;
     }
@@ -149,15 +142,10 @@ private:
 
     Writes logged(bool blockOnly) const {
         Writes result;
-        for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(board)) {
-            const std::string path = record.name != nullptr ? record.name : "?";
-            if (blockOnly && !ofTheBlock(path)) continue;
-            char value[64];
-            if (record.valueType == korv::testing::kTypeDouble)
-                std::snprintf(value, sizeof value, "%g", record.real);
-            else
-                std::snprintf(value, sizeof value, "%llu", static_cast<unsigned long long>(record.integer));
-            result.push_back(shortName(path) + "=" + value);
+        for (Write& write : korv::testing::loggedWrites(board)) {
+            if (blockOnly && !ofTheBlock(write.name)) continue;
+            write.name = shortName(write.name);
+            result.push_back(std::move(write));
         }
         return result;
     }

@@ -25,7 +25,7 @@ struct ModeCase {
     const char* name;
     int32_t mode;
     bool encoderOn;
-    const char* write;
+    Write write;
     int32_t inputAccess;
     int32_t encoderAccess;
     double exposureMax;  // with the period at its start value 200
@@ -33,12 +33,12 @@ struct ModeCase {
 
 TEST_P(LineTrigger, ModesWriteTheirRegisterValueAndSetInputAccess) {
     const ModeCase cases[] = {
-        {"grabber controlled", 1, false, "LineTriggerMode=0", 1, 5, 200.0},
-        {"async trigger", 2, false, "LineTriggerMode=1", 7, 5, 1048.568},
-        {"gated external", 5, false, "LineTriggerMode=3", 7, 5, 1048.568},
-        {"gated grabber", 6, false, "LineTriggerMode=2", 1, 5, 200.0},
-        {"async with encoder", 2, true, "LineTriggerMode=1", 7, 7, 1048.568},
-        {"grabber with encoder", 1, true, "LineTriggerMode=0", 1, 1, 200.0},
+        {"grabber controlled", 1, false, {"LineTriggerMode", 0}, 1, 5, 200.0},
+        {"async trigger", 2, false, {"LineTriggerMode", 1}, 7, 5, 1048.568},
+        {"gated external", 5, false, {"LineTriggerMode", 3}, 7, 5, 1048.568},
+        {"gated grabber", 6, false, {"LineTriggerMode", 2}, 1, 5, 200.0},
+        {"async with encoder", 2, true, {"LineTriggerMode", 1}, 7, 7, 1048.568},
+        {"grabber with encoder", 1, true, {"LineTriggerMode", 0}, 1, 1, 200.0},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,48 +107,52 @@ TEST_P(LineTrigger, SettersWriteTheirRegistersInOrder) {
          sdk::FG_LINETRIGGERDEBOUNCING,
          true,
          0.008,
-         {"LineTrgDebouncingTime=0.008", "Inputs_Debounce8_Prescale_Period=0"}},
+         {{"LineTrgDebouncingTime", 0.008}, {"Inputs_Debounce8_Prescale_Period", 0}}},
         {"debounce one step",
          sdk::FG_LINETRIGGERDEBOUNCING,
          true,
          0.016,
-         {"LineTrgDebouncingTime=0.016", "Inputs_Debounce8_Prescale_Period=1"}},
+         {{"LineTrgDebouncingTime", 0.016}, {"Inputs_Debounce8_Prescale_Period", 1}}},
         {"debounce start",
          sdk::FG_LINETRIGGERDEBOUNCING,
          true,
          0.112,
-         {"LineTrgDebouncingTime=0.112", "Inputs_Debounce8_Prescale_Period=5"}},
+         {{"LineTrgDebouncingTime", 0.112}, {"Inputs_Debounce8_Prescale_Period", 5}}},
         {"debounce longest",
          sdk::FG_LINETRIGGERDEBOUNCING,
          true,
          30.0,
-         {"LineTrgDebouncingTime=30", "Inputs_Debounce8_Prescale_Period=1250"}},
+         {{"LineTrgDebouncingTime", 30.0}, {"Inputs_Debounce8_Prescale_Period", 1250}}},
         {"source A on GPI 1",
          sdk::FG_LINETRIGGERINSRC,
          false,
          1,
-         {"LineTrgInSourceA=0", "InputSignal_LineTrgInSourceA_Input_Select=1"}},
+         {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 1}}},
         {"source B on front GPI 2",
          sdk::FG_SHAFTENCODERINSRC,
          false,
          18,
-         {"LineTrgInSourceB=1", "InputSignal_LineTrgInSourceB_Input_Select=10"}},
-        {"ExSync low active", sdk::FG_EXSYNCPOLARITY, false, 0, {"ExsyncPolarity=1"}},
-        {"ExSync high active", sdk::FG_EXSYNCPOLARITY, false, 1, {"ExsyncPolarity=0"}},
-        {"input low active", sdk::FG_LINETRIGGERINPOLARITY, false, 1, {"LineTrgInPolarity=1"}},
-        {"ExSync off", sdk::FG_EXSYNCON, false, 0, {"ExsyncEnable=0"}},
-        {"downscale", sdk::FG_LINE_DOWNSCALE, false, 255, {"LineTrgDownscaler=255"}},
-        {"phase", sdk::FG_LINE_DOWNSCALEINIT, false, 7, {"LineTrgPhase=7"}},
-        {"leading B", sdk::FG_SHAFTENCODERLEADING, false, 1, {"EncoderABLead=1"}},
-        {"compensation off", sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, false, 0, {"EncoderCompensation=0"}},
+         {{"LineTrgInSourceB", 1}, {"InputSignal_LineTrgInSourceB_Input_Select", 10}}},
+        {"ExSync low active", sdk::FG_EXSYNCPOLARITY, false, 0, {{"ExsyncPolarity", 1}}},
+        {"ExSync high active", sdk::FG_EXSYNCPOLARITY, false, 1, {{"ExsyncPolarity", 0}}},
+        {"input low active", sdk::FG_LINETRIGGERINPOLARITY, false, 1, {{"LineTrgInPolarity", 1}}},
+        {"ExSync off", sdk::FG_EXSYNCON, false, 0, {{"ExsyncEnable", 0}}},
+        {"downscale", sdk::FG_LINE_DOWNSCALE, false, 255, {{"LineTrgDownscaler", 255}}},
+        {"phase", sdk::FG_LINE_DOWNSCALEINIT, false, 7, {{"LineTrgPhase", 7}}},
+        {"leading B", sdk::FG_SHAFTENCODERLEADING, false, 1, {{"EncoderABLead", 1}}},
+        {"compensation off",
+         sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE,
+         false,
+         0,
+         {{"EncoderCompensation", 0}}},
         {"compensation count",
          sdk::FG_SHAFTENCODER_COMPENSATION_COUNT,
          false,
          0xFFFFF,
-         {"EncoderCompensationCount=1048575"}},
-        {"period", sdk::FG_LINEPERIODE, true, 300.0, {"ExsyncPeriod=300"}},
-        {"exposure at the period", sdk::FG_LINEEXPOSURE, true, 300.0, {"ExsyncExposure=300"}},
-        {"delay at the period", sdk::FG_LINETRIGGERDELAY, true, 300.0, {"Exsync2Delay=300"}},
+         {{"EncoderCompensationCount", 1048575}}},
+        {"period", sdk::FG_LINEPERIODE, true, 300.0, {{"ExsyncPeriod", 300.0}}},
+        {"exposure at the period", sdk::FG_LINEEXPOSURE, true, 300.0, {{"ExsyncExposure", 300.0}}},
+        {"delay at the period", sdk::FG_LINETRIGGERDELAY, true, 300.0, {{"Exsync2Delay", 300.0}}},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +213,7 @@ TEST_P(LineTrigger, LoweredPeriodLeavesExposureAndDelayAndLowersMaxima) {
     ASSERT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 120.0), 0);
     clearWrites();
     ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 100.0), 0);
-    EXPECT_EQ(writes(), Writes{"ExsyncPeriod=100"});
+    EXPECT_EQ(writes(), Writes{Write("ExsyncPeriod", 100.0)});
     EXPECT_EQ(getDouble(sdk::FG_LINEEXPOSURE), 150.0);
     EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDELAY), 120.0);
     EXPECT_DOUBLE_EQ(floatMax(sdk::FG_LINEEXPOSURE), 100.0);
@@ -234,17 +238,17 @@ TEST_P(LineTrigger, ShaftEncoderSwitchAndModeShareOneRegister) {
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, 2), 0);
     clearWrites();
     ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1), 0);
-    EXPECT_EQ(writes(), Writes{"EncoderABMode=3"});
+    EXPECT_EQ(writes(), Writes{Write("EncoderABMode", 3)});
     for (int32_t id : kEncoderNodes) EXPECT_EQ(access(id), 7);
 
     clearWrites();
     ASSERT_EQ(set(sdk::FG_SHAFTENCODERMODE, 2), 0);
-    EXPECT_EQ(writes(), Writes{"EncoderABMode=2"});
+    EXPECT_EQ(writes(), Writes{Write("EncoderABMode", 2)});
 
     // Off: register 0 and read-only nodes.
     clearWrites();
     ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0), 0);
-    EXPECT_EQ(writes(), Writes{"EncoderABMode=0"});
+    EXPECT_EQ(writes(), Writes{Write("EncoderABMode", 0)});
     for (int32_t id : kEncoderNodes) EXPECT_EQ(access(id), 1);
 
     // On again in a grabber-controlled mode: the nodes stay read only with the switch.
@@ -260,7 +264,7 @@ TEST_P(LineTrigger, EncoderRefusesToSwitchOnWithAModeOutsideItsTable) {
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(getInt(sdk::FG_SHAFTENCODERON), 0);
     EXPECT_EQ(set(sdk::FG_SHAFTENCODERON, 0), 0);
-    EXPECT_EQ(writes(), Writes{"EncoderABMode=0"});
+    EXPECT_EQ(writes(), Writes{Write("EncoderABMode", 0)});
 }
 
 TEST_P(LineTrigger, FailedWritesRestoreTheShadowAndKeepEarlierChanges) {
@@ -277,7 +281,7 @@ TEST_P(LineTrigger, FailedWritesRestoreTheShadowAndKeepEarlierChanges) {
     clearWrites();
     failWrites("Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period", kFailure);
     EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1.0), kFailure);
-    EXPECT_EQ(writes(), Writes{"LineTrgDebouncingTime=1"});
+    EXPECT_EQ(writes(), Writes{Write("LineTrgDebouncingTime", 1.0)});
     EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDEBOUNCING), 0.112);
 
     // A failed period write leaves both maxima as they were.

@@ -42,42 +42,43 @@ TEST_P(SignalRouting, SourceAndPolarityWriteBothRegistersOfTheirOutput) {
         {"GPO 0 on GPI 1",
          sdk::FG_TRIGGEROUT_GPO_0_SOURCE,
          1011,
-         {"OutputMapping_SelectGPO_Select0_SelectSignal_Select=22",
-          "OutputMapping_SelectGPO_Select0_Polarity_Invert=0"}},
+         {{"OutputMapping_SelectGPO_Select0_SelectSignal_Select", 22},
+          {"OutputMapping_SelectGPO_Select0_Polarity_Invert", 0}}},
         {"GPO 0 low active",
          sdk::FG_TRIGGEROUT_GPO_0_POLARITY,
          0,
-         {"OutputMapping_SelectGPO_Select0_SelectSignal_Select=22",
-          "OutputMapping_SelectGPO_Select0_Polarity_Invert=1"}},
+         {{"OutputMapping_SelectGPO_Select0_SelectSignal_Select", 22},
+          {"OutputMapping_SelectGPO_Select0_Polarity_Invert", 1}}},
         {"GPO 4 ground whatever the level",
          sdk::FG_TRIGGEROUT_GPO_4_SOURCE,
          kGnd,
-         {"OutputMapping_SelectGPO_Select4_SelectSignal_Select=0",
-          "OutputMapping_SelectGPO_Select4_Polarity_Invert=0"}},
+         {{"OutputMapping_SelectGPO_Select4_SelectSignal_Select", 0},
+          {"OutputMapping_SelectGPO_Select4_Polarity_Invert", 0}}},
         {"GPO 4 low active stays ground",
          sdk::FG_TRIGGEROUT_GPO_4_POLARITY,
          0,
-         {"OutputMapping_SelectGPO_Select4_SelectSignal_Select=0",
-          "OutputMapping_SelectGPO_Select4_Polarity_Invert=0"}},
+         {{"OutputMapping_SelectGPO_Select4_SelectSignal_Select", 0},
+          {"OutputMapping_SelectGPO_Select4_Polarity_Invert", 0}}},
         {"front GPO 1 on FVAL",
          sdk::FG_TRIGGEROUT_FRONT_GPO_1_SOURCE,
          2008,
-         {"OutputMapping_SelectFrontGPO_Select1_SelectSignal_Select=5",
-          "OutputMapping_SelectFrontGPO_Select1_Polarity_Invert=0"}},
+         {{"OutputMapping_SelectFrontGPO_Select1_SelectSignal_Select", 5},
+          {"OutputMapping_SelectFrontGPO_Select1_Polarity_Invert", 0}}},
         {"camera trigger on flash",
          sdk::FG_TRIGGERCAMERA_SOURCE,
          2002,
-         {"OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select=3",
-          "OutputMapping_CamTrigger0_SelectTrigger_Polarity_Invert=0"}},
+         {{"OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select", 3},
+          {"OutputMapping_CamTrigger0_SelectTrigger_Polarity_Invert", 0}}},
         {"analyser 1 on frame end",
          sdk::FG_SIGNAL_ANALYZER_1_SOURCE,
          2103,
-         {"Analyzer_Analyzer1_Select_SelectSignal_Select=36", "Analyzer_Analyzer1_Select_Polarity_Invert=0"}},
+         {{"Analyzer_Analyzer1_Select_SelectSignal_Select", 36},
+          {"Analyzer_Analyzer1_Select_Polarity_Invert", 0}}},
         {"event 0 on line start low",
          sdk::FG_CUSTOM_SIGNAL_EVENT_0_POLARITY,
          0,
-         {"Events_SelectCustomSignalEvent0_SelectSignal_Select=1",
-          "Events_SelectCustomSignalEvent0_Polarity_Invert=1"}},
+         {{"Events_SelectCustomSignalEvent0_SelectSignal_Select", 1},
+          {"Events_SelectCustomSignalEvent0_Polarity_Invert", 1}}},
     };
     expectSetterWrites(cases);
 }
@@ -98,20 +99,20 @@ TEST_P(SignalRouting, EachOutputTakesOnlyItsOwnTable) {
 TEST_P(SignalRouting, FailedWriteLeavesTheAppliedValue) {
     failWrites("Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert", kFailure);
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 1001), kFailure);
-    EXPECT_EQ(writes(), Writes{"OutputMapping_SelectGPO_Select0_SelectSignal_Select=21"});
+    EXPECT_EQ(writes(), Writes{Write("OutputMapping_SelectGPO_Select0_SelectSignal_Select", 21)});
     EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_GPO_0_SOURCE), 2002);
     // The polarity combines with the applied source, not the refused one.
     clearFailures();
     clearWrites();
     ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_POLARITY, 0), 0);
-    EXPECT_EQ(writes()[0], "OutputMapping_SelectGPO_Select0_SelectSignal_Select=3");
+    EXPECT_EQ(writes()[0], Write("OutputMapping_SelectGPO_Select0_SelectSignal_Select", 3));
 }
 
 TEST_P(SignalRouting, CameraTriggerCombinesWithItsShadow) {
     ASSERT_EQ(set(sdk::FG_TRIGGERCAMERA_POLARITY, 0), 0);
     clearWrites();
     ASSERT_EQ(set(sdk::FG_TRIGGERCAMERA_SOURCE, 2001), 0);
-    EXPECT_EQ(writes()[1], "OutputMapping_CamTrigger0_SelectTrigger_Polarity_Invert=1");
+    EXPECT_EQ(writes()[1], Write("OutputMapping_CamTrigger0_SelectTrigger_Polarity_Invert", 1));
     // A source that only a configuration file can leave in the shadow has no design input.
     loadEdited({{"FG_TRIGGERCAMERA_SOURCE", "3"}, {"FG_TRIGGERCAMERA_POLARITY", "0"}});
     EXPECT_EQ(set(sdk::FG_TRIGGERCAMERA_POLARITY, 1), kErrNotAvailable);
@@ -124,8 +125,10 @@ TEST_P(SignalRouting, LegacyOutputDrivesGpo3AndGpo7) {
     const std::string gpo7 = "OutputMapping_SelectGPO_Select7_";
     EXPECT_EQ(getInt(sdk::FG_DIGIO_OUTPUT), 3);
     ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 2), 0);
-    EXPECT_EQ(writes(), (Writes{gpo3 + "SelectSignal_Select=0", gpo3 + "Polarity_Invert=0",
-                                gpo7 + "SelectSignal_Select=0", gpo7 + "Polarity_Invert=1"}));
+    EXPECT_EQ(writes(), (Writes{{gpo3 + "SelectSignal_Select", 0},
+                                {gpo3 + "Polarity_Invert", 0},
+                                {gpo7 + "SelectSignal_Select", 0},
+                                {gpo7 + "Polarity_Invert", 1}}));
     EXPECT_EQ(getInt(sdk::FG_DIGIO_OUTPUT), 2);
     EXPECT_EQ(getInt(sdk::FG_TRIGGEROUT_GPO_3_SOURCE), kGnd);
 
@@ -152,7 +155,7 @@ TEST_P(SignalRouting, PartialLegacyOutputKeepsWhatWasApplied) {
 TEST_P(SignalRouting, AnalyserClearPulsesAndReadOuts) {
     EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 0), kErrOutOfRange);
     ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1), 0);
-    EXPECT_EQ(writes(), (Writes{"Analyzer_Clear_Value=1", "Analyzer_Clear_Value=0"}));
+    EXPECT_EQ(writes(), (Writes{{"Analyzer_Clear_Value", 1}, {"Analyzer_Clear_Value", 0}}));
 
     presetReal("Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax", 12.5);
     preset("Device1_Process1_Trigger_Analyzer_Analyzer1_PulseCountSignal_Status", 77);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace korv::engine;
 using namespace korv::sdk;
-using korv::lut::testing::setCode;
+using korv::engine::testing::setCode;
 using korv::lut::testing::TableHost;
 using korv::testing::sliceOf;
 namespace fs = std::filesystem;

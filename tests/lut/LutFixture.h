@@ -21,6 +21,9 @@
 
 namespace korv::lut::testing {
 
+using engine::testing::getCode;
+using engine::testing::setCode;
+
 using engine::IndexedValue;
 using engine::ValueArray;
 using korv::testing::sliceOf;

@@ -14,6 +14,8 @@ namespace {
 using namespace korv::engine;
 using namespace korv::sdk;
 using namespace korv::lut::testing;
+using korv::engine::testing::expectSliceReads;
+using korv::engine::testing::SliceRead;
 
 class LutHandlers : public LutEngine {
 protected:

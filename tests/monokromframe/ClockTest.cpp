@@ -67,7 +67,7 @@ TEST_P(Clock, TicksOfSixPointTwoFiveNanoseconds) {
         const auto written = lastWrite(fg, c.reg);
         if (c.code == 0) {
             ASSERT_TRUE(written.has_value()) << c.reg;
-            EXPECT_EQ(written->integer, c.ticks);
+            EXPECT_EQ(written->value, c.ticks);
         } else {
             EXPECT_FALSE(written.has_value()) << c.reg;
         }

@@ -1,9 +1,8 @@
-// monokromframe's configuration files: what a fresh instance writes (compared with a fixture), and
-// what loading refuses.
+// monokromframe's configuration files: the colour keys a load ignores, and the key it cannot do
+// without.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "Monokromframe.h"
@@ -12,24 +11,6 @@
 namespace {
 
 using namespace korv::monokromframe_test;
-
-// On a difference the written file stays in the working directory; copy it over the fixture only
-// when the change is meant.
-TEST(MonokromframeConfigFile, FreshInstanceWritesTheFixture) {
-    korvSimResetAll();
-    const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string golden =
-        readText(std::string(source) + "/tests/monokromframe/data/monokromframe-fresh.tcf");
-    const std::string saved = "monokromframe-fresh.tcf";
-    {
-        Instance fg;
-        ASSERT_EQ(fg.save(saved), 0);
-    }
-    const std::string text = readText(saved);
-    EXPECT_EQ(text, golden) << "written file kept as " << saved;
-    if (text == golden) std::remove(saved.c_str());
-}
 
 class MonokromframeLoad : public ::testing::Test {
 protected:
@@ -53,14 +34,6 @@ protected:
     const std::string edited = "monokromframe-edited.tcf";
     std::string text;
 };
-
-TEST_F(MonokromframeLoad, FileOfAnotherAppletIsRefusedBeforeAnyValue) {
-    std::string other = replaced(text, "Typ='monokromframe'", "Typ='trikromframe'");
-    ASSERT_NE(other, text);
-    other = replaced(other, "FG_WIDTH=1024;", "FG_WIDTH=2048;");
-    EXPECT_EQ(loadEdited(other), -5000);
-    EXPECT_EQ(fg.getInt(korv::sdk::FG_WIDTH), 1024);
-}
 
 TEST_F(MonokromframeLoad, ColourLinesAreIgnoredAndAMissingTriggerModeFailsAfterPhaseOne) {
     const std::string extra =

@@ -78,7 +78,7 @@ TEST_F(GrayTable, EntriesAndSlicesStayWithinSixteenBits) {
     EXPECT_EQ(setEntry(0xffff, 0xffff), 0);
     const auto written = lastWrite(fg, kTable);
     ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->valueType, kTypeIndexedValue);
+    EXPECT_EQ(written->type, kTypeIndexedValue);
     EXPECT_EQ(writeCount(fg, kTable), 1);
     EXPECT_EQ(setEntry(0x10000, 1), -6000);
     EXPECT_EQ(setEntry(0, 0x10000), -6000);

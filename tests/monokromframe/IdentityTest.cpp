@@ -8,6 +8,8 @@
 
 #include "Monokromframe.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/monokromframe/Tables.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace {
 
@@ -38,12 +40,13 @@ TEST(MonokromframeIdentity, CatalogueHasOneGrayTableAndNoWhiteBalance) {
     korvSimResetAll();
     Instance fg;
     ASSERT_TRUE(fg.started());
-    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), 156);
+    const int32_t size = korv::testing::catalogueSize(korv::monokromframe::profile());
+    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), size);
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 76), "FG_LUT_TYPE");
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 80), "FG_LUT_VALUE");
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 87), "FG_AREATRIGGERMODE");
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 155), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
-    EXPECT_EQ(fg.api.getParameterName(fg.cell(), 156), nullptr);
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), size - 1), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+    EXPECT_EQ(fg.api.getParameterName(fg.cell(), size), nullptr);
     EXPECT_EQ(fg.lastError(), -2070);
     EXPECT_EQ(fg.api.getParameterId(fg.cell(), 80), 300001);
     for (const char* absent : {"FG_LUT_ENABLE", "FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_RED"}) {

@@ -4,13 +4,13 @@
 // configuration-file tests, the board's write log and the parameter tree as a host sees them.
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "paraminfo/ParameterNode.h"
 #include "tests/endtoend/EndToEnd.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/TreeNodes.h"
 #include "tests/support/WriteLog.h"
 
 namespace korv::monokromframe_test {
@@ -37,43 +37,26 @@ struct FreshBoard {
 };
 
 // The last value the instance wrote to a design register since the log was cleared.
-inline std::optional<KorvSimWriteRecord> lastWrite(Instance& fg, const std::string& name) {
-    std::optional<KorvSimWriteRecord> last;
-    for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(fg.boardHandle())) {
-        if (record.name && name == record.name) last = record;
+inline std::optional<korv::testing::Write> lastWrite(Instance& fg, const std::string& name) {
+    std::optional<korv::testing::Write> last;
+    for (const korv::testing::Write& write : korv::testing::loggedWrites(fg.boardHandle())) {
+        if (write.name == name) last = write;
     }
     return last;
 }
 
 inline int writeCount(Instance& fg, const std::string& name) {
     int count = 0;
-    for (const KorvSimWriteRecord& record : korv::testing::loggedWrites(fg.boardHandle())) {
-        if (record.name && name == record.name) ++count;
+    for (const korv::testing::Write& write : korv::testing::loggedWrites(fg.boardHandle())) {
+        if (write.name == name) ++count;
     }
     return count;
 }
 
-inline const ParameterNode* findNode(const ParameterNode* node, const char* sdkName) {
-    for (; node != nullptr; node = node->nextRoot) {
-        if (node->kind == ParameterKind::Category) {
-            for (int32_t i = 0; i < node->data.category.childCount; ++i) {
-                const ParameterNode* child = node->data.category.children[i];
-                if (child->kind == ParameterKind::Category) {
-                    ParameterNode copy = *child;  // search the subtree without following its roots
-                    copy.nextRoot = nullptr;
-                    if (const ParameterNode* found = findNode(&copy, sdkName)) return found;
-                } else if (child->sdkName && std::strcmp(child->sdkName, sdkName) == 0) {
-                    return child;
-                }
-            }
-        }
-    }
-    return nullptr;
-}
-
 // The node of an SDK parameter in the instance's tree of port 0, or null.
 inline const ParameterNode* treeNode(Instance& fg, const char* sdkName) {
-    return findNode(static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)), sdkName);
+    return korv::testing::findTreeNode(
+        static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)), sdkName);
 }
 
 }  // namespace korv::monokromframe_test

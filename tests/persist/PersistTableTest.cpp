@@ -1,5 +1,5 @@
-// mosaikframe's persistence flags on its parameter rows: the rules a load depends on, and the size
-// of each list.
+// mosaikframe's persistence flags on its parameter rows: the rules a load depends on, and how the
+// saved keys split by value kind (the size of each list is a row of tests/tables).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -29,26 +29,16 @@ TEST(MosaikframePersistFlags, RowsThatLoadAreSavedAndSettable) {
     }
 }
 
-TEST(MosaikframePersistFlags, SectionSizes) {
+TEST(MosaikframePersistFlags, SavedKeysByValueKind) {
     std::map<std::string, int> counts;
     for (const ParamRow& row : mf::paramRows) {
         if (row.persist & kPersistSaved) {
-            ++counts["saved"];
             ++counts[row.kind == ValueKind::Int32    ? "int32"
                      : row.kind == ValueKind::Double ? "double"
                                                      : "text"];
         }
-        if (row.persist & kPersistLoadPhase1) ++counts["phase 1"];
-        if (row.persist & kPersistLoadPhase2) ++counts["phase 2"];
-        if (row.persist & kPersistDefault) ++counts["default"];
     }
-    EXPECT_EQ(counts, (std::map<std::string, int>{{"saved", 94},
-                                                  {"int32", 73},
-                                                  {"double", 19},
-                                                  {"text", 2},
-                                                  {"phase 1", 87},
-                                                  {"phase 2", 77},
-                                                  {"default", 78}}));
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"int32", 73}, {"double", 19}, {"text", 2}}));
 }
 
 }  // namespace

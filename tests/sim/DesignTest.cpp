@@ -36,14 +36,15 @@ TEST_F(DesignRuntimeTest, OpensTheDesignFileOnlyForItsBoardCode) {
 TEST_F(DesignRuntimeTest, CatalogueCarriesEveryRegisterTheAppletResolves) {
     void* handle = open(&boardA);
     ASSERT_NE(handle, nullptr);
-    for (const engine::RegisterRow& row : korv::testing::testedProfileNamed("mosaikframe").registers) {
+    const engine::AppletProfile& profile = korv::testing::testedProfileNamed("mosaikframe");
+    for (const engine::RegisterRow& row : profile.registers) {
         std::int32_t id = aprunRegisterIdByName(design, row.path);
         EXPECT_GT(id, 0) << row.path;
         EXPECT_EQ(idOf(handle, row.path), id) << row.path << ": runtime and design runtime agree on ids";
         EXPECT_GT(aprunRegisterBitWidth(design, id), 0) << row.path;
     }
     std::int32_t count = aprunRegisterCount(design);
-    ASSERT_GE(count, 153);
+    ASSERT_GE(count, static_cast<std::int32_t>(profile.registers.size()));
     for (std::int32_t i = 1; i <= count; ++i) {
         const char* name = aprunRegisterName(design, i);
         ASSERT_NE(name, nullptr) << i;

@@ -12,6 +12,7 @@
 #include "sim/common/SimErrors.h"
 #include "sim/common/ValueRecords.h"
 #include "tests/sim/SimFixture.h"
+#include "tests/support/TreeNodes.h"
 
 namespace korv::sim::test {
 namespace {
@@ -336,20 +337,6 @@ TEST_F(RuntimeTest, AcquisitionAdvancesUntilItsPictureCount) {
     EXPECT_EQ(rt.appletId(h, nullptr), 0x4d46);
 }
 
-const ParameterNode* findById(const ParameterNode* node, std::int32_t id) {
-    for (; node != nullptr; node = node->nextRoot) {
-        if (node->kind != ParameterKind::Category) continue;
-        for (std::int32_t i = 0; i < node->data.category.childCount; ++i) {
-            const ParameterNode* child = node->data.category.children[i];
-            if (child->kind != ParameterKind::Category && child->id == id) return child;
-            if (child->kind == ParameterKind::Category) {
-                if (const ParameterNode* found = findById(child, id)) return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(RuntimeTest, NamesResolveInAnyCaseWhereNoEntryMatchesExactly) {
     void* h = open(&boardA);
     const std::int32_t id = idOf(h, kXLength);
@@ -374,13 +361,15 @@ TEST_F(RuntimeTest, DesignParameterTreeDescribesDesignEntries) {
     }
     EXPECT_EQ(roots, 3);
 
-    const ParameterNode* pixel = findById(root, idOf(h, "Device1_Process0_Debug_Monitor0_PixelValue"));
+    const ParameterNode* pixel =
+        korv::testing::findTreeNode(root, idOf(h, "Device1_Process0_Debug_Monitor0_PixelValue"));
     ASSERT_NE(pixel, nullptr);
     EXPECT_EQ(pixel->kind, ParameterKind::Integer);
     EXPECT_EQ(pixel->data.integer.max, 16383);
     EXPECT_STREQ(pixel->sdkName, "Device1_Process0_Debug_Monitor0_PixelValue");
 
-    const ParameterNode* mode = findById(root, idOf(h, "Device1_Process0_Debug_Monitor0_OperationMode"));
+    const ParameterNode* mode =
+        korv::testing::findTreeNode(root, idOf(h, "Device1_Process0_Debug_Monitor0_OperationMode"));
     ASSERT_NE(mode, nullptr);
     ASSERT_EQ(mode->data.enumeration.entryCount, 4);
     EXPECT_STREQ(mode->data.enumeration.entryNames[2], "Monitor");
@@ -398,7 +387,7 @@ TEST_F(RuntimeTest, DesignParameterTreeDescribesDesignEntries) {
                            "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
                            kRedLut};
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        const ParameterNode* node = findById(root, idOf(h, names[i]));
+        const ParameterNode* node = korv::testing::findTreeNode(root, idOf(h, names[i]));
         ASSERT_NE(node, nullptr) << names[i];
         EXPECT_EQ(node->kind, expectedKinds[i]) << names[i];
         EXPECT_EQ(idOf(h, node->sdkName), node->id) << names[i];

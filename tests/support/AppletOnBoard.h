@@ -1,7 +1,7 @@
 #pragma once
 
-// An applet of the list started on the simulated board through the exports a host uses, and the
-// board's ordered write log read back as (name, value) writes. Tests that include this link the
+// An applet of the list started on the simulated board through the exports a host uses; the board's
+// ordered write log is read back with tests/support/WriteLog.h. Tests that include this link the
 // applet list (korv_test_over_applets) and korvsim_board.
 
 #include <gtest/gtest.h>
@@ -20,37 +20,6 @@ namespace korv::testing {
 
 using typed::kTypeDouble;
 using typed::kTypeInt32;
-
-struct Write {
-    std::string name;
-    uint64_t value;
-    bool operator==(const Write&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Write& write) {
-    return out << write.name << "=" << write.value;
-}
-
-using Writes = std::vector<Write>;
-
-enum class WriteFilter { All, PrefixedOnly };
-
-// The board's writes in order, each name with `prefix` taken off where it starts with it; with
-// PrefixedOnly the writes to other names are left out. The log is left as it is.
-inline Writes readWriteLog(void* board, const std::string& prefix, WriteFilter filter) {
-    Writes result;
-    for (const KorvSimWriteRecord& record : loggedWrites(board)) {
-        std::string name = record.name != nullptr ? record.name : "";
-        const bool prefixed = name.rfind(prefix, 0) == 0;
-        if (prefixed) {
-            name = name.substr(prefix.size());
-        } else if (filter == WriteFilter::PrefixedOnly) {
-            continue;
-        }
-        result.push_back(Write{name, record.integer});
-    }
-    return result;
-}
 
 // Starts the named applet (by default without its defaults) on a freshly reset simulated board before
 // each test and frees it after. A fixture of one applet passes its name: AppletOnBoardTest("mosaikframe").

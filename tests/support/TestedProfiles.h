@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <span>
@@ -49,6 +51,13 @@ inline bool isLineScan(const TestedApplet& applet) {
 }
 inline bool hasCaseSensitiveSettings(const TestedApplet& applet) {
     return formOf(applet).settingsCaseSensitive;
+}
+
+// The number of parameters the applet's catalogue lists (what Fg_getNrOfParameter answers); the
+// figure itself is asserted once, in tests/tables.
+inline int32_t catalogueSize(const engine::AppletProfile& profile) {
+    return static_cast<int32_t>(std::count_if(profile.params.begin(), profile.params.end(),
+                                              [](const engine::ParamRow& row) { return row.catalogued; }));
 }
 
 // Failure messages name the applet of a parameterised test.

@@ -174,7 +174,6 @@ TEST(InfoQuery, SymbolsAreLookedUpExactlyInATableBuiltOnce) {
 
 TEST(InfoQuery, MosaikframeSymbolsComeFromItsEnumerationTables) {
     const SymbolTable table = SymbolTable::fromEnumTables(korv::mosaikframe::enumTables);
-    EXPECT_EQ(table.size(), 116u);
     struct Case {
         const char* symbol;
         std::int32_t value;

@@ -29,6 +29,21 @@ struct BuiltTree {
     const ParameterNode& node(int id) const { return *nodes.at(id); }
 };
 
+// The categories and parameter nodes of the tree's fixed rows; their figures are a row of tests/tables.
+struct FixedRows {
+    int categories = 0;
+    size_t nodes = 0;
+    FixedRows() {
+        for (const TreeNodeRow& row : korv::mosaikframe::profile().tree->fixedPart) {
+            if (row.kind == ParameterKind::Category) {
+                ++categories;
+            } else {
+                ++nodes;
+            }
+        }
+    }
+};
+
 std::uint64_t bitsOf(double value) {
     return std::bit_cast<std::uint64_t>(value);
 }
@@ -60,7 +75,7 @@ TEST(MosaikframeTree, RootsAndTriggerChildrenComeInCreationOrder) {
                                         "Debug Save Config"}));
 }
 
-TEST(MosaikframeTree, HoldsThirtyCategoriesAndTheParameterNodesOfTheMap) {
+TEST(MosaikframeTree, HoldsACategoryAndANodeForEveryFixedRow) {
     BuiltTree built;
     const std::vector<ParameterNode*>& all = *built.tree.nodesOfPort(0);
     int categories = 0;
@@ -75,9 +90,10 @@ TEST(MosaikframeTree, HoldsThirtyCategoriesAndTheParameterNodesOfTheMap) {
         EXPECT_NE(node->unit, nullptr) << node->sdkName << ": fixed nodes always carry a unit text";
         EXPECT_EQ(built.nodes.at(node->id), node) << node->sdkName;
     }
-    EXPECT_EQ(categories, 30);
-    EXPECT_EQ(parameters.size(), 154u);
-    EXPECT_EQ(built.nodes.size(), 154u);
+    const FixedRows rows;
+    EXPECT_EQ(categories, rows.categories);
+    EXPECT_EQ(parameters.size(), rows.nodes);
+    EXPECT_EQ(built.nodes.size(), rows.nodes);
     // Answered by the dispatcher or the runtime library, never described.
     for (const int id : korv::engine::runtimeBlockIds) {
         EXPECT_EQ(built.nodes.count(id), 0u) << id;
@@ -234,11 +250,11 @@ TEST(MosaikframeTree, DirectAccessPartsComeFirstAmongTheRoots) {
     inputs.designParameterIdsByName = &designParameters;
     buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
     const std::vector<std::string> roots = rootNames(tree);
-    ASSERT_EQ(roots.size(), 14u);
+    ASSERT_EQ(roots.size(), rootNames(BuiltTree().tree).size() + 2) << "two roots for direct access";
     EXPECT_EQ(roots[0], "Direct TW Access");
     EXPECT_EQ(roots[1], "Direct Register Access");
     EXPECT_EQ(roots[2], "Miscellaneous");
-    EXPECT_EQ(nodes.size(), 154u);
+    EXPECT_EQ(nodes.size(), FixedRows().nodes);
 }
 
 TEST(MosaikframeTree, DescribesEveryCataloguedParameterUnderItsOwnName) {

@@ -277,7 +277,7 @@ TEST_F(ModeMachineTest, LowestRateStaysReApplicable) {
     EXPECT_EQ(writes().back(), Write(kClearQueuePulse, 0));
     Writes periods;
     for (const Write& w : writes()) {
-        if (w.first == kPeriod) periods.push_back(w);
+        if (w.name == kPeriod) periods.push_back(w);
     }
     EXPECT_EQ(periods, Writes(6, Write(kPeriod, 4294967287u)));
     EXPECT_GE(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND), 0.0291038304567337);

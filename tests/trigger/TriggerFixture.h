@@ -25,8 +25,8 @@ namespace sdk = korv::sdk;
 using korv::engine::ParameterEngine;
 using korv::engine::testing::FakeEngineHost;
 
-using Write = std::pair<std::string, uint64_t>;
-using Writes = std::vector<Write>;
+using korv::testing::Write;
+using korv::testing::Writes;
 
 inline const std::string kPrefix = "Device1_Process1_Trigger_";
 
@@ -105,17 +105,9 @@ protected:
         engine.shadow(sdk::FG_TRIGGERSTATE).i = state;
     }
 
-    // Register writes so far, by path suffix; 32-bit values as the design takes them.
+    // Register writes so far, names after the trigger block's prefix.
     Writes writes() const {
-        std::map<int32_t, std::string> names;
-        for (const auto& [name, id] : host.idsByName) names[id] = name;
-        Writes result;
-        for (const auto& record : host.writes) {
-            std::string name = names.count(record.id) ? names[record.id] : "?";
-            if (name.rfind(kPrefix, 0) == 0) name = name.substr(kPrefix.size());
-            result.emplace_back(name, static_cast<uint32_t>(record.integer));
-        }
-        return result;
+        return korv::testing::withoutPrefix(host.writes, kPrefix, korv::testing::WriteFilter::All);
     }
 
     void clearWrites() { host.writes.clear(); }

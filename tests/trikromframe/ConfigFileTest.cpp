@@ -1,11 +1,7 @@
-// trikromframe's configuration files: the file a fresh instance writes, byte for byte (as text), and
-// files of another applet, which each applet refuses. On a difference from the fixture the test
-// leaves the written file in the working directory; copy it over the fixture only when the change
-// is meant.
+// trikromframe's configuration files: a load sets the lookup-table switch before the table type.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "LoadedApplet.h"
@@ -13,35 +9,6 @@
 namespace {
 
 using namespace korv::trikrom_test;
-
-TEST_F(TrikromframeTest, FreshInstanceWritesTheFixture) {
-    ASSERT_TRUE(fg.started());
-    const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const std::string golden =
-        readText(std::string(source) + "/tests/trikromframe/data/trikromframe-fresh.tcf");
-    const std::string saved = "trikromframe-fresh.tcf";
-    ASSERT_EQ(fg.save(saved), 0);
-    const std::string text = readText(saved);
-    EXPECT_EQ(text, golden) << "written file kept as " << saved;
-    if (text == golden) std::remove(saved.c_str());
-}
-
-TEST(TrikromframeConfigFile, EachAppletRefusesTheOthersFile) {
-    korvSimResetAll();
-    LoadedApplet trikrom("trikromframe");
-    LoadedApplet mosaik("mosaikframe");
-    ASSERT_TRUE(trikrom.started());
-    ASSERT_TRUE(mosaik.started());
-    ASSERT_EQ(trikrom.save("trikrom-own.tcf"), 0);
-    ASSERT_EQ(mosaik.save("mosaik-own.tcf"), 0);
-    EXPECT_EQ(trikrom.load("trikrom-own.tcf"), 0);
-    EXPECT_EQ(mosaik.load("mosaik-own.tcf"), 0);
-    EXPECT_EQ(trikrom.load("mosaik-own.tcf"), -5000);
-    EXPECT_EQ(mosaik.load("trikrom-own.tcf"), -5000);
-    std::remove("trikrom-own.tcf");
-    std::remove("mosaik-own.tcf");
-}
 
 TEST_F(TrikromframeTest, LoadingSetsTheSwitchBeforeTheType) {
     ASSERT_TRUE(fg.started());

@@ -53,7 +53,7 @@ TEST_F(TrikromframeTest, SwitchAndTypeDecideWhetherProcessingIsWritable) {
         const std::vector<Write> switched = fg.writes(kSwitch);
         ASSERT_EQ(switched.size(), static_cast<size_t>(s.switchWrites)) << s.id << "=" << s.value;
         if (!switched.empty()) {
-            EXPECT_EQ(switched[0].integer, static_cast<uint64_t>(s.value));
+            EXPECT_EQ(switched[0].value, static_cast<uint64_t>(s.value));
         }
     }
     EXPECT_EQ(fg.getInt(kLutEnable), kOn);
@@ -161,7 +161,7 @@ TEST_F(TrikromframeTest, WhiteBalanceWritesItsOwnCoefficient) {
         }
         ASSERT_EQ(all.size(), 1u) << c.id;
         EXPECT_EQ(all[0].name, c.reg);
-        EXPECT_EQ(all[0].valueType, kTypeDouble);
+        EXPECT_EQ(all[0].type, kTypeDouble);
         EXPECT_EQ(all[0].real, c.value);
     }
 }
@@ -183,7 +183,7 @@ TEST_F(TrikromframeTest, DepthsAndTheSixteenBitOutputShift) {
         ASSERT_EQ(fg.setInt(kFormat, c.format), 0);
         const std::vector<Write> shift = fg.writes("Device1_Process0_OutputFormat_DynamicShift_Shift_Value");
         ASSERT_EQ(shift.size(), 1u) << c.format;
-        EXPECT_EQ(shift[0].integer, c.shift) << "alignment " << c.alignment << " format " << c.format;
+        EXPECT_EQ(shift[0].value, c.shift) << "alignment " << c.alignment << " format " << c.format;
     }
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "LoadedApplet.h"
+#include "generated/trikromframe/Tables.h"
 #include "tests/applet/TestEnvironment.h"
+#include "tests/support/TestedProfiles.h"
 
 namespace {
 
@@ -15,10 +17,11 @@ using namespace korv::trikrom_test;
 
 TEST_F(TrikromframeTest, CatalogueLookups) {
     ASSERT_TRUE(fg.started());
-    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), 162);
+    const int32_t size = korv::testing::catalogueSize(korv::trikromframe::profile());
+    EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), size);
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 0), "FG_TIMEOUT");
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 161), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
-    EXPECT_EQ(fg.api.getParameterName(fg.cell(), 162), nullptr);
+    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), size - 1), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+    EXPECT_EQ(fg.api.getParameterName(fg.cell(), size), nullptr);
     struct Case {
         int index;
         int id;

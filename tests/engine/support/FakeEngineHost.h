@@ -15,17 +15,9 @@
 
 #include "applet/TypedAccess.h"
 #include "generated/common/EngineHost.h"
+#include "tests/support/WriteLog.h"
 
 namespace korv::engine::testing {
-
-struct WriteRecord {
-    int32_t id;
-    int32_t type;
-    uint32_t index;
-    int64_t integer;   // 32-bit and 64-bit values
-    double real;       // value type 5
-    std::string text;  // value type 6
-};
 
 class FakeEngineHost : public EngineHost {
 public:
@@ -37,7 +29,9 @@ public:
     std::map<int32_t, std::string> texts;
     // Runtime results to answer instead of 0, by id.
     std::map<int32_t, int> failures;
-    std::vector<WriteRecord> writes;
+    // Names of ids that no design name gives, for the write log.
+    std::map<int32_t, std::string> extraNames;
+    std::vector<korv::testing::Write> writes;
     std::vector<int32_t> reads;
     std::vector<int32_t> readTypes;  // value type of each read, beside `reads`
     std::vector<std::string> logLines;
@@ -65,9 +59,22 @@ public:
         return it == idsByName.end() ? 0 : it->second;
     }
 
+    // The design name of an id, or "#<id>" when it has none.
+    std::string nameOf(int32_t id) const {
+        for (const auto& [name, named] : idsByName) {
+            if (named == id) return name;
+        }
+        const auto it = extraNames.find(id);
+        return it == extraNames.end() ? "#" + std::to_string(id) : it->second;
+    }
+
     int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) override {
         if (const auto it = failures.find(id); it != failures.end()) return it->second;
-        WriteRecord record{.id = id, .type = type, .index = index, .integer = 0, .real = 0.0, .text = {}};
+        korv::testing::Write record;
+        record.name = nameOf(id);
+        record.type = type;
+        record.id = id;
+        record.index = index;
         switch (type) {
             case kTypeDouble:
                 std::memcpy(&record.real, value, sizeof record.real);
@@ -77,8 +84,8 @@ public:
             case kTypeInt64: {
                 uint64_t v = 0;
                 std::memcpy(&v, value, sizeof v);
-                record.integer = static_cast<int64_t>(v);
-                integers[id] = record.integer;
+                record.value = v;
+                integers[id] = static_cast<int64_t>(v);
                 break;
             }
             case kTypeText:
@@ -91,7 +98,7 @@ public:
             default: {
                 int32_t v = 0;
                 std::memcpy(&v, value, sizeof v);
-                record.integer = v;
+                record.value = korv::testing::designValue(type, static_cast<uint64_t>(v));
                 integers[id] = v;
                 break;
             }
@@ -180,11 +187,11 @@ public:
         return handedOut.back().get();
     }
 
-    // Writes to one id, in order.
-    std::vector<int64_t> writtenIntegers(int32_t id) const {
-        std::vector<int64_t> values;
-        for (const WriteRecord& w : writes)
-            if (w.id == id) values.push_back(w.integer);
+    // Integer writes to one id, in order.
+    std::vector<uint64_t> writtenIntegers(int32_t id) const {
+        std::vector<uint64_t> values;
+        for (const korv::testing::Write& w : writes)
+            if (w.id == id) values.push_back(w.value);
         return values;
     }
 };

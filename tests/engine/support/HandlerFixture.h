@@ -2,7 +2,7 @@
 
 // An engine on mosaikframe's tables over the scripted host, with the read-out's start values, a
 // design with three output-format inputs and a frame buffer of A = 20, D = 64, parallelism 4.
-// Register writes read back as (path after "Device1_Process0_", value, value type), in order.
+// Register writes read back in order, names after "Device1_Process0_".
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,8 @@ namespace sdk = korv::sdk;
 using korv::engine::ParameterEngine;
 using korv::engine::testing::FakeEngineHost;
 
-struct Write {
-    std::string path;  // after "Device1_Process0_"
-    int64_t value;
-    int32_t type = engine::kTypeInt32;
-
-    bool operator==(const Write&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Write& write) {
-    return out << write.path << "=" << write.value << " (type " << write.type << ")";
-}
-
-using Writes = std::vector<Write>;
+using korv::testing::Write;
+using korv::testing::Writes;
 
 inline constexpr int32_t kTrashIdCol24 = 901;
 inline constexpr int32_t kTrashIdCol36 = 902;
@@ -55,13 +44,11 @@ protected:
     engine::AppletProfile profile = withFamilies(mosaikframe::profile());
     ParameterEngine engine{profile, host};
     std::map<int32_t, std::unique_ptr<ParameterNode>> nodeStore;
-    std::map<int32_t, std::string> pathOfId;
 
     void SetUp() override {
         host.defineRegisters(mosaikframe::registerRows());
-        for (const auto& [path, id] : host.idsByName) pathOfId[id] = path;
-        pathOfId[kTrashIdCol24] = "Convert0_VirtualTrash_EnableTrash_Value";
-        pathOfId[kTrashIdCol36] = "Convert1_VirtualTrash_EnableTrash_Value";
+        host.extraNames[kTrashIdCol24] = "Device1_Process0_Convert0_VirtualTrash_EnableTrash_Value";
+        host.extraNames[kTrashIdCol36] = "Device1_Process0_Convert1_VirtualTrash_EnableTrash_Value";
         engine.resolveDesignParameterIds();
         engine.buildCatalogues();
         preset("Buffer_0_DRAM_DRAM_A_0_RamAddressWidth", 20);
@@ -143,14 +130,10 @@ protected:
         return value;
     }
 
+    // The writes so far, names after "Device1_Process0_"; the log is cleared.
     Writes takeWrites() {
-        Writes out;
-        for (const auto& record : host.writes) {
-            std::string path = pathOfId.count(record.id) ? pathOfId[record.id] : std::to_string(record.id);
-            const std::string prefix = "Device1_Process0_";
-            if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
-            out.push_back(Write{.path = path, .value = record.integer, .type = record.type});
-        }
+        Writes out =
+            korv::testing::withoutPrefix(host.writes, "Device1_Process0_", korv::testing::WriteFilter::All);
         host.writes.clear();
         return out;
     }

@@ -7,7 +7,7 @@
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/camsim/CameraSimulatorMath.h"
 #include "generated/mosaikframe/Tables.h"
-#include "tests/geometry/ThrownCode.h"
+#include "tests/support/ThrownCode.h"
 
 namespace korv::camsim {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
-#include "tests/geometry/HandlerFixture.h"
+#include "tests/engine/support/HandlerFixture.h"
 
 namespace korv::geometry_testing {
 namespace {
@@ -153,7 +153,7 @@ TEST_F(CameraSimulator, FrameRateModeKeepsTheRateInForce) {
     takeWrites();
     ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
     EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth")),
-              (std::vector<int64_t>{3200}));
+              (std::vector<uint64_t>{3200}));
     EXPECT_DOUBLE_EQ(engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d, 38.14697265625);
     EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 38.14697265625);
 
@@ -161,7 +161,7 @@ TEST_F(CameraSimulator, FrameRateModeKeepsTheRateInForce) {
     takeWrites();
     ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_HEIGHT, 512), 0);
     EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth")),
-              (std::vector<int64_t>{6400}));
+              (std::vector<uint64_t>{6400}));
 }
 
 TEST_F(CameraSimulator, SelectModeBringsLoadedSizesToTheDesign) {
@@ -191,7 +191,7 @@ TEST_F(CameraSimulator, LoadedFrameRateIsKeptByTheSelectMode) {
     takeWrites();
     ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
     EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth")),
-              (std::vector<int64_t>{6104}));  // 1 / (20 Hz x 8 ns) / 1024 lines
+              (std::vector<uint64_t>{6104}));  // 1 / (20 Hz x 8 ns) / 1024 lines
     EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 20.0, 0.01);
 }
 
@@ -230,7 +230,7 @@ TEST_F(CameraSimulator, RateLimitsAndTheGuardedFaults) {
     takeWrites();
     ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 4000.0), 0);
     EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_RepeatPat_Divisor")),
-              (std::vector<int64_t>{0}));
+              (std::vector<uint64_t>{0}));
 
     // Below 0.25 MHz no clock of a sequence is active and 2000 / n has no value.
     takeWrites();

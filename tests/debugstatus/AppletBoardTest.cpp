@@ -1,5 +1,5 @@
-// Lookup tables, debug modules and status of mosaikframe started on the simulated board, as a host
-// reaches them through the exports.
+// Debug modules and status of mosaikframe started on the simulated board, as a host reaches them
+// through the exports.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,8 +20,6 @@ using namespace korv::engine;
 using namespace korv::sdk;
 using korv::testing::sliceOf;
 
-constexpr const char* kGreen = "Device1_Process0_LookupTable_G_LUTcontent";
-
 // mosaikframe started with its defaults.
 class MosaikframeOnBoard : public korv::testing::AppletOnBoardTest {
 protected:
@@ -33,35 +31,7 @@ protected:
     int get(int id, void* value, int type = kTypeInt32) {
         return api().getParameterWithType(&handle, id, value, 0, type);
     }
-    uint64_t element(const char* name, uint32_t index) {
-        uint64_t value = 0xdead;
-        EXPECT_EQ(korvSimReadElement(board, name, index, &value), 0);
-        return value;
-    }
 };
-
-TEST_F(MosaikframeOnBoard, TablesStayInStepWithTheDesign) {
-    const int32_t processing = 3;
-    const int32_t on = 1;
-    ASSERT_EQ(set(FG_LUT_TYPE, &processing), 0);
-    EXPECT_EQ(element(kGreen, 1000), 1000u);
-    ASSERT_EQ(set(FG_PROCESSING_INVERT, &on), 0);
-    EXPECT_EQ(element(kGreen, 0), 16383u);
-
-    // Indexed elements in a slice land at their own index, in the design and in the applet's copy.
-    std::vector<IndexedValue> items = {{.value = 5, .index = 7}, {.value = 6, .index = 9000}};
-    const ValueArray slice = sliceOf(0x1002, 0, 2, items.data());
-    ASSERT_EQ(set(FG_LUT_VALUE_GREEN, &slice, 0x1000), 0);
-    EXPECT_EQ(element(kGreen, 7), 5u);
-    EXPECT_EQ(element(kGreen, 9000), 6u);
-    IndexedValue read{.value = 0, .index = 9000};
-    ASSERT_EQ(get(FG_LUT_VALUE_GREEN, &read, 0x1002), 0);
-    EXPECT_EQ(read.value, 6u);
-
-    const IndexedValue tooLarge{.value = 16384, .index = 1};
-    EXPECT_EQ(set(FG_LUT_VALUE_GREEN, &tooLarge, 0x1002), korv::engine::kErrOutOfRange);
-    EXPECT_EQ(element(kGreen, 1), 16382u);
-}
 
 TEST_F(MosaikframeOnBoard, StatusValues) {
     double temperature = 0.0;

@@ -11,7 +11,7 @@
 #include "generated/common/ParameterEngine.h"
 #include "tests/support/ValueRecords.h"
 
-namespace korv::lut::testing {
+namespace korv::engine::testing {
 
 inline int setCode(engine::ParameterEngine& engine, int32_t id, const void* value, int32_t type) {
     try {
@@ -50,4 +50,4 @@ inline void expectSliceReads(engine::ParameterEngine& engine, std::span<const Sl
     }
 }
 
-}  // namespace korv::lut::testing
+}  // namespace korv::engine::testing

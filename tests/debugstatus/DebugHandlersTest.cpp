@@ -20,8 +20,8 @@ using namespace korv::engine;
 using namespace korv::sdk;
 using korv::designinfo::DesignInfo;
 using korv::engine::testing::FakeEngineHost;
-using korv::lut::testing::getCode;
-using korv::lut::testing::setCode;
+using korv::engine::testing::getCode;
+using korv::engine::testing::setCode;
 
 constexpr const char* kEntries = "Device1_Process0_Debug_Entries";
 
@@ -163,7 +163,7 @@ TEST_F(DebugModules, InjectionWrites) {
     ASSERT_FALSE(host.writes.empty());
     EXPECT_EQ(host.writes.back().id, id("Mon", "_Inject_WritePixel"));
     EXPECT_EQ(host.writes.back().type, kTypeUInt64);
-    EXPECT_EQ(static_cast<uint64_t>(host.writes.back().integer), largest);
+    EXPECT_EQ(host.writes.back().value, largest);
 
     EXPECT_EQ(set(FG_DEBUGWRITEFLAG, 2), kErrOutOfRange);
     ASSERT_EQ(set(FG_DEBUGWRITEFLAG, 1), 0);

@@ -17,7 +17,7 @@ namespace {
 using namespace korv::engine;
 using namespace korv::sdk;
 using korv::engine::testing::FakeEngineHost;
-using namespace korv::lut::testing;
+using namespace korv::engine::testing;
 
 constexpr const char* kOverflow = "Device1_Process0_Overflow_OverflowOccurred";
 constexpr const char* kBanks[] = {
