@@ -172,12 +172,12 @@ TEST_P(LineTrigger, SettersWriteTheirRegistersInOrder) {
 TEST_P(LineTrigger, DebounceHalfwayBetweenStepsTakesTheUpperStep) {
     const struct {
         double microseconds;
-        const char* prescale;
+        uint32_t prescale;
     } cases[] = {
-        {0.036, "Inputs_Debounce8_Prescale_Period=2"},
-        {0.060, "Inputs_Debounce8_Prescale_Period=3"},
-        {1.476, "Inputs_Debounce8_Prescale_Period=62"},
-        {29.964, "Inputs_Debounce8_Prescale_Period=1249"},
+        {0.036, 2},
+        {0.060, 3},
+        {1.476, 62},
+        {29.964, 1249},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.microseconds);
@@ -185,7 +185,7 @@ TEST_P(LineTrigger, DebounceHalfwayBetweenStepsTakesTheUpperStep) {
         ASSERT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, c.microseconds), 0);
         const Writes logged = writes();
         ASSERT_EQ(logged.size(), 2u);
-        EXPECT_EQ(logged[1], c.prescale);
+        EXPECT_EQ(logged[1], Write("Inputs_Debounce8_Prescale_Period", c.prescale));
     }
 }
 
