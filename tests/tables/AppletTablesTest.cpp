@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "generated/common/SdkParameterIds.h"
 #include "generated/common/info/SymbolTable.h"
 #include "generated/common/persist/PersistProfile.h"
 #include "generated/common/tree/TreeNodeRow.h"
@@ -44,6 +45,8 @@ struct AppletTables {
     size_t phase2;
     size_t defaults;
     size_t settableWithoutDefault;
+    // The first part the camera simulator's active and passive nodes publish (up to 2000).
+    uint32_t simulatorFirstPart;
 };
 
 const AppletTables kAppletTables[] = {
@@ -67,7 +70,8 @@ const AppletTables kAppletTables[] = {
      .phase1 = 87,
      .phase2 = 77,
      .defaults = 78,
-     .settableWithoutDefault = 28},
+     .settableWithoutDefault = 28,
+     .simulatorFirstPart = 4},
     {.applet = "monokromframe",
      .catalogued = 156,
      .readOnly = 56,
@@ -88,7 +92,8 @@ const AppletTables kAppletTables[] = {
      .phase1 = 84,
      .phase2 = 74,
      .defaults = 75,
-     .settableWithoutDefault = 26},
+     .settableWithoutDefault = 26,
+     .simulatorFirstPart = 1},
     {.applet = "trikromframe",
      .catalogued = 162,
      .readOnly = 56,
@@ -109,7 +114,8 @@ const AppletTables kAppletTables[] = {
      .phase1 = 88,
      .phase2 = 78,
      .defaults = 79,
-     .settableWithoutDefault = 28},
+     .settableWithoutDefault = 28,
+     .simulatorFirstPart = 1},
     {.applet = "trikromscan",
      .catalogued = 165,
      .readOnly = 55,
@@ -130,7 +136,8 @@ const AppletTables kAppletTables[] = {
      .phase1 = 99,
      .phase2 = 87,
      .defaults = 87,
-     .settableWithoutDefault = 24},
+     .settableWithoutDefault = 24,
+     .simulatorFirstPart = 1},
     {.applet = "monokromscan",
      .catalogued = 159,
      .readOnly = 55,
@@ -151,7 +158,8 @@ const AppletTables kAppletTables[] = {
      .phase1 = 95,
      .phase2 = 83,
      .defaults = 83,
-     .settableWithoutDefault = 22},
+     .settableWithoutDefault = 22,
+     .simulatorFirstPart = 1},
 };
 
 // The row of counts of the applet; null when it has none.
@@ -262,14 +270,15 @@ TEST_P(AppletTablesTest, TreeAndPersistenceCounts) {
 // The simulator's active and passive parts: mosaikframe's design publishes them from 4, every later
 // tree, inherited from trikromframe's, from 1.
 TEST_P(AppletTablesTest, SimulatorPartsNodesStartAtTheDesignsFirstPart) {
-    const uint32_t firstPart = std::string(GetParam().applet) == "mosaikframe" ? 4 : 1;
+    const AppletTables* counts = countsOf(GetParam().name);
+    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
     int found = 0;
     for (const TreeNodeRow& node : profile().tree->fixedPart) {
         if (node.id != korv::sdk::FG_CAMERASIMULATOR_ACTIVE &&
             node.id != korv::sdk::FG_CAMERASIMULATOR_PASSIVE)
             continue;
         ++found;
-        EXPECT_EQ(node.intMin, firstPart) << node.sdkName;
+        EXPECT_EQ(node.intMin, counts->simulatorFirstPart) << node.sdkName;
         EXPECT_EQ(node.intMax, 2000u) << node.sdkName;
     }
     EXPECT_EQ(found, 2);
