@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "generated/common/EnumEntry.h"
 #include "generated/common/JoinParts.h"
@@ -286,8 +285,7 @@ template <std::size_t N>
 constexpr TableFinding findProblem(const std::array<EnumTable, N>& tables) {
     for (std::size_t t = 0; t < N; ++t) {
         for (std::size_t u = 0; u < t; ++u) {
-            if (std::string_view(tables[u].name) == tables[t].name)
-                return {"a table is listed twice", tables[t].name};
+            if (sameText(tables[u].name, tables[t].name)) return {"a table is listed twice", tables[t].name};
         }
         const auto rows = tables[t].rows;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -297,8 +295,7 @@ constexpr TableFinding findProblem(const std::array<EnumTable, N>& tables) {
             }
             for (std::size_t u = 0; u <= t; ++u) {
                 for (const EnumEntry& other : tables[u].rows.first(u == t ? i : tables[u].rows.size())) {
-                    if (std::string_view(other.symbolicName) == rows[i].symbolicName &&
-                        other.value != rows[i].value)
+                    if (other.value != rows[i].value && sameText(other.symbolicName, rows[i].symbolicName))
                         return {"a symbolic name has two values", rows[i].symbolicName};
                 }
             }

@@ -255,7 +255,9 @@ namespace korv::engine {
 
 #define KORV_REGISTER_KEY_ENUMERATOR(key, path) key,
 enum class Reg : uint16_t {
-    KORV_REGISTER_KEYS(KORV_REGISTER_KEY_ENUMERATOR) Count,
+    KORV_REGISTER_KEYS(KORV_REGISTER_KEY_ENUMERATOR)
+    // Not keys: the number of keys, and no register.
+    Count,
     None = 0xffff,
 };
 #undef KORV_REGISTER_KEY_ENUMERATOR

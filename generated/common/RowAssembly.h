@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "generated/common/JoinParts.h"
 #include "generated/common/ParamRow.h"
@@ -39,9 +38,10 @@ constexpr std::array<ParamRow, N> patchRow(const ParamRow (&rows)[N], int32_t id
     return patchRow(std::to_array(rows), id, change);
 }
 
-// The first row that breaks an applet's list: ids and names unique and each name the one the SDK list
-// gives its id, the rows that are answered but not catalogued last, and persistence only on rows whose
-// values a configuration file can hold (a 64-bit value is written, never read back).
+// The first row that breaks an applet's list: ids unique and each name the one the SDK list gives
+// its id (so names are unique too), the rows that are answered but not catalogued last, and
+// persistence only on rows whose values a configuration file can hold (a 64-bit value is written,
+// never read back).
 template <std::size_t N>
 constexpr TableFinding findProblem(const std::array<ParamRow, N>& rows) {
     bool catalogued = true;
@@ -57,7 +57,6 @@ constexpr TableFinding findProblem(const std::array<ParamRow, N>& rows) {
             return {"a persisted row's kind cannot be read back from a file", row.name};
         for (std::size_t j = 0; j < i; ++j) {
             if (rows[j].id == row.id) return {"an SDK id repeats", row.name};
-            if (std::string_view(rows[j].name) == row.name) return {"an SDK name repeats", row.name};
         }
     }
     return {};

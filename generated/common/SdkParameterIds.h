@@ -1,11 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "generated/common/TableCheck.h"
 
@@ -294,12 +292,19 @@ inline constexpr Parameter kSecondNames[] = {
 #undef KORV_SDK_PARAMETER_SKIPPED
 #undef KORV_SDK_PARAMETER_ENTRY
 
-// Whether the list publishes `id` under `name`.
-constexpr bool publishes(int32_t id, std::string_view name) {
-    const auto isIt = [&](const Parameter& parameter) {
-        return parameter.id == id && name == parameter.name;
-    };
-    return std::ranges::any_of(kParameters, isIt) || std::ranges::any_of(kSecondNames, isIt);
+// Whether the list publishes `id` under `name`. (Plain loops: the compilers bound the steps of one
+// constant evaluation, and applets check every row.)
+constexpr bool publishes(int32_t id, const char* name) {
+    for (const Parameter& parameter : kParameters) {
+        if (parameter.id == id) {
+            if (engine::sameText(parameter.name, name)) return true;
+            break;
+        }
+    }
+    for (const Parameter& parameter : kSecondNames) {
+        if (parameter.id == id && engine::sameText(parameter.name, name)) return true;
+    }
+    return false;
 }
 
 }  // namespace korv::sdk

@@ -18,6 +18,16 @@ struct TableFinding {
     const char* row = nullptr;
 };
 
+// Whether two texts are equal. Stops at the first difference: the compilers bound the steps of one
+// constant evaluation, and most texts of a table differ early.
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 // A text as a template argument, so that g++ prints it with the instantiation.
 template <std::size_t N>
 struct FixedText {

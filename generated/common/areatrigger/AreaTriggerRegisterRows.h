@@ -5,7 +5,6 @@
 namespace korv::engine {
 
 // The trigger's clear and enable switches, resolved before the image process's status registers.
-// clang-format off
 inline constexpr Reg areaTriggerResetRegisterRows[] = {
     Reg::TriggerCam0PulseFormGeneratorsClearMode,
     Reg::TriggerCam0TriggerModeSelectExternalSelect,
@@ -16,11 +15,9 @@ inline constexpr Reg areaTriggerResetRegisterRows[] = {
     Reg::TriggerCam0DownscaleClearMode,
     Reg::TriggerCam0GeneratorsClearDownscaleMode,
 };
-// clang-format on
 
 // The trigger process: generator, inputs and statistics, queue, pulse form generators, camera and
 // digital outputs.
-// clang-format off
 inline constexpr Reg areaTriggerRegisterRows[] = {
     Reg::TriggerCam0GeneratorsGeneratorMinimumPeriodNumber,
     Reg::MonitoringReadQueueStatusStatus,
@@ -109,6 +106,5 @@ inline constexpr Reg areaTriggerRegisterRows[] = {
     Reg::MonitoringClearMissingFrameCam0Mode,
     Reg::TriggerCam0OutputEventSelectSelect,
 };
-// clang-format on
 
 }  // namespace korv::engine

@@ -5,7 +5,6 @@
 namespace korv::engine {
 
 // The simulated image size and gaps.
-// clang-format off
 inline constexpr Reg cameraSimulatorSizeRegisterRows[] = {
     Reg::CameraSimulatorSizeImageWidth,
     Reg::CameraSimulatorLineGapNumber,
@@ -14,10 +13,8 @@ inline constexpr Reg cameraSimulatorSizeRegisterRows[] = {
     Reg::CameraSimulatorPixelFrequencyActivePixelNumber,
     Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
 };
-// clang-format on
 
 // The simulator's enable, pattern, clock and trigger valve.
-// clang-format off
 inline constexpr Reg cameraSimulatorRegisterRows[] = {
     Reg::CameraSimulatorEnableSelectSource,
     Reg::CameraSimulatorEnableXEnableValue,
@@ -29,6 +26,5 @@ inline constexpr Reg cameraSimulatorRegisterRows[] = {
     Reg::CameraSimulatorTriggerValveFreeRunSelect,
     Reg::CameraSimulatorTriggerValveTriggerValveMode,
 };
-// clang-format on
 
 }  // namespace korv::engine

@@ -5,16 +5,9 @@
 namespace korv::engine {
 
 // The image buffer: sensor size, mirroring, pixel format and region, without the y offset.
-// clang-format off
 inline constexpr Reg bufferRegionRegisterRows[] = {
-    Reg::BufferSensorWidth,
-    Reg::BufferSensorHeight,
-    Reg::BufferXMirror,
-    Reg::BufferYMirror,
-    Reg::BufferPixelFormat,
-    Reg::BufferXLength,
-    Reg::BufferXOffset,
-    Reg::BufferYLength,
+    Reg::BufferSensorWidth, Reg::BufferSensorHeight, Reg::BufferXMirror, Reg::BufferYMirror,
+    Reg::BufferPixelFormat, Reg::BufferXLength,      Reg::BufferXOffset, Reg::BufferYLength,
 };
 // The buffer's y offset, which only the area designs have.
 inline constexpr Reg bufferYOffsetRegisterRows[] = {
@@ -25,7 +18,6 @@ inline constexpr Reg bufferMemoryRegisterRows[] = {
     Reg::BufferDRAMDRAMA0RamAddressWidth,
     Reg::BufferDRAMDRAMA0RamDataWidth,
 };
-// clang-format on
 
 // The image buffer of the area designs: sensor size, mirroring, pixel format, region and memory widths.
 inline constexpr auto geometryRegisterRows =

@@ -4,7 +4,6 @@
 
 namespace korv::engine {
 
-// clang-format off
 // The contents of the red, green and blue lookup tables.
 inline constexpr Reg rgbLutContentRegisterRows[] = {
     Reg::LookupTableRLUTcontent,
@@ -19,6 +18,5 @@ inline constexpr Reg grayLutContentRegisterRows[] = {
 inline constexpr Reg lutSwitchRegisterRows[] = {
     Reg::LookupTableEnableLUTValue,
 };
-// clang-format on
 
 }  // namespace korv::engine

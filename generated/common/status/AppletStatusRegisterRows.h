@@ -5,7 +5,6 @@
 namespace korv::engine {
 
 // The applet's identity and the board monitor.
-// clang-format off
 inline constexpr Reg appletStatusRegisterRows[] = {
     Reg::AppletPropertiesAppletUid,
     Reg::AppletPropertiesBuildTime,
@@ -22,6 +21,5 @@ inline constexpr Reg appletStatusRegisterRows[] = {
     Reg::BoardStatusAlternativeBoardDetection,
     Reg::BoardStatusFpgaDNA,
 };
-// clang-format on
 
 }  // namespace korv::engine

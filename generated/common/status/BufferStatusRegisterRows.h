@@ -5,15 +5,9 @@
 namespace korv::engine {
 
 // The buffer's parallelism, overflow flag and fill levels.
-// clang-format off
 inline constexpr Reg bufferStatusRegisterRows[] = {
-    Reg::BufferLinkPixelSpaceParallelism,
-    Reg::OverflowOverflowOccurred,
-    Reg::BufferDRAMDRAMA0FillLevel,
-    Reg::BufferDRAMDRAMA1FillLevel,
-    Reg::BufferDRAMDRAMA2FillLevel,
-    Reg::BufferDRAMDRAMA3FillLevel,
+    Reg::BufferLinkPixelSpaceParallelism, Reg::OverflowOverflowOccurred,  Reg::BufferDRAMDRAMA0FillLevel,
+    Reg::BufferDRAMDRAMA1FillLevel,       Reg::BufferDRAMDRAMA2FillLevel, Reg::BufferDRAMDRAMA3FillLevel,
 };
-// clang-format on
 
 }  // namespace korv::engine
