@@ -14,12 +14,12 @@ namespace korv::engine {
 // The registers the area designs resolve first: the image buffer, the output shift and the camera
 // simulator sizes.
 inline constexpr auto areaBufferRegisterRows =
-    joinRegisterRows(geometryRegisterRows, dynamicShiftRegisterRows, cameraSimulatorSizeRegisterRows);
+    joinRegisterKeys(geometryRegisterRows, dynamicShiftRegisterRows, cameraSimulatorSizeRegisterRows);
 
 // The registers every design resolves in one run after its processing registers: applet properties,
 // board status, camera link, buffer status, output format, simulator controls and image selector.
 inline constexpr auto appletPropertyRegisterRows =
-    joinRegisterRows(appletStatusRegisterRows, cxpRegisterRows, bufferStatusRegisterRows,
+    joinRegisterKeys(appletStatusRegisterRows, cxpRegisterRows, bufferStatusRegisterRows,
                      outputFormatRegisterRows, cameraSimulatorRegisterRows, imageSelectorRegisterRows);
 
 }  // namespace korv::engine

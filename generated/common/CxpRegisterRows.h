@@ -5,10 +5,8 @@
 namespace korv::engine {
 
 // The camera link's trigger packet mode.
-// clang-format off
-inline constexpr RegisterRow cxpRegisterRows[] = {
-    {.key = Reg::CameraCameraTxTriggerPacketMode, .path = "Device1_Process0_Camera_Camera_TxTriggerPacketMode"},
+inline constexpr Reg cxpRegisterRows[] = {
+    Reg::CameraCameraTxTriggerPacketMode,
 };
-// clang-format on
 
 }  // namespace korv::engine

@@ -5,6 +5,7 @@
 
 #include "generated/common/EnumEntry.h"
 #include "generated/common/JoinParts.h"
+#include "generated/common/TableCheck.h"
 
 // Enumeration tables shared by the applets. Row order is the order in which the tree lists them.
 namespace korv::engine {
@@ -271,20 +272,36 @@ inline constexpr std::array areaTriggerEnumTables{
     outputSourceTable,    pulseGenTable,
 };
 
-// An applet's tables one after the other; each part is a C array or a std::array of tables.
+// An applet's tables one after the other; each part is a C array or a std::array of tables. An applet
+// takes its list checked: `checked<[] { return joinEnumTables(...); }>`.
 template <typename... Parts>
 constexpr auto joinEnumTables(const Parts&... parts) {
     return joinParts<EnumTable>(parts...);
 }
 
-// The order in which most applets list their tables: the switches, the camera's pixel formats and
-// link, debug, vantage point, the output formats, processing, then the trigger block's tables.
-template <std::size_t TriggerTables>
-constexpr auto appletEnumTables(const EnumTable& pixelFormats, const EnumTable& outputFormats,
-                                const std::array<EnumTable, TriggerTables>& triggerTables) {
-    return joinEnumTables(std::array{yesNoTable, onOffTable, pixelFormats, cxpTriggerPacketModeTable},
-                          debugEnumTables, std::array{vantagePointTable, outputFormats}, processingEnumTables,
-                          triggerTables);
+// The first table or entry that breaks an applet's list: each table listed once, a value once per
+// table, and a symbolic name that several tables use with one value (the symbol table keeps one).
+template <std::size_t N>
+constexpr TableFinding findProblem(const std::array<EnumTable, N>& tables) {
+    for (std::size_t t = 0; t < N; ++t) {
+        for (std::size_t u = 0; u < t; ++u) {
+            if (sameText(tables[u].name, tables[t].name)) return {"a table is listed twice", tables[t].name};
+        }
+        const auto rows = tables[t].rows;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (rows[j].value == rows[i].value)
+                    return {"a value repeats in its table", rows[i].symbolicName};
+            }
+            for (std::size_t u = 0; u <= t; ++u) {
+                for (const EnumEntry& other : tables[u].rows.first(u == t ? i : tables[u].rows.size())) {
+                    if (other.value != rows[i].value && sameText(other.symbolicName, rows[i].symbolicName))
+                        return {"a symbolic name has two values", rows[i].symbolicName};
+                }
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace korv::engine

@@ -5,6 +5,7 @@
 #include "applet/TypedAccess.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/RegisterKeys.h"
+#include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ParameterNode.h"
 
 namespace korv::engine {
@@ -151,10 +152,11 @@ struct ParamRow {
     TreeAttributes tree{};
 };
 
-// The id and name a parameter answers to; row builders take them together.
-struct ParamName {
-    int32_t id;
-    const char* name;
-};
+// `row` answering to `parameter`: its id and SDK name.
+constexpr ParamRow sdkRow(sdk::Parameter parameter, ParamRow row) {
+    row.id = parameter.id;
+    row.name = parameter.name;
+    return row;
+}
 
 }  // namespace korv::engine

@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "generated/common/JoinParts.h"
 #include "generated/common/ParamRow.h"
+#include "generated/common/SdkParameterIds.h"
+#include "generated/common/TableCheck.h"
 
-// An applet's parameter list is its own rows and the shared blocks in catalogue order, joined at
-// compile time; a block that one applet varies is patched by id.
+// An applet's parameter list is its own rows and the shared blocks in catalogue order, joined and
+// checked at compile time; a block that one applet varies is patched by id.
 namespace korv::engine {
 
 // The parts one after the other; each part is a C array or a std::array of rows.
@@ -37,24 +38,28 @@ constexpr std::array<ParamRow, N> patchRow(const ParamRow (&rows)[N], int32_t id
     return patchRow(std::to_array(rows), id, change);
 }
 
-// Ids and names unique, the rows that are answered but not catalogued last, and persistence only
-// on rows whose values a configuration file can hold (a 64-bit value is written, never read back).
-constexpr bool rowsWellFormed(std::span<const ParamRow> rows) {
+// The first row that breaks an applet's list: ids unique and each name the one the SDK list gives
+// its id (so names are unique too), the rows that are answered but not catalogued last, and
+// persistence only on rows whose values a configuration file can hold (a 64-bit value is written,
+// never read back).
+template <std::size_t N>
+constexpr TableFinding findProblem(const std::array<ParamRow, N>& rows) {
     bool catalogued = true;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].catalogued) catalogued = false;
-        if (rows[i].catalogued && !catalogued) return false;
-        const ValueKind kind = rows[i].kind;
-        const bool savedOnly = rows[i].persist == kPersistSaved;
-        if (rows[i].persist != 0 && kind != ValueKind::Int32 && kind != ValueKind::Double &&
-            kind != ValueKind::Text && !(savedOnly && kind == ValueKind::UInt64))
-            return false;
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            if (rows[i].id == rows[j].id) return false;
-            if (std::string_view(rows[i].name) == std::string_view(rows[j].name)) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        const ParamRow& row = rows[i];
+        if (!sdk::publishes(row.id, row.name))
+            return {"a row's name is not the SDK name of its id", row.name};
+        if (!row.catalogued) catalogued = false;
+        if (row.catalogued && !catalogued) return {"a catalogued row follows an answered-only row", row.name};
+        const bool savedOnly = row.persist == kPersistSaved;
+        if (row.persist != 0 && row.kind != ValueKind::Int32 && row.kind != ValueKind::Double &&
+            row.kind != ValueKind::Text && !(savedOnly && row.kind == ValueKind::UInt64))
+            return {"a persisted row's kind cannot be read back from a file", row.name};
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].id == row.id) return {"an SDK id repeats", row.name};
         }
     }
-    return true;
+    return {};
 }
 
 constexpr std::size_t cataloguedCount(std::span<const ParamRow> rows) {

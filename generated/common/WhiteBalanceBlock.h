@@ -12,22 +12,18 @@ namespace korv::engine {
 
 // One colour's gain as every design names it.
 struct WhiteBalanceGain {
-    int32_t id;
-    const char* name;
+    sdk::Parameter param;
     const char* label;
 };
 
-inline constexpr WhiteBalanceGain kRedGain{
-    .id = sdk::FG_SCALINGFACTOR_RED, .name = "FG_SCALINGFACTOR_RED", .label = "Red Gain"};
-inline constexpr WhiteBalanceGain kGreenGain{
-    .id = sdk::FG_SCALINGFACTOR_GREEN, .name = "FG_SCALINGFACTOR_GREEN", .label = "Green Gain"};
-inline constexpr WhiteBalanceGain kBlueGain{
-    .id = sdk::FG_SCALINGFACTOR_BLUE, .name = "FG_SCALINGFACTOR_BLUE", .label = "Blue Gain"};
+inline constexpr WhiteBalanceGain kRedGain{.param = sdk::FG_SCALINGFACTOR_RED, .label = "Red Gain"};
+inline constexpr WhiteBalanceGain kGreenGain{.param = sdk::FG_SCALINGFACTOR_GREEN, .label = "Green Gain"};
+inline constexpr WhiteBalanceGain kBlueGain{.param = sdk::FG_SCALINGFACTOR_BLUE, .label = "Blue Gain"};
 
 // A gain from 0 to just below 4 in steps of 1/1024, 1 at start.
 constexpr ParamRow whiteBalanceRow(const WhiteBalanceGain& gain, const char* help, Reg reg) {
-    return {.id = gain.id,
-            .name = gain.name,
+    return {.id = gain.param.id,
+            .name = gain.param.name,
             .help = help,
             .kind = ValueKind::Double,
             .start = {.d = 1.0},

@@ -5,12 +5,10 @@
 namespace korv::engine {
 
 // The white balance coefficients of the RGB designs.
-// clang-format off
-inline constexpr RegisterRow rgbWhiteBalanceRegisterRows[] = {
-    {.key = Reg::WhiteBalanceWhiteRedCoefficient, .path = "Device1_Process0_WhiteBalance_White_RedCoefficient"},
-    {.key = Reg::WhiteBalanceWhiteBlueCoefficient, .path = "Device1_Process0_WhiteBalance_White_BlueCoefficient"},
-    {.key = Reg::WhiteBalanceWhiteGreenCoefficient, .path = "Device1_Process0_WhiteBalance_White_GreenCoefficient"},
+inline constexpr Reg rgbWhiteBalanceRegisterRows[] = {
+    Reg::WhiteBalanceWhiteRedCoefficient,
+    Reg::WhiteBalanceWhiteBlueCoefficient,
+    Reg::WhiteBalanceWhiteGreenCoefficient,
 };
-// clang-format on
 
 }  // namespace korv::engine

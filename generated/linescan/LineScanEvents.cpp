@@ -1,11 +1,11 @@
 #include "generated/linescan/LineScanEvents.h"
 
-#include "generated/common/JoinedRuns.h"
+#include "generated/common/JoinParts.h"
 
 namespace korv::linescan {
 
 // The trigger inputs' edges, the camera's frame and line transfers and the two custom signal events.
-const EventRow lineScanEvents[kLineScanEventCount] = {
+constexpr EventRow lineScanEvents[kLineScanEventCount] = {
     {.designPath = "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0",
      .sdkName = "FG_TRIGGER_INPUT0_RISING"},
     {.designPath = "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin0",
@@ -77,8 +77,8 @@ constexpr EventRow kOverflowEvent[] = {
 }  // namespace
 
 std::span<const EventRow> lineScanDesignEvents() {
-    static const auto rows =
-        engine::joinRuns<EventRow, kLineScanDesignEventCount>({kOverflowEvent, lineScanEvents});
+    static constexpr auto rows = engine::joinParts<EventRow>(kOverflowEvent, lineScanEvents);
+    static_assert(rows.size() == kLineScanDesignEventCount);
     return rows;
 }
 

@@ -18,8 +18,7 @@ using namespace engine;
 
 // What one row says of itself: its id and name, its help text and its label in the tree.
 struct RowText {
-    int32_t id;
-    const char* name;
+    sdk::Parameter param;
     const char* help;
     const char* label;
 };
@@ -48,8 +47,8 @@ constexpr TreeAttributes microsecondsTree(const char* label, double min, double 
 
 // An entry of `table`, `start` until set.
 constexpr ParamRow choiceRow(const RowText& text, const EnumTable& table, int32_t start) {
-    return {.id = text.id,
-            .name = text.name,
+    return {.id = text.param.id,
+            .name = text.param.name,
             .help = text.help,
             .start = {.i = start},
             .check = {.kind = CheckKind::Table, .table = &table},
@@ -89,8 +88,8 @@ constexpr ParamRow invertedLevelRow(const RowText& text, Reg reg) {
 // A time that its own setter checks and writes.
 constexpr ParamRow timeRow(const RowText& text, double start, SetFn set, double min, double max,
                            int32_t mode = 1) {
-    return {.id = text.id,
-            .name = text.name,
+    return {.id = text.param.id,
+            .name = text.param.name,
             .help = text.help,
             .kind = ValueKind::Double,
             .start = {.d = start},
@@ -101,8 +100,8 @@ constexpr ParamRow timeRow(const RowText& text, double start, SetFn set, double 
 
 // A count of `unit` from `min`, where it starts, to `max` that the design takes as it is.
 constexpr ParamRow countRow(const RowText& text, Reg reg, uint32_t min, uint32_t max, const char* unit) {
-    return {.id = text.id,
-            .name = text.name,
+    return {.id = text.param.id,
+            .name = text.param.name,
             .help = text.help,
             .start = {.i = static_cast<int32_t>(min)},
             .check = {.kind = CheckKind::SignedRange, .min = min, .max = max},

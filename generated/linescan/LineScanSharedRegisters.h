@@ -10,7 +10,7 @@ namespace korv::linescan {
 // The buffer registers of the line-scan designs, which they resolve first: the buffer without a y
 // offset (the image trigger carries it), the output shift and the camera simulator sizes.
 inline constexpr auto lineScanBufferRegisters =
-    engine::joinRegisterRows(engine::bufferRegionRegisterRows, engine::bufferMemoryRegisterRows,
+    engine::joinRegisterKeys(engine::bufferRegionRegisterRows, engine::bufferMemoryRegisterRows,
                              engine::dynamicShiftRegisterRows, engine::cameraSimulatorSizeRegisterRows);
 
 }  // namespace korv::linescan

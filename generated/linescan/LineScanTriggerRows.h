@@ -15,8 +15,7 @@ namespace sdk = korv::sdk;
 
 inline constexpr ParamRow lineTriggerRows[] = {
     handledChoiceRow(
-        {.id = sdk::FG_LINETRIGGERMODE,
-         .name = "FG_LINETRIGGERMODE",
+        {.param = sdk::FG_LINETRIGGERMODE,
          .help =
              "This parameter selects the operation mode for the Exsync signal generation. The source for the "
              "external trigger input can be selected via the parameters SourceA and SourceB. "
@@ -32,8 +31,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Line Trigger Mode"},
         lineTriggerModeTable, setLineTriggerMode, 1, 3),
     switchRow(
-        {.id = sdk::FG_EXSYNCON,
-         .name = "FG_EXSYNCON",
+        {.param = sdk::FG_EXSYNCON,
          .help =
              "Enables or disables the ExSync output to the camera. Please make sure that the camera is "
              "expecting this signal and interprets it in the expected way. The polarity of this signal is "
@@ -41,8 +39,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Exsync Enable"},
         Reg::TriggerTriggerExsyncEnable),
     handledChoiceRow(
-        {.id = sdk::FG_LINETRIGGERINSRC,
-         .name = "FG_LINETRIGGERINSRC",
+        {.param = sdk::FG_LINETRIGGERINSRC,
          .help =
              "Trigger input signal source for the ExSync generation. This signal is also interpreted as "
              "source A "
@@ -50,8 +47,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Source A"},
         triggerInSrcTable, setLineTriggerInSrc, 1),
     choiceRow(
-        {.id = sdk::FG_LINETRIGGERINPOLARITY,
-         .name = "FG_LINETRIGGERINPOLARITY",
+        {.param = sdk::FG_LINETRIGGERINPOLARITY,
          .help =
              "The parameter defines the polarity of the external input trigger signal encoder source A and "
              "source B. When set to LowActive, the Exsync generator starts on a falling edge of the signal "
@@ -60,8 +56,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Input Polarity"},
         inputPolarityTable, Reg::TriggerTriggerLineTrgInPolarity),
     timeRow(
-        {.id = sdk::FG_LINETRIGGERDEBOUNCING,
-         .name = "FG_LINETRIGGERDEBOUNCING",
+        {.param = sdk::FG_LINETRIGGERDEBOUNCING,
          .help =
              "This parameter specifies the debouncing time of the input line trigger, events, IO forwarwards "
              "and analyzers. Signals must keep the same state during the debounce time to be detected as "
@@ -69,8 +64,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Debouncing Time"},
         0.112, setLineTriggerDebouncing, 0.008, 30.0),
     countRow(
-        {.id = sdk::FG_LINE_DOWNSCALE,
-         .name = "FG_LINE_DOWNSCALE",
+        {.param = sdk::FG_LINE_DOWNSCALE,
          .help =
              "Downscale factor of the trigger input signal. Specifies the number of external input trigger "
              "signals, which are needed to generate a single Exsync. This is only relevant if the "
@@ -78,8 +72,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Downscale"},
         Reg::TriggerTriggerLineTrgDownscaler, 1, 255, "pulses"),
     countRow(
-        {.id = sdk::FG_LINE_DOWNSCALEINIT,
-         .name = "FG_LINE_DOWNSCALEINIT",
+        {.param = sdk::FG_LINE_DOWNSCALEINIT,
          .help =
              "Phase of the downscaling with respect to the image gate. Specifies the number of external "
              "input trigger signals, which are needed to generate the first Exsync of a frame. This is only "
@@ -87,16 +80,14 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Phase"},
         Reg::TriggerTriggerLineTrgPhase, 1, 255, "pulses"),
     handledChoiceRow(
-        {.id = sdk::FG_SHAFTENCODERON,
-         .name = "FG_SHAFTENCODERON",
+        {.param = sdk::FG_SHAFTENCODERON,
          .help =
              "Switch shaft encoder filter enable switch. Specifies whether a single trigger input (off = A "
              "only) is used for the Exsync generation, or the signals A and B (on).",
          .label = "Enable"},
         onOffTable, setShaftEncoderOn, 0),
     handledChoiceRow(
-        {.id = sdk::FG_SHAFTENCODERMODE,
-         .name = "FG_SHAFTENCODERMODE",
+        {.param = sdk::FG_SHAFTENCODERMODE,
          .help =
              "Select the shaft encoder mode. Filter_x1: Exsync is generated for a forward rotation of the "
              "shaft encoder in single resolution, i.e., a trigger pulse for a rising edge of "
@@ -108,8 +99,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Shaft Encoder Mode"},
         shaftEncoderModeTable, setShaftEncoderMode, 1),
     handledChoiceRow(
-        {.id = sdk::FG_SHAFTENCODERINSRC,
-         .name = "FG_SHAFTENCODERINSRC",
+        {.param = sdk::FG_SHAFTENCODERINSRC,
          .help =
              "Trigger input signal source for the ExSync generation. This signal is also interpreted as "
              "source B "
@@ -117,8 +107,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Source B"},
         triggerInSrcTable, setShaftEncoderInSrc, 2),
     choiceRow(
-        {.id = sdk::FG_SHAFTENCODERLEADING,
-         .name = "FG_SHAFTENCODERLEADING",
+        {.param = sdk::FG_SHAFTENCODERLEADING,
          .help =
              "Defines the leading signal / direction for the shadt encoder. A foreward movement is defined "
              "by a rising edge of signal A before signal B if the parameter is set to Signal_AB. Source_A: "
@@ -126,8 +115,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Leading Signal"},
         shaftEncoderLeadingTable, Reg::TriggerTriggerEncoderABLead),
     switchRow(
-        {.id = sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE,
-         .name = "FG_SHAFTENCODER_COMPENSATION_ENABLE",
+        {.param = sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE,
          .help =
              "Enables or disables the shaft encoder rollback compensation. Is relevant in case of a shaft "
              "encoder AB configuration. If switched to ON, in case of shaft encoder backward movement the "
@@ -141,23 +129,23 @@ inline constexpr ParamRow lineTriggerRows[] = {
              "steps (forward direction) as trigger signals.",
          .label = "Compensation Enable"},
         Reg::TriggerTriggerEncoderCompensation),
-    {.id = sdk::FG_SHAFTENCODER_COMPENSATION_COUNT,
-     .name = "FG_SHAFTENCODER_COMPENSATION_COUNT",
-     .help = "Read or write the current compensation count. Value 0 refers to no compensation. You can reset "
+    sdkRow(
+        sdk::FG_SHAFTENCODER_COMPENSATION_COUNT,
+        {.help =
+             "Read or write the current compensation count. Value 0 refers to no compensation. You can reset "
              "the compensator by writing 0 to the parameter. Is based on a 20bit counter enabling a backward "
              "movement of up to 1048576 steps.",
-     .check = {.kind = CheckKind::SignedRange, .min = 0, .max = 0xFFFFF},
-     .reg = Reg::TriggerTriggerEncoderCompensationCount,
-     .getSource = GetSource::Register,
-     .persist = kPersistAll,
-     .tree = {.label = "Compensation Count",
-              .kind = ParameterKind::Integer,
-              .unit = "pulses",
-              .intMax = 1048575,
-              .intStep = 1}},
+         .check = {.kind = CheckKind::SignedRange, .min = 0, .max = 0xFFFFF},
+         .reg = Reg::TriggerTriggerEncoderCompensationCount,
+         .getSource = GetSource::Register,
+         .persist = kPersistAll,
+         .tree = {.label = "Compensation Count",
+                  .kind = ParameterKind::Integer,
+                  .unit = "pulses",
+                  .intMax = 1048575,
+                  .intStep = 1}}),
     timeRow(
-        {.id = sdk::FG_LINEPERIODE,
-         .name = "FG_LINEPERIODE",
+        {.param = sdk::FG_LINEPERIODE,
          .help =
              "Length of the ExSync period. It defines the line frequency when using the grabber controlled "
              "mode to send a trigger signal to the connected camera. Note that the value of the line period "
@@ -165,8 +153,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Period"},
         200.0, setLinePeriode, 0.512, 2097.144),
     timeRow(
-        {.id = sdk::FG_LINEEXPOSURE,
-         .name = "FG_LINEEXPOSURE",
+        {.param = sdk::FG_LINEEXPOSURE,
          .help =
              "Length of the ExSync signal pulse. This parameter specifies the pulse width of the Exsync "
              "signal, which can be used by many cameras as externaly defined exposure time. By this it is "
@@ -174,34 +161,33 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Exposure Time"},
         19.0, setLineExposure, 0.512, 1048.0, 2),
     invertedLevelRow(
-        {.id = sdk::FG_EXSYNCPOLARITY,
-         .name = "FG_EXSYNCPOLARITY",
+        {.param = sdk::FG_EXSYNCPOLARITY,
          .help =
              "Polarity of the ExSync output signal. Adjusts the polarity of the Exsync signal genarator to "
              "the polarity accepted by the connected camera. Use LowActive, if the camera starts exposure on "
              "a falling edge, otherwise use HighActive.",
          .label = "Polarity"},
         Reg::TriggerTriggerExsyncPolarity),
-    {.id = sdk::FG_LINETRIGGERDELAY,
-     .name = "FG_LINETRIGGERDELAY",
-     .help = "Delay of the ExSync signal with respect to the trigger input signal. Specifies the delay of "
+    sdkRow(
+        sdk::FG_LINETRIGGERDELAY,
+        {.help =
+             "Delay of the ExSync signal with respect to the trigger input signal. Specifies the delay of "
              "the generated Exsync signal, with respect to an external trigger input. The resulting Exsync2 "
              "signal is a delayed clone of the Exsync. Polarity, period, etc. are the same as for Exsync. "
              "Note that the line delay needs to be less than the line period even for external trigger modes "
              "where the internal line period is not used.",
-     .kind = ValueKind::Double,
-     .start = {.d = 0.0},
-     .reg = Reg::TriggerTriggerExsync2Delay,
-     .regType = kTypeDouble,
-     .validate = validateLineTriggerDelay,
-     .persist = kPersistAll,
-     .tree = microsecondsTree("Delay->Exsync", 0.0, 1048.568, 2)},
+         .kind = ValueKind::Double,
+         .start = {.d = 0.0},
+         .reg = Reg::TriggerTriggerExsync2Delay,
+         .regType = kTypeDouble,
+         .validate = validateLineTriggerDelay,
+         .persist = kPersistAll,
+         .tree = microsecondsTree("Delay->Exsync", 0.0, 1048.568, 2)}),
 };
 
 inline constexpr ParamRow imageTriggerRows[] = {
     handledChoiceRow(
-        {.id = sdk::FG_IMGTRIGGERMODE,
-         .name = "FG_IMGTRIGGERMODE",
+        {.param = sdk::FG_IMGTRIGGERMODE,
          .help =
              "Trigger mode to the image generation. An image trigger can define the start and length of an "
              "image. FreeRun: All incoming lines received from camera are accepted. Image size is defined by "
@@ -213,14 +199,12 @@ inline constexpr ParamRow imageTriggerRows[] = {
              "number of lines for multiple frames of ROI size.",
          .label = "Mode"},
         imgTriggerModeTable, setImgTriggerMode, 0, 3),
-    switchRow({.id = sdk::FG_IMGTRIGGERON,
-               .name = "FG_IMGTRIGGERON",
+    switchRow({.param = sdk::FG_IMGTRIGGERON,
                .help = "Enable or disable the image trigger module. The off state corresponds to FreeRun.",
                .label = "Image Trigger Enable"},
               Reg::TriggerTriggerImgTriggerEnable),
     switchRow(
-        {.id = sdk::FG_FLASHON,
-         .name = "FG_FLASHON",
+        {.param = sdk::FG_FLASHON,
          .help =
              "Switch the flash signal on or off. The pulse width of the flash signal is equal to one line "
              "period. This will give a signal between the first Exsync rising edge and the following. A "
@@ -228,87 +212,85 @@ inline constexpr ParamRow imageTriggerRows[] = {
              "given number of Exsync's.",
          .label = "Flash Enable"},
         Reg::TriggerTriggerFlashEnable),
-    {.id = sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
-     .name = "FG_IMGTRIGGER_ASYNC_HEIGHT",
-     .help = "Total image height in lines in case of multi buffer mode. Only relevant if a Multibuffer image "
+    sdkRow(
+        sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
+        {.help =
+             "Total image height in lines in case of multi buffer mode. Only relevant if a Multibuffer image "
              "trigger mode is used.",
-     .start = {.i = 1024},
-     .set = setImgTriggerAsyncHeight,
-     .persist = kPersistAll,
-     .tree = {.label = "Async Image Trigger Height",
-              .kind = ParameterKind::Integer,
-              .access = 3,
-              .unit = "lines",
-              .intMin = 1,
-              .intMax = 16777216,
-              .intStep = 1}},
-    {.id = sdk::FG_IMGTRIGGER_IS_BUSY,
-     .name = "FG_IMGTRIGGER_IS_BUSY",
-     .help =
-         "Using this readonly value it is possible to check if the image trigger is busy. This means that a "
-         "image is currently acquired. During this time an additional image trigger will be ignored.",
-     .access = Access::ReadOnly,
-     .reg = Reg::TriggerTriggerImgTrgIsBusy,
-     .getSource = GetSource::Register,
-     .tree = {.label = "Image Trigger is Busy", .kind = ParameterKind::Enumeration, .table = &busyTable}},
+         .start = {.i = 1024},
+         .set = setImgTriggerAsyncHeight,
+         .persist = kPersistAll,
+         .tree = {.label = "Async Image Trigger Height",
+                  .kind = ParameterKind::Integer,
+                  .access = 3,
+                  .unit = "lines",
+                  .intMin = 1,
+                  .intMax = 16777216,
+                  .intStep = 1}}),
+    sdkRow(
+        sdk::FG_IMGTRIGGER_IS_BUSY,
+        {.help = "Using this readonly value it is possible to check if the image trigger is busy. This means "
+                 "that a "
+                 "image is currently acquired. During this time an additional image trigger will be ignored.",
+         .access = Access::ReadOnly,
+         .reg = Reg::TriggerTriggerImgTrgIsBusy,
+         .getSource = GetSource::Register,
+         .tree = {.label = "Image Trigger is Busy",
+                  .kind = ParameterKind::Enumeration,
+                  .table = &busyTable}}),
     handledChoiceRow(
-        {.id = sdk::FG_IMGTRIGGERINSRC,
-         .name = "FG_IMGTRIGGERINSRC",
+        {.param = sdk::FG_IMGTRIGGERINSRC,
          .help =
              "Image trigger input signal source. Specifies the signal source which is used to trigger the "
              "image acquisition. This is only relevant if the Image Trigger Mode is set to Extern/Gate.",
          .label = "Source"},
         imgTriggerInSrcTable, setImgTriggerInSrc, 0),
-    choiceRow({.id = sdk::FG_IMGTRIGGERINPOLARITY,
-               .name = "FG_IMGTRIGGERINPOLARITY",
+    choiceRow({.param = sdk::FG_IMGTRIGGERINPOLARITY,
                .help = "Polarity of the image trigger input.",
                .label = "Polarity"},
               inputPolarityTable, Reg::TriggerTriggerImgTrgInPolarity),
     countRow(
-        {.id = sdk::FG_IMGTRIGGERGATEDELAY,
-         .name = "FG_IMGTRIGGERGATEDELAY",
+        {.param = sdk::FG_IMGTRIGGERGATEDELAY,
          .help =
              "Delay of the image gate in lines with respect to ExSync. The image trigger will be delayed by "
              "a defined number of lines.",
          .label = "Gate Delay"},
         Reg::TriggerTriggerImgTrgDelay, 0, 0xFFFF, "lines"),
-    {.id = sdk::FG_IMGTRIGGERDEBOUNCING,
-     .name = "FG_IMGTRIGGERDEBOUNCING",
-     .help = "This parameter specifies the debouncing time of the input image trigger. Signals must keep the "
+    sdkRow(
+        sdk::FG_IMGTRIGGERDEBOUNCING,
+        {.help =
+             "This parameter specifies the debouncing time of the input image trigger. Signals must keep the "
              "same state during the debounce time to be detected as such. Fast signal changes within the "
              "debounce time will be filtered out.",
-     .kind = ValueKind::Double,
-     .start = {.d = 0.112},
-     .check = {.kind = CheckKind::DoubleRange, .dmin = 0.008, .dmax = 30.0},
-     .reg = Reg::TriggerTriggerImgTrgDebouncingTime,
-     .regType = kTypeDouble,
-     .persist = kPersistAll,
-     .tree = microsecondsTree("Debouncing Time", 0.008, 30.0)},
-    invertedLevelRow({.id = sdk::FG_FLASH_POLARITY,
-                      .name = "FG_FLASH_POLARITY",
+         .kind = ValueKind::Double,
+         .start = {.d = 0.112},
+         .check = {.kind = CheckKind::DoubleRange, .dmin = 0.008, .dmax = 30.0},
+         .reg = Reg::TriggerTriggerImgTrgDebouncingTime,
+         .regType = kTypeDouble,
+         .persist = kPersistAll,
+         .tree = microsecondsTree("Debouncing Time", 0.008, 30.0)}),
+    invertedLevelRow({.param = sdk::FG_FLASH_POLARITY,
                       .help = "Defines the generated Flash signal polarity.",
                       .label = "Flash Polarity"},
                      Reg::TriggerTriggerFlashPolarity),
     countRow(
-        {.id = sdk::FG_STROBEPULSEDELAY,
-         .name = "FG_STROBEPULSEDELAY",
+        {.param = sdk::FG_STROBEPULSEDELAY,
          .help =
              "Delay of the flash signal in lines with respect to the image trigger input signal with respect "
              "to ExSync.",
          .label = "Flash Delay->Image Trigger"},
         Reg::TriggerTriggerFlashDelay, 0, 0xFFFF, "lines"),
-    {.id = sdk::FG_SENDSOFTWARETRIGGER,
-     .name = "FG_SENDSOFTWARETRIGGER",
-     .help = "Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will "
-             "generate a software trigger. This is only relevant if the TriggerMode is set to an external "
-             "trigger mode and Image Trigger Source is set to SoftwareTrigger.",
-     .start = {.i = 1},
-     .check = {.kind = CheckKind::Table, .table = &applyTable},
-     .reg = Reg::TriggerTriggerSoftwareTrgPulse,
-     .tree = {.label = "Software Trigger Pulse", .kind = ParameterKind::Enumeration}},
+    sdkRow(sdk::FG_SENDSOFTWARETRIGGER,
+           {.help =
+                "Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will "
+                "generate a software trigger. This is only relevant if the TriggerMode is set to an external "
+                "trigger mode and Image Trigger Source is set to SoftwareTrigger.",
+            .start = {.i = 1},
+            .check = {.kind = CheckKind::Table, .table = &applyTable},
+            .reg = Reg::TriggerTriggerSoftwareTrgPulse,
+            .tree = {.label = "Software Trigger Pulse", .kind = ParameterKind::Enumeration}}),
     choiceRow(
-        {.id = sdk::FG_SETSOFTWARETRIGGER,
-         .name = "FG_SETSOFTWARETRIGGER",
+        {.param = sdk::FG_SETSOFTWARETRIGGER,
          .help =
              "Turn software trigger signal on or off. With this parameter a software gate can be produced in "
              "case of an extern gated image trigger mode.",

@@ -7,9 +7,10 @@ namespace korv::monokromframe {
 
 // Design registers in resolution order.
 std::span<const RegisterRow> registerRows() {
-    static constexpr auto rows =
-        joinRegisterRows(areaBufferRegisterRows, grayLutContentRegisterRows, areaTriggerResetRegisterRows,
-                         appletPropertyRegisterRows, areaTriggerRegisterRows);
+    static constexpr auto rows = checked<[] {
+        return registerList(areaBufferRegisterRows, grayLutContentRegisterRows, areaTriggerResetRegisterRows,
+                            appletPropertyRegisterRows, areaTriggerRegisterRows);
+    }>;
     static_assert(rows.size() == 146);
     return rows;
 }

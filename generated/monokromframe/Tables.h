@@ -28,8 +28,11 @@ namespace korv::monokromframe {
 using namespace korv::engine;
 
 // Every enumeration table of monokromframe, in the order the tables are listed for review.
-inline constexpr auto enumTables =
-    appletEnumTables(monoPixelFormatTable, grayFormatTable, areaTriggerEnumTables);
+inline constexpr auto enumTables = checked<[] {
+    return joinEnumTables(std::array{yesNoTable, onOffTable, monoPixelFormatTable, cxpTriggerPacketModeTable},
+                          debugEnumTables, std::array{vantagePointTable, grayFormatTable},
+                          processingEnumTables, areaTriggerEnumTables);
+}>;
 
 // A 16-bit x range with a 4-pixel ROI step and Mono formats; mirrored in x the sensor may be 0xc000
 // wide.
@@ -60,12 +63,15 @@ inline constexpr auto areaTriggerRows = patchRow(
 }  // namespace params
 
 // The SDK parameters of monokromframe: its own rows and the shared blocks, in catalogue order.
-inline constexpr auto paramRows = engine::appletRows(
-    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::grayPixelFormatBlock,
-    engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
-    engine::bufferStatusBlock, engine::grayOutputFormatBlock(geometryProfile.processingBits),
-    params::cameraSimulatorRows, engine::imageSelectorBlock, engine::grayLutBlock,
-    engine::grayProcessingBlock, params::areaTriggerRows);
+inline constexpr auto paramRows = engine::checked<[] {
+    return engine::appletRows(engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
+                              engine::grayPixelFormatBlock, engine::cxpBlock,
+                              engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
+                              engine::bufferStatusBlock,
+                              engine::grayOutputFormatBlock(geometryProfile.processingBits),
+                              params::cameraSimulatorRows, engine::imageSelectorBlock, engine::grayLutBlock,
+                              engine::grayProcessingBlock, params::areaTriggerRows);
+}>;
 
 static_assert(engine::cataloguedCount(paramRows) == 156);
 

@@ -1,7 +1,6 @@
 #include <span>
 
 #include "generated/common/AppletRegisterRuns.h"
-#include "generated/common/JoinedRuns.h"
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/linescan/LineScanRegisters.h"
 #include "generated/linescan/LineScanSharedRegisters.h"
@@ -12,13 +11,12 @@ namespace korv::monokromscan {
 // Resolution order: the shared runs with the gray table after the buffer registers; the trigger and
 // I/O block at 54 to 127.
 std::span<const RegisterRow> registerRows() {
-    static const auto rows = joinRuns<RegisterRow, 128>({
-        linescan::lineScanBufferRegisters,
-        grayLutContentRegisterRows,
-        linescan::lineScanImageHeightRegisters,
-        appletPropertyRegisterRows,
-        linescan::lineScanTriggerRegisters,
-    });
+    static constexpr auto rows = checked<[] {
+        return registerList(linescan::lineScanBufferRegisters, grayLutContentRegisterRows,
+                            linescan::lineScanImageHeightRegisters, appletPropertyRegisterRows,
+                            linescan::lineScanTriggerRegisters);
+    }>;
+    static_assert(rows.size() == 128);
     return rows;
 }
 

@@ -26,8 +26,11 @@ using namespace korv::engine;
 
 // Every enumeration table of monokromscan, in the order Info's symbol table takes them (the debug
 // tables before the vantage point, as in the catalogue).
-inline constexpr auto enumTables =
-    appletEnumTables(monoPixelFormatTable, grayFormatTable, linescan::lineScanEnumTables);
+inline constexpr auto enumTables = checked<[] {
+    return joinEnumTables(std::array{yesNoTable, onOffTable, monoPixelFormatTable, cxpTriggerPacketModeTable},
+                          debugEnumTables, std::array{vantagePointTable, grayFormatTable},
+                          processingEnumTables, linescan::lineScanEnumTables);
+}>;
 
 // Up to 0x10000 pixels by 0x7FFFFF lines with an 8-pixel ROI step (0x8000 when mirrored in x) and
 // Mono formats.
@@ -36,12 +39,15 @@ inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeo
 
 // The SDK parameters of monokromscan: the shared blocks, the debug block before the geometry, the
 // line-scan block from index 87, in catalogue order.
-inline constexpr auto paramRows = engine::appletRows(
-    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::grayPixelFormatBlock,
-    engine::cxpBlock, engine::debugBlock(geometryProfile), linescan::lineScanGeometryBlock(geometryProfile),
-    engine::bufferStatusBlock, engine::grayOutputFormatBlock(geometryProfile.processingBits),
-    linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::grayLutBlock,
-    engine::grayProcessingBlock, linescan::lineScanTriggerParams);
+inline constexpr auto paramRows = engine::checked<[] {
+    return engine::appletRows(
+        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
+        engine::grayPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
+        linescan::lineScanGeometryBlock(geometryProfile), engine::bufferStatusBlock,
+        engine::grayOutputFormatBlock(geometryProfile.processingBits), linescan::lineScanCameraSimulatorBlock,
+        engine::imageSelectorBlock, engine::grayLutBlock, engine::grayProcessingBlock,
+        linescan::lineScanTriggerParams);
+}>;
 
 static_assert(engine::cataloguedCount(paramRows) == 159);
 

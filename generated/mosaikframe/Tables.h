@@ -56,10 +56,12 @@ inline constexpr EnumEntry pixelFormatEntries[] = {
 inline constexpr EnumTable pixelFormatTable{.name = "pixelFormatEntries", .rows = pixelFormatEntries};
 
 // Every enumeration table of mosaikframe, in the order the tables are listed for review.
-inline constexpr auto enumTables =
-    joinEnumTables(std::array{yesNoTable, onOffTable}, debugEnumTables,
-                   std::array{pixelFormatTable, cxpTriggerPacketModeTable, vantagePointTable, formatTable},
-                   processingEnumTables, areaTriggerEnumTables);
+inline constexpr auto enumTables = checked<[] {
+    return joinEnumTables(
+        std::array{yesNoTable, onOffTable}, debugEnumTables,
+        std::array{pixelFormatTable, cxpTriggerPacketModeTable, vantagePointTable, formatTable},
+        processingEnumTables, areaTriggerEnumTables);
+}>;
 
 // Geometry of the Bayer area-scan applet: a 14-bit x range, an 8-pixel ROI step, Bayer phase on.
 inline constexpr engine::GeometryProfile geometryProfile{
@@ -105,13 +107,15 @@ inline constexpr auto cameraSimulatorRows =
              sdk::FG_CAMERASIMULATOR_PASSIVE, partsFromFour);
 
 // The SDK parameters of mosaikframe: its own rows and the shared blocks, in catalogue order.
-inline constexpr auto paramRows = engine::appletRows(
-    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
-    engine::debugBlock(geometryProfile), engine::pixelFormatBlock(pixelFormatTable, 785), engine::cxpBlock,
-    engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
-    engine::outputFormatBlock(formatTable, geometryProfile.processingBits), cameraSimulatorRows,
-    engine::imageSelectorBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
-    engine::bayerWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
+inline constexpr auto paramRows = engine::checked<[] {
+    return engine::appletRows(
+        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
+        engine::debugBlock(geometryProfile), engine::pixelFormatBlock(pixelFormatTable, 785),
+        engine::cxpBlock, engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
+        engine::outputFormatBlock(formatTable, geometryProfile.processingBits), cameraSimulatorRows,
+        engine::imageSelectorBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
+        engine::bayerWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
+}>;
 
 static_assert(engine::cataloguedCount(paramRows) == 161);
 

@@ -8,10 +8,11 @@ namespace korv::trikromframe {
 
 // Design registers in resolution order: the lookup-table switch before the white balance.
 std::span<const RegisterRow> registerRows() {
-    static constexpr auto rows =
-        joinRegisterRows(areaBufferRegisterRows, rgbLutContentRegisterRows, areaTriggerResetRegisterRows,
-                         appletPropertyRegisterRows, lutSwitchRegisterRows, rgbWhiteBalanceRegisterRows,
-                         areaTriggerRegisterRows);
+    static constexpr auto rows = checked<[] {
+        return registerList(areaBufferRegisterRows, rgbLutContentRegisterRows, areaTriggerResetRegisterRows,
+                            appletPropertyRegisterRows, lutSwitchRegisterRows, rgbWhiteBalanceRegisterRows,
+                            areaTriggerRegisterRows);
+    }>;
     static_assert(rows.size() == 152);
     return rows;
 }

@@ -27,20 +27,27 @@ namespace korv::trikromframe {
 using namespace korv::engine;
 
 // Every enumeration table of trikromframe, in the order Info enters their symbols.
-inline constexpr auto enumTables = appletEnumTables(rgbPixelFormatTable, formatTable, areaTriggerEnumTables);
+inline constexpr auto enumTables = checked<[] {
+    return joinEnumTables(std::array{yesNoTable, onOffTable, rgbPixelFormatTable, cxpTriggerPacketModeTable},
+                          debugEnumTables, std::array{vantagePointTable, formatTable}, processingEnumTables,
+                          areaTriggerEnumTables);
+}>;
 
 // A 16-bit x range with a 4-pixel ROI step and RGB formats.
 inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
     {.widthMin = 8, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
 
 // The SDK parameters of trikromframe: the shared blocks in catalogue order.
-inline constexpr auto paramRows = engine::appletRows(
-    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
-    engine::cxpBlock, engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
-    engine::bufferStatusBlock, engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-    engine::cameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
-    engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
-    engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
+inline constexpr auto paramRows = engine::checked<[] {
+    return engine::appletRows(
+        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
+        engine::rgbPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
+        engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
+        engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
+        engine::cameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
+        engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
+        engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
+}>;
 
 static_assert(engine::cataloguedCount(paramRows) == 162);
 

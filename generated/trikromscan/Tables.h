@@ -29,9 +29,11 @@ namespace korv::trikromscan {
 using namespace korv::engine;
 
 // Every enumeration table of trikromscan, in the order Info's symbol table takes them.
-inline constexpr auto enumTables = joinEnumTables(
-    std::array{yesNoTable, onOffTable, rgbPixelFormatTable, cxpTriggerPacketModeTable, vantagePointTable},
-    debugEnumTables, std::array{formatTable}, processingEnumTables, linescan::lineScanEnumTables);
+inline constexpr auto enumTables = checked<[] {
+    return joinEnumTables(
+        std::array{yesNoTable, onOffTable, rgbPixelFormatTable, cxpTriggerPacketModeTable, vantagePointTable},
+        debugEnumTables, std::array{formatTable}, processingEnumTables, linescan::lineScanEnumTables);
+}>;
 
 // Up to 0x10000 pixels by 0x7FFFFF lines with a 4-pixel ROI step and RGB formats.
 inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
@@ -39,14 +41,16 @@ inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeo
 
 // The SDK parameters of trikromscan: the shared blocks and the line-scan block from index 93, in
 // catalogue order.
-inline constexpr auto paramRows = engine::appletRows(
-    engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock, engine::rgbPixelFormatBlock,
-    engine::cxpBlock, linescan::lineScanGeometryBlock(geometryProfile), engine::bufferStatusBlock,
-    engine::debugBlock(geometryProfile),
-    engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-    linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::rgbWhiteBalanceBlock,
-    engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
-    linescan::lineScanTriggerParams);
+inline constexpr auto paramRows = engine::checked<[] {
+    return engine::appletRows(
+        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
+        engine::rgbPixelFormatBlock, engine::cxpBlock, linescan::lineScanGeometryBlock(geometryProfile),
+        engine::bufferStatusBlock, engine::debugBlock(geometryProfile),
+        engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
+        linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::rgbWhiteBalanceBlock,
+        engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
+        linescan::lineScanTriggerParams);
+}>;
 
 static_assert(engine::cataloguedCount(paramRows) == 165);
 

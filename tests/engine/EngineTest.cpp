@@ -24,10 +24,8 @@ constexpr EnumEntry pairRows[] = {
 constexpr EnumTable pairTable{.name = "pairEntries", .rows = pairRows};
 
 // The register list is ordered differently from the main applet and lacks BufferYOffset.
-constexpr RegisterRow testRegisters[] = {
-    {.key = Reg::BufferXLength, .path = "Device1_Process0_Buffer_0_XLength"},
-    {.key = Reg::BufferXOffset, .path = "Device1_Process0_Buffer_0_XOffset"},
-};
+constexpr Reg testRegisterKeys[] = {Reg::BufferXLength, Reg::BufferXOffset};
+constexpr auto testRegisters = registerList(testRegisterKeys);
 
 void applyBothRegisters(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
     engine.writeRegister(Reg::BufferXLength, &engine.shadow(row.id).i, kTypeInt32);

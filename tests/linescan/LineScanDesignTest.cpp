@@ -26,13 +26,7 @@ protected:
         if (design != nullptr) aprunReleaseDesign(design);
     }
 
-    std::string pathOf(engine::Reg key) const {
-        for (const auto& row : linescan::lineScanImageHeightRegisters)
-            if (row.key == key) return row.path;
-        for (const auto& row : linescan::lineScanTriggerRegisters)
-            if (row.key == key) return row.path;
-        return "";
-    }
+    static std::string pathOf(engine::Reg key) { return engine::registerPath(key); }
 
     int32_t idOf(engine::Reg key) const { return aprunRegisterIdByName(design, pathOf(key).c_str()); }
 };
@@ -46,7 +40,8 @@ TEST_F(LineScanDesign, HoldsEveryRegisterWithTheAccessTheBlockNeeds) {
     EXPECT_EQ(readOnly.size(), 11u);  // the busy flag, the input word and the analysers
     const std::set<engine::Reg> all(std::begin(linescan::kLineScanRegisterKeys),
                                     std::end(linescan::kLineScanRegisterKeys));
-    EXPECT_EQ(all.size(), linescan::kImageHeightRegisterCount + linescan::kTriggerRegisterCount);
+    EXPECT_EQ(all.size(), std::size(linescan::lineScanImageHeightRegisters) +
+                              std::size(linescan::lineScanTriggerRegisters));
     for (engine::Reg key : all) {
         const std::string path = pathOf(key);
         SCOPED_TRACE(path);

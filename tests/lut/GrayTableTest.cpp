@@ -20,7 +20,7 @@ using korv::testing::sliceOf;
 namespace fs = std::filesystem;
 
 constexpr LutChannel kGrayChannel[] = {
-    {.valueId = FG_LUT_VALUE_RED, .reg = Reg::LookupTableRLUTcontent, .section = "[gray]"},
+    {.value = FG_LUT_VALUE_RED, .reg = Reg::LookupTableRLUTcontent, .section = "[gray]"},
 };
 constexpr LutProfile kGrayProfile{.inBits = 16, .outBits = 16, .channels = kGrayChannel};
 

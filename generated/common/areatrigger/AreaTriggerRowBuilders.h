@@ -18,21 +18,20 @@ using engine::CheckKind;
 using engine::EnumTable;
 using engine::GetFn;
 using engine::kPersistAll;
-using engine::ParamName;
 using engine::Reg;
 using engine::SetFn;
 using engine::ValueKind;
 
 // The four parameters of one pulse form generator; its handlers take the generator from the id.
 struct PulseFormGenParams {
-    ParamName downscale;
-    ParamName phase;
-    ParamName delay;
-    ParamName width;
+    sdk::Parameter downscale;
+    sdk::Parameter phase;
+    sdk::Parameter delay;
+    sdk::Parameter width;
 };
 
 // A downscale of a pulse train: one pulse of each series of 1 to `max` pulses passes.
-constexpr ParamRow downscaleRow(ParamName param, const char* help, SetFn set, const char* label,
+constexpr ParamRow downscaleRow(sdk::Parameter param, const char* help, SetFn set, const char* label,
                                 uint32_t max) {
     return {.id = param.id,
             .name = param.name,
@@ -49,7 +48,7 @@ constexpr ParamRow downscaleRow(ParamName param, const char* help, SetFn set, co
 }
 
 // Which pulse of each downscale series passes, from 0 to `max`.
-constexpr ParamRow downscalePhaseRow(ParamName param, SetFn set, const char* label, uint32_t max) {
+constexpr ParamRow downscalePhaseRow(sdk::Parameter param, SetFn set, const char* label, uint32_t max) {
     return {.id = param.id,
             .name = param.name,
             .help = "Select the pulse index for each downscale series.",
@@ -66,7 +65,7 @@ struct MicrosecondRange {
 };
 
 // A time in microseconds; its handlers turn it into ticks of the design clock.
-constexpr ParamRow microsecondsRow(ParamName param, const char* help, double start, SetFn set, GetFn get,
+constexpr ParamRow microsecondsRow(sdk::Parameter param, const char* help, double start, SetFn set, GetFn get,
                                    const char* label, MicrosecondRange range) {
     return {.id = param.id,
             .name = param.name,
@@ -103,7 +102,7 @@ constexpr std::array<ParamRow, 4> pulseFormGenRows(const PulseFormGenParams& gen
 }
 
 // A saved choice from `table`, made by `set`.
-constexpr ParamRow choiceRow(ParamName param, const char* help, const EnumTable& table, SetFn set,
+constexpr ParamRow choiceRow(sdk::Parameter param, const char* help, const EnumTable& table, SetFn set,
                              const char* label) {
     return {.id = param.id,
             .name = param.name,
@@ -115,8 +114,8 @@ constexpr ParamRow choiceRow(ParamName param, const char* help, const EnumTable&
 }
 
 // A saved choice whose value goes to the register `reg`; `set` is one of the row-register setters.
-constexpr ParamRow registerChoiceRow(ParamName param, const char* help, const EnumTable& table, SetFn set,
-                                     Reg reg, const char* label) {
+constexpr ParamRow registerChoiceRow(sdk::Parameter param, const char* help, const EnumTable& table,
+                                     SetFn set, Reg reg, const char* label) {
     ParamRow row = choiceRow(param, help, table, set, label);
     row.reg = reg;
     return row;
@@ -124,7 +123,7 @@ constexpr ParamRow registerChoiceRow(ParamName param, const char* help, const En
 
 // A choice of the trigger's mode machine: a load sets it through its setter in the second pass only,
 // never straight into its shadow.
-constexpr ParamRow machineChoiceRow(ParamName param, const char* help, const EnumTable& table, SetFn set,
+constexpr ParamRow machineChoiceRow(sdk::Parameter param, const char* help, const EnumTable& table, SetFn set,
                                     const char* label, int32_t start) {
     ParamRow row = choiceRow(param, help, table, set, label);
     row.start.i = start;
@@ -133,7 +132,7 @@ constexpr ParamRow machineChoiceRow(ParamName param, const char* help, const Enu
 }
 
 // The source of a camera output line; each starts from source 4.
-constexpr ParamRow cameraGpoRow(ParamName param, const char* label) {
+constexpr ParamRow cameraGpoRow(sdk::Parameter param, const char* label) {
     ParamRow row =
         choiceRow(param, "Select the output source.", engine::outputSourceTable, setTriggerCameraGpo, label);
     row.start.i = 4;
@@ -141,7 +140,7 @@ constexpr ParamRow cameraGpoRow(ParamName param, const char* label) {
 }
 
 // The source of a digital output, read back from the design.
-constexpr ParamRow outputSelectRow(ParamName param, const char* help, int32_t start, const char* label) {
+constexpr ParamRow outputSelectRow(sdk::Parameter param, const char* help, int32_t start, const char* label) {
     ParamRow row = choiceRow(param, help, engine::outputSourceTable, setTriggerOutSelect, label);
     row.start.i = start;
     row.get = getTriggerOutSelect;
@@ -150,7 +149,7 @@ constexpr ParamRow outputSelectRow(ParamName param, const char* help, int32_t st
 
 // A button that clears a flag or counter: the one entry of the apply table, saved nowhere unless
 // `persist` says so.
-constexpr ParamRow clearRow(ParamName param, const char* help, SetFn set, const char* label,
+constexpr ParamRow clearRow(sdk::Parameter param, const char* help, SetFn set, const char* label,
                             uint8_t persist = 0) {
     return {.id = param.id,
             .name = param.name,
@@ -163,7 +162,8 @@ constexpr ParamRow clearRow(ParamName param, const char* help, SetFn set, const 
 }
 
 // A value read from the design, neither set nor saved.
-constexpr ParamRow readOnlyRow(ParamName param, const char* help, GetFn get, engine::TreeAttributes tree) {
+constexpr ParamRow readOnlyRow(sdk::Parameter param, const char* help, GetFn get,
+                               engine::TreeAttributes tree) {
     return {.id = param.id,
             .name = param.name,
             .help = help,
@@ -173,7 +173,7 @@ constexpr ParamRow readOnlyRow(ParamName param, const char* help, GetFn get, eng
 }
 
 // A clear parameter that pulses the register `reg`.
-constexpr ParamRow pulseClearRow(ParamName param, const char* help, Reg reg, const char* label,
+constexpr ParamRow pulseClearRow(sdk::Parameter param, const char* help, Reg reg, const char* label,
                                  uint8_t persist = 0) {
     ParamRow row = clearRow(param, help, setApplyPulse, label, persist);
     row.reg = reg;
@@ -181,20 +181,20 @@ constexpr ParamRow pulseClearRow(ParamName param, const char* help, Reg reg, con
 }
 
 // A flag the design raises, read as yes or no.
-constexpr ParamRow flagRow(ParamName param, const char* help, GetFn get, const char* label) {
+constexpr ParamRow flagRow(sdk::Parameter param, const char* help, GetFn get, const char* label) {
     return readOnlyRow(param, help, get,
                        {.label = label, .kind = ParameterKind::Enumeration, .table = &engine::yesNoTable});
 }
 
 // The levels of a bank of inputs, one bit an input.
-constexpr ParamRow inputLevelsRow(ParamName param, const char* help, GetFn get, const char* label,
+constexpr ParamRow inputLevelsRow(sdk::Parameter param, const char* help, GetFn get, const char* label,
                                   uint32_t mask) {
     return readOnlyRow(param, help, get,
                        {.label = label, .kind = ParameterKind::Integer, .intMax = mask, .intStep = 1});
 }
 
 // A count of pulses up to `max`.
-constexpr ParamRow pulseCountRow(ParamName param, const char* help, GetFn get, const char* label,
+constexpr ParamRow pulseCountRow(sdk::Parameter param, const char* help, GetFn get, const char* label,
                                  uint32_t max, int32_t mode = 1) {
     return readOnlyRow(param, help, get,
                        {.label = label,
@@ -206,7 +206,7 @@ constexpr ParamRow pulseCountRow(ParamName param, const char* help, GetFn get, c
 }
 
 // A measured input frequency; the fastest the design resolves is one pulse a clock tick.
-constexpr ParamRow inputFrequencyRow(ParamName param, const char* help, GetFn get, const char* label,
+constexpr ParamRow inputFrequencyRow(sdk::Parameter param, const char* help, GetFn get, const char* label,
                                      const AreaTriggerClock& clock) {
     return readOnlyRow(param, help, get,
                        {.label = label,
@@ -217,7 +217,8 @@ constexpr ParamRow inputFrequencyRow(ParamName param, const char* help, GetFn ge
 }
 
 // A fill level of the trigger queue at which the design raises an event.
-constexpr ParamRow queueThresholdRow(ParamName param, const char* help, int32_t start, const char* label) {
+constexpr ParamRow queueThresholdRow(sdk::Parameter param, const char* help, int32_t start,
+                                     const char* label) {
     return {.id = param.id,
             .name = param.name,
             .help = help,

@@ -10,12 +10,11 @@
 
 namespace korv::camsim {
 
-using engine::ParamName;
 using engine::ParamRow;
 
 // A size of the simulated image: saved, and loaded into its shadow only; the design read-out gives the
 // simulator its start sizes.
-constexpr ParamRow simulatorSizeRow(ParamName param, const char* help, int32_t start, engine::SetFn set,
+constexpr ParamRow simulatorSizeRow(sdk::Parameter param, const char* help, int32_t start, engine::SetFn set,
                                     engine::GetFn get, const char* label, uint32_t min, uint32_t max) {
     return {.id = param.id,
             .name = param.name,
@@ -35,7 +34,7 @@ constexpr ParamRow simulatorSizeRow(ParamName param, const char* help, int32_t s
 
 // A rate of the simulator: saved, and loaded into its shadow only; the select mode decides which rate
 // is set and which follow from it.
-constexpr ParamRow simulatorSpeedRow(ParamName param, const char* help, double start, engine::SetFn set,
+constexpr ParamRow simulatorSpeedRow(sdk::Parameter param, const char* help, double start, engine::SetFn set,
                                      engine::GetFn get, const char* label, const char* unit, double min,
                                      double max) {
     return {.id = param.id,
@@ -56,7 +55,7 @@ constexpr ParamRow simulatorSpeedRow(ParamName param, const char* help, double s
 }
 
 // A choice that its handler applies to the running simulator.
-constexpr ParamRow simulatorChoiceRow(ParamName param, const char* help, const engine::EnumTable& table,
+constexpr ParamRow simulatorChoiceRow(sdk::Parameter param, const char* help, const engine::EnumTable& table,
                                       int32_t start, engine::ApplyFn apply, const char* label) {
     return {.id = param.id,
             .name = param.name,
@@ -70,7 +69,7 @@ constexpr ParamRow simulatorChoiceRow(ParamName param, const char* help, const e
 
 // The active or passive share of each simulated pixel period, as the design computed it. The trees
 // count both from 1; only mosaikframe's, the first, starts them at 4, and its tables say so.
-constexpr ParamRow simulatorPartsRow(ParamName param, const char* help, engine::GetFn get,
+constexpr ParamRow simulatorPartsRow(sdk::Parameter param, const char* help, engine::GetFn get,
                                      const char* label) {
     return {.id = param.id,
             .name = param.name,
@@ -92,79 +91,70 @@ namespace korv::engine {
 
 // The camera simulator.
 inline constexpr ParamRow cameraSimulatorBlock[] = {
-    {.id = sdk::FG_CAMERASIMULATOR_ENABLE,
-     .name = "FG_CAMERASIMULATOR_ENABLE",
-     .help =
-         "Use internal frame generator or Camera input. Only 8 bit as pixel format is supported correctly.",
-     .check = {.kind = CheckKind::Table, .table = &cameraSimulatorEnableTable},
-     .reg = Reg::CameraSimulatorEnableSelectSource,
-     .persist = kPersistAll,
-     .tree = {.label = "Image Source", .kind = ParameterKind::Enumeration}},
-    camsim::simulatorSizeRow({sdk::FG_CAMERASIMULATOR_WIDTH, "FG_CAMERASIMULATOR_WIDTH"},
+    sdkRow(sdk::FG_CAMERASIMULATOR_ENABLE,
+           {.help = "Use internal frame generator or Camera input. Only 8 bit as pixel format is supported "
+                    "correctly.",
+            .check = {.kind = CheckKind::Table, .table = &cameraSimulatorEnableTable},
+            .reg = Reg::CameraSimulatorEnableSelectSource,
+            .persist = kPersistAll,
+            .tree = {.label = "Image Source", .kind = ParameterKind::Enumeration}}),
+    camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_WIDTH,
                              "Image width of camera simulator. Width is automatically rounded up to internal "
                              "processing granularity. Reading the parameter will return the rounded value.",
                              1024, camsim::setCameraSimulatorWidth, camsim::getCameraSimulatorWidth, "Width",
                              1, 131088),
-    camsim::simulatorSizeRow({sdk::FG_CAMERASIMULATOR_LINE_GAP, "FG_CAMERASIMULATOR_LINE_GAP"},
+    camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_LINE_GAP,
                              "Gap between lines of camera simulator. Value is automatically rounded up to "
                              "internal processing granularity. Reading the parameter will return the rounded "
                              "value.",
                              0, camsim::setCameraSimulatorLineGap, camsim::getCameraSimulatorLineGap,
                              "Line Gap", 0, 131088),
-    camsim::simulatorSizeRow({sdk::FG_CAMERASIMULATOR_HEIGHT, "FG_CAMERASIMULATOR_HEIGHT"},
-                             "Image height of camera simulator.", 1024, camsim::setCameraSimulatorHeight,
-                             nullptr, "Height", 1, 65536),
-    camsim::simulatorSizeRow({sdk::FG_CAMERASIMULATOR_FRAME_GAP, "FG_CAMERASIMULATOR_FRAME_GAP"},
-                             "Line Gap between frames of camera simulator.", 0,
-                             camsim::setCameraSimulatorFrameGap, camsim::getCameraSimulatorFrameGap,
-                             "Frame Gap", 0, 65536),
-    camsim::simulatorChoiceRow({sdk::FG_CAMERASIMULATOR_PATTERN, "FG_CAMERASIMULATOR_PATTERN"},
-                               "Camera simulator pattern selector.", cameraSimulatorPatternTable, 3,
-                               camsim::applyCameraSimulatorPattern, "Pattern"),
-    {.id = sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET,
-     .name = "FG_CAMERASIMULATOR_PATTERN_OFFSET",
-     .help = "Adds the defined value as an offset to the generated patterns.",
-     .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
-     .reg = Reg::CameraSimulatorOffsetValue,
-     .persist = kPersistAll,
-     .tree = {.label = "Pattern Offset",
-              .kind = ParameterKind::Integer,
-              .mode = 2,
-              .unit = "pixel value",
-              .intMax = 255,
-              .intStep = 1}},
-    camsim::simulatorChoiceRow({sdk::FG_CAMERASIMULATOR_ROLL, "FG_CAMERASIMULATOR_ROLL"},
-                               "Select rolling or static pattern.", onOffTable, 1,
-                               camsim::applyCameraSimulatorRoll, "Roll"),
-    {.id = sdk::FG_CAMERASIMULATOR_SELECT_MODE,
-     .name = "FG_CAMERASIMULATOR_SELECT_MODE",
-     .help = "Select input parameter for speed control.",
-     .start = {.i = 2},
-     .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
-     .set = camsim::setCameraSimulatorSelectMode,
-     .persist = kPersistAll,
-     .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}},
-    camsim::simulatorSpeedRow({sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY"},
+    camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_HEIGHT, "Image height of camera simulator.", 1024,
+                             camsim::setCameraSimulatorHeight, nullptr, "Height", 1, 65536),
+    camsim::simulatorSizeRow(
+        sdk::FG_CAMERASIMULATOR_FRAME_GAP, "Line Gap between frames of camera simulator.", 0,
+        camsim::setCameraSimulatorFrameGap, camsim::getCameraSimulatorFrameGap, "Frame Gap", 0, 65536),
+    camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_PATTERN, "Camera simulator pattern selector.",
+                               cameraSimulatorPatternTable, 3, camsim::applyCameraSimulatorPattern,
+                               "Pattern"),
+    sdkRow(sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET,
+           {.help = "Adds the defined value as an offset to the generated patterns.",
+            .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
+            .reg = Reg::CameraSimulatorOffsetValue,
+            .persist = kPersistAll,
+            .tree = {.label = "Pattern Offset",
+                     .kind = ParameterKind::Integer,
+                     .mode = 2,
+                     .unit = "pixel value",
+                     .intMax = 255,
+                     .intStep = 1}}),
+    camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_ROLL, "Select rolling or static pattern.", onOffTable,
+                               1, camsim::applyCameraSimulatorRoll, "Roll"),
+    sdkRow(sdk::FG_CAMERASIMULATOR_SELECT_MODE,
+           {.help = "Select input parameter for speed control.",
+            .start = {.i = 2},
+            .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
+            .set = camsim::setCameraSimulatorSelectMode,
+            .persist = kPersistAll,
+            .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
+    camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                               "Defines the pixel frequency of the camera simulator.", 40.0,
                               camsim::setCameraSimulatorPixelFrequency,
                               camsim::getCameraSimulatorPixelFrequency, "Pixel Frequency", "MHz", 0.25, 4000),
-    camsim::simulatorSpeedRow({sdk::FG_CAMERASIMULATOR_LINERATE, "FG_CAMERASIMULATOR_LINERATE"},
+    camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_LINERATE,
                               "Defines the line rate of the camera simulator.", 10240.0,
                               camsim::setCameraSimulatorLineRate, camsim::getCameraSimulatorLineRate,
                               "Line Rate", "Hz", 0.1, 10000000),
-    camsim::simulatorSpeedRow({sdk::FG_CAMERASIMULATOR_FRAMERATE, "FG_CAMERASIMULATOR_FRAMERATE"},
-                              "Camera simulator framerate.", 10.0, camsim::setCameraSimulatorFrameRate,
-                              camsim::getCameraSimulatorFrameRate, "Framerate", "Hz", 0.1, 10000000),
-    camsim::simulatorChoiceRow({sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, "FG_CAMERASIMULATOR_TRIGGER_MODE"},
-                               "Select the trigger module to trigger the camera simulator.",
-                               cameraSimulatorTriggerModeTable, 0, camsim::applyCameraSimulatorTriggerMode,
-                               "Trigger Mode"),
-    camsim::simulatorPartsRow({sdk::FG_CAMERASIMULATOR_ACTIVE, "FG_CAMERASIMULATOR_ACTIVE"},
-                              "Active parts for frequency generation.", camsim::getCameraSimulatorActive,
-                              "Active Parts"),
-    camsim::simulatorPartsRow({sdk::FG_CAMERASIMULATOR_PASSIVE, "FG_CAMERASIMULATOR_PASSIVE"},
-                              "Passive part for frequency generation.", camsim::getCameraSimulatorPassive,
-                              "Passive Parts"),
+    camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate.", 10.0,
+                              camsim::setCameraSimulatorFrameRate, camsim::getCameraSimulatorFrameRate,
+                              "Framerate", "Hz", 0.1, 10000000),
+    camsim::simulatorChoiceRow(
+        sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, "Select the trigger module to trigger the camera simulator.",
+        cameraSimulatorTriggerModeTable, 0, camsim::applyCameraSimulatorTriggerMode, "Trigger Mode"),
+    camsim::simulatorPartsRow(sdk::FG_CAMERASIMULATOR_ACTIVE, "Active parts for frequency generation.",
+                              camsim::getCameraSimulatorActive, "Active Parts"),
+    camsim::simulatorPartsRow(sdk::FG_CAMERASIMULATOR_PASSIVE, "Passive part for frequency generation.",
+                              camsim::getCameraSimulatorPassive, "Passive Parts"),
 };
 
 }  // namespace korv::engine

@@ -155,7 +155,7 @@ void applyLutSaveFile(ParameterEngine& engine, const ParamRow& row, const SetVal
 size_t channelOfRow(ParameterEngine& engine, const ParamRow& row) {
     const engine::LutProfile& profile = lutProfile(engine);
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) {
-        if (profile.channels[channel].valueId == row.id) return channel;
+        if (profile.channels[channel].value.id == row.id) return channel;
     }
     throw kErrNotAvailable;
 }

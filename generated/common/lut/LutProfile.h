@@ -14,45 +14,40 @@ inline constexpr int32_t kLutFileIdByPosition = -1;
 // One lookup table of an applet: the SDK parameter of its entries, its design register and the
 // section that holds it in a lookup-table file.
 struct LutChannel {
-    int32_t valueId;                        // FG_LUT_VALUE_RED, ...
+    sdk::Parameter value;                   // FG_LUT_VALUE_RED, ...
     Reg reg;                                // the table's content register
     const char* section;                    // "[red]", ..., "[gray]"
     int32_t fileId = kLutFileIdByPosition;  // "id" key of the section in a file
-    // The SDK name, help text and tree label of the table's values.
-    const char* valueName = nullptr;
+    // The help text and tree label of the table's values.
     const char* valueHelp = nullptr;
     const char* valueLabel = nullptr;
 };
 
 // The red, green and blue tables of the colour designs, in the order of their file sections.
 inline constexpr LutChannel kRgbLutChannels[] = {
-    {.valueId = sdk::FG_LUT_VALUE_RED,
+    {.value = sdk::FG_LUT_VALUE_RED,
      .reg = Reg::LookupTableRLUTcontent,
      .section = "[red]",
-     .valueName = "FG_LUT_VALUE_RED",
      .valueHelp = "Field with red LUT Values.",
      .valueLabel = "Red LUT Values"},
-    {.valueId = sdk::FG_LUT_VALUE_GREEN,
+    {.value = sdk::FG_LUT_VALUE_GREEN,
      .reg = Reg::LookupTableGLUTcontent,
      .section = "[green]",
-     .valueName = "FG_LUT_VALUE_GREEN",
      .valueHelp = "Field with green LUT Values.",
      .valueLabel = "Green LUT Values"},
-    {.valueId = sdk::FG_LUT_VALUE_BLUE,
+    {.value = sdk::FG_LUT_VALUE_BLUE,
      .reg = Reg::LookupTableBLUTcontent,
      .section = "[blue]",
-     .valueName = "FG_LUT_VALUE_BLUE",
      .valueHelp = "Field with blue LUT Values.",
      .valueLabel = "Blue LUT Values"},
 };
 
 // The one table of the gray designs: FG_LUT_VALUE and the "[gray]" section, which files number 3.
 inline constexpr LutChannel kGrayLutChannels[] = {
-    {.valueId = sdk::FG_LUT_VALUE,
+    {.value = sdk::FG_LUT_VALUE,
      .reg = Reg::LookupTableLookupTableLUTcontent,
      .section = "[gray]",
      .fileId = 3,
-     .valueName = "FG_LUT_VALUE",
      .valueHelp = "Field with LUT Values.",
      .valueLabel = "LUT Values"},
 };

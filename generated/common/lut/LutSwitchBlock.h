@@ -10,13 +10,11 @@ namespace korv::engine {
 // The switch of the lookup tables and the processing curve, in the designs that have one; the
 // applet's LutProfile must say `hasSwitch`.
 inline constexpr ParamRow lutSwitchBlock[] = {
-    {.id = sdk::FG_LUT_ENABLE,
-     .name = "FG_LUT_ENABLE",
-     .help = "Switch the LUT and processing functionality on or off.",
-     .check = {.kind = CheckKind::Table, .table = &onOffTable},
-     .set = lut::setLutEnable,
-     .persist = kPersistAll,
-     .tree = {.label = "Enabled", .kind = ParameterKind::Enumeration}},
+    sdkRow(sdk::FG_LUT_ENABLE, {.help = "Switch the LUT and processing functionality on or off.",
+                                .check = {.kind = CheckKind::Table, .table = &onOffTable},
+                                .set = lut::setLutEnable,
+                                .persist = kPersistAll,
+                                .tree = {.label = "Enabled", .kind = ParameterKind::Enumeration}}),
 };
 
 }  // namespace korv::engine

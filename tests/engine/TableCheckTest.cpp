@@ -1,0 +1,87 @@
+// The checks that stop the build on a bad applet table: each problem is found and named by its row,
+// and the tables that pass stay quiet.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "generated/common/AppletRows.h"
+#include "generated/common/EnumTables.h"
+#include "generated/common/RegisterRow.h"
+#include "generated/common/SdkParameterIds.h"
+
+namespace {
+
+using namespace korv::engine;
+namespace sdk = korv::sdk;
+
+struct Case {
+    const char* label;
+    TableFinding found;
+    const char* problem;  // null: the table passes
+    const char* row;
+};
+
+std::string text(const char* value) {
+    return value != nullptr ? value : "(none)";
+}
+
+constexpr ParamRow answeredOnly = sdkRow(sdk::FG_PARAM_DESCR, {.catalogued = false});
+
+constexpr EnumEntry firstEntries[] = {{"One", 1, "ONE"}, {"Two", 2, "TWO"}};
+constexpr EnumEntry sameNameSameValue[] = {{"Uno", 1, "ONE"}};
+constexpr EnumEntry sameNameOtherValue[] = {{"Uno", 3, "ONE"}};
+constexpr EnumEntry valueTwice[] = {{"One", 1, "ONE"}, {"Eins", 1, "EINS"}};
+constexpr EnumTable first{"firstEntries", firstEntries};
+
+TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
+    const Case cases[] = {
+        {"rows that pass, a second name among them",
+         findProblem(std::to_array(
+             {sdkRow(sdk::FG_WIDTH, {}), sdkRow(sdk::FG_TRIGGERCAMERA_SOURCE, {}), answeredOnly})),
+         nullptr, nullptr},
+        {"an id twice", findProblem(std::to_array({sdkRow(sdk::FG_WIDTH, {}), sdkRow(sdk::FG_WIDTH, {})})),
+         "an SDK id repeats", "FG_WIDTH"},
+        {"an id twice under its two names",
+         findProblem(std::to_array(
+             {sdkRow(sdk::FG_TRIGGERCAMERA_OUT_SELECT, {}), sdkRow(sdk::FG_TRIGGERCAMERA_SOURCE, {})})),
+         "an SDK id repeats", "FG_TRIGGERCAMERA_SOURCE"},
+        {"a name typed beside the wrong id",
+         findProblem(std::to_array({ParamRow{.id = sdk::FG_HEIGHT, .name = "FG_WIDTH"}})),
+         "a row's name is not the SDK name of its id", "FG_WIDTH"},
+        {"a catalogued row after the answered-only row",
+         findProblem(std::to_array({answeredOnly, sdkRow(sdk::FG_WIDTH, {})})),
+         "a catalogued row follows an answered-only row", "FG_WIDTH"},
+        {"a 64-bit value loaded from files",
+         findProblem(std::to_array(
+             {sdkRow(sdk::FG_SYSTEMMONITOR_FPGA_DNA, {.kind = ValueKind::UInt64, .persist = kPersistAll})})),
+         "a persisted row's kind cannot be read back from a file", "FG_SYSTEMMONITOR_FPGA_DNA"},
+        {"a 64-bit value only saved",
+         findProblem(std::to_array({sdkRow(sdk::FG_SYSTEMMONITOR_FPGA_DNA,
+                                           {.kind = ValueKind::UInt64, .persist = kPersistSaved})})),
+         nullptr, nullptr},
+        {"a register key twice",
+         findProblem(registerList(std::array{Reg::BufferXLength, Reg::BufferXOffset, Reg::BufferXLength})),
+         "a register key repeats", "BufferXLength"},
+        {"enumeration tables that share a name with one value",
+         findProblem(joinEnumTables(std::array{first, EnumTable{"other", sameNameSameValue}})), nullptr,
+         nullptr},
+        {"a table listed twice", findProblem(joinEnumTables(std::array{first, first})),
+         "a table is listed twice", "firstEntries"},
+        {"a value twice in one table",
+         findProblem(joinEnumTables(std::array{EnumTable{"twice", valueTwice}})),
+         "a value repeats in its table", "EINS"},
+        {"a symbolic name with two values",
+         findProblem(joinEnumTables(std::array{first, EnumTable{"other", sameNameOtherValue}})),
+         "a symbolic name has two values", "ONE"},
+        {"an id twice in the SDK list",
+         sdk::findProblem(std::to_array<sdk::Parameter>({{1, "FG_A"}, {2, "FG_B"}, {1, "FG_C"}})),
+         "an SDK id repeats", "FG_C"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text(c.found.problem), text(c.problem)) << c.label;
+        EXPECT_EQ(text(c.found.row), text(c.row)) << c.label;
+    }
+}
+
+}  // namespace
