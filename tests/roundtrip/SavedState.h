@@ -15,6 +15,7 @@
 #include "applet/TypedAccess.h"
 #include "paraminfo/ParameterNode.h"
 #include "tests/support/TestedApplets.h"
+#include "tests/support/TreeNodes.h"
 
 namespace korv::roundtrip {
 
@@ -54,22 +55,10 @@ inline std::vector<SavedLine> portSection(const std::string& file) {
 // The kind of every node of the instance's tree, by SDK id.
 inline std::map<int32_t, ParameterKind> nodeKinds(AppletInstance& fg) {
     std::map<int32_t, ParameterKind> kinds;
-    std::vector<const ParameterNode*> pending;
-    for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
-         root != nullptr; root = root->nextRoot) {
-        pending.push_back(root);
-    }
-    while (!pending.empty()) {
-        const ParameterNode* node = pending.back();
-        pending.pop_back();
-        if (node->kind == ParameterKind::Category) {
-            for (int i = 0; i < node->data.category.childCount; ++i) {
-                pending.push_back(node->data.category.children[i]);
-            }
-        } else if (node->id != 0) {
-            kinds[node->id] = node->kind;
-        }
-    }
+    testing::forEachParameterNode(static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)),
+                                  [&kinds](const ParameterNode& node) {
+                                      if (node.id != 0) kinds[node.id] = node.kind;
+                                  });
     return kinds;
 }
 

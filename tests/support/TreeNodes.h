@@ -1,7 +1,8 @@
 #pragma once
 
-// Finds a parameter node in a description tree as a host walks it: from the first root along
-// nextRoot, and through every category's children (a child's own nextRoot is not followed).
+// Finds or visits the parameter nodes of a description tree as a host walks it: from the first root
+// along nextRoot, and through every category's children in order (a child's own nextRoot is not
+// followed).
 
 #include <cstdint>
 #include <cstring>
@@ -45,6 +46,15 @@ requires std::is_same_v<std::remove_const_t<Node>, ParameterNode> Node* findTree
                                                                                      const char* sdkName) {
     return detail::findInRoots(roots, [sdkName](const ParameterNode& node) {
         return node.sdkName != nullptr && std::strcmp(node.sdkName, sdkName) == 0;
+    });
+}
+
+// Calls visit(node) for every parameter node (never a category), in tree order.
+template <class Visit>
+void forEachParameterNode(const ParameterNode* roots, const Visit& visit) {
+    detail::findInRoots(roots, [&visit](const ParameterNode& node) {
+        visit(node);
+        return false;
     });
 }
 
