@@ -72,12 +72,22 @@ bool settable(const ParameterNode& node) {
 
 std::vector<const ParameterNode*> settableNodes(AppletInstance& fg) {
     std::vector<const ParameterNode*> nodes;
-    // In tree order, so that a seed's draws name the same nodes on every run.
-    korv::testing::forEachParameterNode(
-        static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)),
-        [&nodes](const ParameterNode& node) {
-            if (settable(node)) nodes.push_back(&node);
-        });
+    std::vector<const ParameterNode*> pending;
+    for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
+         root != nullptr; root = root->nextRoot) {
+        pending.push_back(root);
+    }
+    // Depth first in tree order, so that a seed's draws name the same nodes on every run.
+    while (!pending.empty()) {
+        const ParameterNode* node = pending.back();
+        pending.pop_back();
+        if (node->kind == ParameterKind::Category) {
+            const CategoryData& category = node->data.category;
+            for (int i = category.childCount - 1; i >= 0; --i) pending.push_back(category.children[i]);
+        } else if (settable(*node)) {
+            nodes.push_back(node);
+        }
+    }
     return nodes;
 }
 
