@@ -43,9 +43,9 @@ inline constexpr auto paramRows = engine::checked<[] {
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::rgbPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
         engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
-        engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-        engine::cameraSimulatorBlock, engine::imageSelectorBlock, engine::lutSwitchBlock,
-        engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock, engine::rgbWhiteBalanceBlock,
+        engine::outputFormatBlock(formatTable, geometryProfile.processingBits), engine::cameraSimulatorBlock,
+        engine::imageSelectorBlock, engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile),
+        engine::processingBlock, engine::rgbWhiteBalanceBlock,
         engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
 }>;
 
