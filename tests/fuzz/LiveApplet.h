@@ -53,19 +53,10 @@ public:
 
     testing::Cell cell() { return &instance; }
 
-    // Runs a call that may change the instance in a way the reset cannot undo. One refused before it
-    // reached the runtime changed nothing (a refusal leaves every parameter as it was; the fault sweep
-    // holds the applets to that); any other makes the next reset start the instance anew. Reads never
-    // change the instance.
-    template <typename Call>
-    int change(Call call) {
-        const auto [result, reached] = run(call);
-        if (reached) restartNeeded = true;
-        return result;
-    }
-
-    // Runs a SET of parameter `id` at DMA index `dma`; the reset undoes it when the id is a described
-    // parameter of DMA index 0.
+    // Runs a SET of parameter `id` at DMA index `dma`. One refused before it reached the runtime changed
+    // nothing (a refusal leaves every parameter as it was; the fault sweep holds the applets to that);
+    // the reset undoes any other when the id is a described parameter of DMA index 0, and starts the
+    // instance anew otherwise. Reads never change the instance.
     template <typename Call>
     int set(int id, unsigned int dma, Call call) {
         const auto [result, reached] = run(call);
