@@ -43,7 +43,8 @@ int pickId(korv::fuzz::ByteReader& in, korv::fuzz::LiveApplet& applet, int count
             case 2:
                 return kDesignIdBase + (raw & 0xFFFFF);
             default:
-                return -raw;
+                // Negated without overflow: the lowest value stays itself.
+                return static_cast<int>(0u - static_cast<std::uint32_t>(raw));
         }
     }
     return applet.api->getParameterId(
