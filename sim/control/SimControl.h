@@ -49,6 +49,9 @@ std::int32_t korvSimRegisterId(void* board, const char* name);
 std::int32_t korvSimPendingFailureCount(void* board);
 // Accesses made on the board so far (each one that an armed failure could fail), 0 for an unknown board.
 std::uint32_t korvSimAccessCount(void* board);
+// A hash of every value the board holds (not its log or failures): two equal digests mean equal
+// values. 0 for an unknown board.
+std::uint64_t korvSimBoardDigest(void* board);
 // Drops the board's armed failures and keeps its values and write log.
 std::int32_t korvSimClearFailures(void* board);
 // While enabled every init fails; Fg_getLastErrorNumber(null) then reports errorNumber (0: none).

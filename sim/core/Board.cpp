@@ -1,5 +1,8 @@
 #include "sim/core/Board.h"
 
+#include <bit>
+#include <string_view>
+
 namespace korv::sim {
 
 namespace {
@@ -87,6 +90,39 @@ void Board::reset() {
     log_.clear();
     clearFailures();
     if (design_) bind(design_);
+}
+
+namespace {
+
+// A word-at-a-time hash (the boards hold tables of thousands of entries): a stray equal hash of two
+// different boards is out of reach in practice.
+class WordHash {
+public:
+    void add(std::uint64_t word) {
+        value = (value ^ word) * 0x9e3779b97f4a7c15ull;
+        value ^= value >> 29;
+    }
+    void add(std::string_view text) {
+        add(text.size());
+        for (const unsigned char character : text) add(character);
+    }
+    std::uint64_t value = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::uint64_t Board::valueDigest() const {
+    WordHash hash;
+    for (const auto& [name, cell] : cells_) {
+        hash.add(name);
+        hash.add(static_cast<std::uint64_t>(cell.form));
+        hash.add(cell.integer);
+        hash.add(std::bit_cast<std::uint64_t>(cell.real));
+        hash.add(cell.text);
+        hash.add(cell.elements.size());
+        for (const std::uint64_t element : cell.elements) hash.add(element);
+    }
+    return hash.value;
 }
 
 }  // namespace korv::sim

@@ -86,6 +86,8 @@ public:
 
     // Back to a freshly powered board: cells from the bound design, no log, no armed failures.
     void reset();
+    // A hash of every value the board holds; equal boards hash equal.
+    std::uint64_t valueDigest() const;
 
 private:
     std::map<std::string, Cell, std::less<>> cells_;

@@ -99,6 +99,13 @@ std::uint32_t korvSimAccessCount(void* board) {
     });
 }
 
+std::uint64_t korvSimBoardDigest(void* board) {
+    return guarded<std::uint64_t>(0, [&](SimState& state) -> std::uint64_t {
+        auto it = state.boards.find(board);
+        return it == state.boards.end() ? 0 : it->second->valueDigest();
+    });
+}
+
 std::int32_t korvSimClearFailures(void* board) {
     return onBoard(board, [](Board& target) {
         target.clearFailures();

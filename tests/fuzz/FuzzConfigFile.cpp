@@ -1,9 +1,10 @@
-// Configuration files: any bytes read by the parser key by key, then loaded into a live instance of each
+// Configuration files: any bytes read by the parser key by key, then loaded into a live instance of an
 // applet, whose setters receive what the file holds.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "paraminfo/ConfigFileParser.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -36,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     parseHeaderAndPort(file.name());
-    for (const auto& applet : korv::fuzz::LiveApplet::all()) {
-        applet->change([&] { return applet->api->loadConfig(applet->cell(), file.name()); });
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (korv::fuzz::LiveApplet* applet : korv::fuzz::LiveApplet::forInput(size)) {
+        applet->load(text, [&] { return applet->api->loadConfig(applet->cell(), file.name()); });
         applet->reset();
     }
     return 0;

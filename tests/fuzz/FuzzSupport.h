@@ -3,10 +3,12 @@
 // Helpers of the fuzz targets: a scratch file for parsers that read from a path, and a reader of the
 // fuzzer's bytes.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -30,13 +32,24 @@ public:
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
+    // Overwrites the file in place and then cuts it to size: a file truncated to empty and written
+    // again is flushed to disk when closed (ext4 does so for replaced files), which would cost each
+    // input a disk write.
     bool write(const std::uint8_t* data, std::size_t size) const {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr) {
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0) {
             return false;
         }
-        const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-        return std::fclose(file) == 0 && written;
+        std::size_t written = 0;
+        while (written < size) {
+            const ssize_t count = ::pwrite(file, data + written, size - written, static_cast<off_t>(written));
+            if (count <= 0) {
+                break;
+            }
+            written += static_cast<std::size_t>(count);
+        }
+        const bool cut = ::ftruncate(file, static_cast<off_t>(size)) == 0;
+        return ::close(file) == 0 && cut && written == size;
     }
     const char* name() const { return path.c_str(); }
 

@@ -1,4 +1,4 @@
-// Typed access of a live instance of each applet: a run of (id, type, DMA index, value bytes) records, each
+// Typed access of a live instance of an applet: a run of (id, type, DMA index, value bytes) records, each
 // written and read back through the exports. Values are well-formed host buffers (texts are
 // terminated, value arrays point at storage of their count); their content is arbitrary.
 
@@ -43,7 +43,8 @@ int pickId(korv::fuzz::ByteReader& in, korv::fuzz::LiveApplet& applet, int count
             case 2:
                 return kDesignIdBase + (raw & 0xFFFFF);
             default:
-                return -raw;
+                // Negated without overflow: the lowest value stays itself.
+                return static_cast<int>(0u - static_cast<std::uint32_t>(raw));
         }
     }
     return applet.api->getParameterId(
@@ -87,7 +88,7 @@ void runRequest(const Request& request, korv::fuzz::ByteReader& in, korv::fuzz::
         cellValue = request.write ? static_cast<void*>(textCell.data()) : static_cast<void*>(value.data());
     }
     if (request.write) {
-        applet.change([&] {
+        applet.set(request.id, request.dma, [&] {
             return applet.api->setParameterWithType(applet.cell(), request.id, cellValue, request.dma,
                                                     request.type);
         });
@@ -110,7 +111,7 @@ void runRequest(const Request& request, korv::fuzz::ByteReader& in, korv::fuzz::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::vector<std::uint64_t> elements(kArrayElements);
-    for (const auto& applet : korv::fuzz::LiveApplet::all()) {
+    for (korv::fuzz::LiveApplet* applet : korv::fuzz::LiveApplet::forInput(size)) {
         const int count = applet->api->getNrOfParameter(applet->cell());
         if (count <= 0) {
             std::abort();
