@@ -20,18 +20,7 @@ using namespace korv::engine;
 using namespace korv::sdk;
 using korv::testing::sliceOf;
 
-// mosaikframe started with its defaults.
-class MosaikframeOnBoard : public korv::testing::AppletOnBoardTest {
-protected:
-    MosaikframeOnBoard() : AppletOnBoardTest("mosaikframe", 0) {}
-
-    int set(int id, const void* value, int type = kTypeInt32) {
-        return api().setParameterWithType(&handle, id, value, 0, type);
-    }
-    int get(int id, void* value, int type = kTypeInt32) {
-        return api().getParameterWithType(&handle, id, value, 0, type);
-    }
-};
+using korv::testing::MosaikframeOnBoard;
 
 TEST_F(MosaikframeOnBoard, StatusValues) {
     double temperature = 0.0;

@@ -21,23 +21,7 @@ using korv::testing::sliceOf;
 
 constexpr const char* kGreen = "Device1_Process0_LookupTable_G_LUTcontent";
 
-// mosaikframe started with its defaults.
-class MosaikframeOnBoard : public korv::testing::AppletOnBoardTest {
-protected:
-    MosaikframeOnBoard() : AppletOnBoardTest("mosaikframe", 0) {}
-
-    int set(int id, const void* value, int type = kTypeInt32) {
-        return api().setParameterWithType(&handle, id, value, 0, type);
-    }
-    int get(int id, void* value, int type = kTypeInt32) {
-        return api().getParameterWithType(&handle, id, value, 0, type);
-    }
-    uint64_t element(const char* name, uint32_t index) {
-        uint64_t value = 0xdead;
-        EXPECT_EQ(korvSimReadElement(board, name, index, &value), 0);
-        return value;
-    }
-};
+using korv::testing::MosaikframeOnBoard;
 
 TEST_F(MosaikframeOnBoard, TablesStayInStepWithTheDesign) {
     const int32_t processing = 3;

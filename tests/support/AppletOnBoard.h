@@ -73,4 +73,23 @@ private:
     const AppletExports* exports = nullptr;
 };
 
+// mosaikframe started with its defaults, reached through raw value cells as a host reaches it.
+class MosaikframeOnBoard : public AppletOnBoardTest {
+protected:
+    MosaikframeOnBoard() : AppletOnBoardTest("mosaikframe", 0) {}
+
+    int set(int id, const void* value, int type = kTypeInt32) {
+        return api().setParameterWithType(&handle, id, value, 0, type);
+    }
+    int get(int id, void* value, int type = kTypeInt32) {
+        return api().getParameterWithType(&handle, id, value, 0, type);
+    }
+    // One element of a design register table, as the board holds it.
+    uint64_t element(const char* name, uint32_t index) {
+        uint64_t value = 0xdead;
+        EXPECT_EQ(korvSimReadElement(board, name, index, &value), 0);
+        return value;
+    }
+};
+
 }  // namespace korv::testing
