@@ -22,6 +22,7 @@
 #include "tests/roundtrip/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/TreeNodes.h"
 
 namespace {
 
@@ -72,22 +73,11 @@ bool settable(const ParameterNode& node) {
 
 std::vector<const ParameterNode*> settableNodes(AppletInstance& fg) {
     std::vector<const ParameterNode*> nodes;
-    std::vector<const ParameterNode*> pending;
-    for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
-         root != nullptr; root = root->nextRoot) {
-        pending.push_back(root);
-    }
-    // Depth first in tree order, so that a seed's draws name the same nodes on every run.
-    while (!pending.empty()) {
-        const ParameterNode* node = pending.back();
-        pending.pop_back();
-        if (node->kind == ParameterKind::Category) {
-            const CategoryData& category = node->data.category;
-            for (int i = category.childCount - 1; i >= 0; --i) pending.push_back(category.children[i]);
-        } else if (settable(*node)) {
-            nodes.push_back(node);
-        }
-    }
+    korv::testing::forEachParameterNode(
+        static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)),
+        [&nodes](const ParameterNode& node) {
+            if (settable(node)) nodes.push_back(&node);
+        });
     return nodes;
 }
 
@@ -323,6 +313,18 @@ const std::vector<KnownSequence>& knownSequences() {
           integerSet("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 4),
           integerSet("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 5),
           floatSet("FG_TRIGGER_FRAMESPERSECOND", 367525.72164074722)}},
+        // A simulator frame rate set on a limit reads back from the sequence length a few ulps beyond
+        // it; loading that rate must not be refused. The upper limit at height 1 for each clock, then
+        // the lowest rate.
+        {"mosaikframe trikromframe trikromscan monokromscan",
+         {integerSet("FG_CAMERASIMULATOR_SELECT_MODE", 2), integerSet("FG_CAMERASIMULATOR_HEIGHT", 1),
+          floatSet("FG_CAMERASIMULATOR_FRAMERATE", 968992.2480620154)}},
+        {"monokromframe",
+         {integerSet("FG_CAMERASIMULATOR_SELECT_MODE", 2), integerSet("FG_CAMERASIMULATOR_HEIGHT", 1),
+          floatSet("FG_CAMERASIMULATOR_FRAMERATE", 1240310.0775193798)}},
+        {"",
+         {integerSet("FG_CAMERASIMULATOR_SELECT_MODE", 2), integerSet("FG_CAMERASIMULATOR_HEIGHT", 5260),
+          floatSet("FG_CAMERASIMULATOR_FRAMERATE", 0.1)}},
     };
     return sequences;
 }

@@ -69,6 +69,15 @@ void requireRate(double rate, double maximum) {
     if (!(rate >= kMinRate && rate <= maximum)) throw engine::kErrOutOfRange;
 }
 
+// The frame rate in effect, brought within the frame-rate setter's range. It is read back from the
+// sequence length, whose rounding can put it a few ulps past a limit the set value stood on; the
+// setter would refuse it, so a mode switch or a saved file would not bring that rate back.
+double frameRateInRange(ParameterEngine& engine) {
+    const SimulatorSizes sizes = sizesOf(engine);
+    const double limit = frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height);
+    return std::clamp(stateOf(engine).currentFrameRate, kMinRate, std::max(kMinRate, limit));
+}
+
 }  // namespace
 
 void applyCameraSimulatorPattern(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -222,7 +231,7 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
                 const double rate = std::min(engine.shadow(sdk::FG_CAMERASIMULATOR_LINERATE).d, limit);
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_LINERATE, SetValue{.d = rate}, true);
             } else {
-                engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE, SetValue{.d = state.currentFrameRate},
+                engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE, SetValue{.d = frameRateInRange(engine)},
                                   true);
             }
             updateCameraSimulatorWidthMax(engine);
