@@ -248,8 +248,7 @@
     KEY(TriggerEventsSelectCustomSignalEvent0SelectSignalSelect, "Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_SelectSignal_Select") \
     KEY(TriggerEventsSelectCustomSignalEvent0PolarityInvert, "Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_Polarity_Invert") \
     KEY(TriggerEventsSelectCustomSignalEvent1SelectSignalSelect, "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select") \
-    KEY(TriggerEventsSelectCustomSignalEvent1PolarityInvert, "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert") \
-    KEY(BayerTrialLevel, "Device1_Process0_Bayer_Trial_Level")
+    KEY(TriggerEventsSelectCustomSignalEvent1PolarityInvert, "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert")
 // clang-format on
 
 namespace korv::engine {

@@ -35,12 +35,10 @@ constexpr AppletInfoValues kInfo{
     .answer350 = 0,
     .queueDepth = 10};
 
-constexpr TreeItem kTrialTreeOrder[] = {{.id = sdk::FG_BAYER_TRIAL_LEVEL}};
-
 // The fixed tree in creation order: the shared runs with the Bayer white balance and three tables
 // without a switch. Every node's attributes stand in its parameter row.
-constexpr auto kTreeOrder = appletTreeOrder(
-    areaTriggerTreeOrder, joinTreeItems(bayerWhiteBalanceTreeOrder, kTrialTreeOrder, rgbLutTreeOrder));
+constexpr auto kTreeOrder =
+    appletTreeOrder(areaTriggerTreeOrder, joinTreeItems(bayerWhiteBalanceTreeOrder, rgbLutTreeOrder));
 constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
 const TreeProfile kTree{.fixedPart = kTreeRows};
 

@@ -109,16 +109,6 @@ inline constexpr auto cameraSimulatorRows =
     patchRow(patchRow(cameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_ACTIVE, partsFromFour),
              sdk::FG_CAMERASIMULATOR_PASSIVE, partsFromFour);
 
-// A trial level of the Bayer stage.
-inline constexpr ParamRow trialRows[] = {
-    sdkRow(sdk::FG_BAYER_TRIAL_LEVEL, {.help = "Trial level of the Bayer stage.",
-                                       .start = {.i = 16},
-                                       .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
-                                       .reg = Reg::BayerTrialLevel,
-                                       .persist = kPersistAll,
-                                       .tree = {.label = "Trial Level", .intMax = 255, .intStep = 1}}),
-};
-
 // The SDK parameters of mosaikframe: its own rows and the shared blocks, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
@@ -127,7 +117,7 @@ inline constexpr auto paramRows = engine::checked<[] {
         engine::cxpBlock, engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
         engine::outputFormatBlock(formatTable, geometryProfile.processingBits), cameraSimulatorRows,
         engine::imageSelectorBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
-        engine::bayerWhiteBalanceBlock, trialRows, engine::areaTriggerBlock(areaTriggerClock));
+        engine::bayerWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.
@@ -142,13 +132,11 @@ inline constexpr Reg kWhiteBalanceRegisters[] = {
     Reg::BayerWhiteBlueCoefficient,
 };
 
-inline constexpr Reg kTrialRegisters[] = {Reg::BayerTrialLevel};
-
 // The design registers in resolution order.
 inline constexpr auto registerRows = checked<[] {
     return registerList(areaBufferRegisterRows, rgbLutContentRegisterRows, kBayerInitRegisters,
                         areaTriggerResetRegisterRows, appletPropertyRegisterRows, kWhiteBalanceRegisters,
-                        kTrialRegisters, areaTriggerRegisterRows);
+                        areaTriggerRegisterRows);
 }>;
 
 }  // namespace korv::mosaikframe
