@@ -27,7 +27,6 @@ constexpr AppletInfoValues kInfo{
 // stand in its parameter row.
 constexpr auto kTreeOrder = appletTreeOrder(areaTriggerTreeOrder, grayLutTreeOrder);
 constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-static_assert(kTreeRows.size() == 29 + 149);
 const TreeProfile kTree{.fixedPart = kTreeRows};
 
 // The shared read-out starts the camera simulator; the design has no Bayer phase to start.
@@ -37,7 +36,7 @@ constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock160
 
 const AppletForm& form() {
     static const AppletForm applet =
-        areaScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile, kGrayLutProfile,
+        areaScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile, kGrayLutProfile,
                         kCameraSimulator160MHz},
                        {kInfo, designs::monokromframeIcon, designs::monokromframeDesignImage}, kAreaTrigger);
     return applet;

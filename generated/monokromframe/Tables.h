@@ -5,6 +5,7 @@
 
 #include "generated/common/AppletForm.h"
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/EnumEntry.h"
@@ -14,15 +15,17 @@
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
+#include "generated/common/areatrigger/AreaTriggerRegisterRows.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
+#include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 
-// The constant tables of monokromframe: its enumerations, profiles and SDK parameters.
+// The constant tables of monokromframe: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::monokromframe {
 
 using namespace korv::engine;
@@ -73,13 +76,14 @@ inline constexpr auto paramRows = engine::checked<[] {
                               engine::grayProcessingBlock, params::areaTriggerRows);
 }>;
 
-static_assert(engine::cataloguedCount(paramRows) == 156);
-
-// The design registers in resolution order.
-std::span<const RegisterRow> registerRows();
-
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
+
+// The design registers in resolution order.
+inline constexpr auto registerRows = checked<[] {
+    return registerList(areaBufferRegisterRows, grayLutContentRegisterRows, areaTriggerResetRegisterRows,
+                        appletPropertyRegisterRows, areaTriggerRegisterRows);
+}>;
 
 }  // namespace korv::monokromframe

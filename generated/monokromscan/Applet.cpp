@@ -27,14 +27,13 @@ constexpr AppletInfoValues kInfo{
 // Every node's attributes stand in its parameter row.
 constexpr auto kTreeOrder = appletTreeOrder(linescan::lineScanTriggerTreeOrder, grayLutTreeOrder);
 constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-static_assert(kTreeRows.size() == 29 + 152);
 const TreeProfile kTree{.fixedPart = kTreeRows};
 
 }  // namespace
 
 const AppletForm& form() {
     static const AppletForm applet =
-        linescan::lineScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile,
+        linescan::lineScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile,
                                   kGrayLutProfile, kCameraSimulator125MHz},
                                  {kInfo, designs::monokromscanIcon, designs::monokromscanDesignImage});
     return applet;

@@ -2,6 +2,7 @@
 
 #include "generated/common/AppletForm.h"
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/EnumEntry.h"
@@ -13,13 +14,16 @@
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
+#include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
+#include "generated/linescan/LineScanRegisters.h"
+#include "generated/linescan/LineScanSharedRegisters.h"
 #include "generated/linescan/LineScanTables.h"
 
-// The constant tables of monokromscan: its enumerations, profiles and SDK parameters.
+// The constant tables of monokromscan: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::monokromscan {
 
 using namespace korv::engine;
@@ -49,13 +53,16 @@ inline constexpr auto paramRows = engine::checked<[] {
         linescan::lineScanTriggerParams);
 }>;
 
-static_assert(engine::cataloguedCount(paramRows) == 159);
-
-// The design registers in resolution order.
-std::span<const RegisterRow> registerRows();
-
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
+
+// The design registers in resolution order: the shared runs with the gray table after the buffer
+// registers; the trigger and I/O block at 54 to 127.
+inline constexpr auto registerRows = checked<[] {
+    return registerList(linescan::lineScanBufferRegisters, grayLutContentRegisterRows,
+                        linescan::lineScanImageHeightRegisters, appletPropertyRegisterRows,
+                        linescan::lineScanTriggerRegisters);
+}>;
 
 }  // namespace korv::monokromscan

@@ -40,14 +40,13 @@ constexpr AppletInfoValues kInfo{
 constexpr auto kTreeOrder =
     appletTreeOrder(areaTriggerTreeOrder, joinTreeItems(bayerWhiteBalanceTreeOrder, rgbLutTreeOrder));
 constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-static_assert(kTreeRows.size() == 30 + 154);
 const TreeProfile kTree{.fixedPart = kTreeRows};
 
 }  // namespace
 
 const AppletForm& form() {
     static const AppletForm applet = areaScanApplet(
-        {paramRows, registerRows(), enumTables, kTree, geometryProfile, lutProfile, cameraSimulatorProfile},
+        {paramRows, registerRows, enumTables, kTree, geometryProfile, lutProfile, cameraSimulatorProfile},
         {kInfo, designs::mosaikframeIcon, designs::mosaikframeDesignImage}, areaTriggerProfile);
     return applet;
 }

@@ -6,6 +6,7 @@
 
 #include "generated/common/AppletForm.h"
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/EnumEntry.h"
@@ -18,6 +19,7 @@
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
 #include "generated/common/areatrigger/AreaTriggerClock.h"
 #include "generated/common/areatrigger/AreaTriggerProfile.h"
+#include "generated/common/areatrigger/AreaTriggerRegisterRows.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
@@ -26,11 +28,12 @@
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
+#include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 
-// The constant tables of mosaikframe: its enumerations, profiles and SDK parameters.
+// The constant tables of mosaikframe: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::mosaikframe {
 
 using namespace korv::engine;
@@ -117,13 +120,23 @@ inline constexpr auto paramRows = engine::checked<[] {
         engine::bayerWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
 }>;
 
-static_assert(engine::cataloguedCount(paramRows) == 161);
-
-// The design registers in resolution order.
-std::span<const RegisterRow> registerRows();
-
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
+
+// The applet's own registers; the shared ones come from their families' register blocks.
+inline constexpr Reg kBayerInitRegisters[] = {Reg::BayerWhiteBayerInit, Reg::BayerBayerBayerInit};
+inline constexpr Reg kWhiteBalanceRegisters[] = {
+    Reg::BayerWhiteGreenCoefficient,
+    Reg::BayerWhiteRedCoefficient,
+    Reg::BayerWhiteBlueCoefficient,
+};
+
+// The design registers in resolution order.
+inline constexpr auto registerRows = checked<[] {
+    return registerList(areaBufferRegisterRows, rgbLutContentRegisterRows, kBayerInitRegisters,
+                        areaTriggerResetRegisterRows, appletPropertyRegisterRows, kWhiteBalanceRegisters,
+                        areaTriggerRegisterRows);
+}>;
 
 }  // namespace korv::mosaikframe

@@ -30,7 +30,6 @@ constexpr AppletInfoValues kInfo{
 constexpr auto kTreeOrder =
     appletTreeOrder(areaTriggerTreeOrder, joinTreeItems(rgbWhiteBalanceTreeOrder, switchedRgbLutTreeOrder));
 constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-static_assert(kTreeRows.size() == 30 + 155);
 const TreeProfile kTree{.fixedPart = kTreeRows};
 
 // The shared read-out starts the camera simulator; the design has nothing else to start.
@@ -40,7 +39,7 @@ constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125
 
 const AppletForm& form() {
     static const AppletForm applet =
-        areaScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile, kSwitchedRgbLutProfile,
+        areaScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile, kSwitchedRgbLutProfile,
                         kCameraSimulator125MHz},
                        {kInfo, designs::trikromframeIcon, designs::trikromframeDesignImage}, kAreaTrigger);
     return applet;

@@ -2,6 +2,7 @@
 
 #include "generated/common/AppletForm.h"
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/EnumEntry.h"
@@ -10,18 +11,21 @@
 #include "generated/common/RgbColourBlocks.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/common/WhiteBalanceRegisterRows.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
+#include "generated/common/areatrigger/AreaTriggerRegisterRows.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
+#include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 
-// The constant tables of trikromframe: its enumerations, profiles and SDK parameters.
+// The constant tables of trikromframe: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::trikromframe {
 
 using namespace korv::engine;
@@ -49,13 +53,15 @@ inline constexpr auto paramRows = engine::checked<[] {
         engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
 }>;
 
-static_assert(engine::cataloguedCount(paramRows) == 162);
-
-// The design registers in resolution order.
-std::span<const RegisterRow> registerRows();
-
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
+
+// The design registers in resolution order: the lookup-table switch before the white balance.
+inline constexpr auto registerRows = checked<[] {
+    return registerList(areaBufferRegisterRows, rgbLutContentRegisterRows, areaTriggerResetRegisterRows,
+                        appletPropertyRegisterRows, lutSwitchRegisterRows, rgbWhiteBalanceRegisterRows,
+                        areaTriggerRegisterRows);
+}>;
 
 }  // namespace korv::trikromframe

@@ -30,14 +30,13 @@ constexpr AppletInfoValues kInfo{
 constexpr auto kTreeOrder = appletTreeOrder(linescan::lineScanTriggerTreeOrder,
                                             joinTreeItems(rgbWhiteBalanceTreeOrder, switchedRgbLutTreeOrder));
 constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-static_assert(kTreeRows.size() == 30 + 158);
 const TreeProfile kTree{.fixedPart = kTreeRows};
 
 }  // namespace
 
 const AppletForm& form() {
     static const AppletForm applet =
-        linescan::lineScanApplet({paramRows, registerRows(), enumTables, kTree, geometryProfile,
+        linescan::lineScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile,
                                   kSwitchedRgbLutProfile, kCameraSimulator125MHz},
                                  {kInfo, designs::trikromscanIcon, designs::trikromscanDesignImage});
     return applet;

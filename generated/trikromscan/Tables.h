@@ -4,6 +4,7 @@
 
 #include "generated/common/AppletForm.h"
 #include "generated/common/AppletInfoBlock.h"
+#include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
 #include "generated/common/EnumEntry.h"
@@ -12,18 +13,22 @@
 #include "generated/common/RgbColourBlocks.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/common/WhiteBalanceRegisterRows.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
+#include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
+#include "generated/linescan/LineScanRegisters.h"
+#include "generated/linescan/LineScanSharedRegisters.h"
 #include "generated/linescan/LineScanTables.h"
 
-// The constant tables of trikromscan: its enumerations, profiles and SDK parameters.
+// The constant tables of trikromscan: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::trikromscan {
 
 using namespace korv::engine;
@@ -52,13 +57,17 @@ inline constexpr auto paramRows = engine::checked<[] {
         linescan::lineScanTriggerParams);
 }>;
 
-static_assert(engine::cataloguedCount(paramRows) == 165);
-
-// The design registers in resolution order.
-std::span<const RegisterRow> registerRows();
-
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.
 const AppletForm& form();
 const AppletProfile& profile();
+
+// The design registers in resolution order: the shared runs with the colour tables after the buffer
+// registers, and the white balance and the lookup-table switch before the trigger and I/O block.
+inline constexpr auto registerRows = checked<[] {
+    return registerList(linescan::lineScanBufferRegisters, rgbLutContentRegisterRows,
+                        linescan::lineScanImageHeightRegisters, appletPropertyRegisterRows,
+                        rgbWhiteBalanceRegisterRows, lutSwitchRegisterRows,
+                        linescan::lineScanTriggerRegisters);
+}>;
 
 }  // namespace korv::trikromscan

@@ -1,6 +1,6 @@
 // Configuration files of every applet of the list. The file each fresh applet writes right after
 // start on the simulated board is compared byte for byte (as text) with
-// tests/endtoend/data/<applet>-fresh.tcf: it is what every saved configuration holds until a
+// tests/golden/<applet>-fresh.tcf: it is what every saved configuration holds until a
 // parameter changes, so a change to it must be deliberate, and an applet without a fixture fails. On
 // a difference the written file is kept in the stage folder; copy it over the fixture only when the
 // change is meant. A save, load and save again between two instances gives the same file, and a
@@ -18,6 +18,7 @@
 #include "EndToEnd.h"
 #include "applet/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
+#include "tests/support/GoldenFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -30,9 +31,7 @@ constexpr const char* kWidthRegister = "Device1_Process0_Buffer_0_XLength";
 
 // The written configuration file of an applet, as the repository keeps it.
 std::string fixturePath(const std::string& applet) {
-    const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
-    EXPECT_NE(source, nullptr);
-    return std::string(source ? source : ".") + "/tests/endtoend/data/" + applet + "-fresh.tcf";
+    return korv::testing::goldenFilePath(applet + "-fresh.tcf");
 }
 
 // Keeps a written file in the stage folder for a look or a deliberate copy over the fixture.

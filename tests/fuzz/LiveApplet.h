@@ -72,14 +72,15 @@ public:
     }
 
     // Runs the load of a configuration file holding `text`; the reset undoes every parameter the text
-    // names (a name inside a longer one is taken as named too: undoing more is harmless).
+    // names (a name inside a longer one is taken as named too: undoing more is harmless). Even a
+    // refused load may have changed the instance without reaching the board: a file that lacks a key
+    // keeps the values read into the shadows before it.
     template <typename Call>
     int load(std::string_view text, Call call) {
-        const auto [result, reached] = run(call);
-        if (reached) {
-            for (std::size_t i = 0; i < parameters.size(); ++i)
-                touched[i] = touched[i] || text.find(parameters[i].name) != std::string_view::npos;
-        }
+        const int result = run(call).first;
+        changed = true;
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            touched[i] = touched[i] || text.find(parameters[i].name) != std::string_view::npos;
         return result;
     }
 

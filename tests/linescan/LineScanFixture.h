@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <utility>
@@ -21,6 +20,7 @@
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/AppletOnBoard.h"
+#include "tests/support/GoldenFiles.h"
 #include "tests/support/TestedProfiles.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/TreeNodes.h"
@@ -105,11 +105,8 @@ protected:
     // file it edited: every value of the file reaches its shadow before the setters run. The log is
     // cleared.
     void loadEdited(const FileEdits& edits) {
-        const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
         const std::string name = GetParam().name;
-        std::string text =
-            korv::testing::readText(std::string(source) + "/tests/endtoend/data/" + name + "-fresh.tcf");
+        std::string text = korv::testing::readText(korv::testing::goldenFilePath(name + "-fresh.tcf"));
         for (const auto& [key, value] : edits) {
             const std::string start = std::string("\n") + key + "=";
             const size_t at = text.find(start);

@@ -1,9 +1,6 @@
-// mosaikframe's persistence flags on its parameter rows: the rules a load depends on, and how the
-// saved keys split by value kind (the size of each list is a row of tests/tables).
+// mosaikframe's persistence flags on its parameter rows: the rules a load depends on (how many keys
+// of each value kind it saves is a count of tests/golden/mosaikframe-counts.txt).
 #include <gtest/gtest.h>
-
-#include <map>
-#include <string>
 
 #include "generated/mosaikframe/Tables.h"
 
@@ -27,18 +24,6 @@ TEST(MosaikframePersistFlags, RowsThatLoadAreSavedAndSettable) {
             EXPECT_TRUE(row.persist & kPersistLoadPhase2);
         }
     }
-}
-
-TEST(MosaikframePersistFlags, SavedKeysByValueKind) {
-    std::map<std::string, int> counts;
-    for (const ParamRow& row : mf::paramRows) {
-        if (row.persist & kPersistSaved) {
-            ++counts[row.kind == ValueKind::Int32    ? "int32"
-                     : row.kind == ValueKind::Double ? "double"
-                                                     : "text"];
-        }
-    }
-    EXPECT_EQ(counts, (std::map<std::string, int>{{"int32", 73}, {"double", 19}, {"text", 2}}));
 }
 
 }  // namespace

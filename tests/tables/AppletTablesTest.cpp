@@ -1,173 +1,173 @@
 // The constant tables of every applet, its own rows and the shared blocks' joined: the counts each
-// applet is built to, that ids, names, keys and paths are unique, and that every key, table and node
-// a row or a handler names exists in the applet.
+// applet is built to (its golden file tests/golden/<applet>-counts.txt, the one place they stand),
+// that ids, names, keys and paths are unique, and that every key, table and node a row or a handler
+// names exists in the applet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/info/SymbolTable.h"
 #include "generated/common/persist/PersistProfile.h"
 #include "generated/common/tree/TreeNodeRow.h"
+#include "tests/support/GoldenFiles.h"
 #include "tests/support/TestedProfiles.h"
 
 namespace {
 
 using namespace korv::engine;
 
-struct AppletTables {
-    const char* applet;
+// The counts one applet's tables are built to, as its golden file tests/golden/<applet>-counts.txt
+// states them: one "<field> = <count>" line per field below; lines starting with '#' are comments.
+struct AppletCounts {
     // Catalogue and dispatch: rows in the catalogue (all rows less FG_PARAM_DESCR), read-only rows,
     // and the settable rows of each value kind.
-    size_t catalogued;
-    size_t readOnly;
-    size_t settableInt32;
-    size_t settableDouble;
-    size_t settableUInt64;
-    size_t settableText;
-    size_t settableRecord;
-    size_t registers;
-    size_t events;
+    size_t catalogued = 0;
+    size_t readOnly = 0;
+    size_t settableInt32 = 0;
+    size_t settableDouble = 0;
+    size_t settableUInt64 = 0;
+    size_t settableText = 0;
+    size_t settableRecord = 0;
+    size_t registers = 0;
+    size_t events = 0;
     // Enumerations: the tables, their rows, and the distinct symbolic names of the symbol table.
-    size_t tables;
-    size_t insertions;
-    size_t symbols;
+    size_t tables = 0;
+    size_t insertions = 0;
+    size_t symbols = 0;
     // Tree: categories, parameter nodes and root categories.
-    size_t categories;
-    size_t nodes;
-    size_t roots;
-    // Configuration keys: saved, read in each load phase, applied as defaults, and the settable
-    // parameters without a default, which keep their start values.
-    size_t saved;
-    size_t phase1;
-    size_t phase2;
-    size_t defaults;
-    size_t settableWithoutDefault;
+    size_t categories = 0;
+    size_t nodes = 0;
+    size_t roots = 0;
+    // Configuration keys: saved, and of those the integer, floating-point and other (text) values,
+    // read in each load phase, applied as defaults, and the settable parameters without a default,
+    // which keep their start values.
+    size_t saved = 0;
+    size_t savedInt32 = 0;
+    size_t savedDouble = 0;
+    size_t savedText = 0;
+    size_t phase1 = 0;
+    size_t phase2 = 0;
+    size_t defaults = 0;
+    size_t settableWithoutDefault = 0;
     // The first part the camera simulator's active and passive nodes publish (up to 2000).
-    uint32_t simulatorFirstPart;
+    size_t simulatorFirstPart = 0;
 };
 
-const AppletTables kAppletTables[] = {
-    {.applet = "mosaikframe",
-     .catalogued = 161,
-     .readOnly = 56,
-     .settableInt32 = 79,
-     .settableDouble = 19,
-     .settableUInt64 = 1,
-     .settableText = 4,
-     .settableRecord = 3,
-     .registers = 153,
-     .events = 32,
-     .tables = 22,
-     .insertions = 120,
-     .symbols = 116,
-     .categories = 30,
-     .nodes = 154,
-     .roots = 12,
-     .saved = 94,
-     .phase1 = 87,
-     .phase2 = 77,
-     .defaults = 78,
-     .settableWithoutDefault = 28,
-     .simulatorFirstPart = 4},
-    {.applet = "monokromframe",
-     .catalogued = 156,
-     .readOnly = 56,
-     .settableInt32 = 79,
-     .settableDouble = 16,
-     .settableUInt64 = 1,
-     .settableText = 4,
-     .settableRecord = 1,
-     .registers = 146,
-     .events = 32,
-     .tables = 22,
-     .insertions = 109,
-     .symbols = 105,
-     .categories = 29,
-     .nodes = 149,
-     .roots = 11,
-     .saved = 91,
-     .phase1 = 84,
-     .phase2 = 74,
-     .defaults = 75,
-     .settableWithoutDefault = 26,
-     .simulatorFirstPart = 1},
-    {.applet = "trikromframe",
-     .catalogued = 162,
-     .readOnly = 56,
-     .settableInt32 = 80,
-     .settableDouble = 19,
-     .settableUInt64 = 1,
-     .settableText = 4,
-     .settableRecord = 3,
-     .registers = 152,
-     .events = 32,
-     .tables = 22,
-     .insertions = 109,
-     .symbols = 105,
-     .categories = 30,
-     .nodes = 155,
-     .roots = 12,
-     .saved = 95,
-     .phase1 = 88,
-     .phase2 = 78,
-     .defaults = 79,
-     .settableWithoutDefault = 28,
-     .simulatorFirstPart = 1},
-    {.applet = "trikromscan",
-     .catalogued = 165,
-     .readOnly = 55,
-     .settableInt32 = 89,
-     .settableDouble = 14,
-     .settableUInt64 = 1,
-     .settableText = 4,
-     .settableRecord = 3,
-     .registers = 134,
-     .events = 31,
-     .tables = 26,
-     .insertions = 128,
-     .symbols = 95,
-     .categories = 30,
-     .nodes = 158,
-     .roots = 15,
-     .saved = 114,
-     .phase1 = 99,
-     .phase2 = 87,
-     .defaults = 87,
-     .settableWithoutDefault = 24,
-     .simulatorFirstPart = 1},
-    {.applet = "monokromscan",
-     .catalogued = 159,
-     .readOnly = 55,
-     .settableInt32 = 88,
-     .settableDouble = 11,
-     .settableUInt64 = 1,
-     .settableText = 4,
-     .settableRecord = 1,
-     .registers = 128,
-     .events = 31,
-     .tables = 26,
-     .insertions = 128,
-     .symbols = 95,
-     .categories = 29,
-     .nodes = 152,
-     .roots = 14,
-     .saved = 110,
-     .phase1 = 95,
-     .phase2 = 83,
-     .defaults = 83,
-     .settableWithoutDefault = 22,
-     .simulatorFirstPart = 1},
+struct CountField {
+    std::string_view name;
+    size_t AppletCounts::*member;
 };
 
-// The row of counts of the applet; null when it has none.
-const AppletTables* countsOf(const std::string& applet) {
-    for (const AppletTables& tables : kAppletTables) {
-        if (applet == tables.applet) return &tables;
+constexpr CountField kCountFields[] = {
+    {"catalogued", &AppletCounts::catalogued},
+    {"readOnly", &AppletCounts::readOnly},
+    {"settableInt32", &AppletCounts::settableInt32},
+    {"settableDouble", &AppletCounts::settableDouble},
+    {"settableUInt64", &AppletCounts::settableUInt64},
+    {"settableText", &AppletCounts::settableText},
+    {"settableRecord", &AppletCounts::settableRecord},
+    {"registers", &AppletCounts::registers},
+    {"events", &AppletCounts::events},
+    {"tables", &AppletCounts::tables},
+    {"insertions", &AppletCounts::insertions},
+    {"symbols", &AppletCounts::symbols},
+    {"categories", &AppletCounts::categories},
+    {"nodes", &AppletCounts::nodes},
+    {"roots", &AppletCounts::roots},
+    {"saved", &AppletCounts::saved},
+    {"savedInt32", &AppletCounts::savedInt32},
+    {"savedDouble", &AppletCounts::savedDouble},
+    {"savedText", &AppletCounts::savedText},
+    {"phase1", &AppletCounts::phase1},
+    {"phase2", &AppletCounts::phase2},
+    {"defaults", &AppletCounts::defaults},
+    {"settableWithoutDefault", &AppletCounts::settableWithoutDefault},
+    {"simulatorFirstPart", &AppletCounts::simulatorFirstPart},
+};
+
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Reads the counts file of `applet` into `counts`. Every field stands exactly once with a decimal
+// count; the answer is empty, or what is wrong, naming the applet and the field.
+std::string parseCounts(const std::string& applet, std::string_view text, AppletCounts& counts) {
+    std::set<std::string_view> seen;
+    size_t lineNumber = 0;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            return applet + ": line " + std::to_string(lineNumber) + " is not \"<field> = <count>\"";
+        }
+        const std::string_view name = trimmed(line.substr(0, equals));
+        const std::string_view value = trimmed(line.substr(equals + 1));
+        const auto field = std::find_if(std::begin(kCountFields), std::end(kCountFields),
+                                        [name](const CountField& f) { return f.name == name; });
+        const std::string where = applet + ": field " + std::string(name);
+        if (field == std::end(kCountFields)) return where + " is unknown";
+        if (!seen.insert(field->name).second) return where + " stands twice";
+        const auto [rest, error] =
+            std::from_chars(value.data(), value.data() + value.size(), counts.*field->member);
+        if (value.empty() || error != std::errc() || rest != value.data() + value.size()) {
+            return where + " has no count: \"" + std::string(value) + "\"";
+        }
     }
-    return nullptr;
+    for (const CountField& field : kCountFields) {
+        if (!seen.count(field.name)) return applet + ": field " + std::string(field.name) + " is missing";
+    }
+    return {};
+}
+
+TEST(AppletCountsFile, RefusesWhatIsNotOneCountPerField) {
+    std::string complete;
+    for (const CountField& field : kCountFields) complete += std::string(field.name) + " = 1\n";
+    AppletCounts counts;
+    ASSERT_EQ(parseCounts("anyapplet", "# a comment\n\n" + complete, counts), "");
+    EXPECT_EQ(counts.simulatorFirstPart, 1u);
+
+    const struct {
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {complete.substr(complete.find('\n') + 1), "anyapplet: field catalogued is missing"},
+        {complete + "catalogued = 2\n", "anyapplet: field catalogued stands twice"},
+        {complete + "catalogue = 2\n", "anyapplet: field catalogue is unknown"},
+        {"catalogued = -1\n" + complete, "anyapplet: field catalogued has no count: \"-1\""},
+        {"catalogued = 16x\n" + complete, "anyapplet: field catalogued has no count: \"16x\""},
+        {"catalogued =\n" + complete, "anyapplet: field catalogued has no count: \"\""},
+        {"catalogued 161\n" + complete, "anyapplet: line 1 is not \"<field> = <count>\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, c.text.find('\n')));
+        AppletCounts ignored;
+        EXPECT_EQ(parseCounts("anyapplet", c.text, ignored), c.problem);
+    }
+}
+
+// Reads the counts of the applet from its golden file; the answer is empty, or what is wrong.
+std::string readCounts(const std::string& applet, AppletCounts& counts) {
+    const std::string path = korv::testing::goldenFilePath(applet + "-counts.txt");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return applet + ": no counts file " + path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string problem = parseCounts(applet, text.str(), counts);
+    return problem.empty() ? problem : problem + " in " + path;
 }
 
 class AppletTablesTest : public ::testing::TestWithParam<korv::testing::TestedProfile> {
@@ -189,10 +189,20 @@ protected:
 
 KORV_INSTANTIATE_FOR_PROFILES(AppletTablesTest);
 
-TEST_P(AppletTablesTest, CatalogueAndDispatchCounts) {
-    const AppletTables* counts = countsOf(GetParam().name);
-    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
-    const AppletTables& expected = *counts;
+// The counts, against the applet's golden file of counts.
+class AppletCountsTest : public AppletTablesTest {
+protected:
+    void SetUp() override {
+        const std::string problem = readCounts(GetParam().name, expected);
+        ASSERT_TRUE(problem.empty()) << problem;
+    }
+
+    AppletCounts expected;
+};
+
+KORV_INSTANTIATE_FOR_PROFILES(AppletCountsTest);
+
+TEST_P(AppletCountsTest, CatalogueAndDispatchCounts) {
     size_t catalogued = 0, readOnly = 0;
     size_t settableByKind[5] = {};
     for (const ParamRow& row : profile().params) {
@@ -215,10 +225,7 @@ TEST_P(AppletTablesTest, CatalogueAndDispatchCounts) {
     EXPECT_EQ(profile().events.size(), expected.events);
 }
 
-TEST_P(AppletTablesTest, EnumerationTablesGiveTheSymbolCounts) {
-    const AppletTables* counts = countsOf(GetParam().name);
-    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
-    const AppletTables& expected = *counts;
+TEST_P(AppletCountsTest, EnumerationTablesGiveTheSymbolCounts) {
     size_t insertions = 0;
     std::set<std::string> symbols;
     for (const EnumTable& table : profile().enumTables) {
@@ -233,10 +240,7 @@ TEST_P(AppletTablesTest, EnumerationTablesGiveTheSymbolCounts) {
     EXPECT_EQ(SymbolTable::fromEnumTables(profile().enumTables).size(), expected.symbols);
 }
 
-TEST_P(AppletTablesTest, TreeAndPersistenceCounts) {
-    const AppletTables* counts = countsOf(GetParam().name);
-    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
-    const AppletTables& expected = *counts;
+TEST_P(AppletCountsTest, TreeAndPersistenceCounts) {
     size_t categories = 0, nodes = 0, roots = 0;
     for (const TreeNodeRow& row : profile().tree->fixedPart) {
         const bool category = row.kind == ParameterKind::Category;
@@ -247,16 +251,22 @@ TEST_P(AppletTablesTest, TreeAndPersistenceCounts) {
     EXPECT_EQ(nodes, expected.nodes);
     EXPECT_EQ(roots, expected.roots);
 
-    size_t saved = 0, phase1 = 0, phase2 = 0, defaults = 0;
+    size_t saved = 0, savedInt32 = 0, savedDouble = 0, phase1 = 0, phase2 = 0, defaults = 0;
     std::set<int32_t> withDefault;
     for (const ParamRow& row : profile().params) {
-        saved += (row.persist & kPersistSaved) ? 1 : 0;
+        const bool isSaved = row.persist & kPersistSaved;
+        saved += isSaved ? 1 : 0;
+        savedInt32 += isSaved && row.kind == ValueKind::Int32 ? 1 : 0;
+        savedDouble += isSaved && row.kind == ValueKind::Double ? 1 : 0;
         phase1 += (row.persist & kPersistLoadPhase1) ? 1 : 0;
         phase2 += (row.persist & kPersistLoadPhase2) ? 1 : 0;
         defaults += (row.persist & kPersistDefault) ? 1 : 0;
         if (row.persist & kPersistDefault) withDefault.insert(row.id);
     }
     EXPECT_EQ(saved, expected.saved);
+    EXPECT_EQ(savedInt32, expected.savedInt32);
+    EXPECT_EQ(savedDouble, expected.savedDouble);
+    EXPECT_EQ(saved - savedInt32 - savedDouble, expected.savedText);
     EXPECT_EQ(phase1, expected.phase1);
     EXPECT_EQ(phase2, expected.phase2);
     EXPECT_EQ(defaults, expected.defaults);
@@ -269,16 +279,14 @@ TEST_P(AppletTablesTest, TreeAndPersistenceCounts) {
 
 // The simulator's active and passive parts: mosaikframe's design publishes them from 4, every later
 // tree, inherited from trikromframe's, from 1.
-TEST_P(AppletTablesTest, SimulatorPartsNodesStartAtTheDesignsFirstPart) {
-    const AppletTables* counts = countsOf(GetParam().name);
-    ASSERT_NE(counts, nullptr) << "no row of counts for " << GetParam().name;
+TEST_P(AppletCountsTest, SimulatorPartsNodesStartAtTheDesignsFirstPart) {
     int found = 0;
     for (const TreeNodeRow& node : profile().tree->fixedPart) {
         if (node.id != korv::sdk::FG_CAMERASIMULATOR_ACTIVE &&
             node.id != korv::sdk::FG_CAMERASIMULATOR_PASSIVE)
             continue;
         ++found;
-        EXPECT_EQ(node.intMin, counts->simulatorFirstPart) << node.sdkName;
+        EXPECT_EQ(node.intMin, expected.simulatorFirstPart) << node.sdkName;
         EXPECT_EQ(node.intMax, 2000u) << node.sdkName;
     }
     EXPECT_EQ(found, 2);

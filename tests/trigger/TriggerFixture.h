@@ -37,7 +37,7 @@ protected:
     std::map<int32_t, std::unique_ptr<ParameterNode>> nodeStore;
 
     void SetUp() override {
-        host.defineRegisters(korv::mosaikframe::registerRows());
+        host.defineRegisters(korv::mosaikframe::registerRows);
         engine.resolveDesignParameterIds();
         engine.buildCatalogues();
         // A board whose pulse-form generators hold what the defaults write: delay 1 tick, width 500.

@@ -46,7 +46,7 @@ protected:
     std::map<int32_t, std::unique_ptr<ParameterNode>> nodeStore;
 
     void SetUp() override {
-        host.defineRegisters(mosaikframe::registerRows());
+        host.defineRegisters(mosaikframe::registerRows);
         host.extraNames[kTrashIdCol24] = "Device1_Process0_Convert0_VirtualTrash_EnableTrash_Value";
         host.extraNames[kTrashIdCol36] = "Device1_Process0_Convert1_VirtualTrash_EnableTrash_Value";
         engine.resolveDesignParameterIds();
