@@ -79,8 +79,7 @@ public:
     int load(std::string_view text, Call call) {
         const int result = run(call).first;
         changed = true;
-        for (std::size_t i = 0; i < parameters.size(); ++i)
-            touched[i] = touched[i] || text.find(parameters[i].name) != std::string_view::npos;
+        touchNamed(text);
         return result;
     }
 
@@ -88,6 +87,7 @@ public:
         if (changed) {
             if (restartNeeded || !undo()) restart();
             changed = false;
+            boardReached = false;
             restartNeeded = false;
             touched.assign(parameters.size(), false);
         }
@@ -138,7 +138,18 @@ private:
         if (probe == nullptr) fail(std::string(name) + ": cannot start a second instance");
         parameters = testing::describedParameters(*api, &probe);
         api->freeGrabber(&probe);
-        for (std::size_t i = 0; i < parameters.size(); ++i) indexOfId.emplace(parameters[i].id, i);
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            indexOfId.emplace(parameters[i].id, i);
+            const std::string_view parameterName = parameters[i].name;
+            if (parameterName.starts_with(kNamePrefix)) {
+                indexOfName.emplace(parameterName, i);
+                nameLengths.push_back(parameterName.size());
+            } else {
+                otherNames.push_back(i);
+            }
+        }
+        std::sort(nameLengths.begin(), nameLengths.end());
+        nameLengths.erase(std::unique(nameLengths.begin(), nameLengths.end()), nameLengths.end());
         touched.assign(parameters.size(), false);
         fresh = testing::readAnswers(*api, &instance, parameters);
         freshBoard = korvSimBoardDigest(&board);
@@ -152,10 +163,29 @@ private:
         const int result = call();
         const bool reached = result == 0 || korvSimAccessCount(&board) != accesses;
         changed = changed || reached;
+        boardReached = boardReached || reached;
         return {result, reached};
     }
 
-    // Sets the touched parameters back; true when they and the whole board are as fresh again.
+    // Marks every parameter whose name stands in the text. The names begin with "FG_": the text is
+    // searched for that once, and only the names that begin where it stands are looked up (a search
+    // per name, through the fuzzing engine's comparison hooks, would cost more than the load).
+    void touchNamed(std::string_view text) {
+        for (std::size_t at = text.find(kNamePrefix); at != std::string_view::npos;
+             at = text.find(kNamePrefix, at + 1)) {
+            const std::string_view rest = text.substr(at);
+            for (std::size_t length : nameLengths) {
+                if (length > rest.size()) break;
+                const auto found = indexOfName.find(rest.substr(0, length));
+                if (found != indexOfName.end()) touched[found->second] = true;
+            }
+        }
+        for (std::size_t i : otherNames)
+            touched[i] = touched[i] || text.find(parameters[i].name) != std::string_view::npos;
+    }
+
+    // Sets the touched parameters back; true when they and the whole board are as fresh again. The board
+    // is compared only when something reached it: its digest costs more than most inputs.
     bool undo() {
         for (int pass = 0; pass < kUndoPasses; ++pass) {
             bool settled = true;
@@ -165,9 +195,10 @@ private:
                 // answer to set back.
                 if (parameters[i].type == typed::kTypeText || fresh[i].result != 0) return false;
                 settled = false;
+                boardReached = true;
                 setFresh(i);
             }
-            if (settled) return korvSimBoardDigest(&board) == freshBoard;
+            if (settled) return !boardReached || korvSimBoardDigest(&board) == freshBoard;
         }
         return false;
     }
@@ -214,10 +245,15 @@ private:
     int probeError = 0;
     testing::Instance instance = nullptr;
     bool changed = false;
+    bool boardReached = false;  // since the last reset, by the input or the undo
     bool restartNeeded = false;
     std::vector<bool> touched;
     std::vector<testing::DescribedParameter> parameters;
     std::unordered_map<int, std::size_t> indexOfId;
+    static constexpr std::string_view kNamePrefix = "FG_";
+    std::unordered_map<std::string_view, std::size_t> indexOfName;  // names beginning with the prefix
+    std::vector<std::size_t> nameLengths;                           // theirs, ascending, each once
+    std::vector<std::size_t> otherNames;                            // indexes of the rest
     testing::ParameterAnswers fresh;
     std::uint64_t freshBoard = 0;
 };
