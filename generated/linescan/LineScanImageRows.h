@@ -15,8 +15,9 @@ constexpr auto lineScanGeometryBlock(const engine::GeometryProfile& profile) {
 }
 
 // The simulator starts in line-rate mode, as a line camera runs.
-inline constexpr auto lineScanCameraSimulatorBlock =
-    engine::patchRow(engine::cameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_SELECT_MODE,
-                     [](engine::ParamRow& row) { row.start.i = 1; });
+constexpr auto lineScanCameraSimulatorBlock(const engine::CameraSimulatorProfile& profile) {
+    return engine::patchRow(engine::cameraSimulatorBlock(profile), sdk::FG_CAMERASIMULATOR_SELECT_MODE,
+                            [](engine::ParamRow& row) { row.start.i = 1; });
+}
 
 }  // namespace korv::linescan

@@ -11,6 +11,7 @@
 #include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
@@ -41,6 +42,10 @@ inline constexpr auto enumTables = checked<[] {
 inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
     {.widthMin = 8, .xStep = 8, .pixelClass = 1, .sensorWidthLimitXMirrored = 0x8000});
 
+// The 125 MHz design's camera simulator.
+inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
+    engine::kCameraSimulator125MHz;
+
 // The SDK parameters of monokromscan: the shared blocks, the debug block before the geometry, the
 // line-scan block from index 87, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
@@ -48,9 +53,9 @@ inline constexpr auto paramRows = engine::checked<[] {
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::grayPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
         linescan::lineScanGeometryBlock(geometryProfile), engine::bufferStatusBlock,
-        engine::grayOutputFormatBlock(geometryProfile.processingBits), linescan::lineScanCameraSimulatorBlock,
-        engine::imageSelectorBlock, engine::grayLutBlock, engine::grayProcessingBlock,
-        linescan::lineScanTriggerParams);
+        engine::grayOutputFormatBlock(geometryProfile.processingBits),
+        linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
+        engine::grayLutBlock, engine::grayProcessingBlock, linescan::lineScanTriggerParams);
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.

@@ -14,6 +14,7 @@
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceRegisterRows.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
@@ -44,6 +45,10 @@ inline constexpr auto enumTables = checked<[] {
 inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
     {.widthMin = 4, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
 
+// The 125 MHz design's camera simulator.
+inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
+    engine::kCameraSimulator125MHz;
+
 // The SDK parameters of trikromscan: the shared blocks and the line-scan block from index 93, in
 // catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
@@ -52,9 +57,9 @@ inline constexpr auto paramRows = engine::checked<[] {
         engine::rgbPixelFormatBlock, engine::cxpBlock, linescan::lineScanGeometryBlock(geometryProfile),
         engine::bufferStatusBlock, engine::debugBlock(geometryProfile),
         engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-        linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::rgbWhiteBalanceBlock,
-        engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
-        linescan::lineScanTriggerParams);
+        linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
+        engine::rgbWhiteBalanceBlock, engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile),
+        engine::processingBlock, linescan::lineScanTriggerParams);
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 
@@ -42,13 +41,10 @@ inline constexpr PulseFormGenParams kPulseFormGens[] = {
 namespace korv::engine {
 
 // The area trigger: modes and state, generator, inputs and statistics, queue, pulse form generators,
-// camera and digital outputs. The tree steps of the delay and width nodes and the range of the
-// measured frequencies follow the design clock; other limits that an applet changes are patched.
+// camera and digital outputs. The generator's rate range, the tree steps of the delay and width nodes
+// and the range of the measured frequencies follow the design clock.
 constexpr std::array<ParamRow, 69> areaTriggerBlock(const areatrigger::AreaTriggerClock& clock) {
     using namespace areatrigger;
-    // The largest double below 125000000 / 2^32: the slowest rate the trigger generator's 32-bit
-    // period counter reaches at 125 MHz.
-    constexpr double kFramesPerSecondMinimum = std::bit_cast<double>(std::uint64_t{0x3F9DCD64FFFFFFFF});
     constexpr const char* kGpoHelp = "Select the output source for this GPO.";
     constexpr const char* kFrontGpoHelp = "Select the output source for this Front GPO.";
     const ParamRow modesInputsAndQueue[] = {
@@ -67,8 +63,8 @@ constexpr std::array<ParamRow, 69> areaTriggerBlock(const areatrigger::AreaTrigg
                          .kind = ParameterKind::Float,
                          .mode = 2,
                          .unit = "Hz",
-                         .floatMin = kFramesPerSecondMinimum,
-                         .floatMax = 12500000,
+                         .floatMin = clock.minRate,
+                         .floatMax = clock.maxRate,
                          .floatStep = DBL_EPSILON}}),
         flagRow(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS,
                 "The trigger input signal frequency exceeds the allowed output frequency.",
