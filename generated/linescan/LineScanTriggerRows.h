@@ -129,7 +129,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
              "steps (forward direction) as trigger signals.",
          .label = "Compensation Enable"},
         Reg::TriggerTriggerEncoderCompensation),
-    sdkRow(
+    checkedSdkRow(
         sdk::FG_SHAFTENCODER_COMPENSATION_COUNT,
         {.help =
              "Read or write the current compensation count. Value 0 refers to no compensation. You can reset "
@@ -142,7 +142,6 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .tree = {.label = "Compensation Count",
                   .kind = ParameterKind::Integer,
                   .unit = "pulses",
-                  .intMax = 1048575,
                   .intStep = 1}}),
     timeRow(
         {.param = sdk::FG_LINEPERIODE,
@@ -256,7 +255,7 @@ inline constexpr ParamRow imageTriggerRows[] = {
              "a defined number of lines.",
          .label = "Gate Delay"},
         Reg::TriggerTriggerImgTrgDelay, 0, 0xFFFF, "lines"),
-    sdkRow(
+    checkedSdkRow(
         sdk::FG_IMGTRIGGERDEBOUNCING,
         {.help =
              "This parameter specifies the debouncing time of the input image trigger. Signals must keep the "
@@ -268,7 +267,7 @@ inline constexpr ParamRow imageTriggerRows[] = {
          .reg = Reg::TriggerTriggerImgTrgDebouncingTime,
          .regType = kTypeDouble,
          .persist = kPersistAll,
-         .tree = microsecondsTree("Debouncing Time", 0.008, 30.0)}),
+         .tree = microsecondsTree("Debouncing Time")}),
     invertedLevelRow({.param = sdk::FG_FLASH_POLARITY,
                       .help = "Defines the generated Flash signal polarity.",
                       .label = "Flash Polarity"},
