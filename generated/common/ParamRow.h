@@ -185,6 +185,12 @@ constexpr ParamRow nodeShowsCheck(ParamRow row) {
     throw "nodeShowsCheck: the row has no range check";
 }
 
+// The row with its float node offering less than its check takes, stated next to the check.
+constexpr ParamRow nodeShowsMaximum(ParamRow row, double nodeMaximum) {
+    row.tree.floatMax = nodeMaximum;
+    return row;
+}
+
 // `row` answering to `parameter`, its node showing the range of its check.
 constexpr ParamRow checkedSdkRow(sdk::Parameter parameter, const ParamRow& row) {
     return nodeShowsCheck(sdkRow(parameter, row));

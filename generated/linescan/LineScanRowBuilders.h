@@ -46,8 +46,8 @@ constexpr TreeAttributes microsecondsTree(const char* label, double min, double 
 }
 
 // The same for a row whose range check gives the limits (see nodeShowsCheck).
-constexpr TreeAttributes microsecondsTree(const char* label) {
-    return microsecondsTree(label, 0.0, 0.0);
+constexpr TreeAttributes microsecondsTree(const char* label, int32_t mode = 1) {
+    return microsecondsTree(label, 0.0, 0.0, mode);
 }
 
 // An entry of `table`, `start` until set.
@@ -90,17 +90,18 @@ constexpr ParamRow invertedLevelRow(const RowText& text, Reg reg) {
     return row;
 }
 
-// A time that its own setter checks and writes.
+// A time from `min` to `max` that its own setter checks and writes.
 constexpr ParamRow timeRow(const RowText& text, double start, SetFn set, double min, double max,
                            int32_t mode = 1) {
-    return {.id = text.param.id,
-            .name = text.param.name,
-            .help = text.help,
-            .kind = ValueKind::Double,
-            .start = {.d = start},
-            .set = set,
-            .persist = kPersistAll,
-            .tree = microsecondsTree(text.label, min, max, mode)};
+    return nodeShowsCheck({.id = text.param.id,
+                           .name = text.param.name,
+                           .help = text.help,
+                           .kind = ValueKind::Double,
+                           .start = {.d = start},
+                           .check = {.kind = CheckKind::DoubleRange, .dmin = min, .dmax = max},
+                           .set = set,
+                           .persist = kPersistAll,
+                           .tree = microsecondsTree(text.label, mode)});
 }
 
 // A count of `unit` from `min`, where it starts, to `max` that the design takes as it is.
