@@ -215,20 +215,20 @@ inline constexpr ParamRow imageTriggerRows[] = {
              "given number of Exsync's.",
          .label = "Flash Enable"},
         Reg::TriggerTriggerFlashEnable),
-    sdkRow(
+    checkedSdkRow(
         sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
         {.help =
              "Total image height in lines in case of multi buffer mode. Only relevant if a Multibuffer image "
              "trigger mode is used.",
          .start = {.i = 1024},
+         // one line past a 24-bit count
+         .check = {.kind = CheckKind::UnsignedRange, .min = 1, .max = 0x1000000},
          .set = setImgTriggerAsyncHeight,
          .persist = kPersistAll,
          .tree = {.label = "Async Image Trigger Height",
                   .kind = ParameterKind::Integer,
                   .access = 3,
                   .unit = "lines",
-                  .intMin = 1,
-                  .intMax = 16777216,
                   .intStep = 1}}),
     sdkRow(
         sdk::FG_IMGTRIGGER_IS_BUSY,

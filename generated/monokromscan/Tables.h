@@ -13,11 +13,13 @@
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
+#include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
+#include "generated/linescan/LineScanGeometry.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
 #include "generated/linescan/LineScanRegisters.h"
@@ -52,7 +54,7 @@ inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::grayPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
-        linescan::lineScanGeometryBlock(geometryProfile), engine::bufferStatusBlock,
+        engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
         engine::grayOutputFormatBlock(geometryProfile.processingBits),
         linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
         engine::grayLutBlock, engine::grayProcessingBlock, linescan::lineScanTriggerParams);

@@ -16,6 +16,7 @@
 #include "generated/common/WhiteBalanceRegisterRows.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
+#include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
@@ -23,6 +24,7 @@
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
+#include "generated/linescan/LineScanGeometry.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
 #include "generated/linescan/LineScanRegisters.h"
@@ -54,7 +56,7 @@ inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
-        engine::rgbPixelFormatBlock, engine::cxpBlock, linescan::lineScanGeometryBlock(geometryProfile),
+        engine::rgbPixelFormatBlock, engine::cxpBlock, engine::geometryBlock(geometryProfile),
         engine::bufferStatusBlock, engine::debugBlock(geometryProfile),
         engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
         linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
