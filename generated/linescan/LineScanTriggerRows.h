@@ -171,6 +171,8 @@ inline constexpr ParamRow lineTriggerRows[] = {
              "a falling edge, otherwise use HighActive.",
          .label = "Polarity"},
         Reg::TriggerTriggerExsyncPolarity),
+    // The node offers delays up to 1048.568 us at start; the setter takes any delay up to the line
+    // period, which then becomes the node's maximum.
     sdkRow(
         sdk::FG_LINETRIGGERDELAY,
         {.help =
