@@ -10,18 +10,14 @@ namespace korv::engine {
 
 // The image timeout, the applet's identity and the DMA and camera status.
 inline constexpr ParamRow appletInfoBlock[] = {
-    sdkRow(sdk::FG_TIMEOUT,
-           {.help = "Internal framegrabber image timeout. This is independend of the runtime timeout value.",
-            .start = {.i = 1000000},
-            .check = {.kind = CheckKind::SignedRange, .min = 2, .max = 2147483646},
-            .apply = applyRuntimeForward,
-            .persist = kPersistAll,
-            .tree = {.label = "Timeout",
-                     .kind = ParameterKind::Integer,
-                     .unit = "seconds",
-                     .intMin = 2,
-                     .intMax = 2147483646,
-                     .intStep = 1}}),
+    checkedSdkRow(
+        sdk::FG_TIMEOUT,
+        {.help = "Internal framegrabber image timeout. This is independend of the runtime timeout value.",
+         .start = {.i = 1000000},
+         .check = {.kind = CheckKind::SignedRange, .min = 2, .max = 2147483646},
+         .apply = applyRuntimeForward,
+         .persist = kPersistAll,
+         .tree = {.label = "Timeout", .kind = ParameterKind::Integer, .unit = "seconds", .intStep = 1}}),
     sdkRow(sdk::FG_APPLET_VERSION, {.help = "Returns the applet version.",
                                     .access = Access::ReadOnly,
                                     .getSource = GetSource::Constant,

@@ -17,10 +17,6 @@ constexpr auto grayOutputFormatBlock(int32_t processingBits) {
 }
 
 // A gain up to 65536.
-inline constexpr auto grayProcessingBlock =
-    patchRow(processingBlock, sdk::FG_PROCESSING_GAIN, [](ParamRow& row) {
-        row.check.dmax = 65536.0;
-        row.tree.floatMax = 65536;
-    });
+inline constexpr auto grayProcessingBlock = processingRows(65536.0);
 
 }  // namespace korv::engine

@@ -159,4 +159,41 @@ constexpr ParamRow sdkRow(sdk::Parameter parameter, ParamRow row) {
     return row;
 }
 
+// The row with its node showing exactly the range its check takes, so that the limits stand once, in
+// the check. A row whose node shows other numbers states them in its tree instead.
+constexpr ParamRow nodeShowsCheck(ParamRow row) {
+    const Check& check = row.check;
+    switch (check.kind) {
+        case CheckKind::DoubleRange:
+            row.tree.floatMin = check.dmin;
+            row.tree.floatMax = check.dmax;
+            return row;
+        case CheckKind::SignedRange:
+        case CheckKind::UnsignedRange:
+            if (row.tree.kind == ParameterKind::SignedInteger) {
+                row.tree.signedMin = check.min;
+                row.tree.signedMax = check.max;
+            } else {
+                row.tree.intMin = static_cast<uint32_t>(check.min);
+                row.tree.intMax = static_cast<uint32_t>(check.max);
+            }
+            return row;
+        case CheckKind::None:
+        case CheckKind::Table:
+            break;
+    }
+    throw "nodeShowsCheck: the row has no range check";
+}
+
+// The row with its float node offering less than its check takes, stated next to the check.
+constexpr ParamRow nodeShowsMaximum(ParamRow row, double nodeMaximum) {
+    row.tree.floatMax = nodeMaximum;
+    return row;
+}
+
+// `row` answering to `parameter`, its node showing the range of its check.
+constexpr ParamRow checkedSdkRow(sdk::Parameter parameter, const ParamRow& row) {
+    return nodeShowsCheck(sdkRow(parameter, row));
+}
+
 }  // namespace korv::engine

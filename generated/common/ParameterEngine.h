@@ -69,6 +69,9 @@ public:
     // engine's answer room of kStringAnswerCapacity bytes.
     std::string textAnswer(const ParamRow& row);
 
+    // The row's own check: the generic setter runs it, and setters of their own run it first.
+    void checkValue(const ParamRow& row, const SetValue& value) const;
+
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>
     void runSetter(const ParamRow& row, const SetValue& value, bool rethrow, Validate&& validate,
@@ -110,7 +113,6 @@ public:
 
 private:
     void storeShadow(const ParamRow& row, const SetValue& value);
-    void checkValue(const ParamRow& row, const SetValue& value) const;
     void applyGeneric(const ParamRow& row);
     void getGeneric(const ParamRow& row, void* out);
     void handOut(const ParamRow& row, void* value);

@@ -22,19 +22,17 @@ inline constexpr WhiteBalanceGain kBlueGain{.param = sdk::FG_SCALINGFACTOR_BLUE,
 
 // A gain from 0 to just below 4 in steps of 1/1024, 1 at start.
 constexpr ParamRow whiteBalanceRow(const WhiteBalanceGain& gain, const char* help, Reg reg) {
-    return {.id = gain.param.id,
-            .name = gain.param.name,
-            .help = help,
-            .kind = ValueKind::Double,
-            .start = {.d = 1.0},
-            .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
-            .reg = reg,
-            .regType = kTypeDouble,
-            .persist = kPersistAll,
-            .tree = {.label = gain.label,
-                     .kind = ParameterKind::Float,
-                     .floatMax = 3.9990234375,
-                     .floatStep = 0.0009765625}};
+    return nodeShowsCheck(
+        {.id = gain.param.id,
+         .name = gain.param.name,
+         .help = help,
+         .kind = ValueKind::Double,
+         .start = {.d = 1.0},
+         .check = {.kind = CheckKind::DoubleRange, .dmin = 0.0, .dmax = 3.9990234375},
+         .reg = reg,
+         .regType = kTypeDouble,
+         .persist = kPersistAll,
+         .tree = {.label = gain.label, .kind = ParameterKind::Float, .floatStep = 0.0009765625}});
 }
 
 // clang-format off

@@ -1,15 +1,12 @@
 #include "generated/linescan/ImageTrigger.h"
 
+#include "generated/common/geometry/GeometryProfile.h"
 #include "generated/linescan/LineScanAccess.h"
 #include "generated/linescan/LineScanTables.h"
 
 namespace korv::linescan {
 namespace {
 
-// Heights and offsets count lines up to the line limit; the asynchronous height of the multi-buffer
-// trigger mode may reach one line further than a 24-bit count.
-constexpr uint32_t kLineLimit = 0x7FFFFF;
-constexpr uint32_t kMaxAsyncHeight = 0x1000000;
 constexpr int32_t kMultiBufferTrigger = 8;  // ASYNC_TRIGGER_MULTIFRAME
 constexpr uint32_t kInputSource = 2;
 constexpr uint32_t kSoftwareSource = 4;
@@ -50,27 +47,36 @@ void requireLines(int32_t value, uint32_t min, uint32_t max) {
     if (lines < min || lines > max) throw kErrOutOfRange;
 }
 
+// Heights and offsets count lines up to the geometry's line limit.
+uint32_t lineLimit(ParameterEngine& engine) {
+    const engine::GeometryProfile* geometry = engine.profile().geometry;
+    if (geometry == nullptr) throw engine::kErrNotAvailable;
+    return geometry->yLimit;
+}
+
 ImageTriggerValues imageTriggerValues(ParameterEngine& engine, int32_t yOffset, int32_t height,
                                       int32_t mode) {
+    const uint32_t lines = lineLimit(engine);
     int32_t yLength = height;
-    uint32_t maxLength = kLineLimit;
+    uint32_t maxLength = lines;
     switch (mode) {
         case 0:
         case 2:
         case 5:
             break;
         case 6:
-            yLength = static_cast<int32_t>(kLineLimit);
+            yLength = static_cast<int32_t>(lines);
             break;
         case kMultiBufferTrigger:
+            // The asynchronous height's own row bounds it, one line past a 24-bit count.
             yLength = shadowInt(engine, sdk::FG_IMGTRIGGER_ASYNC_HEIGHT);
-            maxLength = kMaxAsyncHeight;
+            maxLength = static_cast<uint32_t>(engine.row(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT).check.max);
             break;
         default:
             throw kErrOutOfRange;
     }
-    requireLines(yOffset, 0, kLineLimit);
-    requireLines(height, 1, kLineLimit);
+    requireLines(yOffset, 0, lines);
+    requireLines(height, 1, lines);
     requireLines(yLength, 1, maxLength);
     return {.yOffset = static_cast<uint32_t>(yOffset),
             .yLength = static_cast<uint32_t>(yLength),
@@ -118,8 +124,8 @@ void setImgTriggerAsyncHeight(ParameterEngine& engine, const ParamRow& row, cons
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            requireLines(value.i, 1, kMaxAsyncHeight);
-            if (written) requireLines(yOffset, 0, kLineLimit);
+            engine.checkValue(row, value);
+            if (written) requireLines(yOffset, 0, lineLimit(engine));
         },
         [&] {
             // Outside the multi-buffer mode the height waits for that mode to be chosen.

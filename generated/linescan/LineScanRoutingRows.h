@@ -183,7 +183,7 @@ inline constexpr RoutedSignal routedOutputs[] = {
 };
 
 inline constexpr ParamRow digitalIoRows[] = {
-    sdkRow(
+    checkedSdkRow(
         sdk::FG_DIGIO_OUTPUT,
         {.help =
              "Set the output values on output number 3 and 7. This is a 2 bit value. One bit for each "
@@ -192,14 +192,11 @@ inline constexpr ParamRow digitalIoRows[] = {
              "FG_TRIGGEROUT_GPO_7_SOURCE. If these parameters are not set to VCC or GND this parameter will "
              "return value -1 as it cannot represent the value as a bitmask.",
          .start = {.i = 3},
+         .check = {.kind = CheckKind::SignedRange, .min = -1, .max = 3},
          .set = setDigioOutput,
          .get = getDigioOutput,
          .persist = kPersistAll,
-         .tree = {.label = "Legacy Digital Output",
-                  .kind = ParameterKind::SignedInteger,
-                  .signedMin = -1,
-                  .signedMax = 3,
-                  .signedStep = 1}}),
+         .tree = {.label = "Legacy Digital Output", .kind = ParameterKind::SignedInteger, .signedStep = 1}}),
     sdkRow(
         sdk::FG_DIGIO_INPUT,
         {.help =

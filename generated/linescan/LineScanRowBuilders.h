@@ -45,6 +45,11 @@ constexpr TreeAttributes microsecondsTree(const char* label, double min, double 
             .floatStep = 0.008};
 }
 
+// The same for a row whose range check gives the limits (see nodeShowsCheck).
+constexpr TreeAttributes microsecondsTree(const char* label, int32_t mode = 1) {
+    return microsecondsTree(label, 0.0, 0.0, mode);
+}
+
 // An entry of `table`, `start` until set.
 constexpr ParamRow choiceRow(const RowText& text, const EnumTable& table, int32_t start) {
     return {.id = text.param.id,
@@ -85,35 +90,32 @@ constexpr ParamRow invertedLevelRow(const RowText& text, Reg reg) {
     return row;
 }
 
-// A time that its own setter checks and writes.
+// A time from `min` to `max` that its own setter checks and writes.
 constexpr ParamRow timeRow(const RowText& text, double start, SetFn set, double min, double max,
                            int32_t mode = 1) {
-    return {.id = text.param.id,
-            .name = text.param.name,
-            .help = text.help,
-            .kind = ValueKind::Double,
-            .start = {.d = start},
-            .set = set,
-            .persist = kPersistAll,
-            .tree = microsecondsTree(text.label, min, max, mode)};
+    return nodeShowsCheck({.id = text.param.id,
+                           .name = text.param.name,
+                           .help = text.help,
+                           .kind = ValueKind::Double,
+                           .start = {.d = start},
+                           .check = {.kind = CheckKind::DoubleRange, .dmin = min, .dmax = max},
+                           .set = set,
+                           .persist = kPersistAll,
+                           .tree = microsecondsTree(text.label, mode)});
 }
 
 // A count of `unit` from `min`, where it starts, to `max` that the design takes as it is.
 constexpr ParamRow countRow(const RowText& text, Reg reg, uint32_t min, uint32_t max, const char* unit) {
-    return {.id = text.param.id,
-            .name = text.param.name,
-            .help = text.help,
-            .start = {.i = static_cast<int32_t>(min)},
-            .check = {.kind = CheckKind::SignedRange, .min = min, .max = max},
-            .reg = reg,
-            .persist = kPersistAll,
-            .tree = {.label = text.label,
-                     .kind = ParameterKind::Integer,
-                     .access = 3,
-                     .unit = unit,
-                     .intMin = min,
-                     .intMax = max,
-                     .intStep = 1}};
+    return nodeShowsCheck(
+        {.id = text.param.id,
+         .name = text.param.name,
+         .help = text.help,
+         .start = {.i = static_cast<int32_t>(min)},
+         .check = {.kind = CheckKind::SignedRange, .min = min, .max = max},
+         .reg = reg,
+         .persist = kPersistAll,
+         .tree = {
+             .label = text.label, .kind = ParameterKind::Integer, .access = 3, .unit = unit, .intStep = 1}});
 }
 
 }  // namespace korv::linescan

@@ -129,7 +129,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
              "steps (forward direction) as trigger signals.",
          .label = "Compensation Enable"},
         Reg::TriggerTriggerEncoderCompensation),
-    sdkRow(
+    checkedSdkRow(
         sdk::FG_SHAFTENCODER_COMPENSATION_COUNT,
         {.help =
              "Read or write the current compensation count. Value 0 refers to no compensation. You can reset "
@@ -142,7 +142,6 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .tree = {.label = "Compensation Count",
                   .kind = ParameterKind::Integer,
                   .unit = "pulses",
-                  .intMax = 1048575,
                   .intStep = 1}}),
     timeRow(
         {.param = sdk::FG_LINEPERIODE,
@@ -152,14 +151,18 @@ inline constexpr ParamRow lineTriggerRows[] = {
              "needs to be greater than the line delay.",
          .label = "Period"},
         200.0, setLinePeriode, 0.512, 2097.144),
-    timeRow(
-        {.param = sdk::FG_LINEEXPOSURE,
-         .help =
-             "Length of the ExSync signal pulse. This parameter specifies the pulse width of the Exsync "
-             "signal, which can be used by many cameras as externaly defined exposure time. By this it is "
-             "possible to adjust the exposure time during runtime via software, even while grabbing.",
-         .label = "Exposure Time"},
-        19.0, setLineExposure, 0.512, 1048.0, 2),
+    // The node offers exposures up to 1048 us at start; the setter takes the register's 1048.568.
+    nodeShowsMaximum(
+        timeRow(
+            {.param = sdk::FG_LINEEXPOSURE,
+             .help =
+                 "Length of the ExSync signal pulse. This parameter specifies the pulse width of the Exsync "
+                 "signal, which can be used by many cameras as externaly defined exposure time. By this it "
+                 "is possible to adjust the exposure time during runtime via software, even while "
+                 "grabbing.",
+             .label = "Exposure Time"},
+            19.0, setLineExposure, 0.512, 1048.568, 2),
+        1048.0),
     invertedLevelRow(
         {.param = sdk::FG_EXSYNCPOLARITY,
          .help =
@@ -168,6 +171,8 @@ inline constexpr ParamRow lineTriggerRows[] = {
              "a falling edge, otherwise use HighActive.",
          .label = "Polarity"},
         Reg::TriggerTriggerExsyncPolarity),
+    // The node offers delays up to 1048.568 us at start; the setter takes any delay up to the line
+    // period, which then becomes the node's maximum.
     sdkRow(
         sdk::FG_LINETRIGGERDELAY,
         {.help =
@@ -212,20 +217,20 @@ inline constexpr ParamRow imageTriggerRows[] = {
              "given number of Exsync's.",
          .label = "Flash Enable"},
         Reg::TriggerTriggerFlashEnable),
-    sdkRow(
+    checkedSdkRow(
         sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
         {.help =
              "Total image height in lines in case of multi buffer mode. Only relevant if a Multibuffer image "
              "trigger mode is used.",
          .start = {.i = 1024},
+         // one line past a 24-bit count
+         .check = {.kind = CheckKind::UnsignedRange, .min = 1, .max = 0x1000000},
          .set = setImgTriggerAsyncHeight,
          .persist = kPersistAll,
          .tree = {.label = "Async Image Trigger Height",
                   .kind = ParameterKind::Integer,
                   .access = 3,
                   .unit = "lines",
-                  .intMin = 1,
-                  .intMax = 16777216,
                   .intStep = 1}}),
     sdkRow(
         sdk::FG_IMGTRIGGER_IS_BUSY,
@@ -256,7 +261,7 @@ inline constexpr ParamRow imageTriggerRows[] = {
              "a defined number of lines.",
          .label = "Gate Delay"},
         Reg::TriggerTriggerImgTrgDelay, 0, 0xFFFF, "lines"),
-    sdkRow(
+    checkedSdkRow(
         sdk::FG_IMGTRIGGERDEBOUNCING,
         {.help =
              "This parameter specifies the debouncing time of the input image trigger. Signals must keep the "
@@ -268,7 +273,7 @@ inline constexpr ParamRow imageTriggerRows[] = {
          .reg = Reg::TriggerTriggerImgTrgDebouncingTime,
          .regType = kTypeDouble,
          .persist = kPersistAll,
-         .tree = microsecondsTree("Debouncing Time", 0.008, 30.0)}),
+         .tree = microsecondsTree("Debouncing Time")}),
     invertedLevelRow({.param = sdk::FG_FLASH_POLARITY,
                       .help = "Defines the generated Flash signal polarity.",
                       .label = "Flash Polarity"},

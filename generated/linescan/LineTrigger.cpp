@@ -8,12 +8,6 @@
 namespace korv::linescan {
 namespace {
 
-constexpr double kMinDebouncing = 0.008;
-constexpr double kMaxDebouncing = 30.0;
-constexpr double kMinPeriod = 0.512;
-constexpr double kMaxPeriod = 2097.144;
-constexpr double kMinExposure = 0.512;
-constexpr double kMaxExposure = 1048.568;
 // A node maximum never falls to zero or below: the smallest positive normal double stands in.
 constexpr double kSmallestMaximum = std::numeric_limits<double>::min();
 // The debounce prescaler counts 24 ns steps: three periods of the 125 MHz design clock.
@@ -102,7 +96,7 @@ void setShaftEncoderInSrc(ParameterEngine& engine, const ParamRow& row, const Se
 void setLineTriggerDebouncing(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                               bool rethrow) {
     engine.runSetter(
-        row, value, rethrow, [&] { requireRange(value.d, kMinDebouncing, kMaxDebouncing); },
+        row, value, rethrow, [&] { engine.checkValue(row, value); },
         [&] {
             writeMicroseconds(engine, Reg::TriggerTriggerLineTrgDebouncingTime, value.d);
             // The nearest whole step. Clocks first, then steps: the quotient 125 / 3 taken as one
@@ -151,7 +145,7 @@ void setShaftEncoderMode(ParameterEngine& engine, const ParamRow& row, const Set
 
 void setLinePeriode(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
-        row, value, rethrow, [&] { requireRange(value.d, kMinPeriod, kMaxPeriod); },
+        row, value, rethrow, [&] { engine.checkValue(row, value); },
         [&] {
             writeMicroseconds(engine, Reg::TriggerTriggerExsyncPeriod, value.d);
             updateLineExposureMax(engine);
@@ -163,12 +157,11 @@ void setLineExposure(ParameterEngine& engine, const ParamRow& row, const SetValu
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            double limit = kMaxExposure;
-            if (grabberControlled(shadowInt(engine, sdk::FG_LINETRIGGERMODE))) {
-                const double period = shadowDouble(engine, sdk::FG_LINEPERIODE);
-                if (period < limit) limit = period;
-            }
-            requireRange(value.d, kMinExposure, limit);
+            engine.checkValue(row, value);
+            // Under the grabber's control an exposure also ends within its line period.
+            if (grabberControlled(shadowInt(engine, sdk::FG_LINETRIGGERMODE)) &&
+                value.d > shadowDouble(engine, sdk::FG_LINEPERIODE))
+                throw kErrOutOfRange;
         },
         [&] {
             writeMicroseconds(engine, Reg::TriggerTriggerExsyncExposure, value.d);
@@ -186,10 +179,11 @@ void applyInvertedLevel(ParameterEngine& engine, const ParamRow& row, const SetV
 
 void updateLineExposureMax(ParameterEngine& engine) {
     try {
-        double maximum = kMaxExposure;
+        const double rowMaximum = engine.row(sdk::FG_LINEEXPOSURE).check.dmax;
+        double maximum = rowMaximum;
         if (grabberControlled(shadowInt(engine, sdk::FG_LINETRIGGERMODE))) {
             const double period = shadowDouble(engine, sdk::FG_LINEPERIODE);
-            maximum = period > kMaxExposure ? kMaxExposure : period;
+            maximum = period > rowMaximum ? rowMaximum : period;
             if (!(maximum > kSmallestMaximum)) maximum = kSmallestMaximum;
         }
         engine::setFloatMaximum(engine, sdk::FG_LINEEXPOSURE, maximum);

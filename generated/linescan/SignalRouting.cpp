@@ -182,10 +182,7 @@ void getRoutedPolarity(ParameterEngine& engine, const ParamRow& row, void* out) 
 
 void setDigioOutput(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (value.i < -1 || value.i > 3) throw kErrOutOfRange;
-        },
+        row, value, rethrow, [&] { engine.checkValue(row, value); },
         [&] {
             if (value.i == -1) return;
             // Each output runs its own source setter; GPO 3 stays switched when GPO 7 then fails.

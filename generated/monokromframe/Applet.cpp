@@ -30,14 +30,14 @@ constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, param
 const TreeProfile kTree{.fixedPart = kTreeRows};
 
 // The shared read-out starts the camera simulator; the design has no Bayer phase to start.
-constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock160MHz};
+constexpr AreaTriggerProfile kAreaTrigger{.clock = areaTriggerClock};
 
 }  // namespace
 
 const AppletForm& form() {
     static const AppletForm applet =
         areaScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile, kGrayLutProfile,
-                        kCameraSimulator160MHz},
+                        cameraSimulatorProfile},
                        {kInfo, designs::monokromframeIcon, designs::monokromframeDesignImage}, kAreaTrigger);
     return applet;
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <bit>
-#include <cstdint>
-
 #include "generated/common/AppletForm.h"
 #include "generated/common/AppletInfoBlock.h"
 #include "generated/common/AppletRegisterRuns.h"
@@ -15,8 +12,10 @@
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
+#include "generated/common/areatrigger/AreaTriggerClock.h"
 #include "generated/common/areatrigger/AreaTriggerRegisterRows.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
@@ -42,38 +41,20 @@ inline constexpr auto enumTables = checked<[] {
 inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
     {.widthMin = 4, .xStep = 4, .pixelClass = 1, .sensorWidthLimitXMirrored = 0xc000});
 
-namespace params {
-
-using namespace korv::engine;
-
-// The 160 MHz design: a wider simulator line, a faster slowest pixel clock, and the rates the trigger
-// generator's 32-bit period counter spans (160000000 / 2^32 and the double just below 16000000).
-constexpr void simulatorLineLimit(ParamRow& row) {
-    row.tree.intMax = 131072;
-}
-
-inline constexpr auto cameraSimulatorRows =
-    patchRow(patchRow(patchRow(cameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_WIDTH, simulatorLineLimit),
-                      sdk::FG_CAMERASIMULATOR_LINE_GAP, simulatorLineLimit),
-             sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, [](ParamRow& row) { row.tree.floatMin = 0.32; });
-
-inline constexpr auto areaTriggerRows = patchRow(
-    areaTriggerBlock(areatrigger::kTriggerClock160MHz), sdk::FG_TRIGGER_FRAMESPERSECOND, [](ParamRow& row) {
-        row.tree.floatMin = std::bit_cast<double>(std::uint64_t{0x3FA312D000000000});
-        row.tree.floatMax = std::bit_cast<double>(std::uint64_t{0x416E847FFFFFFFFF});
-    });
-
-}  // namespace params
+// The 160 MHz design: the trigger block's clock and the camera simulator's.
+inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatrigger::kTriggerClock160MHz;
+inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
+    engine::kCameraSimulator160MHz;
 
 // The SDK parameters of monokromframe: its own rows and the shared blocks, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
-    return engine::appletRows(engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
-                              engine::grayPixelFormatBlock, engine::cxpBlock,
-                              engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
-                              engine::bufferStatusBlock,
-                              engine::grayOutputFormatBlock(geometryProfile.processingBits),
-                              params::cameraSimulatorRows, engine::imageSelectorBlock, engine::grayLutBlock,
-                              engine::grayProcessingBlock, params::areaTriggerRows);
+    return engine::appletRows(
+        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
+        engine::grayPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
+        engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
+        engine::grayOutputFormatBlock(geometryProfile.processingBits),
+        engine::cameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
+        engine::grayLutBlock, engine::grayProcessingBlock, engine::areaTriggerBlock(areaTriggerClock));
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.

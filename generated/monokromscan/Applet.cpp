@@ -34,7 +34,7 @@ const TreeProfile kTree{.fixedPart = kTreeRows};
 const AppletForm& form() {
     static const AppletForm applet =
         linescan::lineScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile,
-                                  kGrayLutProfile, kCameraSimulator125MHz},
+                                  kGrayLutProfile, cameraSimulatorProfile},
                                  {kInfo, designs::monokromscanIcon, designs::monokromscanDesignImage});
     return applet;
 }

@@ -11,12 +11,15 @@
 #include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
+#include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/lut/GrayLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
+#include "generated/linescan/LineScanGeometry.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
 #include "generated/linescan/LineScanRegisters.h"
@@ -41,16 +44,20 @@ inline constexpr auto enumTables = checked<[] {
 inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
     {.widthMin = 8, .xStep = 8, .pixelClass = 1, .sensorWidthLimitXMirrored = 0x8000});
 
+// The 125 MHz design's camera simulator.
+inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
+    engine::kCameraSimulator125MHz;
+
 // The SDK parameters of monokromscan: the shared blocks, the debug block before the geometry, the
 // line-scan block from index 87, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::grayPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
-        linescan::lineScanGeometryBlock(geometryProfile), engine::bufferStatusBlock,
-        engine::grayOutputFormatBlock(geometryProfile.processingBits), linescan::lineScanCameraSimulatorBlock,
-        engine::imageSelectorBlock, engine::grayLutBlock, engine::grayProcessingBlock,
-        linescan::lineScanTriggerParams);
+        engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
+        engine::grayOutputFormatBlock(geometryProfile.processingBits),
+        linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
+        engine::grayLutBlock, engine::grayProcessingBlock, linescan::lineScanTriggerParams);
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.

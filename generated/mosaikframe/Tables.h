@@ -89,8 +89,13 @@ inline constexpr engine::LutProfile lutProfile{
 
 // The 125 MHz design: the trigger block's clock and the camera simulator's.
 inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatrigger::kTriggerClock125MHz;
-inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
-    engine::kCameraSimulator125MHz;
+// Its design counts the simulator's active and passive parts from 4, where the later designs count
+// from 1.
+inline constexpr engine::CameraSimulatorProfile cameraSimulatorProfile = [] {
+    engine::CameraSimulatorProfile profile = engine::kCameraSimulator125MHz;
+    profile.firstPart = 4;
+    return profile;
+}();
 
 // The trigger block: its clock, and the start values the design read-out sets.
 extern const engine::AreaTriggerProfile areaTriggerProfile;
@@ -99,25 +104,16 @@ extern const engine::AreaTriggerProfile areaTriggerProfile;
 // it stops the generator.
 void geometryStartValues(engine::ParameterEngine& engine);
 
-// The design counts the simulator's active and passive parts from 4, where the later designs count
-// from 1.
-constexpr void partsFromFour(ParamRow& row) {
-    row.tree.intMin = 4;
-}
-
-inline constexpr auto cameraSimulatorRows =
-    patchRow(patchRow(cameraSimulatorBlock, sdk::FG_CAMERASIMULATOR_ACTIVE, partsFromFour),
-             sdk::FG_CAMERASIMULATOR_PASSIVE, partsFromFour);
-
 // The SDK parameters of mosaikframe: its own rows and the shared blocks, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::debugBlock(geometryProfile), engine::pixelFormatBlock(pixelFormatTable, 785),
         engine::cxpBlock, engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
-        engine::outputFormatBlock(formatTable, geometryProfile.processingBits), cameraSimulatorRows,
-        engine::imageSelectorBlock, engine::colourLutBlock(lutProfile), engine::processingBlock,
-        engine::bayerWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
+        engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
+        engine::cameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
+        engine::colourLutBlock(lutProfile), engine::processingBlock, engine::bayerWhiteBalanceBlock,
+        engine::areaTriggerBlock(areaTriggerClock));
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.

@@ -33,14 +33,14 @@ constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, param
 const TreeProfile kTree{.fixedPart = kTreeRows};
 
 // The shared read-out starts the camera simulator; the design has nothing else to start.
-constexpr AreaTriggerProfile kAreaTrigger{.clock = areatrigger::kTriggerClock125MHz};
+constexpr AreaTriggerProfile kAreaTrigger{.clock = areaTriggerClock};
 
 }  // namespace
 
 const AppletForm& form() {
     static const AppletForm applet =
         areaScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile, kSwitchedRgbLutProfile,
-                        kCameraSimulator125MHz},
+                        cameraSimulatorProfile},
                        {kInfo, designs::trikromframeIcon, designs::trikromframeDesignImage}, kAreaTrigger);
     return applet;
 }

@@ -13,8 +13,10 @@
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceRegisterRows.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
+#include "generated/common/areatrigger/AreaTriggerClock.h"
 #include "generated/common/areatrigger/AreaTriggerRegisterRows.h"
 #include "generated/common/camsim/CameraSimulatorBlock.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
 #include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
@@ -41,16 +43,21 @@ inline constexpr auto enumTables = checked<[] {
 inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
     {.widthMin = 8, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
 
+// The 125 MHz design: the trigger block's clock and the camera simulator's.
+inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatrigger::kTriggerClock125MHz;
+inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
+    engine::kCameraSimulator125MHz;
+
 // The SDK parameters of trikromframe: the shared blocks in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::rgbPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
         engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
-        engine::outputFormatBlock(formatTable, geometryProfile.processingBits), engine::cameraSimulatorBlock,
-        engine::imageSelectorBlock, engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile),
-        engine::processingBlock, engine::rgbWhiteBalanceBlock,
-        engine::areaTriggerBlock(areatrigger::kTriggerClock125MHz));
+        engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
+        engine::cameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
+        engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
+        engine::rgbWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.

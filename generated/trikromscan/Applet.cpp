@@ -37,7 +37,7 @@ const TreeProfile kTree{.fixedPart = kTreeRows};
 const AppletForm& form() {
     static const AppletForm applet =
         linescan::lineScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile,
-                                  kSwitchedRgbLutProfile, kCameraSimulator125MHz},
+                                  kSwitchedRgbLutProfile, cameraSimulatorProfile},
                                  {kInfo, designs::trikromscanIcon, designs::trikromscanDesignImage});
     return applet;
 }

@@ -14,7 +14,9 @@
 #include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceRegisterRows.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
+#include "generated/common/geometry/GeometryBlock.h"
 #include "generated/common/geometry/OutputFormatBlock.h"
 #include "generated/common/lut/ColourLutBlock.h"
 #include "generated/common/lut/LutProfile.h"
@@ -22,6 +24,7 @@
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
 #include "generated/common/status/SystemMonitorBlock.h"
+#include "generated/linescan/LineScanGeometry.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
 #include "generated/linescan/LineScanRegisters.h"
@@ -44,17 +47,21 @@ inline constexpr auto enumTables = checked<[] {
 inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeometry(
     {.widthMin = 4, .xStep = 4, .pixelClass = 4, .sensorWidthLimitXMirrored = 0x4000});
 
+// The 125 MHz design's camera simulator.
+inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
+    engine::kCameraSimulator125MHz;
+
 // The SDK parameters of trikromscan: the shared blocks and the line-scan block from index 93, in
 // catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
         engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
-        engine::rgbPixelFormatBlock, engine::cxpBlock, linescan::lineScanGeometryBlock(geometryProfile),
+        engine::rgbPixelFormatBlock, engine::cxpBlock, engine::geometryBlock(geometryProfile),
         engine::bufferStatusBlock, engine::debugBlock(geometryProfile),
         engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
-        linescan::lineScanCameraSimulatorBlock, engine::imageSelectorBlock, engine::rgbWhiteBalanceBlock,
-        engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
-        linescan::lineScanTriggerParams);
+        linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
+        engine::rgbWhiteBalanceBlock, engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile),
+        engine::processingBlock, linescan::lineScanTriggerParams);
 }>;
 
 // The applet: these tables, its tree, its design and Info answers, and its family's steps.

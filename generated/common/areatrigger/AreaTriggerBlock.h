@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 
@@ -42,13 +41,10 @@ inline constexpr PulseFormGenParams kPulseFormGens[] = {
 namespace korv::engine {
 
 // The area trigger: modes and state, generator, inputs and statistics, queue, pulse form generators,
-// camera and digital outputs. The tree steps of the delay and width nodes and the range of the
-// measured frequencies follow the design clock; other limits that an applet changes are patched.
+// camera and digital outputs. The generator's rate range, the tree steps of the delay and width nodes
+// and the range of the measured frequencies follow the design clock.
 constexpr std::array<ParamRow, 69> areaTriggerBlock(const areatrigger::AreaTriggerClock& clock) {
     using namespace areatrigger;
-    // The largest double below 125000000 / 2^32: the slowest rate the trigger generator's 32-bit
-    // period counter reaches at 125 MHz.
-    constexpr double kFramesPerSecondMinimum = std::bit_cast<double>(std::uint64_t{0x3F9DCD64FFFFFFFF});
     constexpr const char* kGpoHelp = "Select the output source for this GPO.";
     constexpr const char* kFrontGpoHelp = "Select the output source for this Front GPO.";
     const ParamRow modesInputsAndQueue[] = {
@@ -56,20 +52,20 @@ constexpr std::array<ParamRow, 69> areaTriggerBlock(const areatrigger::AreaTrigg
                          areaTriggerModeTable, setAreaTriggerMode, "Area Trigger Mode", 1),
         machineChoiceRow(sdk::FG_TRIGGERSTATE, "State of the trigger system.", triggerStateTable,
                          setTriggerState, "Trigger State", 2),
-        sdkRow(sdk::FG_TRIGGER_FRAMESPERSECOND,
-               {.help = "Base frequency (=frame rate) of the trigger output.",
-                .kind = ValueKind::Double,
-                .start = {.d = 8.0},
-                .set = setTriggerFramesPerSecond,
-                .get = getTriggerFramesPerSecond,
-                .persist = kPersistAll,
-                .tree = {.label = "Frames/Sec",
-                         .kind = ParameterKind::Float,
-                         .mode = 2,
-                         .unit = "Hz",
-                         .floatMin = kFramesPerSecondMinimum,
-                         .floatMax = 12500000,
-                         .floatStep = DBL_EPSILON}}),
+        checkedSdkRow(
+            sdk::FG_TRIGGER_FRAMESPERSECOND,
+            {.help = "Base frequency (=frame rate) of the trigger output.",
+             .kind = ValueKind::Double,
+             .start = {.d = 8.0},
+             .check = {.kind = CheckKind::DoubleRange, .dmin = clock.minRate, .dmax = clock.maxRate},
+             .set = setTriggerFramesPerSecond,
+             .get = getTriggerFramesPerSecond,
+             .persist = kPersistAll,
+             .tree = {.label = "Frames/Sec",
+                      .kind = ParameterKind::Float,
+                      .mode = 2,
+                      .unit = "Hz",
+                      .floatStep = DBL_EPSILON}}),
         flagRow(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS,
                 "The trigger input signal frequency exceeds the allowed output frequency.",
                 getTriggerExceededPeriodLimits, "Trigger Exceeded Period Limits"),
@@ -130,18 +126,15 @@ constexpr std::array<ParamRow, 69> areaTriggerBlock(const areatrigger::AreaTrigg
         clearRow(sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR,
                  "Clear minimum and maximum frequency measurement.", setTriggerInStatsMinMaxFrequencyClear,
                  "Clear MinMax Frequency"),
-        sdkRow(
+        checkedSdkRow(
             sdk::FG_TRIGGER_MULTIPLY_PULSES,
             {.help = "Upscale i.e. duplicate each external or software generated trigger pulse with a period "
                      "specified by FG_TRIGGER_FRAMESPERSEC.",
              .start = {.i = 1},
+             .check = {.kind = CheckKind::UnsignedRange, .min = 1, .max = 65535},
              .set = setTriggerMultiplyPulses,
              .persist = kPersistAll,
-             .tree = {.label = "Upscale Trigger Pulses",
-                      .kind = ParameterKind::Integer,
-                      .intMin = 1,
-                      .intMax = 65535,
-                      .intStep = 1}}),
+             .tree = {.label = "Upscale Trigger Pulses", .kind = ParameterKind::Integer, .intStep = 1}}),
         choiceRow(sdk::FG_TRIGGERQUEUE_MODE,
                   "Enable or disable the trigger queue and output frequency limitation specified by "
                   "FG_TRIGGER_FRAMESPERSEC.",

@@ -22,15 +22,6 @@ using engine::kErrTriggerModeNotSoftware;
 using engine::kErrTriggerNotActive;
 namespace sdk = korv::sdk;
 
-constexpr double kMinDelay = 0.0;
-constexpr double kMaxDelay = 34000000.0;
-constexpr double kMinWidth = 1.0;
-constexpr double kMaxWidth = 68000000.0;
-constexpr uint32_t kMaxPulseFormDownscale = 7;
-constexpr uint32_t kMaxTriggerInDownscale = 2147483647;
-constexpr uint32_t kMaxMultiplyPulses = 65535;
-constexpr uint32_t kMinQueueThreshold = 2;
-constexpr uint32_t kMaxQueueThreshold = 2047;
 constexpr uint32_t kQueueCapacity = 2040;
 constexpr uint32_t kQueueOffMinimumPeriod = 10;
 // Tick counts travel as value type 2, a 32-bit integer: a larger count would arrive truncated.
@@ -76,28 +67,25 @@ int32_t phaseId(int generator) {
     return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + generator * kIdStride;
 }
 
-// A downscale and the pulse of each series that passes it. The phase stays below the downscale: each
-// setter checks against the other's shadow and moves the other's tree limit.
+// A downscale and the pulse of each series that passes it. Beyond their rows' ranges the phase stays
+// below the downscale: each setter checks against the other's shadow and moves the other's tree limit.
 struct DownscalePair {
     int32_t downscaleId;
     int32_t phaseId;
     Reg downscale;
     Reg selectedPulse;
-    uint32_t maxDownscale;
 };
 
 constexpr DownscalePair kTriggerInDownscale{.downscaleId = sdk::FG_TRIGGERIN_DOWNSCALE,
                                             .phaseId = sdk::FG_TRIGGERIN_DOWNSCALE_PHASE,
                                             .downscale = Reg::TriggerCam0DownscaleDownscaleDownscale,
-                                            .selectedPulse = Reg::TriggerCam0DownscaleDownscaleSelectedPulse,
-                                            .maxDownscale = kMaxTriggerInDownscale};
+                                            .selectedPulse = Reg::TriggerCam0DownscaleDownscaleSelectedPulse};
 
 DownscalePair generatorDownscale(int generator) {
     return {.downscaleId = downscaleId(generator),
             .phaseId = phaseId(generator),
             .downscale = kGeneratorRegisters[generator].downscale,
-            .selectedPulse = kGeneratorRegisters[generator].selectedPulse,
-            .maxDownscale = kMaxPulseFormDownscale};
+            .selectedPulse = kGeneratorRegisters[generator].selectedPulse};
 }
 
 // The generator a per-generator row belongs to.
@@ -122,10 +110,6 @@ double widthOf(ParameterEngine& engine, int generator) {
 // The rate the design runs, read back from the stored rate.
 double currentRate(ParameterEngine& engine) {
     return readBackRate(clockOf(engine), shadowDouble(engine, sdk::FG_TRIGGER_FRAMESPERSECOND));
-}
-
-bool inRange(double value, double low, double high) {
-    return value >= low && value <= high;
 }
 
 void requireTicksFit(ParameterEngine& engine, double microseconds) {
@@ -184,8 +168,8 @@ void setDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& 
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            uint32_t minimum = unsignedShadow(engine, pair.phaseId) + 1;
-            if (v < minimum || v > pair.maxDownscale) throw kErrOutOfRange;
+            engine.checkValue(row, value);
+            if (v <= unsignedShadow(engine, pair.phaseId)) throw kErrOutOfRange;
         },
         [&] {
             if (!fitsTiming(v)) throw kErrDownscaleOrStringType;
@@ -245,10 +229,7 @@ void setTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow& row, con
                                bool rethrow) {
     const AreaTriggerClock& clock = clockOf(engine);
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (!inRange(value.d, clock.minRate, clock.maxRate)) throw kErrOutOfRange;
-        },
+        row, value, rethrow, [&] { engine.checkValue(row, value); },
         [&] {
             if (!checkPulseTiming(engine, value.d)) throw kErrPulseTiming;
             write64(engine, Reg::TriggerCam0GeneratorsGeneratorMinimumPeriodNumber,
@@ -291,10 +272,7 @@ void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, cons
     uint32_t v = static_cast<uint32_t>(value.i);
     uint32_t old = unsignedShadow(engine, sdk::FG_TRIGGER_MULTIPLY_PULSES);
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (v < 1 || v > kMaxMultiplyPulses) throw kErrOutOfRange;
-        },
+        row, value, rethrow, [&] { engine.checkValue(row, value); },
         [&] {
             // The sequencer never sees a selected pulse above its downscale: raise the downscale first,
             // lower it last.
@@ -345,11 +323,7 @@ void setTriggerQueueFillLevelEventThreshold(ParameterEngine& engine, const Param
                   : Reg::TriggerCam0HysteresisOffLevelNumber;
     uint32_t v = static_cast<uint32_t>(value.i);
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (v < kMinQueueThreshold || v > kMaxQueueThreshold) throw kErrOutOfRange;
-        },
-        [&] { write32(engine, key, v); });
+        row, value, rethrow, [&] { engine.checkValue(row, value); }, [&] { write32(engine, key, v); });
 }
 
 void setTriggerPulseFormGenDownscale(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
@@ -366,16 +340,16 @@ void setTriggerPulseFormGenDownscalePhase(ParameterEngine& engine, const ParamRo
 
 namespace {
 
-// Delay and width share their contract: a range in microseconds, a tick count the register can hold,
-// the generator's timing rule, then the register write.
+// Delay and width share their contract: their row's range in microseconds, a tick count the register
+// can hold, the generator's timing rule, then the register write.
 template <typename TimingRule, typename WriteTicks>
 void setPulseTicks(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow,
-                   double minimum, double maximum, TimingRule fitsTiming, WriteTicks writeTicks) {
+                   TimingRule fitsTiming, WriteTicks writeTicks) {
     int generator = generatorOf(row);
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            if (!inRange(value.d, minimum, maximum)) throw kErrOutOfRange;
+            engine.checkValue(row, value);
             requireTicksFit(engine, value.d);
         },
         [&] {
@@ -388,18 +362,16 @@ void setPulseTicks(ParameterEngine& engine, const ParamRow& row, const SetValue&
 
 void setTriggerPulseFormGenDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                  bool rethrow) {
-    setPulseTicks(engine, row, value, rethrow, kMinDelay, kMaxDelay, checkPulseTimingDelay,
-                  [&](int generator, uint64_t ticks) {
-                      write32(engine, kGeneratorRegisters[generator].delay,
-                              ticks == 0 ? 1 : static_cast<uint32_t>(ticks));
-                  });
+    setPulseTicks(engine, row, value, rethrow, checkPulseTimingDelay, [&](int generator, uint64_t ticks) {
+        write32(engine, kGeneratorRegisters[generator].delay, ticks == 0 ? 1 : static_cast<uint32_t>(ticks));
+    });
 }
 
 void setTriggerPulseFormGenWidth(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                  bool rethrow) {
-    setPulseTicks(
-        engine, row, value, rethrow, kMinWidth, kMaxWidth, checkPulseTimingWidth,
-        [&](int generator, uint64_t ticks) { write64(engine, kGeneratorRegisters[generator].width, ticks); });
+    setPulseTicks(engine, row, value, rethrow, checkPulseTimingWidth, [&](int generator, uint64_t ticks) {
+        write64(engine, kGeneratorRegisters[generator].width, ticks);
+    });
 }
 
 void getTriggerFramesPerSecond(ParameterEngine& engine, const ParamRow&, void* out) {

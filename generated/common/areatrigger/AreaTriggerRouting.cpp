@@ -15,8 +15,6 @@ using engine::kErrNotAvailable;
 using engine::kErrOutOfRange;
 namespace sdk = korv::sdk;
 
-constexpr double kMinDebounce = 0.048;
-constexpr double kMaxDebounce = 1.512;
 constexpr int32_t kFirstFrontInput = 16;
 constexpr int32_t kFrontInputOffset = 8;  // front inputs 16..19 are the design's inputs 8..11
 constexpr int kCameraLineCount = 8;
@@ -125,10 +123,7 @@ void setApplyPulse(ParameterEngine& engine, const ParamRow& row, const SetValue&
 
 void setTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            if (!(value.d >= kMinDebounce && value.d <= kMaxDebounce)) throw kErrOutOfRange;
-        },
+        row, value, rethrow, [&] { engine.checkValue(row, value); },
         [&] {
             write32(engine, Reg::TriggerInputDebounce8PrescalePeriod,
                     debounceToRegister(clockOf(engine), value.d));
@@ -176,12 +171,12 @@ void setTriggerOutSelect(ParameterEngine& engine, const ParamRow& row, const Set
         });
 }
 
-void getTriggerInDebounce(ParameterEngine& engine, const ParamRow&, void* out) {
+void getTriggerInDebounce(ParameterEngine& engine, const ParamRow& row, void* out) {
     const double debounce =
         debounceFromRegister(clockOf(engine), read32(engine, Reg::TriggerInputDebounce8PrescalePeriod));
     // The prescaler's step can round the largest times past the range (1.512 runs as 1.51875 at
     // 160 MHz): answer a time the setter takes back, so that a saved file restores the same prescale.
-    outCell<double>(out) = std::clamp(debounce, kMinDebounce, kMaxDebounce);
+    outCell<double>(out) = std::clamp(debounce, row.check.dmin, row.check.dmax);
 }
 
 void getGpi(ParameterEngine& engine, const ParamRow&, void* out) {

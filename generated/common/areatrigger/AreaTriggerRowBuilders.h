@@ -33,18 +33,15 @@ struct PulseFormGenParams {
 // A downscale of a pulse train: one pulse of each series of 1 to `max` pulses passes.
 constexpr ParamRow downscaleRow(sdk::Parameter param, const char* help, SetFn set, const char* label,
                                 uint32_t max) {
-    return {.id = param.id,
-            .name = param.name,
-            .help = help,
-            .start = {.i = 1},
-            .set = set,
-            .persist = kPersistAll,
-            .tree = {.label = label,
-                     .kind = ParameterKind::Integer,
-                     .mode = 2,
-                     .intMin = 1,
-                     .intMax = max,
-                     .intStep = 1}};
+    return engine::nodeShowsCheck(
+        {.id = param.id,
+         .name = param.name,
+         .help = help,
+         .start = {.i = 1},
+         .check = {.kind = CheckKind::UnsignedRange, .min = 1, .max = max},
+         .set = set,
+         .persist = kPersistAll,
+         .tree = {.label = label, .kind = ParameterKind::Integer, .mode = 2, .intStep = 1}});
 }
 
 // Which pulse of each downscale series passes, from 0 to `max`.
@@ -67,20 +64,20 @@ struct MicrosecondRange {
 // A time in microseconds; its handlers turn it into ticks of the design clock.
 constexpr ParamRow microsecondsRow(sdk::Parameter param, const char* help, double start, SetFn set, GetFn get,
                                    const char* label, MicrosecondRange range) {
-    return {.id = param.id,
-            .name = param.name,
-            .help = help,
-            .kind = ValueKind::Double,
-            .start = {.d = start},
-            .set = set,
-            .get = get,
-            .persist = kPersistAll,
-            .tree = {.label = label,
-                     .kind = ParameterKind::Float,
-                     .unit = engine::kMicrosecondsUnit,
-                     .floatMin = range.min,
-                     .floatMax = range.max,
-                     .floatStep = range.step}};
+    return engine::nodeShowsCheck(
+        {.id = param.id,
+         .name = param.name,
+         .help = help,
+         .kind = ValueKind::Double,
+         .start = {.d = start},
+         .check = {.kind = CheckKind::DoubleRange, .dmin = range.min, .dmax = range.max},
+         .set = set,
+         .get = get,
+         .persist = kPersistAll,
+         .tree = {.label = label,
+                  .kind = ParameterKind::Float,
+                  .unit = engine::kMicrosecondsUnit,
+                  .floatStep = range.step}});
 }
 
 // One pulse form generator: a downscale of up to 7, delay and width; the tree steps delay and width
@@ -219,18 +216,15 @@ constexpr ParamRow inputFrequencyRow(sdk::Parameter param, const char* help, Get
 // A fill level of the trigger queue at which the design raises an event.
 constexpr ParamRow queueThresholdRow(sdk::Parameter param, const char* help, int32_t start,
                                      const char* label) {
-    return {.id = param.id,
-            .name = param.name,
-            .help = help,
-            .start = {.i = start},
-            .set = setTriggerQueueFillLevelEventThreshold,
-            .persist = kPersistAll,
-            .tree = {.label = label,
-                     .kind = ParameterKind::Integer,
-                     .unit = "pulses",
-                     .intMin = 2,
-                     .intMax = 2047,
-                     .intStep = 1}};
+    return engine::nodeShowsCheck(
+        {.id = param.id,
+         .name = param.name,
+         .help = help,
+         .start = {.i = start},
+         .check = {.kind = CheckKind::UnsignedRange, .min = 2, .max = 2047},
+         .set = setTriggerQueueFillLevelEventThreshold,
+         .persist = kPersistAll,
+         .tree = {.label = label, .kind = ParameterKind::Integer, .unit = "pulses", .intStep = 1}});
 }
 
 }  // namespace korv::areatrigger

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cfloat>
 #include <cstdint>
 
@@ -7,6 +8,7 @@
 #include "generated/common/ParamRow.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/camsim/CameraSimulatorProfile.h"
 
 namespace korv::camsim {
 
@@ -67,10 +69,10 @@ constexpr ParamRow simulatorChoiceRow(sdk::Parameter param, const char* help, co
             .tree = {.label = label, .kind = ParameterKind::Enumeration}};
 }
 
-// The active or passive share of each simulated pixel period, as the design computed it. The trees
-// count both from 1; only mosaikframe's, the first, starts them at 4, and its tables say so.
+// The active or passive share of each simulated pixel period, as the design computed it, counted from
+// the profile's first part.
 constexpr ParamRow simulatorPartsRow(sdk::Parameter param, const char* help, engine::GetFn get,
-                                     const char* label) {
+                                     const char* label, uint32_t firstPart) {
     return {.id = param.id,
             .name = param.name,
             .help = help,
@@ -80,7 +82,7 @@ constexpr ParamRow simulatorPartsRow(sdk::Parameter param, const char* help, eng
             .tree = {.label = label,
                      .kind = ParameterKind::Integer,
                      .unit = "pixel",
-                     .intMin = 1,
+                     .intMin = firstPart,
                      .intMax = 2000,
                      .intStep = 1}};
 }
@@ -89,72 +91,79 @@ constexpr ParamRow simulatorPartsRow(sdk::Parameter param, const char* help, eng
 
 namespace korv::engine {
 
-// The camera simulator.
-inline constexpr ParamRow cameraSimulatorBlock[] = {
-    sdkRow(sdk::FG_CAMERASIMULATOR_ENABLE,
-           {.help = "Use internal frame generator or Camera input. Only 8 bit as pixel format is supported "
-                    "correctly.",
-            .check = {.kind = CheckKind::Table, .table = &cameraSimulatorEnableTable},
-            .reg = Reg::CameraSimulatorEnableSelectSource,
-            .persist = kPersistAll,
-            .tree = {.label = "Image Source", .kind = ParameterKind::Enumeration}}),
-    camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_WIDTH,
-                             "Image width of camera simulator. Width is automatically rounded up to internal "
-                             "processing granularity. Reading the parameter will return the rounded value.",
-                             1024, camsim::setCameraSimulatorWidth, camsim::getCameraSimulatorWidth, "Width",
-                             1, 131088),
-    camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_LINE_GAP,
-                             "Gap between lines of camera simulator. Value is automatically rounded up to "
-                             "internal processing granularity. Reading the parameter will return the rounded "
-                             "value.",
-                             0, camsim::setCameraSimulatorLineGap, camsim::getCameraSimulatorLineGap,
-                             "Line Gap", 0, 131088),
-    camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_HEIGHT, "Image height of camera simulator.", 1024,
-                             camsim::setCameraSimulatorHeight, nullptr, "Height", 1, 65536),
-    camsim::simulatorSizeRow(
-        sdk::FG_CAMERASIMULATOR_FRAME_GAP, "Line Gap between frames of camera simulator.", 0,
-        camsim::setCameraSimulatorFrameGap, camsim::getCameraSimulatorFrameGap, "Frame Gap", 0, 65536),
-    camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_PATTERN, "Camera simulator pattern selector.",
-                               cameraSimulatorPatternTable, 3, camsim::applyCameraSimulatorPattern,
-                               "Pattern"),
-    sdkRow(sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET,
-           {.help = "Adds the defined value as an offset to the generated patterns.",
-            .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
-            .reg = Reg::CameraSimulatorOffsetValue,
-            .persist = kPersistAll,
-            .tree = {.label = "Pattern Offset",
-                     .kind = ParameterKind::Integer,
-                     .mode = 2,
-                     .unit = "pixel value",
-                     .intMax = 255,
-                     .intStep = 1}}),
-    camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_ROLL, "Select rolling or static pattern.", onOffTable,
-                               1, camsim::applyCameraSimulatorRoll, "Roll"),
-    sdkRow(sdk::FG_CAMERASIMULATOR_SELECT_MODE,
-           {.help = "Select input parameter for speed control.",
-            .start = {.i = 2},
-            .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
-            .set = camsim::setCameraSimulatorSelectMode,
-            .persist = kPersistAll,
-            .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
-    camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                              "Defines the pixel frequency of the camera simulator.", 40.0,
-                              camsim::setCameraSimulatorPixelFrequency,
-                              camsim::getCameraSimulatorPixelFrequency, "Pixel Frequency", "MHz", 0.25, 4000),
-    camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_LINERATE,
-                              "Defines the line rate of the camera simulator.", 10240.0,
-                              camsim::setCameraSimulatorLineRate, camsim::getCameraSimulatorLineRate,
-                              "Line Rate", "Hz", 0.1, 10000000),
-    camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate.", 10.0,
-                              camsim::setCameraSimulatorFrameRate, camsim::getCameraSimulatorFrameRate,
-                              "Framerate", "Hz", 0.1, 10000000),
-    camsim::simulatorChoiceRow(
-        sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, "Select the trigger module to trigger the camera simulator.",
-        cameraSimulatorTriggerModeTable, 0, camsim::applyCameraSimulatorTriggerMode, "Trigger Mode"),
-    camsim::simulatorPartsRow(sdk::FG_CAMERASIMULATOR_ACTIVE, "Active parts for frequency generation.",
-                              camsim::getCameraSimulatorActive, "Active Parts"),
-    camsim::simulatorPartsRow(sdk::FG_CAMERASIMULATOR_PASSIVE, "Passive part for frequency generation.",
-                              camsim::getCameraSimulatorPassive, "Passive Parts"),
-};
+// The camera simulator, with the size and rate limits of its design clock.
+constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorProfile& profile) {
+    return {{
+        sdkRow(
+            sdk::FG_CAMERASIMULATOR_ENABLE,
+            {.help = "Use internal frame generator or Camera input. Only 8 bit as pixel format is supported "
+                     "correctly.",
+             .check = {.kind = CheckKind::Table, .table = &cameraSimulatorEnableTable},
+             .reg = Reg::CameraSimulatorEnableSelectSource,
+             .persist = kPersistAll,
+             .tree = {.label = "Image Source", .kind = ParameterKind::Enumeration}}),
+        camsim::simulatorSizeRow(
+            sdk::FG_CAMERASIMULATOR_WIDTH,
+            "Image width of camera simulator. Width is automatically rounded up to internal "
+            "processing granularity. Reading the parameter will return the rounded value.",
+            1024, camsim::setCameraSimulatorWidth, camsim::getCameraSimulatorWidth, "Width", 1,
+            profile.lineSizeLimit),
+        camsim::simulatorSizeRow(
+            sdk::FG_CAMERASIMULATOR_LINE_GAP,
+            "Gap between lines of camera simulator. Value is automatically rounded up to "
+            "internal processing granularity. Reading the parameter will return the rounded "
+            "value.",
+            0, camsim::setCameraSimulatorLineGap, camsim::getCameraSimulatorLineGap, "Line Gap", 0,
+            profile.lineSizeLimit),
+        camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_HEIGHT, "Image height of camera simulator.", 1024,
+                                 camsim::setCameraSimulatorHeight, nullptr, "Height", 1,
+                                 profile.frameSizeLimit),
+        camsim::simulatorSizeRow(sdk::FG_CAMERASIMULATOR_FRAME_GAP,
+                                 "Line Gap between frames of camera simulator.", 0,
+                                 camsim::setCameraSimulatorFrameGap, camsim::getCameraSimulatorFrameGap,
+                                 "Frame Gap", 0, profile.frameSizeLimit),
+        camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_PATTERN, "Camera simulator pattern selector.",
+                                   cameraSimulatorPatternTable, 3, camsim::applyCameraSimulatorPattern,
+                                   "Pattern"),
+        checkedSdkRow(sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET,
+                      {.help = "Adds the defined value as an offset to the generated patterns.",
+                       .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
+                       .reg = Reg::CameraSimulatorOffsetValue,
+                       .persist = kPersistAll,
+                       .tree = {.label = "Pattern Offset",
+                                .kind = ParameterKind::Integer,
+                                .mode = 2,
+                                .unit = "pixel value",
+                                .intStep = 1}}),
+        camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_ROLL, "Select rolling or static pattern.",
+                                   onOffTable, 1, camsim::applyCameraSimulatorRoll, "Roll"),
+        sdkRow(sdk::FG_CAMERASIMULATOR_SELECT_MODE,
+               {.help = "Select input parameter for speed control.",
+                .start = {.i = 2},
+                .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
+                .set = camsim::setCameraSimulatorSelectMode,
+                .persist = kPersistAll,
+                .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
+        camsim::simulatorSpeedRow(
+            sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator.",
+            40.0, camsim::setCameraSimulatorPixelFrequency, camsim::getCameraSimulatorPixelFrequency,
+            "Pixel Frequency", "MHz", profile.minPixelFrequencyShown, profile.maxPixelFrequency),
+        camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_LINERATE,
+                                  "Defines the line rate of the camera simulator.", 10240.0,
+                                  camsim::setCameraSimulatorLineRate, camsim::getCameraSimulatorLineRate,
+                                  "Line Rate", "Hz", 0.1, 10000000),
+        camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate.", 10.0,
+                                  camsim::setCameraSimulatorFrameRate, camsim::getCameraSimulatorFrameRate,
+                                  "Framerate", "Hz", 0.1, 10000000),
+        camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
+                                   "Select the trigger module to trigger the camera simulator.",
+                                   cameraSimulatorTriggerModeTable, 0,
+                                   camsim::applyCameraSimulatorTriggerMode, "Trigger Mode"),
+        camsim::simulatorPartsRow(sdk::FG_CAMERASIMULATOR_ACTIVE, "Active parts for frequency generation.",
+                                  camsim::getCameraSimulatorActive, "Active Parts", profile.firstPart),
+        camsim::simulatorPartsRow(sdk::FG_CAMERASIMULATOR_PASSIVE, "Passive part for frequency generation.",
+                                  camsim::getCameraSimulatorPassive, "Passive Parts", profile.firstPart),
+    }};
+}
 
 }  // namespace korv::engine

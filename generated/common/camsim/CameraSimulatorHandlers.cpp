@@ -65,17 +65,19 @@ void requireExtent(uint32_t value, uint32_t maximum) {
     requireAtMost(value, maximum);
 }
 
-void requireRate(double rate, double maximum) {
-    if (!(rate >= kMinRate && rate <= maximum)) throw engine::kErrOutOfRange;
+// A rate from its row's least rate, which its node shows, to the maximum the sizes leave.
+void requireRate(const ParamRow& row, double rate, double maximum) {
+    if (!(rate >= row.tree.floatMin && rate <= maximum)) throw engine::kErrOutOfRange;
 }
 
 // The frame rate in effect, brought within the frame-rate setter's range. It is read back from the
 // sequence length, whose rounding can put it a few ulps past a limit the set value stood on; the
 // setter would refuse it, so a mode switch or a saved file would not bring that rate back.
 double frameRateInRange(ParameterEngine& engine) {
+    const double least = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE).tree.floatMin;
     const SimulatorSizes sizes = sizesOf(engine);
     const double limit = frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height);
-    return std::clamp(stateOf(engine).currentFrameRate, kMinRate, std::max(kMinRate, limit));
+    return std::clamp(stateOf(engine).currentFrameRate, least, std::max(least, limit));
 }
 
 }  // namespace
@@ -168,7 +170,9 @@ void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, co
                                 bool rethrow) {
     engine.runSetter(
         row, value, rethrow,
-        [&] { requireRate(value.d, lineRateLimit(pixelRateOf(engine), stateOf(engine).effectiveWidth)); },
+        [&] {
+            requireRate(row, value.d, lineRateLimit(pixelRateOf(engine), stateOf(engine).effectiveWidth));
+        },
         [&] {
             const uint32_t length = lineRateToSequenceLength(profileOf(engine), value.d);
             write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
@@ -188,7 +192,7 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
         [&] {
             const SimulatorSizes sizes = sizesOf(engine);
             if (sizes.height == 0) throw engine::kErrOutOfRange;
-            requireRate(value.d, frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height));
+            requireRate(row, value.d, frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height));
         },
         [&] {
             const uint32_t height = sizesOf(engine).height;

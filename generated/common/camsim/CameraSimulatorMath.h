@@ -17,7 +17,6 @@ inline constexpr int32_t kModeLineRate = 1;
 inline constexpr int32_t kModeFrameRate = 2;
 
 inline constexpr uint32_t kSequenceClocks = 2000;  // clocks of one pixel-frequency sequence
-inline constexpr double kMinRate = 0.1;            // Hz, line and frame rate
 
 // The sizes the simulator runs with: W, G and F as last written, the height shadow H and the select
 // mode S.

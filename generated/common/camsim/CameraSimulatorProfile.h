@@ -4,9 +4,9 @@
 
 namespace korv::engine {
 
-// What the camera-simulator handlers of one applet vary: the tick of the design clock (it takes the
-// place of the tick in every formula, in the same position), the pixel frequency reported outside the
-// pixel-frequency mode, the pixel rate the read-out starts with, and the size-register limits.
+// What the camera simulator of one applet varies: the tick of the design clock (it takes the place of
+// the tick in every formula, in the same position), the pixel frequency reported outside the
+// pixel-frequency mode, the pixel rate the read-out starts with, and the limits its rows state.
 struct CameraSimulatorProfile {
     double tickSeconds;               // one simulator clock, which moves 8 pixels
     double pixelFrequencyOtherModes;  // MHz, answered while the select mode is not 0
@@ -16,6 +16,11 @@ struct CameraSimulatorProfile {
     // Largest pixel frequency the setter takes, MHz. Beyond the clock's own rate more than all 2000
     // clocks of a sequence would be active and the repeat divisor 2000 / n would be 0.
     double maxPixelFrequency = 4000.0;
+    // Lowest pixel frequency the tree offers, MHz: the clock's rate / 500. The setter itself refuses
+    // only a frequency that rounds to no active clock.
+    double minPixelFrequencyShown = 0.25;
+    // The active and passive parts count from 1; only the first design counts them from 4.
+    uint32_t firstPart = 1;
 };
 
 // Camera simulator of the 125 MHz designs: 8 ns clock, 8 pixels per clock.
@@ -36,6 +41,7 @@ inline constexpr CameraSimulatorProfile kCameraSimulator160MHz{
     .lineSizeLimit = 0x20000,
     .frameSizeLimit = 65536,
     .maxPixelFrequency = 1280.0,
+    .minPixelFrequencyShown = 0.32,
 };
 
 }  // namespace korv::engine

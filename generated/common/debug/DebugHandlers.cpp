@@ -28,7 +28,6 @@ using engine::kNodeWritable;
 
 constexpr int32_t kKindInject = 0;
 constexpr int32_t kKindInjectMonitor = 1;
-constexpr uint64_t kWritePixelMaximum = 0x1ffffffffffffffull;  // 57 bits
 constexpr int32_t kInsertPulse = 1;
 constexpr size_t kBuiltNameSize = 2048;
 // Suffixes of a module's register names, after the prefix and the module's path.
@@ -169,8 +168,9 @@ void applyDebugInsert(ParameterEngine& engine, const ParamRow&, const SetValue&)
     writeModuleInt(engine, kInsert, kInsertPulse);
 }
 
-void validateDebugWritePixel(ParameterEngine&, const ParamRow&, const SetValue& value) {
-    if (value.u > kWritePixelMaximum) throw kErrOutOfRange;
+// A pixel of up to 57 bits, as the row's node shows.
+void validateDebugWritePixel(ParameterEngine&, const ParamRow& row, const SetValue& value) {
+    if (value.u > row.tree.u64Max) throw kErrOutOfRange;
 }
 
 void applyDebugWritePixel(ParameterEngine& engine, const ParamRow&, const SetValue& value) {

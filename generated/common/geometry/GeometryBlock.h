@@ -115,7 +115,8 @@ constexpr std::array<ParamRow, 7> geometryBlock(const GeometryProfile& profile) 
                                           .access = 3,
                                           .mode = 2,
                                           .unit = "pixel",
-                                          .intMax = 65534,
+                                          // at least one line of the limit stays below the offset
+                                          .intMax = profile.yLimit - 1,
                                           .intStep = 1}}),
     }};
 }
