@@ -1,4 +1,4 @@
-#include "designs/monokromframe/MonokromframeDesign.h"
+#include "designs/monokromframe/DesignFiles.h"
 #include "generated/common/areatrigger/AreaScanApplet.h"
 #include "generated/common/areatrigger/AreaTriggerTreeOrder.h"
 #include "generated/common/lut/LutTreeOrder.h"

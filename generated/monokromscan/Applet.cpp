@@ -1,4 +1,4 @@
-#include "designs/monokromscan/MonokromscanDesign.h"
+#include "designs/monokromscan/DesignFiles.h"
 #include "generated/common/lut/LutTreeOrder.h"
 #include "generated/common/tree/AppletTreeOrder.h"
 #include "generated/linescan/LineScanApplet.h"

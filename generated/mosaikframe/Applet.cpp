@@ -1,4 +1,4 @@
-#include "designs/mosaikframe/MosaikframeDesign.h"
+#include "designs/mosaikframe/DesignFiles.h"
 #include "generated/common/WhiteBalanceTreeOrder.h"
 #include "generated/common/areatrigger/AreaScanApplet.h"
 #include "generated/common/areatrigger/AreaTriggerTreeOrder.h"

@@ -1,4 +1,4 @@
-#include "designs/trikromframe/TrikromframeDesign.h"
+#include "designs/trikromframe/DesignFiles.h"
 #include "generated/common/WhiteBalanceTreeOrder.h"
 #include "generated/common/areatrigger/AreaScanApplet.h"
 #include "generated/common/areatrigger/AreaTriggerTreeOrder.h"

@@ -1,4 +1,4 @@
-#include "designs/trikromscan/TrikromscanDesign.h"
+#include "designs/trikromscan/DesignFiles.h"
 #include "generated/common/WhiteBalanceTreeOrder.h"
 #include "generated/common/lut/LutTreeOrder.h"
 #include "generated/common/tree/AppletTreeOrder.h"

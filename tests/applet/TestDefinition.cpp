@@ -4,7 +4,7 @@
 
 #include "applet/AppletDefinition.h"
 #include "applet/RuntimeBinding.h"
-#include "designs/mosaikframe/MosaikframeDesign.h"
+#include "designs/mosaikframe/DesignFiles.h"
 #include "tests/applet/TestLayer.h"
 
 namespace korv::applet {

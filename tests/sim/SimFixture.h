@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "designs/mosaikframe/MosaikframeDesign.h"
+#include "designs/mosaikframe/DesignFiles.h"
 #include "interfaces/aprun/Aprun.h"
 #include "platform/os/Os.h"
 #include "sim/control/SimControl.h"
