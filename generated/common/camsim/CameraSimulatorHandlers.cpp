@@ -70,13 +70,18 @@ void requireRate(const ParamRow& row, double rate, double maximum) {
     if (!(rate >= row.tree.floatMin && rate <= maximum)) throw engine::kErrOutOfRange;
 }
 
+// The largest frame rate the current sizes leave; none for a height of 0.
+double frameRateMaximum(ParameterEngine& engine) {
+    const SimulatorSizes sizes = sizesOf(engine);
+    return frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height);
+}
+
 // The frame rate in effect, brought within the frame-rate setter's range. It is read back from the
 // sequence length, whose rounding can put it a few ulps past a limit the set value stood on; the
 // setter would refuse it, so a mode switch or a saved file would not bring that rate back.
 double frameRateInRange(ParameterEngine& engine) {
     const double least = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE).tree.floatMin;
-    const SimulatorSizes sizes = sizesOf(engine);
-    const double limit = frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height);
+    const double limit = frameRateMaximum(engine);
     return std::clamp(stateOf(engine).currentFrameRate, least, std::max(least, limit));
 }
 
@@ -188,12 +193,7 @@ void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, co
 void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                  bool rethrow) {
     engine.runSetter(
-        row, value, rethrow,
-        [&] {
-            const SimulatorSizes sizes = sizesOf(engine);
-            if (sizes.height == 0) throw engine::kErrOutOfRange;
-            requireRate(row, value.d, frameRateLimit(pixelRateOf(engine), sizes.width, sizes.height));
-        },
+        row, value, rethrow, [&] { requireRate(row, value.d, frameRateMaximum(engine)); },
         [&] {
             const uint32_t height = sizesOf(engine).height;
             const uint32_t length = frameRateToSequenceLength(profileOf(engine), value.d, height);
