@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-
-#include "platform/os/Os.h"
+#include <optional>
+#include <random>
 
 namespace korv::paraminfo {
 
@@ -20,44 +20,54 @@ std::uint64_t nameHash(std::string_view name) {
     return hash;
 }
 
-// One short name per target in the target's folder: a name as long as the system allows still has a
-// temporary file, and a save killed before its move leaves one file that the next save takes over.
-std::string temporaryNameFor(const std::string& target) {
-    const std::size_t nameStart = target.find_last_of(std::string(os::pathSeparators()) + ":") + 1;
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx",
-                  static_cast<unsigned long long>(nameHash(std::string_view(target).substr(nameStart))));
-    return target.substr(0, nameStart) + ".~" + hash + ".tmp";
+std::string hexText(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::size_t nameStart(const std::string& path) {
+    return path.find_last_of(std::string(os::pathSeparators()) + ":") + 1;
+}
+
+// Short names in the target's folder: a name as long as the system allows still has a temporary file.
+// The unique one is random, so that nobody can plant a file under it beforehand.
+os::TemporaryNames temporaryNamesFor(const std::string& target) {
+    const std::string stem = ReplacingFile::sharedTemporaryPath(target);
+    std::random_device random;
+    const std::uint64_t token = (static_cast<std::uint64_t>(random()) << 32) ^ random();
+    return {stem, stem.substr(0, stem.size() - std::strlen(".tmp")) + "-" + hexText(token) + ".tmp"};
 }
 
 }  // namespace
 
+std::string ReplacingFile::sharedTemporaryPath(const std::string& target) {
+    const std::size_t start = nameStart(target);
+    return target.substr(0, start) + ".~" + hexText(nameHash(std::string_view(target).substr(start))) +
+           ".tmp";
+}
+
 bool ReplacingFile::open(const char* target, const char* mode) {
     discard();
     if (target == nullptr || mode == nullptr) return false;
-    targetPath = os::replacedFilePath(target);
-    if (!os::replaceableTarget(targetPath)) return false;
-    temporaryPath = temporaryNameFor(targetPath);
-    file = os::createHeldTemporaryFile(temporaryPath, targetPath, std::strchr(mode, 'b') == nullptr);
-    return file != nullptr;
+    const std::optional<std::string> resolved = os::replacedFilePath(target);
+    if (!resolved || !os::replaceableTarget(*resolved)) return false;
+    targetPath = *resolved;
+    saving = os::openSave(targetPath, temporaryNamesFor(targetPath), std::strchr(mode, 'b') == nullptr);
+    return isOpen();
 }
 
 bool ReplacingFile::commit() {
-    if (file == nullptr) return false;
-    const bool complete = std::fflush(file) == 0 && std::ferror(file) == 0;
-    // Moved and removed while still held, so that a save waiting for the name never sees it half-done.
-    const bool moved = complete && os::replaceFile(temporaryPath, targetPath);
-    if (!moved) std::remove(temporaryPath.c_str());
-    std::fclose(file);
-    file = nullptr;
-    return moved;
+    if (!isOpen()) return false;
+    if (std::fflush(saving.stream) != 0 || std::ferror(saving.stream) != 0) {
+        discard();
+        return false;
+    }
+    return os::commitSave(saving, targetPath);
 }
 
 void ReplacingFile::discard() {
-    if (file == nullptr) return;
-    std::remove(temporaryPath.c_str());
-    std::fclose(file);
-    file = nullptr;
+    if (isOpen()) os::discardSave(saving);
 }
 
 }  // namespace korv::paraminfo

@@ -2,10 +2,14 @@
 
 // A file that is written beside its target and moved over it only once it is complete, so that a save
 // that fails part-way (a value that cannot be read, a full disk) leaves the file that stood there.
-// The name is replaced, not the file: a hard link to the old file keeps the old content.
+// The name is replaced, not the file: a hard link to the old file keeps the old content. Only where no
+// file can be made beside the target, or the new file could not keep the target's owner and group, is
+// the target written in place, as an open with "w" would.
 
 #include <cstdio>
 #include <string>
+
+#include "platform/os/Os.h"
 
 namespace korv::paraminfo {
 
@@ -16,24 +20,27 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Opens a temporary file in the folder of the file the target names (a symbolic link is followed)
-    // with the fopen `mode`; it gets the access rights of the file it will replace. False, with
-    // nothing created, when the target exists but is no regular file that can be opened for writing,
-    // or when the temporary file cannot be created (a missing folder, say).
+    // Opens the file that replaces the target (a symbolic link is followed) with the fopen `mode`; it
+    // gets the access rights of the file it will replace. False, with nothing created, when the target
+    // exists but is no regular file that can be opened for writing, when its name cannot be resolved (a
+    // loop of links), or when neither a new file nor the target can be written (a missing folder, say).
     bool open(const char* target, const char* mode);
-    bool isOpen() const { return file != nullptr; }
-    std::FILE* stream() const { return file; }
+    bool isOpen() const { return saving.stream != nullptr; }
+    std::FILE* stream() const { return saving.stream; }
 
-    // Closes the temporary file and moves it over the target. False when any write, the close or the
-    // move failed; the temporary file is then removed and the target left as it was.
+    // Closes the file and moves it over the target. False when any write, the close or the move
+    // failed; the new file is then removed and the target left as it was.
     bool commit();
-    // Closes and removes the temporary file; the target is left as it was.
+    // Closes and removes the new file; the target is left as it was.
     void discard();
 
+    // The name shared by every save of `target`, beside it: a save killed before its move leaves one
+    // file there, which the next save takes over.
+    static std::string sharedTemporaryPath(const std::string& target);
+
 private:
-    std::FILE* file = nullptr;
+    korv::os::SaveFile saving;
     std::string targetPath;
-    std::string temporaryPath;
 };
 
 }  // namespace korv::paraminfo

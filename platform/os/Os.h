@@ -56,23 +56,50 @@ char preferredPathSeparator();
 std::FILE* openRegularFileForReading(const char* path);
 
 // The file that a save to `path` replaces: a symbolic link is followed to the file it names (so the
-// link stays and its target gets the new content); any other path is answered as it stands.
-std::string replacedFilePath(const std::string& path);
+// link stays and its target gets the new content); any other path is answered as it stands. Nothing
+// when the name cannot be resolved (a loop of links, a chain longer than the system follows): a save
+// would replace a link where the system reads none of its files.
+std::optional<std::string> replacedFilePath(const std::string& path);
 
 // True when nothing stands at `path`, or a regular file that can be opened for writing does. A
 // device or a pipe is not replaceable: putting a regular file in its place would not write to it.
 bool replaceableTarget(const std::string& path);
 
-// Creates the temporary file `path` empty for writing and holds it until it is closed. A temporary
-// file that a running save holds is waited for; one that a killed save left is replaced. The file
-// gets the access rights of the regular file at `model`, or those of a new file when none stands
-// there. Null when it cannot be created.
-std::FILE* createHeldTemporaryFile(const std::string& path, const std::string& model, bool textMode);
+// The names a save may give its new file beside the target: one shared by every save of the target,
+// which a save killed before its move leaves for the next one to take over, and one of this save alone.
+struct TemporaryNames {
+    std::string shared;
+    std::string unique;
+};
 
-// Moves the file `from` over `to`, replacing a file that stands there, in one step: a reader of `to`
-// sees the old file or the new one, never a mix. Both lie in one folder; `from` may still be held
-// open by createHeldTemporaryFile. False when the move fails (`from` is then left where it is).
-bool replaceFile(const std::string& from, const std::string& to);
+// How long a save waits, at each step, for what another save or program holds.
+constexpr std::uint32_t kSaveWaitMilliseconds = 5000;
+
+// A file that a save writes, held from openSave until commitSave or discardSave.
+struct SaveFile {
+    std::FILE* stream = nullptr;
+    // The new file that replaces the target on commit; empty when the target is written in place.
+    std::string temporaryPath;
+};
+
+// Opens the file that a save to `target` (a replaceableTarget) writes. The content goes to a new file
+// beside the target, under the shared name where it is free or can be taken over (a running save's file
+// is waited for), else under the unique name (Windows always uses the unique one, which the system
+// removes should the process end before the commit). The new file gets the access rights, and where
+// the system allows it the owner and group, of the file it will replace. Only where no file can be made
+// beside the target, or the new file cannot keep the target's owner and group, is the target itself
+// emptied and written in place. Every wait ends within kSaveWaitMilliseconds; the stream is null when
+// no way is left.
+SaveFile openSave(const std::string& target, const TemporaryNames& names, bool textMode);
+
+// Closes the file. A new file then takes the target's name (a reader of the target sees the old file or
+// the new one, never a mix; on Windows an existing target keeps its attributes, streams and access
+// list). False when the close or the replacement failed; the new file is then removed and the
+// target left as it was.
+bool commitSave(SaveFile& file, const std::string& target);
+
+// Closes the file and removes a new one; the target is left as it was, unless it was written in place.
+void discardSave(SaveFile& file);
 
 // ---- process and thread ----
 

@@ -1,4 +1,4 @@
-// POSIX backend of the OS layer: dlopen, file checks and held temporary files, pthread primitives,
+// POSIX backend of the OS layer: dlopen, file checks and saves, pthread primitives,
 // clock_gettime.
 
 #include <dlfcn.h>
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -106,7 +107,7 @@ char preferredPathSeparator() {
 
 namespace {
 
-// Links chained deeper than this are taken as a loop, as the kernel does.
+// The most links the kernel follows in one name; a chain one longer is refused, as the kernel refuses it.
 constexpr int kMaxLinkDepth = 40;
 constexpr mode_t kPermissionBits = 0777;
 
@@ -134,46 +135,98 @@ bool stillNamed(int fd, const std::string& path) {
            opened.st_ino == named.st_ino;
 }
 
-// A save of the same target that holds its temporary file longer than this (a stopped process) makes
-// the waiting save fail rather than hang its host.
-constexpr int kHeldTemporaryWaitMilliseconds = 5000;
+using Clock = std::chrono::steady_clock;
 
-// Takes the exclusive lock of `fd`, waiting at most kHeldTemporaryWaitMilliseconds for its holder.
-bool lockWithinWait(int fd) {
-    for (int waited = 0;; ++waited) {
+Clock::time_point saveDeadline() {
+    return Clock::now() + std::chrono::milliseconds(kSaveWaitMilliseconds);
+}
+
+// Takes the exclusive lock of `fd`, waiting for its holder until `deadline`: a save of the same target
+// that holds its file longer (a stopped process) must not hang its host.
+bool lockBefore(int fd, Clock::time_point deadline) {
+    for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK || waited >= kHeldTemporaryWaitMilliseconds) return false;
+        if (errno != EWOULDBLOCK || Clock::now() >= deadline) return false;
         timespec millisecond{0, 1000000L};
         ::nanosleep(&millisecond, nullptr);
     }
 }
 
-// Creates `path` anew and takes its lock; -1 when it cannot. A file already standing there is held by
-// a running save (waited for, then created again) or left by a killed one (removed, then created).
-int createLocked(const std::string& path) {
-    for (;;) {
+// The shared temporary file `path` created anew and locked, or -1. A file already standing there is
+// held by a running save (waited for, then created again) or left by a killed one (removed, then
+// created). One that cannot be opened, locked or removed before `deadline` (another user's file in a
+// sticky folder, a folder, a link) is not taken over: -1 with errno EEXIST, so that another name is used.
+int takeSharedTemporary(const std::string& path, Clock::time_point deadline) {
+    do {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const bool created = fd >= 0;
         if (!created) {
             if (errno != EEXIST) return -1;
-            fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            if (fd < 0) {
-                if (errno == ENOENT) continue;
-                return -1;
-            }
+            fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+            if (fd < 0 && errno == ENOENT) continue;
+            if (fd < 0) break;
         }
-        if (!lockWithinWait(fd)) {
+        if (!lockBefore(fd, deadline)) {
+            if (created) ::unlink(path.c_str());
             ::close(fd);
-            return -1;
+            break;
         }
         if (!stillNamed(fd, path)) {
             ::close(fd);
             continue;
         }
         if (created) return fd;
-        ::unlink(path.c_str());
+        const bool removed = ::unlink(path.c_str()) == 0;
         ::close(fd);
+        if (!removed) break;
+    } while (Clock::now() < deadline);
+    errno = EEXIST;
+    return -1;
+}
+
+// A new file beside the target, under the shared name or else the unique one; -1 with errno when
+// neither can be made.
+int createTemporary(const TemporaryNames& names, Clock::time_point deadline, std::string& chosen) {
+    int fd = takeSharedTemporary(names.shared, deadline);
+    if (fd >= 0) {
+        chosen = names.shared;
+        return fd;
     }
+    if (errno != EEXIST) return -1;
+    fd = ::open(names.unique.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) chosen = names.unique;
+    return fd;
+}
+
+// Gives the new file the owner, group and access rights of the file it replaces; false when the system
+// does not let this user give them (another user's file).
+bool takeOwnerAndRights(int fd, const struct stat& replaced) {
+    struct stat created {};
+    if (::fstat(fd, &created) != 0) return false;
+    const bool sameOwner = created.st_uid == replaced.st_uid && created.st_gid == replaced.st_gid;
+    return (sameOwner || ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0) &&
+           ::fchmod(fd, replaced.st_mode & kPermissionBits) == 0;
+}
+
+std::FILE* writeStream(int fd) {
+    std::FILE* stream = ::fdopen(fd, "w");
+    if (stream == nullptr) ::close(fd);
+    return stream;
+}
+
+// The target itself, emptied for writing, as an open with "w" would; held against other saves that
+// write it in place, so that two of them never mix.
+SaveFile openInPlace(const std::string& target, Clock::time_point deadline) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || !lockBefore(fd, deadline) ||
+        ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return {};
+    }
+    return {writeStream(fd), std::string()};
 }
 
 }  // namespace
@@ -194,15 +247,19 @@ std::FILE* openRegularFileForReading(const char* path) {
     return stream;
 }
 
-std::string replacedFilePath(const std::string& path) {
+std::optional<std::string> replacedFilePath(const std::string& path) {
     std::string current = path;
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    for (int followed = 0;; ++followed) {
         struct stat status {};
-        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+        if (::lstat(current.c_str(), &status) != 0) break;
+        if (!S_ISLNK(status.st_mode)) break;
         const std::optional<std::string> target = linkTarget(current);
-        if (!target) return current;
+        if (!target || followed == kMaxLinkDepth) return std::nullopt;
         current = *target;
     }
+    // Links among the folders count towards the system's limit too.
+    struct stat status {};
+    if (::stat(current.c_str(), &status) != 0 && errno == ELOOP) return std::nullopt;
     return current;
 }
 
@@ -216,22 +273,45 @@ bool replaceableTarget(const std::string& path) {
     return true;
 }
 
-std::FILE* createHeldTemporaryFile(const std::string& path, const std::string& model, bool) {
-    const int fd = createLocked(path);
-    if (fd < 0) return nullptr;
-    struct stat status {};
-    const bool modelled = ::stat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    std::FILE* stream = nullptr;
-    if (!modelled || ::fchmod(fd, status.st_mode & kPermissionBits) == 0) stream = ::fdopen(fd, "w");
-    if (stream == nullptr) {
-        ::unlink(path.c_str());
-        ::close(fd);
+SaveFile openSave(const std::string& target, const TemporaryNames& names, bool) {
+    const Clock::time_point deadline = saveDeadline();
+    struct stat replaced {};
+    const bool exists = ::stat(target.c_str(), &replaced) == 0;
+    std::string temporaryPath;
+    const int fd = createTemporary(names, deadline, temporaryPath);
+    if (fd < 0) {
+        // A folder this user may not write: the target is the only file left to write.
+        const bool folderRefused = errno == EACCES || errno == EPERM;
+        return exists && folderRefused ? openInPlace(target, deadline) : SaveFile{};
     }
-    return stream;
+    if (exists && !takeOwnerAndRights(fd, replaced)) {
+        ::unlink(temporaryPath.c_str());
+        ::close(fd);
+        return openInPlace(target, deadline);
+    }
+    SaveFile file{writeStream(fd), temporaryPath};
+    if (file.stream == nullptr) ::unlink(temporaryPath.c_str());
+    return file;
 }
 
-bool replaceFile(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+bool commitSave(SaveFile& file, const std::string& target) {
+    if (file.stream == nullptr) return false;
+    bool done = true;
+    // Moved while still held, so that a save waiting for the shared name never sees it half-done.
+    if (!file.temporaryPath.empty()) {
+        done = ::rename(file.temporaryPath.c_str(), target.c_str()) == 0;
+        if (!done) ::unlink(file.temporaryPath.c_str());
+    }
+    done = std::fclose(file.stream) == 0 && done;
+    file = SaveFile{};
+    return done;
+}
+
+void discardSave(SaveFile& file) {
+    if (file.stream == nullptr) return;
+    if (!file.temporaryPath.empty()) ::unlink(file.temporaryPath.c_str());
+    std::fclose(file.stream);
+    file = SaveFile{};
 }
 
 std::optional<std::string> environmentVariable(const char* name) {

@@ -1,4 +1,4 @@
-// Win32 backend of the OS layer: kernel modules, file checks and held temporary files, mutex objects,
+// Win32 backend of the OS layer: kernel modules, file checks and saves, mutex objects,
 // critical sections, events and the performance counter.
 
 #include <intrin.h>
@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -76,7 +77,6 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kHeldRetryMilliseconds = 1;
-constexpr DWORD kHeldTargetWait = 5000;  // milliseconds
 
 // A path as the A functions read it (the ANSI code page), for the W functions, which take paths
 // longer than MAX_PATH as the C run-time does.
@@ -156,6 +156,128 @@ void copyAccessList(const std::wstring& model, HANDLE handle) {
     ::LocalFree(descriptor);
 }
 
+// A deadline kSaveWaitMilliseconds ahead, for the waits of one step of a save.
+class SaveDeadline {
+public:
+    SaveDeadline() : start(::GetTickCount64()) {}
+    bool passed() const { return ::GetTickCount64() - start >= kSaveWaitMilliseconds; }
+
+private:
+    ULONGLONG start;
+};
+
+// Opens `path` with `access`, `share` and `disposition`, trying again while another program holds it
+// (a save that has just written it in place, say) until `deadline`.
+HANDLE openWithinWait(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
+                      const SaveDeadline& deadline) {
+    for (;;) {
+        HANDLE handle =
+            ::CreateFileW(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
+            deadline.passed())
+            return handle;
+        ::Sleep(kHeldRetryMilliseconds);
+    }
+}
+
+std::wstring fullPath(const std::wstring& path) {
+    std::vector<wchar_t> full(kModulePathCapacity);
+    const DWORD length = ::GetFullPathNameW(path.c_str(), kModulePathCapacity, full.data(), nullptr);
+    return length != 0 && length < kModulePathCapacity ? std::wstring(full.data(), length) : path;
+}
+
+std::FILE* writeStream(HANDLE handle, bool textMode) {
+    return textMode ? streamOf(handle, _O_WRONLY | _O_TEXT, "w")
+                    : streamOf(handle, _O_WRONLY | _O_BINARY, "wb");
+}
+
+// Marks the open file to be removed when its last handle closes, or clears the mark; a process that
+// ends before its save is committed leaves no file behind.
+void removeOnClose(HANDLE handle, bool remove) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = remove ? TRUE : FALSE;
+    ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// The target itself, emptied for writing, as an open with "w" would; it admits no other writer, so
+// that two saves that write it in place never mix.
+SaveFile openInPlace(const std::wstring& target, bool textMode, const SaveDeadline& deadline) {
+    HANDLE handle = openWithinWait(target, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING, deadline);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    if (!isDiskFile(handle) || ::SetEndOfFile(handle) == 0) {
+        ::CloseHandle(handle);
+        return {};
+    }
+    return {writeStream(handle, textMode), std::string()};
+}
+
+// A failed replacement that another save or a reader holding the target for a moment explains.
+bool replacementMayFollow(DWORD error) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_UNABLE_TO_REMOVE_REPLACED:
+        case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The replacements of one target, one at a time: a replacement moves the old file aside before the new
+// one takes its name, and two that overlap can fail or leave the old file behind. A turn held longer
+// than kSaveWaitMilliseconds (a stopped process) is waited for no longer: the replacement goes ahead.
+class ReplacementTurn {
+public:
+    explicit ReplacementTurn(std::wstring target) {
+        ::CharLowerBuffW(target.data(), static_cast<DWORD>(target.size()));
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const wchar_t c : target) {
+            hash ^= static_cast<std::uint16_t>(c);
+            hash *= 1099511628211ULL;
+        }
+        const std::wstring name = L"Local\\korv-save-" + std::to_wstring(hash);
+        mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+        const DWORD waited =
+            mutex != nullptr ? ::WaitForSingleObject(mutex, kSaveWaitMilliseconds) : WAIT_FAILED;
+        owned = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    ~ReplacementTurn() {
+        if (owned) ::ReleaseMutex(mutex);
+        if (mutex != nullptr) ::CloseHandle(mutex);
+    }
+    ReplacementTurn(const ReplacementTurn&) = delete;
+    ReplacementTurn& operator=(const ReplacementTurn&) = delete;
+
+private:
+    HANDLE mutex = nullptr;
+    bool owned = false;
+};
+
+// An existing target is replaced so that it keeps its attributes, streams and access list; a new one
+// is moved into place. Tried again while the target is held, until the deadline.
+bool replaceTarget(const std::wstring& from, const std::wstring& to) {
+    const std::wstring source = fullPath(from);
+    const std::wstring target = fullPath(to);
+    const ReplacementTurn turn(target);
+    const SaveDeadline deadline;
+    for (;;) {
+        if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                           nullptr) != 0)
+            return true;
+        DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) {
+            if (::MoveFileExW(source.c_str(), target.c_str(), 0) != 0) return true;
+            error = ::GetLastError();
+        }
+        if (!replacementMayFollow(error) || deadline.passed()) return false;
+        ::Sleep(kHeldRetryMilliseconds);
+    }
+}
+
 }  // namespace
 
 std::FILE* openRegularFileForReading(const char* path) {
@@ -165,14 +287,20 @@ std::FILE* openRegularFileForReading(const char* path) {
     return streamOf(handle, _O_RDONLY | _O_BINARY, "rb");
 }
 
-std::string replacedFilePath(const std::string& path) {
+std::optional<std::string> replacedFilePath(const std::string& path) {
     const std::wstring wide = widePath(path.c_str());
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (::GetLastError() == ERROR_CANT_RESOLVE_FILENAME) return std::nullopt;
         return path;
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path;
     HANDLE handle = ::CreateFileW(wide.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return path;
+    if (handle == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() == ERROR_CANT_RESOLVE_FILENAME) return std::nullopt;
+        return path;
+    }
     std::vector<wchar_t> buffer(kModulePathCapacity);
     const DWORD length = ::GetFinalPathNameByHandleW(handle, buffer.data(), kModulePathCapacity,
                                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
@@ -184,54 +312,53 @@ std::string replacedFilePath(const std::string& path) {
 bool replaceableTarget(const std::string& path) {
     const std::wstring wide = widePath(path.c_str());
     if (wide.empty() || isDevicePath(wide)) return false;
-    // A file that another save has just moved into place is held until that save closes it.
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (DWORD waited = 0;; waited += kHeldRetryMilliseconds) {
-        handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
-            waited >= kHeldTargetWait)
-            break;
-        ::Sleep(kHeldRetryMilliseconds);
-    }
+    // A file that a save writing it in place holds is waited for.
+    HANDLE handle = openWithinWait(wide, GENERIC_WRITE, kShareAll, OPEN_EXISTING, SaveDeadline());
     if (handle == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
     const bool disk = isDiskFile(handle);
     ::CloseHandle(handle);
     return disk;
 }
 
-std::FILE* createHeldTemporaryFile(const std::string& path, const std::string& model, bool textMode) {
-    // Shared for deletion only, so that it can be moved into place while it is held; a running save's
-    // file refuses the open until that save is done.
-    const std::wstring wide = widePath(path.c_str());
-    const std::wstring wideModel = widePath(model.c_str());
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (;;) {
-        handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE | WRITE_DAC, FILE_SHARE_DELETE, nullptr,
-                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION) break;
-        ::Sleep(kHeldRetryMilliseconds);
+SaveFile openSave(const std::string& target, const TemporaryNames& names, bool textMode) {
+    // The unique name only: the replacement needs the file closed, and a shared name would let another
+    // save take it over in that moment.
+    const SaveDeadline deadline;
+    const std::wstring wideTarget = widePath(target.c_str());
+    const std::wstring temporary = widePath(names.unique.c_str());
+    HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A folder this user may not write: the target is the only file left to write.
+    const bool folderRefused = handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED;
+    const bool exists = ::GetFileAttributesW(wideTarget.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (handle == INVALID_HANDLE_VALUE) {
+        return exists && folderRefused ? openInPlace(wideTarget, textMode, deadline) : SaveFile{};
     }
-    if (handle == INVALID_HANDLE_VALUE) return nullptr;
-    if (::GetFileAttributesW(wideModel.c_str()) != INVALID_FILE_ATTRIBUTES) copyAccessList(wideModel, handle);
-    std::FILE* stream =
-        textMode ? streamOf(handle, _O_WRONLY | _O_TEXT, "w") : streamOf(handle, _O_WRONLY | _O_BINARY, "wb");
-    if (stream == nullptr) ::DeleteFileW(wide.c_str());
-    return stream;
+    removeOnClose(handle, true);
+    if (exists) copyAccessList(wideTarget, handle);
+    return {writeStream(handle, textMode), names.unique};
 }
 
-bool replaceFile(const std::string& from, const std::string& to) {
-    const std::wstring source = widePath(from.c_str());
-    const std::wstring target = widePath(to.c_str());
-    // A target that another save has just moved into place is held until that save closes it, a
-    // moment later: the move is tried again for a while before it counts as failed.
-    for (DWORD waited = 0;; waited += kHeldRetryMilliseconds) {
-        if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0) return true;
-        const DWORD error = ::GetLastError();
-        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || waited >= kHeldTargetWait)
-            return false;
-        ::Sleep(kHeldRetryMilliseconds);
+bool commitSave(SaveFile& file, const std::string& target) {
+    if (file.stream == nullptr) return false;
+    const bool replacing = !file.temporaryPath.empty();
+    if (replacing) removeOnClose(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file.stream))), false);
+    bool done = std::fclose(file.stream) == 0;
+    if (replacing) {
+        const std::wstring temporary = widePath(file.temporaryPath.c_str());
+        done = done && replaceTarget(temporary, widePath(target.c_str()));
+        if (!done) ::DeleteFileW(temporary.c_str());
     }
+    file = SaveFile{};
+    return done;
+}
+
+void discardSave(SaveFile& file) {
+    if (file.stream == nullptr) return;
+    // The file goes with its handle.
+    std::fclose(file.stream);
+    if (!file.temporaryPath.empty()) ::DeleteFileW(widePath(file.temporaryPath.c_str()).c_str());
+    file = SaveFile{};
 }
 
 std::optional<std::string> environmentVariable(const char* name) {

@@ -1,13 +1,16 @@
 // Paths that name no ordinary file. Every reader refuses a folder, a device, a FIFO or a device name
 // at once (a FIFO without a writer must not block it, a device without end must not be read). A save
 // keeps what writing the file in place kept: a symbolic link stays and its target gets the content,
-// the permission bits stay, a name as long as the system allows saves; it never replaces a device or
-// a FIFO, and however many saves are killed, one temporary file at most stays beside the target.
+// the permission bits, owner and group stay, a name as long as the system allows saves, a folder that
+// takes no new file still has its file written; it never replaces a device or a FIFO, nor a link it
+// cannot resolve, and however many saves are killed, one temporary file at most stays beside the
+// target. Nothing at the temporary name stops a save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,7 +23,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 #else
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,9 +38,9 @@ namespace fs = std::filesystem;
 
 class FilePaths : public ScratchFolder {
 protected:
-    std::vector<std::string> entries() const {
+    std::vector<std::string> entries(const std::string& subfolder = ".") const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& entry : fs::directory_iterator(folder / subfolder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -45,7 +51,13 @@ protected:
         Fg_ConfigFileParser writer(nullptr, nullptr, false);
         return writer.setSaveFile(target.c_str()) && writer.writeConfigFileHeader() == 0 && writer.close();
     }
+    static bool saveLut(const std::string& target) {
+        LutFile file;
+        return file.writeGrayLutFile(target.c_str(), LutTable{}) == 0;
+    }
 };
+
+const std::string kSavedHeader = "[Kamerasektion]\n\nConfigFileVersion=2.0;\n";
 
 // Every reader of the file layer refuses the path.
 void expectNoReaderOpens(const std::string& path) {
@@ -99,7 +111,7 @@ TEST_F(FilePaths, LongestNameSaves) {
         if (!probe) GTEST_SKIP() << "the system takes no name of 255 bytes here";
     }
     ASSERT_TRUE(saveHeader(path(name)));
-    EXPECT_EQ(readText(name), "[Kamerasektion]\n\nConfigFileVersion=2.0;\n");
+    EXPECT_EQ(readText(name), kSavedHeader);
     EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
@@ -139,7 +151,7 @@ TEST_F(FilePaths, SaveThroughLinksReplacesTheFileTheyName) {
         ASSERT_TRUE(saveHeader(path(through)));
         EXPECT_TRUE(fs::is_symlink(path("link.tcf")));
         EXPECT_TRUE(fs::is_symlink(path("sub/chained.tcf")));
-        EXPECT_EQ(readText("real.tcf"), "[Kamerasektion]\n\nConfigFileVersion=2.0;\n");
+        EXPECT_EQ(readText("real.tcf"), kSavedHeader);
         EXPECT_EQ(fs::status(path("real.tcf")).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         EXPECT_EQ(entries(), (std::vector<std::string>{"link.tcf", "real.tcf", "sub"}));
@@ -182,6 +194,295 @@ TEST_F(FilePaths, KilledSavesLeaveOneTemporaryFile) {
     EXPECT_EQ(readBytes("camera.tcf"), "old");
     ASSERT_TRUE(saveHeader(target));
     EXPECT_EQ(entries(), std::vector<std::string>{"camera.tcf"});
+}
+// A name the system cannot resolve (a loop of links, a chain one longer than the system follows, a
+// folder that is a loop) is refused and no link changes; the longest chain the system follows still
+// saves into the file at its end.
+TEST_F(FilePaths, NamesTheSystemCannotResolveAreRefusedAndNoLinkChanges) {
+    constexpr int kLinksTheSystemFollows = 40;
+    writeBytes("real.tcf", "old");
+    for (int link = 0; link <= kLinksTheSystemFollows; ++link) {
+        const std::string named = link == 0 ? "real.tcf" : "chain" + std::to_string(link - 1) + ".tcf";
+        fs::create_symlink(named, path("chain" + std::to_string(link) + ".tcf"));
+    }
+    fs::create_symlink("loop-b.tcf", path("loop-a.tcf"));
+    fs::create_symlink("loop-a.tcf", path("loop-b.tcf"));
+    fs::create_symlink("looped", path("looped"));
+    const auto linkTargets = [this] {
+        std::vector<std::string> targets;
+        for (const std::string& name : entries())
+            if (fs::is_symlink(path(name)))
+                targets.push_back(name + " -> " + fs::read_symlink(path(name)).string());
+        return targets;
+    };
+    const std::vector<std::string> before = linkTargets();
+    ASSERT_EQ(before.size(), kLinksTheSystemFollows + 4u);
+    for (const std::string name : {"chain40.tcf", "loop-a.tcf", "looped/camera.tcf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(saveHeader(path(name)));
+        EXPECT_FALSE(saveLut(path(name)));
+        EXPECT_EQ(linkTargets(), before);
+        EXPECT_EQ(readBytes("real.tcf"), "old");
+    }
+    ASSERT_TRUE(saveHeader(path("chain39.tcf")));
+    EXPECT_EQ(readText("real.tcf"), kSavedHeader);
+    EXPECT_EQ(linkTargets(), before);
+}
+
+// ---- saves by other users (the test process stays root; each save runs in a child as its user) ----
+
+constexpr uid_t kRoot = 0;
+constexpr uid_t kOtherUser = 65534;  // owns what a saver finds in its way
+constexpr uid_t kSaver = 65533;      // saves without any right over the other user's files
+
+#define SKIP_UNLESS_ROOT()                                           \
+    if (::geteuid() != kRoot)                                        \
+    GTEST_SKIP() << "needs root: the test saves as two other users " \
+                    "and gives files to them"
+
+// True when `save`, run in a child process as user and group `user`, answered true. An alarm ends a
+// child whose save never returns, which fails the test instead of hanging it.
+bool savedAs(uid_t user, const std::function<bool()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(60);
+        const bool becameUser = ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
+        ::_exit(becameUser && save() ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the save never returned";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct stat statusOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// Another user's file or folder at the shared temporary name of a save in a sticky folder, which the
+// saver can neither remove nor take over: the save writes under a name of its own, returns at once,
+// and leaves the other user's things as they were.
+TEST_F(FilePaths, WhatTheSaverCannotTakeOverAtTheTemporaryNameDoesNotStopTheSave) {
+    SKIP_UNLESS_ROOT();
+    fs::create_directory(path("shared"));
+    ASSERT_EQ(::chmod(path("shared").c_str(), 01777), 0);
+    const std::string config = path("shared/camera.tcf");
+    const std::string lut = path("shared/camera.lut");
+    const struct {
+        const char* what;
+        mode_t mode;  // 0: a folder
+    } plants[] = {
+        {"a file the saver may write", 0666}, {"a file the saver may not open", 0600}, {"a folder", 0}};
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(plant.what);
+        std::vector<std::string> expected{"camera.lut", "camera.tcf"};
+        for (const std::string& target : {config, lut}) {
+            const std::string planted = korv::paraminfo::ReplacingFile::sharedTemporaryPath(target);
+            if (plant.mode == 0) {
+                fs::create_directory(planted);
+            } else {
+                std::ofstream(planted) << "foreign";
+                ASSERT_EQ(::chmod(planted.c_str(), plant.mode), 0);
+            }
+            ASSERT_EQ(::chown(planted.c_str(), kOtherUser, kOtherUser), 0);
+            expected.push_back(fs::path(planted).filename().string());
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_TRUE(savedAs(kSaver, [&] { return saveHeader(config) && saveLut(lut); }));
+        EXPECT_EQ(readText("shared/camera.tcf"), kSavedHeader);
+        EXPECT_EQ(entries("shared"), expected);
+        for (const std::string& name : expected) {
+            if (name.rfind(".~", 0) != 0) continue;
+            EXPECT_EQ(statusOf(path("shared/" + name)).st_uid, kOtherUser);
+            if (plant.mode != 0) {
+                EXPECT_EQ(readBytes("shared/" + name), "foreign");
+            }
+        }
+        for (const std::string& name : expected) fs::remove_all(path("shared/" + name));
+    }
+}
+
+// A folder that takes no new file from the saver: a file there that the saver may write is written in
+// place, as an open with "w" would; with no file it may write, the save fails at once and changes
+// nothing.
+TEST_F(FilePaths, FolderThatTakesNoNewFileHasItsFileWrittenInPlace) {
+    SKIP_UNLESS_ROOT();
+    fs::create_directory(path("closed"));
+    ASSERT_EQ(::chmod(path("closed").c_str(), 0755), 0);
+    const std::string target = path("closed/camera.tcf");
+    const struct {
+        const char* what;
+        uid_t owner;
+        mode_t mode;  // 0: no file
+        bool saves;
+    } cases[] = {{"the saver's file", kSaver, 0644, true},
+                 {"another user's file that all may write", kOtherUser, 0666, true},
+                 {"another user's file that the saver may only read", kOtherUser, 0644, false},
+                 {"no file", kRoot, 0, false}};
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.what);
+        fs::remove(target);
+        if (file.mode != 0) {
+            writeBytes("closed/camera.tcf", "old");
+            ASSERT_EQ(::chown(target.c_str(), file.owner, file.owner), 0);
+            ASSERT_EQ(::chmod(target.c_str(), file.mode), 0);
+        }
+        const ino_t before = file.mode != 0 ? statusOf(target).st_ino : 0;
+        EXPECT_EQ(savedAs(kSaver, [&] { return saveHeader(target); }), file.saves);
+        if (file.mode == 0) {
+            EXPECT_TRUE(entries("closed").empty());
+            continue;
+        }
+        EXPECT_EQ(readText("closed/camera.tcf"), file.saves ? kSavedHeader : "old");
+        const struct stat after = statusOf(target);
+        EXPECT_EQ(after.st_ino, before);
+        EXPECT_EQ(after.st_uid, file.owner);
+        EXPECT_EQ(after.st_mode & 0777, file.mode);
+        EXPECT_EQ(entries("closed"), std::vector<std::string>{"camera.tcf"});
+    }
+}
+
+// Another user's file keeps its owner, group and rights: root gives them to the new file, which
+// replaces the old one (a hard link keeps the old content); a saver that may not give them writes the
+// file in place (the hard link shows the new content).
+TEST_F(FilePaths, OwnerAndGroupStayOrTheFileIsWrittenInPlace) {
+    SKIP_UNLESS_ROOT();
+    fs::create_directory(path("open"));
+    ASSERT_EQ(::chmod(path("open").c_str(), 0777), 0);
+    const std::string target = path("open/camera.tcf");
+    const struct {
+        const char* saver;
+        uid_t user;
+        bool replaces;
+    } savers[] = {{"root", kRoot, true}, {"a third user", kSaver, false}};
+    for (const auto& saver : savers) {
+        SCOPED_TRACE(saver.saver);
+        writeBytes("open/camera.tcf", "old");
+        ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherUser), 0);
+        ASSERT_EQ(::chmod(target.c_str(), 0646), 0);
+        fs::create_hard_link(target, path("open/kept.tcf"));
+        const ino_t before = statusOf(target).st_ino;
+        ASSERT_TRUE(savedAs(saver.user, [&] { return saveHeader(target); }));
+        EXPECT_EQ(readText("open/camera.tcf"), kSavedHeader);
+        const struct stat after = statusOf(target);
+        EXPECT_EQ(after.st_uid, kOtherUser);
+        EXPECT_EQ(after.st_gid, kOtherUser);
+        EXPECT_EQ(after.st_mode & 0777, 0646u);
+        EXPECT_EQ(after.st_ino != before, saver.replaces);
+        EXPECT_EQ(readText("open/kept.tcf"), saver.replaces ? "old" : kSavedHeader);
+        EXPECT_EQ(entries("open"), (std::vector<std::string>{"camera.tcf", "kept.tcf"}));
+        fs::remove(target);
+        fs::remove(path("open/kept.tcf"));
+    }
+}
+#endif
+
+#ifdef _WIN32
+#ifndef SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+#define SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE 0x2
+#endif
+
+DWORD attributesOf(const std::string& path) {
+    return ::GetFileAttributesA(path.c_str());
+}
+
+// A file that another program holds at the shared temporary name does not stop the save: the save
+// writes under a name of its own.
+TEST_F(FilePaths, FileHeldAtTheTemporaryNameDoesNotStopTheSave) {
+    std::vector<HANDLE> held;
+    for (const char* name : {"camera.tcf", "camera.lut"}) {
+        const std::string shared = korv::paraminfo::ReplacingFile::sharedTemporaryPath(path(name));
+        held.push_back(::CreateFileA(shared.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_NE(held.back(), INVALID_HANDLE_VALUE);
+    }
+    EXPECT_TRUE(saveHeader(path("camera.tcf")));
+    EXPECT_TRUE(saveLut(path("camera.lut")));
+    for (HANDLE handle : held) ::CloseHandle(handle);
+    EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
+    EXPECT_EQ(entries().size(), 4u);
+}
+
+// Whether this system's ReplaceFileW carries the replaced file's attributes over to the new file.
+bool replacementKeepsAttributes(const std::string& replaced, const std::string& replacement) {
+    std::ofstream(replaced) << "old";
+    std::ofstream(replacement) << "new";
+    ::SetFileAttributesA(replaced.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    const bool kept =
+        ::ReplaceFileA(replaced.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr) != 0 &&
+        (attributesOf(replaced) & FILE_ATTRIBUTE_HIDDEN) != 0;
+    ::SetFileAttributesA(replaced.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileA(replaced.c_str());
+    ::DeleteFileA(replacement.c_str());
+    return kept;
+}
+
+// A file that a save replaces keeps its attributes and its alternate data streams.
+TEST_F(FilePaths, ReplacedFileKeepsAttributesAndStreams) {
+    if (!replacementKeepsAttributes(path("probe-old.tcf"), path("probe-new.tcf")))
+        GTEST_SKIP() << "this system's ReplaceFileW carries no attributes over (wine's does not)";
+    writeBytes("camera.tcf", "old");
+    writeBytes("camera.tcf:note", "kept");
+    ASSERT_NE(::SetFileAttributesA(path("camera.tcf").c_str(), FILE_ATTRIBUTE_HIDDEN), 0);
+    ASSERT_TRUE(saveHeader(path("camera.tcf")));
+    EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
+    EXPECT_NE(attributesOf(path("camera.tcf")) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(readBytes("camera.tcf:note"), "kept");
+    EXPECT_EQ(entries(), std::vector<std::string>{"camera.tcf"});
+}
+
+// Denies everyone the right to add a file to `folder`.
+bool denyNewFiles(const std::string& folder) {
+    PACL current = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoA(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                &current, nullptr, &descriptor) != ERROR_SUCCESS)
+        return false;
+    EXPLICIT_ACCESSA deny{};
+    char everyone[] = "EVERYONE";
+    ::BuildExplicitAccessWithNameA(&deny, everyone, FILE_ADD_FILE, DENY_ACCESS, NO_INHERITANCE);
+    PACL denying = nullptr;
+    bool denied =
+        ::SetEntriesInAclA(1, &deny, current, &denying) == ERROR_SUCCESS &&
+        ::SetNamedSecurityInfoA(const_cast<char*>(folder.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, denying, nullptr) == ERROR_SUCCESS;
+    ::LocalFree(denying);
+    ::LocalFree(descriptor);
+    return denied;
+}
+
+// A folder that takes no new file: the file there is written in place, as an open with "w" would.
+TEST_F(FilePaths, FolderThatTakesNoNewFileHasItsFileWrittenInPlace) {
+    fs::create_directory(path("closed"));
+    writeBytes("closed/camera.tcf", "old");
+    ASSERT_TRUE(denyNewFiles(path("closed")));
+    if (std::ofstream(path("closed/probe.tcf"))) {
+        fs::remove(path("closed/probe.tcf"));
+        GTEST_SKIP() << "this system does not enforce a folder's access list (wine does not)";
+    }
+    ASSERT_TRUE(saveHeader(path("closed/camera.tcf")));
+    EXPECT_EQ(readText("closed/camera.tcf"), kSavedHeader);
+    EXPECT_EQ(entries("closed"), std::vector<std::string>{"camera.tcf"});
+}
+
+// A loop of links is refused and both links stay.
+TEST_F(FilePaths, LoopOfLinksIsRefusedAndNoLinkChanges) {
+    const auto isLink = [this](const char* name) {
+        const DWORD attributes = attributesOf(path(name));
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    };
+    for (const auto& [link, named] :
+         {std::pair{"loop-a.tcf", "loop-b.tcf"}, std::pair{"loop-b.tcf", "loop-a.tcf"}})
+        ::CreateSymbolicLinkA(path(link).c_str(), named, SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    if (!isLink("loop-a.tcf") || !isLink("loop-b.tcf"))
+        GTEST_SKIP() << "this system makes no symbolic links here (wine does not; Windows needs the right)";
+    EXPECT_FALSE(saveHeader(path("loop-a.tcf")));
+    EXPECT_FALSE(saveLut(path("loop-a.tcf")));
+    EXPECT_TRUE(isLink("loop-a.tcf"));
+    EXPECT_TRUE(isLink("loop-b.tcf"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"loop-a.tcf", "loop-b.tcf"}));
 }
 #endif
 
