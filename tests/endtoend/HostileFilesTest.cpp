@@ -1,7 +1,9 @@
 // Texts and paths from a host or a foreign file, through every applet's exports. A saved text
 // parameter takes only what its configuration line carries back whole; a configuration or lookup-
 // table file that is no regular file (a folder, a FIFO without a writer, an endless device) is
-// refused at once as a missing file, also when a loaded configuration names it.
+// refused at once as a missing file, also when a loaded configuration names it. A save through a name
+// the system cannot resolve fails and changes no link; what stands at a save's temporary name does
+// not stop it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,10 +14,16 @@
 #include "EndToEnd.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
+#include "paraminfo/ReplacingFile.h"
 #include "tests/support/ScratchFolder.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -116,6 +124,73 @@ TEST_P(HostileFiles, FilesThatAreNoRegularFileAreRefusedAtOnce) {
         EXPECT_EQ(fg.load("names.tcf"), 0);
     }
 }
+
+// The configuration and lookup-table saves of one instance, both answering 0.
+bool savesBoth(Instance& fg, const std::string& stem) {
+    return fg.save(stem + ".tcf") == 0 && fg.setText(FG_LUT_SAVE_FILE, (stem + ".lut").c_str()) == 0;
+}
+
+#ifdef _WIN32
+// Files that another program holds at the shared temporary names of both saves: the saves go ahead.
+TEST_P(HostileFiles, FileHeldAtTheTemporaryNameDoesNotStopTheSave) {
+    Instance fg(0, GetParam());
+    std::vector<HANDLE> held;
+    for (const char* name : {"camera.tcf", "camera.lut"}) {
+        const std::string shared = korv::paraminfo::ReplacingFile::sharedTemporaryPath(name);
+        held.push_back(::CreateFileA(shared.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_NE(held.back(), INVALID_HANDLE_VALUE);
+    }
+    EXPECT_TRUE(savesBoth(fg, "camera"));
+    for (HANDLE handle : held) ::CloseHandle(handle);
+    EXPECT_EQ(fg.load("camera.tcf"), 0);
+}
+#else
+TEST_P(HostileFiles, SavesThroughALoopOfLinksFailAndChangeNoLink) {
+    Instance fg(0, GetParam());
+    for (const char* type : {".tcf", ".lut"}) {
+        std::filesystem::create_symlink(std::string("loop-b") + type, std::string("loop-a") + type);
+        std::filesystem::create_symlink(std::string("loop-a") + type, std::string("loop-b") + type);
+    }
+    EXPECT_EQ(fg.save("loop-a.tcf"), kErrFileNotWritable);
+    EXPECT_EQ(fg.setText(FG_LUT_SAVE_FILE, "loop-a.lut"), kErrFileNotWritable);
+    for (const char* type : {".tcf", ".lut"}) {
+        EXPECT_EQ(std::filesystem::read_symlink(std::string("loop-a") + type).string(),
+                  std::string("loop-b") + type);
+        EXPECT_EQ(std::filesystem::read_symlink(std::string("loop-b") + type).string(),
+                  std::string("loop-a") + type);
+    }
+}
+
+// Another user's files at the temporary names of both saves, in a shared sticky folder: a third user
+// saves all the same.
+TEST_P(HostileFiles, AnotherUsersFileAtTheTemporaryNameDoesNotStopTheSave) {
+    constexpr uid_t kOtherUser = 65534;
+    constexpr uid_t kSaver = 65533;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test gives files to one user and saves as another";
+    Instance fg(0, GetParam());
+    std::filesystem::create_directory("shared");
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    for (const char* name : {"shared/camera.tcf", "shared/camera.lut"}) {
+        const std::string planted = korv::paraminfo::ReplacingFile::sharedTemporaryPath(name);
+        writeText(planted, "foreign");
+        ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(planted.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // An alarm ends a save that never returns.
+        ::alarm(60);
+        const bool becameSaver =
+            ::setgroups(0, nullptr) == 0 && ::setgid(kSaver) == 0 && ::setuid(kSaver) == 0;
+        ::_exit(becameSaver && savesBoth(fg, "shared/camera") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(fg.load("shared/camera.tcf"), 0);
+}
+#endif
 
 KORV_INSTANTIATE_FOR_APPLETS(HostileFiles);
 
