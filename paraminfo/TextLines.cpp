@@ -30,26 +30,27 @@ bool readTextLine(std::FILE* stream, std::string& line) {
     return readAny;
 }
 
-bool TextFileLines::read(std::FILE* stream) {
+bool TextFile::read(std::FILE* stream) {
     text.clear();
-    cut.clear();
+    std::rewind(stream);
+    // The size, where the stream tells it, lets the text be read without growing twice its size.
+    if (std::fseek(stream, 0, SEEK_END) == 0) {
+        const long end = std::ftell(stream);
+        if (end > 0) text.reserve(static_cast<std::size_t>(end));
+    }
     std::rewind(stream);
     char chunk[16384];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) text.append(chunk, got);
-    const bool complete = std::ferror(stream) == 0;
-    const std::string_view all(text);
-    std::size_t begin = 0;
-    while (begin < all.size()) {
-        const std::size_t end = all.find('\n', begin);
-        if (end == std::string_view::npos) {
-            cut.push_back(keptLine(all.substr(begin)));
-            break;
-        }
-        cut.push_back(keptLine(all.substr(begin, end - begin)));
-        begin = end + 1;
-    }
-    return complete;
+    return std::ferror(stream) == 0;
+}
+
+TextFile::Line TextFile::lineAt(std::size_t start) const {
+    const std::string_view rest = std::string_view(text).substr(start);
+    const std::size_t end = rest.find('\n');
+    return {.text = keptLine(rest.substr(0, end)),
+            .start = start,
+            .next = end == std::string_view::npos ? text.size() : start + end + 1};
 }
 
 bool fileReadable(const char* path) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace korv::paraminfo {
 
@@ -17,17 +16,36 @@ inline constexpr std::size_t kMaxLineLength = 65536;
 // False at the end of the file when nothing was read.
 bool readTextLine(std::FILE* stream, std::string& line);
 
-// The whole stream from its start, read once and cut into lines by the rules of readTextLine. The
-// views point into `text`, which the object owns.
-class TextFileLines {
+// The whole stream from its start, read once. Lines are cut by the rules of readTextLine when they
+// are visited and never stored, so a line costs the file no more than its bytes.
+class TextFile {
 public:
-    // False when the stream cannot be read; the lines read so far are kept.
+    static constexpr std::size_t kNoLine = std::string_view::npos;
+
+    // False when the stream cannot be read; the text read so far is kept.
     bool read(std::FILE* stream);
-    const std::vector<std::string_view>& lines() const { return cut; }
+    std::size_t size() const { return text.size(); }
+    // A line as readTextLine keeps it, with the offsets where it and the next line start (size() after
+    // the last line).
+    struct Line {
+        std::string_view text;
+        std::size_t start = 0;
+        std::size_t next = 0;
+    };
+    Line lineAt(std::size_t start) const;
+    // The start of the first line at or after `from` for which found(line) is true, or kNoLine.
+    template <typename Found>
+    std::size_t findLine(std::size_t from, Found found) const {
+        while (from < text.size()) {
+            const Line line = lineAt(from);
+            if (found(line)) return from;
+            from = line.next;
+        }
+        return kNoLine;
+    }
 
 private:
     std::string text;
-    std::vector<std::string_view> cut;
 };
 
 // True when the path names a regular file that can be opened for reading; a null path, a device, a
