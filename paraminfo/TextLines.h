@@ -5,6 +5,7 @@
 // line never turns into several.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ public:
 
     // False when the stream cannot be read; the text read so far is kept.
     bool read(std::FILE* stream);
-    std::size_t size() const { return text.size(); }
+    std::size_t size() const { return length; }
     // A line as readTextLine keeps it, with the offsets where it and the next line start (size() after
     // the last line).
     struct Line {
@@ -36,7 +37,7 @@ public:
     // The start of the first line at or after `from` for which found(line) is true, or kNoLine.
     template <typename Found>
     std::size_t findLine(std::size_t from, Found found) const {
-        while (from < text.size()) {
+        while (from < length) {
             const Line line = lineAt(from);
             if (found(line)) return from;
             from = line.next;
@@ -45,7 +46,13 @@ public:
     }
 
 private:
-    std::string text;
+    std::string_view all() const { return {bytes.get(), length}; }
+    // Room for `capacity` bytes, the text kept.
+    void makeRoom(std::size_t capacity);
+
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+    std::size_t length = 0;
 };
 
 // True when the path names a regular file that can be opened for reading; a null path, a device, a
