@@ -25,9 +25,8 @@ public:
 
     // False when the stream cannot be read; the text read so far is kept.
     bool read(std::FILE* stream);
-    std::size_t size() const { return length; }
-    // A line as readTextLine keeps it, with the offsets where it and the next line start (size() after
-    // the last line).
+    // A line as readTextLine keeps it, with the offsets where it and the next line start (the text's
+    // length after the last line).
     struct Line {
         std::string_view text;
         std::size_t start = 0;
@@ -47,8 +46,8 @@ public:
 
 private:
     std::string_view all() const { return {bytes.get(), length}; }
-    // Room for `capacity` bytes, the text kept.
-    void makeRoom(std::size_t capacity);
+    // Room for `wanted` bytes, the text read so far kept.
+    void makeRoom(std::size_t wanted);
 
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = 0;
