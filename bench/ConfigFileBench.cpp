@@ -3,7 +3,9 @@
 //   load   today's: the file format's own way of reading a key, rewind and read line by line
 //          (256-byte pieces) to the section and on to the key, once for every key of the file;
 //          strict: one read of the file and one pass of its lines into a hash map, plus the runtime
-//          calls that the applet's load made, replayed;
+//          calls that the applet's load made, replayed; for the file grown by a million lines of
+//          one shape (empty, comment, unknown key, repeated key), the applet's load of the saved
+//          file and one read of the grown file into a buffer of its size;
 //   save   today's: the same bytes written with stdio, flushed per line;
 //          strict: the same lines written with a flush per line into a temporary file, renamed over
 //          the target; for context, one write of the same bytes into a temporary file, renamed.
@@ -25,17 +27,21 @@
 #include <vector>
 
 #include "bench/BenchApplet.h"
+#include "bench/ExtraLines.h"
 #include "bench/RuntimeReplay.h"
 
 namespace {
 
 using korv::bench::BenchedApplet;
 using korv::bench::exportsOf;
+using korv::bench::LineShapeName;
+using korv::bench::RemovedFile;
 using korv::bench::Replay;
 using korv::bench::RuntimeEntries;
 using korv::bench::Session;
 
 constexpr int kExtraLines = 4000;
+constexpr std::int64_t kShapeLines = 1000000;
 
 std::string fileBytes(const std::string& path) {
     std::ostringstream text;
@@ -68,6 +74,9 @@ public:
         out << content;
         for (int i = 0; i < extra; ++i) out << "BenchExtra_P" << i << "=" << i << ";\n";
         return path;
+    }
+    std::string shaped(const LineShapeName& shape) const {
+        return (folder / ("shape-" + std::string(shape.name) + ".tcf")).string();
     }
     std::string scratch() const { return (folder / "scratch.tcf").string(); }
     const std::string& text() const { return content; }
@@ -230,6 +239,64 @@ void loadGrowing(benchmark::State& state) {
     state.counters["extra lines"] = extra;
 }
 
+// The saved file grown by kShapeLines lines of one shape; removed with the object.
+class ShapedFile : public RemovedFile {
+public:
+    ShapedFile(const BenchedApplet& benched, const LineShapeName& shape)
+        : RemovedFile(savedFiles(benched).shaped(shape)),
+          written(korv::bench::writeWithExtraLines(name(), savedFiles(benched).text(), shape.shape,
+                                                   kShapeLines)) {}
+    const bool written;
+};
+
+// One grown file at a time, since one may take tens of megabytes: the benchmarks of a shape run one
+// after the other.
+const ShapedFile& shapedFile(const BenchedApplet& benched, const LineShapeName& shape) {
+    static std::unique_ptr<ShapedFile> current;
+    if (!current || current->name() != savedFiles(benched).shaped(shape)) {
+        current.reset();
+        current = std::make_unique<ShapedFile>(benched, shape);
+    }
+    return *current;
+}
+
+void loadShapedApplet(benchmark::State& state, const BenchedApplet& benched, LineShapeName shape) {
+    const ShapedFile& file = shapedFile(benched, shape);
+    Session session(benched, korv::bench::kApplyDefaults);
+    for (auto _ : state) {
+        if (!file.written || exportsOf(benched).loadConfig(session.cell(), file.name().c_str()) != 0) {
+            state.SkipWithError("Fg_loadConfig failed");
+            break;
+        }
+    }
+    state.counters["extra lines"] = static_cast<double>(kShapeLines);
+}
+
+// The grown file read in one piece into a buffer of its size.
+std::size_t readOnce(const std::string& path) {
+    const std::size_t size = std::filesystem::file_size(path);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return 0;
+    const std::size_t got = std::fread(buffer.get(), 1, size, file);
+    std::fclose(file);
+    return got;
+}
+
+void loadShapedAnchor(benchmark::State& state, const BenchedApplet& benched, LineShapeName shape) {
+    const ShapedFile& file = shapedFile(benched, shape);
+    const std::string plain = savedFiles(benched).plain();
+    Session session(benched, korv::bench::kApplyDefaults);
+    for (auto _ : state) {
+        if (!file.written || exportsOf(benched).loadConfig(session.cell(), plain.c_str()) != 0) {
+            state.SkipWithError("Fg_loadConfig failed");
+            break;
+        }
+        benchmark::DoNotOptimize(readOnce(file.name()));
+    }
+    state.counters["extra lines"] = static_cast<double>(kShapeLines);
+}
+
 // ---- save ----
 
 void saveApplet(benchmark::State& state, const BenchedApplet& benched) {
@@ -298,6 +365,11 @@ void registerFileFigures() {
         addFigure(benched, "Fg_loadConfig/strict anchor", loadStrictAnchor, false);
         addFigure(benched, "Fg_loadConfig, 4000 extra lines/applet", loadApplet, true);
         addFigure(benched, "Fg_loadConfig, 4000 extra lines/strict anchor", loadStrictAnchor, true);
+        for (const LineShapeName& shape : korv::bench::lineShapes()) {
+            const std::string figure = "Fg_loadConfig, 1M extra " + std::string(shape.name) + " lines";
+            addFigure(benched, (figure + "/applet").c_str(), loadShapedApplet, shape);
+            addFigure(benched, (figure + "/plain load and one read").c_str(), loadShapedAnchor, shape);
+        }
         addFigure(benched, "Fg_saveConfig/applet", saveApplet);
         addFigure(benched, "Fg_saveConfig/anchor", saveAnchor);
         addFigure(benched, "Fg_saveConfig/strict anchor", saveStrictAnchor, true);

@@ -23,16 +23,6 @@ bool isWritableText(const char* text) {
     return std::strpbrk(text, "\r\n';") == nullptr;
 }
 
-// A line "contains" a section text; a text ending in a line feed must stand at the end of the line
-// (lines are read without their line end).
-bool lineHasSection(std::string_view line, std::string_view section) {
-    if (!section.empty() && section.back() == '\n') {
-        section.remove_suffix(1);
-        return line.ends_with(section);
-    }
-    return line.find(section) != std::string_view::npos;
-}
-
 // The token after `from` as strtok would give it: delimiters skipped, then up to the next one.
 std::string_view nextToken(std::string_view line, std::size_t from, std::string_view delimiters) {
     const std::size_t begin = line.find_first_not_of(delimiters, from);
@@ -74,7 +64,7 @@ Fg_ConfigFileParser::~Fg_ConfigFileParser() {
 }
 
 bool Fg_ConfigFileParser::close() {
-    linesCurrent = false;
+    textCurrent = false;
     if (!saving.isOpen()) {
         korv::paraminfo::closeStream(file);
         return true;
@@ -124,7 +114,7 @@ void Fg_ConfigFileParser::logError(const char* text) const {
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
     if (file == nullptr) return kConfigWriteFailed;
-    linesCurrent = false;
+    textCurrent = false;
     const bool written = std::fputs(line.c_str(), file) >= 0 && std::fflush(file) == 0;
     writeFailed = writeFailed || !written;
     return written ? 0 : kConfigWriteFailed;
@@ -190,66 +180,45 @@ bool Fg_ConfigFileParser::textLineReadsBack(const char* key, const char* text) {
            std::strlen(text) <= korv::paraminfo::kMaxLineLength - keyLength - kQuotesAndEnd;
 }
 
-const std::vector<std::string_view>& Fg_ConfigFileParser::fileLines() {
-    if (!linesCurrent) {
-        fileText.read(file);
-        keyLines.build(fileText.lines());
-        sectionLines.clear();
-        linesCurrent = true;
+const korv::paraminfo::TextFile& Fg_ConfigFileParser::fileText() {
+    if (!textCurrent) {
+        text.read(file);
+        keyLines.forget();
+        textCurrent = true;
     }
-    return fileText.lines();
+    return text;
 }
 
-std::size_t Fg_ConfigFileParser::sectionLine(const char* section) {
-    for (const auto& [text, line] : sectionLines) {
-        if (text == section) return line;
-    }
-    const auto& lines = fileLines();
-    std::size_t found = std::string_view::npos;
-    for (std::size_t i = 0; i < lines.size() && found == std::string_view::npos; ++i) {
-        if (lineHasSection(lines[i], section)) found = i;
-    }
-    sectionLines.emplace_back(section, found);
-    return found;
+void Fg_ConfigFileParser::expectPortKey(std::int32_t port, const char* key) {
+    if (key != nullptr) keyLines.announce(portSection(port), key);
 }
 
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
     out = kErrorText;
     if (file == nullptr || section == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
-    const auto& lines = fileLines();
-    const std::size_t start = sectionLine(section);
-    if (start == std::string_view::npos) return kConfigKeyMissing;
-    const std::string_view wanted(key);
+    const korv::paraminfo::TextFile& lines = fileText();
     // The search runs to the end of the file: a later section header does not end it. The first line
     // after the section line that starts with the key and "=" gives the value.
-    std::size_t match = std::string_view::npos;
-    if (wanted.find('=') == std::string_view::npos) {
-        const std::size_t found = keyLines.firstAfter(wanted, start);
-        if (found != korv::paraminfo::KeyLineIndex::kNone) match = found;
-    } else {
-        for (std::size_t i = start + 1; i < lines.size() && match == std::string_view::npos; ++i) {
-            const std::string_view line = lines[i];
-            if (line.starts_with(wanted) && line.size() > wanted.size() && line[wanted.size()] == '=')
-                match = i;
-        }
-    }
-    if (match == std::string_view::npos) return kConfigKeyMissing;
-    out = lineValue(lines[match], wanted.size());
+    const std::size_t match = keyLines.keyLine(lines, section, key);
+    if (match == korv::paraminfo::ConfigKeyLines::kNone) return kConfigKeyMissing;
+    out = lineValue(lines.lineAt(match).text, std::strlen(key));
     return 0;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out) {
     out = kErrorText;
     if (file == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
-    for (const std::string_view view : fileLines()) {
-        if (view.find(key) == std::string_view::npos) continue;
-        const std::size_t firstEnd =
-            view.find_first_of(kHeaderDelimiters, view.find_first_not_of(kHeaderDelimiters));
-        out = firstEnd == std::string_view::npos ? std::string_view()
-                                                 : nextToken(view, firstEnd, kHeaderDelimiters);
-        return 0;
-    }
-    return kConfigKeyMissing;
+    const korv::paraminfo::TextFile& lines = fileText();
+    const std::size_t match = lines.findLine(0, [key](const korv::paraminfo::TextFile::Line& line) {
+        return line.text.find(key) != std::string_view::npos;
+    });
+    if (match == korv::paraminfo::TextFile::kNoLine) return kConfigKeyMissing;
+    const std::string_view view = lines.lineAt(match).text;
+    const std::size_t firstEnd =
+        view.find_first_of(kHeaderDelimiters, view.find_first_not_of(kHeaderDelimiters));
+    out = firstEnd == std::string_view::npos ? std::string_view()
+                                             : nextToken(view, firstEnd, kHeaderDelimiters);
+    return 0;
 }
 
 std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int32_t& out) {

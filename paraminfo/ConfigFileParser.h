@@ -8,10 +8,8 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "paraminfo/KeyLineIndex.h"
+#include "paraminfo/ConfigKeyLines.h"
 #include "paraminfo/ReplacingFile.h"
 #include "paraminfo/TextLines.h"
 
@@ -59,6 +57,11 @@ public:
     std::int32_t writePortSection(std::int32_t port);
     static std::string portSectionName(std::int32_t port);  // "[Port A]" for port 0
 
+    // Announces a key that a load will read from the port's section: the first read then finds every
+    // announced key in one pass over the file. A key read without being announced gives the same
+    // answer, found by a pass of its own.
+    void expectPortKey(std::int32_t port, const char* key);
+
     // Text readers: 0, or kConfigKeyMissing with "Error" in `out`.
     std::int32_t parseKeyFromLine(const char* key, std::string& out);
     std::int32_t parseKey(const char* section, const char* key, std::string& out);
@@ -90,10 +93,8 @@ private:
     template <typename Number>
     std::int32_t parseNumberKey(const char* section, const char* key, Number& out);
 
-    // The file is read once into lines; every key is answered from them until the next write.
-    const std::vector<std::string_view>& fileLines();
-    // Index of the first line that holds the section text, or npos.
-    std::size_t sectionLine(const char* section);
+    // The file is read once; every key is answered from its text until the next write.
+    const korv::paraminfo::TextFile& fileText();
     // portSectionName, built once for the port every key of a load reads.
     const char* portSection(std::int32_t port);
 
@@ -101,10 +102,9 @@ private:
     std::FILE** log = nullptr;
     korv::paraminfo::ReplacingFile saving;
     bool writeFailed = false;
-    korv::paraminfo::TextFileLines fileText;
-    bool linesCurrent = false;
-    korv::paraminfo::KeyLineIndex keyLines;
-    std::vector<std::pair<std::string, std::size_t>> sectionLines;
+    korv::paraminfo::TextFile text;
+    bool textCurrent = false;
+    korv::paraminfo::ConfigKeyLines keyLines;
     std::int32_t sectionPort = 0;
     std::string sectionText;
 };

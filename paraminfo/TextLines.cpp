@@ -1,6 +1,8 @@
 #include "paraminfo/TextLines.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "platform/os/Os.h"
 
@@ -30,26 +32,42 @@ bool readTextLine(std::FILE* stream, std::string& line) {
     return readAny;
 }
 
-bool TextFileLines::read(std::FILE* stream) {
-    text.clear();
-    cut.clear();
-    std::rewind(stream);
-    char chunk[16384];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) text.append(chunk, got);
-    const bool complete = std::ferror(stream) == 0;
-    const std::string_view all(text);
-    std::size_t begin = 0;
-    while (begin < all.size()) {
-        const std::size_t end = all.find('\n', begin);
-        if (end == std::string_view::npos) {
-            cut.push_back(keptLine(all.substr(begin)));
-            break;
-        }
-        cut.push_back(keptLine(all.substr(begin, end - begin)));
-        begin = end + 1;
+bool TextFile::read(std::FILE* stream) {
+    length = 0;
+    // Where the stream tells its size, the text is read with one call into room for one byte more,
+    // which finds the end at once.
+    std::size_t expected = 0;
+    if (std::fseek(stream, 0, SEEK_END) == 0) {
+        const long end = std::ftell(stream);
+        if (end > 0) expected = static_cast<std::size_t>(end);
     }
-    return complete;
+    std::rewind(stream);
+    constexpr std::size_t kLeastRoom = 4096;
+    makeRoom(std::max(expected + 1, kLeastRoom));
+    for (;;) {
+        if (length == capacity) makeRoom(2 * capacity);
+        const std::size_t wanted = capacity - length;
+        const std::size_t got = std::fread(bytes.get() + length, 1, wanted, stream);
+        length += got;
+        if (got < wanted) break;
+    }
+    return std::ferror(stream) == 0;
+}
+
+void TextFile::makeRoom(std::size_t wanted) {
+    if (wanted <= capacity) return;
+    auto larger = std::make_unique_for_overwrite<char[]>(wanted);
+    if (length > 0) std::memcpy(larger.get(), bytes.get(), length);
+    bytes = std::move(larger);
+    capacity = wanted;
+}
+
+TextFile::Line TextFile::lineAt(std::size_t start) const {
+    const std::string_view rest = all().substr(start);
+    const std::size_t end = rest.find('\n');
+    return {.text = keptLine(rest.substr(0, end)),
+            .start = start,
+            .next = end == std::string_view::npos ? length : start + end + 1};
 }
 
 bool fileReadable(const char* path) {

@@ -5,9 +5,9 @@
 // line never turns into several.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace korv::paraminfo {
 
@@ -17,17 +17,41 @@ inline constexpr std::size_t kMaxLineLength = 65536;
 // False at the end of the file when nothing was read.
 bool readTextLine(std::FILE* stream, std::string& line);
 
-// The whole stream from its start, read once and cut into lines by the rules of readTextLine. The
-// views point into `text`, which the object owns.
-class TextFileLines {
+// The whole stream from its start, read once. Lines are cut by the rules of readTextLine when they
+// are visited and never stored, so a line costs the file no more than its bytes.
+class TextFile {
 public:
-    // False when the stream cannot be read; the lines read so far are kept.
+    static constexpr std::size_t kNoLine = std::string_view::npos;
+
+    // False when the stream cannot be read; the text read so far is kept.
     bool read(std::FILE* stream);
-    const std::vector<std::string_view>& lines() const { return cut; }
+    // A line as readTextLine keeps it, with the offsets where it and the next line start (the text's
+    // length after the last line).
+    struct Line {
+        std::string_view text;
+        std::size_t start = 0;
+        std::size_t next = 0;
+    };
+    Line lineAt(std::size_t start) const;
+    // The start of the first line at or after `from` for which found(line) is true, or kNoLine.
+    template <typename Found>
+    std::size_t findLine(std::size_t from, Found found) const {
+        while (from < length) {
+            const Line line = lineAt(from);
+            if (found(line)) return from;
+            from = line.next;
+        }
+        return kNoLine;
+    }
 
 private:
-    std::string text;
-    std::vector<std::string_view> cut;
+    std::string_view all() const { return {bytes.get(), length}; }
+    // Room for `wanted` bytes, the text read so far kept.
+    void makeRoom(std::size_t wanted);
+
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+    std::size_t length = 0;
 };
 
 // True when the path names a regular file that can be opened for reading; a null path, a device, a

@@ -130,6 +130,46 @@ TEST_F(ConfigFile, LoadRefusals) {
     }
 }
 
+// Lines the load takes nothing from, of every shape, before the port section and after its keys: the
+// load answers as for the saved file.
+TEST_F(ConfigFile, LinesOfAnyShapeChangeNoAnswer) {
+    const std::string source = file("endtoend-shapes-source.tcf");
+    const std::string grown = file("endtoend-shapes-grown.tcf");
+    const std::string again = file("endtoend-shapes-again.tcf");
+    {
+        Instance a;
+        configure(a);
+        ASSERT_EQ(a.save(source), 0);
+    }
+    const std::string text = readText(source);
+    const std::size_t section = text.find("[Port A]\n");
+    ASSERT_NE(section, std::string::npos);
+    struct Shape {
+        const char* name;
+        std::string line;
+    };
+    const Shape shapes[] = {
+        {"empty", "\n"},
+        {"empty with CRLF", "\r\n"},
+        {"comment", "# written by hand\n"},
+        {"unknown key", "FG_NOT_A_PARAMETER=3;\n"},
+        {"repeated key", "FG_WIDTH=64;\n"},
+    };
+    constexpr int kLines = 20000;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        std::string extra;
+        for (int i = 0; i < kLines; ++i) extra += shape.line;
+        writeText(grown, text.substr(0, section) + extra + text.substr(section) + extra);
+        korvSimResetAll();
+        Instance b;
+        ASSERT_EQ(b.load(grown), 0);
+        EXPECT_EQ(b.getInt(FG_WIDTH), 512);
+        ASSERT_EQ(b.save(again), 0);
+        EXPECT_EQ(readText(again), text);
+    }
+}
+
 // A save that fails part-way (a getter whose value loading needs fails) reports the failure and
 // leaves the file that stood at the path as it was, with nothing left beside it; where no file stood,
 // none appears.

@@ -229,25 +229,38 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
         {.key = "AktivePort", .result = kConfigValueError, .value = -1},  // header keys are not port keys
     };
     for (const char* lineEnd : {"LF", "CRLF"}) {
-        SCOPED_TRACE(lineEnd);
-        auto reader = readerOf("keys.tcf", std::strcmp(lineEnd, "LF") == 0 ? file : withCrLf(file));
-        for (const Row& row : rows) {
-            SCOPED_TRACE(row.key);
-            std::int32_t value = -1;
-            EXPECT_EQ(reader->parsePortIntKey(0, row.key, value), row.result);
-            EXPECT_EQ(value, row.value);
+        for (const bool announced : {false, true}) {
+            SCOPED_TRACE(std::string(lineEnd) + (announced ? ", announced" : ""));
+            auto reader = readerOf("keys.tcf", std::strcmp(lineEnd, "LF") == 0 ? file : withCrLf(file));
+            // Announced or not, a key gives the same answer.
+            if (announced) {
+                for (const Row& row : rows) reader->expectPortKey(0, row.key);
+                reader->expectPortKey(0, "FG_GAIN");
+                reader->expectPortKey(1, "FG_HEIGHT");
+                reader->expectPortKey(1, "FG_ONLY_IN_B");
+            }
+            for (const Row& row : rows) {
+                SCOPED_TRACE(row.key);
+                std::int32_t value = -1;
+                EXPECT_EQ(reader->parsePortIntKey(0, row.key, value), row.result);
+                EXPECT_EQ(value, row.value);
+            }
+            double gain = 3.0;
+            EXPECT_EQ(reader->parsePortDoubleKey(0, "FG_GAIN", gain), kConfigValueError);
+            EXPECT_EQ(gain, 3.0);
+            std::int32_t inB = -1;
+            EXPECT_EQ(reader->parsePortIntKey(1, "FG_HEIGHT", inB), kConfigValueError);
+            EXPECT_EQ(reader->parsePortIntKey(1, "FG_ONLY_IN_B", inB), 0);
+            EXPECT_EQ(inB, 7);
+            std::int32_t port = -1;
+            EXPECT_EQ(reader->parseIntKeyFromHeader("AktivePort", port), 0);
+            EXPECT_EQ(port, 0);
+            std::string type;
+            EXPECT_EQ(reader->parseKeyFromLine("Typ", type), 0);
+            EXPECT_EQ(type, "mosaikframe");
+            EXPECT_EQ(reader->parseKey("[Port C]", "FG_HEIGHT", type), kConfigKeyMissing);
+            EXPECT_EQ(type, "Error");
         }
-        double gain = 3.0;
-        EXPECT_EQ(reader->parsePortDoubleKey(0, "FG_GAIN", gain), kConfigValueError);
-        EXPECT_EQ(gain, 3.0);
-        std::int32_t port = -1;
-        EXPECT_EQ(reader->parseIntKeyFromHeader("AktivePort", port), 0);
-        EXPECT_EQ(port, 0);
-        std::string type;
-        EXPECT_EQ(reader->parseKeyFromLine("Typ", type), 0);
-        EXPECT_EQ(type, "mosaikframe");
-        EXPECT_EQ(reader->parseKey("[Port C]", "FG_HEIGHT", type), kConfigKeyMissing);
-        EXPECT_EQ(type, "Error");
     }
 }
 
@@ -265,7 +278,6 @@ TEST_F(ConfigFile, RepeatedKeysInALargeFile) {
     file += "\n[Port A]\n";
     for (int i = 2999; i >= 0; i -= 2) addLine(i, -i);
     file += "K1=7;\nK2=8;\n";
-    auto reader = readerOf("large.tcf", file);
     struct Row {
         const char* key;
         std::int32_t result;
@@ -277,11 +289,21 @@ TEST_F(ConfigFile, RepeatedKeysInALargeFile) {
         {.key = "K2", .result = 0, .value = 8},
         {.key = "K0", .result = kConfigValueError, .value = 99},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.key);
-        std::int32_t value = 99;
-        EXPECT_EQ(reader->parsePortIntKey(0, row.key, value), row.result);
-        EXPECT_EQ(value, row.value);
+    // The answers stay when the keys are announced, also after a first read.
+    for (const char* announced : {"no", "before reading", "after a first read"}) {
+        SCOPED_TRACE(announced);
+        auto reader = readerOf("large.tcf", file);
+        std::int32_t first = 0;
+        if (std::strcmp(announced, "after a first read") == 0) reader->parsePortIntKey(0, "K2", first);
+        if (std::strcmp(announced, "no") != 0) {
+            for (const Row& row : rows) reader->expectPortKey(0, row.key);
+        }
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.key);
+            std::int32_t value = 99;
+            EXPECT_EQ(reader->parsePortIntKey(0, row.key, value), row.result);
+            EXPECT_EQ(value, row.value);
+        }
     }
 }
 

@@ -105,6 +105,13 @@ void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& 
     }
 }
 
+// Every key that either phase reads, so that the parser finds them all in one pass over the file.
+void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+    for (const ParamRow& row : rowsOf(engine)) {
+        if (row.persist & kLoaded) parser.expectPortKey(kPort, row.name);
+    }
+}
+
 bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase1)) continue;
@@ -143,6 +150,7 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+    announceLoadedKeys(engine, parser);
     try {
         if (!loadPhase1(engine, parser)) return false;
         const engine::PersistProfile* profile = engine.profile().persist;

@@ -1,0 +1,159 @@
+// What a load of a configuration file keeps: the file's text and the keys it was asked for. Lines the
+// load takes nothing from, of any shape and however many, add their bytes and no allocation. The
+// operators new and delete of this program count the bytes in use, so this test has a program of its
+// own.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "paraminfo/ConfigFileParser.h"
+#include "paraminfo/ConfigFlows.h"
+
+namespace {
+
+// Counted blocks carry their size in front, at the alignment that operator new guarantees.
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+
+struct AllocationCount {
+    std::size_t inUse = 0;
+    std::size_t peak = 0;
+    std::size_t calls = 0;
+};
+AllocationCount counted;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
+    if (block == nullptr) throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(block) = size;
+    counted.inUse += size;
+    counted.peak = std::max(counted.peak, counted.inUse);
+    ++counted.calls;
+    return block + kBlockHeader;
+}
+
+void operator delete(void* pointer) noexcept {
+    if (pointer == nullptr) return;
+    auto* block = static_cast<unsigned char*>(pointer) - kBlockHeader;
+    counted.inUse -= *reinterpret_cast<std::size_t*>(block);
+    std::free(block);
+}
+
+void operator delete(void* pointer, std::size_t) noexcept {
+    operator delete(pointer);
+}
+
+namespace {
+
+const std::string kHeader =
+    "[Kamerasektion]\n"
+    "\n"
+    "ConfigFileVersion=2.0;\n"
+    "Hersteller='Korvane GmbH';\n"
+    "Typ='mosaikframe';\n"
+    "Version='2.5';\n"
+    "LoadAppletId=0;\n"
+    "AktivePort=0;\n";
+
+constexpr int kKeys = 200;
+constexpr int kExtraLines = 100000;
+
+std::string keyName(int key) {
+    return "FG_KEY" + std::to_string(key);
+}
+
+// The flow of a load: the header keys, then the port keys announced and read, and one announced key
+// the file lacks, which makes the parser look through the whole file.
+class AnsweringApplet : public AppletConfigAccess {
+public:
+    const char* getVendorName() override { return "Korvane GmbH"; }
+    const char* getAppletName() override { return "mosaikframe"; }
+    const char* getAppletVersion() override { return "2.5"; }
+    std::int32_t getLoadAppletId() override { return 0; }
+    void saveParameters(Fg_ConfigFileParser&) override {}
+    bool loadParameters(Fg_ConfigFileParser& parser) override {
+        answers.assign(kKeys + 1, 0);
+        for (int key = 0; key <= kKeys; ++key) parser.expectPortKey(0, keyName(key).c_str());
+        for (int key = 0; key <= kKeys; ++key) {
+            if (parser.parsePortIntKey(0, keyName(key).c_str(), answers[key]) != 0) answers[key] = -1;
+        }
+        return true;
+    }
+    void storeLastError(std::int32_t) override {}
+
+    std::vector<std::int32_t> answers;
+};
+
+struct Load {
+    std::int32_t result = 0;
+    std::vector<std::int32_t> answers;
+    std::size_t peakBytes = 0;  // above what was in use before
+    std::size_t calls = 0;
+};
+
+class ConfigFootprint : public ScratchFolder {
+protected:
+    Load load(const std::string& content) {
+        writeBytes("load.tcf", content);
+        const std::string file = path("load.tcf");
+        AnsweringApplet applet;
+        applet.answers.reserve(kKeys + 1);
+        const AllocationCount before = counted;
+        counted.peak = counted.inUse;
+        const std::int32_t result = korv::paraminfo::loadConfig(applet, file.c_str());
+        Load measured{.result = result,
+                      .answers = {},
+                      .peakBytes = counted.peak - before.inUse,
+                      .calls = counted.calls - before.calls};
+        measured.answers = applet.answers;
+        return measured;
+    }
+};
+
+}  // namespace
+
+TEST_F(ConfigFootprint, LinesOfAnyShapeCostTheirBytesAndNoAllocation) {
+    struct Shape {
+        const char* name;
+        std::string line;
+    };
+    const Shape shapes[] = {
+        {"empty", "\n"},
+        {"empty with CRLF", "\r\n"},
+        {"comment", "# a note that no reader takes\n"},
+        {"unknown key", "FG_UNKNOWN=12;\n"},
+        {"repeated key", keyName(7) + "=99;\n"},
+        {"key without value", keyName(8) + "\n"},
+        {"another section", "[Port B]\n"},
+    };
+    std::string keys;
+    for (int key = 0; key < kKeys; ++key) keys += keyName(key) + "=" + std::to_string(1000 + key) + ";\n";
+    const std::string plain = kHeader + "\n[Port A]\n" + keys;
+    const Load reference = load(plain);
+    ASSERT_EQ(reference.result, 0);
+    ASSERT_EQ(reference.answers.size(), static_cast<std::size_t>(kKeys + 1));
+    EXPECT_EQ(reference.answers[kKeys - 1], 1000 + kKeys - 1);
+    EXPECT_EQ(reference.answers[kKeys], -1);
+
+    for (const Shape& shape : shapes) {
+        std::string extra;
+        for (int i = 0; i < kExtraLines; ++i) extra += shape.line;
+        // Before the header, between the header and the port section, and after the keys.
+        const std::string grown = extra + kHeader + extra + "\n[Port A]\n" + keys + extra;
+        SCOPED_TRACE(shape.name);
+        const Load measured = load(grown);
+        EXPECT_EQ(measured.result, 0);
+        EXPECT_EQ(measured.answers, reference.answers);
+        EXPECT_EQ(measured.calls, reference.calls);
+        EXPECT_LE(measured.peakBytes, reference.peakBytes + (grown.size() - plain.size()));
+    }
+}
