@@ -43,9 +43,9 @@ std::span<const TestedApplet> testedApplets() {
 endfunction()
 
 # korv_applet_profile_library(): the library korv_applet_profiles, whose testedProfiles() (declared in
-# tests/support/TestedProfiles.h) gives every listed applet's tables, korv::<applet>::profile(), and
-# design image, korv::designs::<applet>DesignImage(), for checks without loading the applet, and its
-# form, korv::<applet>::form(), whose family and settings tests choose applets by. Made once.
+# tests/support/TestedProfiles.h) gives every listed applet's form, korv::<applet>::form(), with its
+# tables, and its design image, korv::designs::<applet>DesignImage(), for checks without loading the
+# applet; family and settings tests choose applets by the form. Made once.
 function(korv_applet_profile_library)
   if(TARGET korv_applet_profiles)
     return()
@@ -54,11 +54,9 @@ function(korv_applet_profile_library)
   set(rows "")
   set(libraries)
   foreach(applet ${KORV_APPLETS})
-    string(APPEND declarations "namespace korv::${applet} {\nconst engine::AppletProfile& profile();\n"
-      "const engine::AppletForm& form();\n}\n"
+    string(APPEND declarations "namespace korv::${applet} {\nconst engine::AppletForm& form();\n}\n"
       "namespace korv::designs {\nEmbeddedFile ${applet}DesignImage();\n}\n")
-    string(APPEND rows "    {\"${applet}\", &korv::${applet}::profile, &korv::designs::${applet}DesignImage, "
-      "&korv::${applet}::form},\n")
+    string(APPEND rows "    {\"${applet}\", &korv::designs::${applet}DesignImage, &korv::${applet}::form},\n")
     list(APPEND libraries korv_tables_${applet} design_${applet})
   endforeach()
   set(source ${CMAKE_BINARY_DIR}/applet-list/TestedProfiles.cpp)
@@ -70,7 +68,7 @@ namespace korv::testing {
 
 namespace {
 const TestedProfile profiles[] = {
-${rows}    {nullptr, nullptr, nullptr, nullptr},
+${rows}    {nullptr, nullptr, nullptr},
 };
 }  // namespace
 

@@ -68,7 +68,7 @@ target_include_directories(korv_boost_headers SYSTEM INTERFACE ${CMAKE_BINARY_DI
 function(korv_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${KORV_GTEST_LIBS})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} korv_test_folders ${KORV_GTEST_LIBS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${KORV_BIN_DIR})
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600
     ENVIRONMENT "KORV_TEST_BIN_DIR=${KORV_BIN_DIR};KORV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -76,6 +76,12 @@ endfunction()
 
 # Every target includes by paths rooted at the repository: #include "platform/templates/Locks.h".
 include_directories(${CMAKE_SOURCE_DIR})
+
+# The folders a test finds its data in (tests/support/TestFolders.h): the environment's, as CTest sets
+# them (korv_add_test above), else this build's, written in here for a test started by hand.
+add_library(korv_test_folders STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestFolders.cpp)
+target_compile_definitions(korv_test_folders PRIVATE KORV_BUILD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  KORV_BUILD_STAGE_BIN_DIR="${KORV_BIN_DIR}")
 
 # The functions every applet exports (declared in applet/Exports.h).
 set(KORV_APPLET_EXPORTS

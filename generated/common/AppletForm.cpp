@@ -30,15 +30,15 @@ std::vector<Reg> handlerRegisters(const AppletTables& tables, std::span<const Re
 
 }  // namespace
 
-AppletForm assembleApplet(const AppletTables& tables, const AppletDesign& design,
+AppletForm assembleApplet(const AppletTables& tables, const TreeProfile& tree, const AppletDesign& design,
                           const AppletFamily& family) {
     return AppletForm{
         .profile =
             {
                 .appletName = design.info.appletName,
-                .params = tables.params,
-                .registers = tables.registers,
-                .enumTables = tables.enumTables,
+                .params = tables.lists.params,
+                .registers = tables.lists.registers,
+                .enumTables = tables.lists.enumTables,
                 .events = family.events,
                 .handlerRegisters = handlerRegisters(tables, family.triggerRegisters),
                 .areaTrigger = family.areaTrigger,
@@ -47,7 +47,7 @@ AppletForm assembleApplet(const AppletTables& tables, const AppletDesign& design
                 .lut = &tables.lut,
                 .debug = &kProcessZeroDebugProfile,
                 .status = &kAreaStatusProfile,
-                .tree = &tables.tree,
+                .tree = &tree,
                 .persist = &family.persist,
                 .initParameterInfo = initParameterInfo,
                 .readDesignInfo = family.readDesignInfo,

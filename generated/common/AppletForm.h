@@ -11,12 +11,16 @@
 // adds the steps that family shares, and the plug-in entry reads the rest from here.
 namespace korv::engine {
 
-// The tables of one applet and the family profiles they run with.
-struct AppletTables {
+// The lists of one applet, as its Tables.h joins them: parameters, design registers, enumerations.
+struct AppletLists {
     std::span<const ParamRow> params;
     std::span<const RegisterRow> registers;
     std::span<const EnumTable> enumTables;
-    const TreeProfile& tree;
+};
+
+// The lists of one applet and the family profiles they run with.
+struct AppletTables {
+    AppletLists lists;
     const GeometryProfile& geometry;
     const LutProfile& lut;
     const CameraSimulatorProfile& cameraSimulator;
@@ -52,6 +56,7 @@ struct AppletForm {
 
 // The applet's profile: its tables, its family's steps, and the start-up steps, configuration walkers,
 // debug modules and status registers that every applet here shares.
-AppletForm assembleApplet(const AppletTables& tables, const AppletDesign& design, const AppletFamily& family);
+AppletForm assembleApplet(const AppletTables& tables, const TreeProfile& tree, const AppletDesign& design,
+                          const AppletFamily& family);
 
 }  // namespace korv::engine

@@ -12,8 +12,8 @@ namespace korv::engine {
 
 // The gray output formats, the fourth of them at start.
 constexpr auto grayOutputFormatBlock(int32_t processingBits) {
-    return patchRow(outputFormatBlock(grayFormatTable, processingBits), sdk::FG_FORMAT,
-                    [](ParamRow& row) { row.start.i = 3; });
+    return patchRow<sdk::FG_FORMAT>(outputFormatBlock(grayFormatTable, processingBits),
+                                    [](ParamRow& row) { row.start.i = 3; });
 }
 
 // A gain up to 65536.

@@ -150,6 +150,9 @@ struct ParamRow {
     GetFn getArray = nullptr;  // GET with value type 0x1000
     uint8_t persist = 0;       // kPersist... flags; the default is `start`
     TreeAttributes tree{};
+    // Set by a row builder asked for what the row cannot be; the check of the applet's list names
+    // the row with it and stops the build.
+    const char* builderProblem = nullptr;
 };
 
 // `row` answering to `parameter`: its id and SDK name.
@@ -182,7 +185,8 @@ constexpr ParamRow nodeShowsCheck(ParamRow row) {
         case CheckKind::Table:
             break;
     }
-    throw "nodeShowsCheck: the row has no range check";
+    row.builderProblem = "nodeShowsCheck: the row has no range check";
+    return row;
 }
 
 // The row with its float node offering less than its check takes, stated next to the check.

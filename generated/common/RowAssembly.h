@@ -21,32 +21,43 @@ constexpr auto joinRows(const Parts&... parts) {
     return joinParts<ParamRow>(parts...);
 }
 
-// The rows with `change` applied to the row of `id`; an id that is not there stops the build.
-template <std::size_t N, typename Change>
-constexpr std::array<ParamRow, N> patchRow(std::array<ParamRow, N> rows, int32_t id, Change change) {
+namespace row_assembly {
+
+template <const sdk::Parameter& parameter>
+inline constexpr TableFinding kNoRowToPatch{"patchRow: the rows have no row for this parameter",
+                                            parameter.name};
+
+}  // namespace row_assembly
+
+// The rows with `change` applied to the row of `parameter`; a parameter that is not there stops the
+// build with its name.
+template <const sdk::Parameter& parameter, std::size_t N, typename Change>
+constexpr std::array<ParamRow, N> patchRow(std::array<ParamRow, N> rows, Change change) {
     for (ParamRow& row : rows) {
-        if (row.id == id) {
+        if (row.id == parameter.id) {
             change(row);
             return rows;
         }
     }
-    throw "patchRow: no row with this id";
+    stopBuild<row_assembly::kNoRowToPatch<parameter>>();
+    return rows;
 }
 
-template <std::size_t N, typename Change>
-constexpr std::array<ParamRow, N> patchRow(const ParamRow (&rows)[N], int32_t id, Change change) {
-    return patchRow(std::to_array(rows), id, change);
+template <const sdk::Parameter& parameter, std::size_t N, typename Change>
+constexpr std::array<ParamRow, N> patchRow(const ParamRow (&rows)[N], Change change) {
+    return patchRow<parameter>(std::to_array(rows), change);
 }
 
-// The first row that breaks an applet's list: ids unique and each name the one the SDK list gives
-// its id (so names are unique too), the rows that are answered but not catalogued last, and
-// persistence only on rows whose values a configuration file can hold (a 64-bit value is written,
+// The first row that breaks an applet's list: no row its builder could not make, ids unique and each name the
+// one the SDK list gives its id (so names are unique too), the rows that are answered but not catalogued
+// last, and persistence only on rows whose values a configuration file can hold (a 64-bit value is written,
 // never read back).
 template <std::size_t N>
 constexpr TableFinding findProblem(const std::array<ParamRow, N>& rows) {
     bool catalogued = true;
     for (std::size_t i = 0; i < N; ++i) {
         const ParamRow& row = rows[i];
+        if (row.builderProblem != nullptr) return {row.builderProblem, row.name};
         if (!sdk::publishes(row.id, row.name))
             return {"a row's name is not the SDK name of its id", row.name};
         if (!row.catalogued) catalogued = false;

@@ -60,6 +60,16 @@ consteval auto checkedTable() {
     return table;
 }
 
+// Stops the constant evaluation that reaches it, naming the problem and the row in the compiler's
+// message as a failed table check does; `finding` is a constant (a template argument's name, say).
+template <const TableFinding& finding>
+constexpr void stopBuild() {
+    constexpr std::string_view problem = finding.problem;
+    constexpr std::string_view row = finding.row;
+    table_check::failed<FixedText<problem.size() + 1>(problem), FixedText<row.size() + 1>(row)>(
+        finding.problem, finding.row);
+}
+
 // The table that `Make` returns, once its check has passed.
 template <auto Make>
 inline constexpr auto checked = checkedTable<Make>();

@@ -13,8 +13,9 @@ constexpr engine::InfoFamily kLineScanInfo{.category = "Capturesets:Line", .answ
 
 }  // namespace
 
-engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engine::AppletDesign& design) {
-    return engine::assembleApplet(tables, design,
+engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engine::TreeProfile& tree,
+                                  const engine::AppletDesign& design) {
+    return engine::assembleApplet(tables, tree, design,
                                   {.events = lineScanDesignEvents(),
                                    .readDesignInfo = designinfo::readDesignInfo,
                                    .persist = camsim::kCameraSimulatorPersistence,

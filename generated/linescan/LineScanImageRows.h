@@ -8,8 +8,8 @@ namespace korv::linescan {
 
 // The simulator starts in line-rate mode, as a line camera runs.
 constexpr auto lineScanCameraSimulatorBlock(const engine::CameraSimulatorProfile& profile) {
-    return engine::patchRow(engine::cameraSimulatorBlock(profile), sdk::FG_CAMERASIMULATOR_SELECT_MODE,
-                            [](engine::ParamRow& row) { row.start.i = 1; });
+    return engine::patchRow<sdk::FG_CAMERASIMULATOR_SELECT_MODE>(
+        engine::cameraSimulatorBlock(profile), [](engine::ParamRow& row) { row.start.i = 1; });
 }
 
 }  // namespace korv::linescan

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <cstddef>
-
 #include "generated/common/RowAssembly.h"
 #include "generated/linescan/LineScanRoutingRows.h"
 #include "generated/linescan/LineScanTriggerRows.h"
 
 // The parameters of the line-scan trigger and I/O block, one contiguous run of an applet's catalogue.
 namespace korv::linescan {
-
-inline constexpr std::size_t kLineScanTriggerParamCount = 72;
 
 // Line trigger and ExSync, image trigger and flash, then output routing, digital I/O, signal
 // analysers and custom signal events, in catalogue order. A row without its own setter writes its
@@ -18,6 +14,5 @@ inline constexpr auto lineScanTriggerParams =
     joinRows(lineTriggerRows, imageTriggerRows, rowsOfEach(routedOutputs, outputRows), digitalIoRows,
              rowsOfEach(signalAnalysers, signalAnalyserRows), signalAnalyserTotalRows,
              rowsOfEach(customSignalEvents, customSignalEventRows));
-static_assert(lineScanTriggerParams.size() == kLineScanTriggerParamCount);
 
 }  // namespace korv::linescan

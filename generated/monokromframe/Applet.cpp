@@ -23,27 +23,25 @@ constexpr AppletInfoValues kInfo{
     .answer350 = 0,
     .queueDepth = 9};
 
+// The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
+// its rows' ids. None yet.
+constexpr std::array<TreeItem, 0> kOwnTreeItems{};
+
 // The fixed tree in creation order: the shared runs with one gray table. Every node's attributes
 // stand in its parameter row.
-constexpr auto kTreeOrder = appletTreeOrder(areaTriggerTreeOrder, grayLutTreeOrder);
-constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-const TreeProfile kTree{.fixedPart = kTreeRows};
+constexpr auto kTreeOrder = appletTreeOrder(areaTriggerTreeOrder, grayLutTreeOrder, kOwnTreeItems);
 
 // The shared read-out starts the camera simulator; the design has no Bayer phase to start.
 constexpr AreaTriggerProfile kAreaTrigger{.clock = areaTriggerClock};
 
+// Its lists with the profiles they run with, and its design.
+constexpr AppletTables kTables{lists, geometryProfile, kGrayLutProfile, cameraSimulatorProfile};
+constexpr AppletDesign kDesign{kInfo, designs::monokromframeIcon, designs::monokromframeDesignImage};
+
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet =
-        areaScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile, kGrayLutProfile,
-                        cameraSimulatorProfile},
-                       {kInfo, designs::monokromframeIcon, designs::monokromframeDesignImage}, kAreaTrigger);
-    return applet;
-}
-
-const AppletProfile& profile() {
-    return form().profile;
+    return areaScanForm<kTables, fixedTreeProfile<kTreeOrder, paramRows>, kDesign, kAreaTrigger>();
 }
 
 }  // namespace korv::monokromframe

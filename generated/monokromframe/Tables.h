@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/AppletForm.h"
-#include "generated/common/AppletInfoBlock.h"
 #include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
@@ -9,7 +10,6 @@
 #include "generated/common/EnumTables.h"
 #include "generated/common/GrayProcessingBlocks.h"
 #include "generated/common/ImageSelectorBlock.h"
-#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
 #include "generated/common/areatrigger/AreaTriggerClock.h"
@@ -22,12 +22,14 @@
 #include "generated/common/lut/LutProfile.h"
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/status/BufferStatusBlock.h"
-#include "generated/common/status/SystemMonitorBlock.h"
 
 // The constant tables of monokromframe: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::monokromframe {
 
 using namespace korv::engine;
+
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
+inline constexpr std::array<ParamRow, 0> ownRows{};
 
 // Every enumeration table of monokromframe, in the order the tables are listed for review.
 inline constexpr auto enumTables = checked<[] {
@@ -46,25 +48,26 @@ inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatri
 inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
     engine::kCameraSimulator160MHz;
 
-// The SDK parameters of monokromframe: its own rows and the shared blocks, in catalogue order.
+// The SDK parameters of monokromframe: the shared blocks and its own rows, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
-    return engine::appletRows(
-        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
-        engine::grayPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
-        engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
-        engine::grayOutputFormatBlock(geometryProfile.processingBits),
-        engine::cameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
-        engine::grayLutBlock, engine::grayProcessingBlock, engine::areaTriggerBlock(areaTriggerClock));
+    return engine::appletRows(engine::grayPixelFormatBlock, engine::cxpBlock,
+                              engine::debugBlock(geometryProfile), engine::geometryBlock(geometryProfile),
+                              engine::bufferStatusBlock,
+                              engine::grayOutputFormatBlock(geometryProfile.processingBits),
+                              engine::cameraSimulatorBlock(cameraSimulatorProfile),
+                              engine::imageSelectorBlock, engine::grayLutBlock, engine::grayProcessingBlock,
+                              engine::areaTriggerBlock(areaTriggerClock), ownRows);
 }>;
-
-// The applet: these tables, its tree, its design and Info answers, and its family's steps.
-const AppletForm& form();
-const AppletProfile& profile();
 
 // The design registers in resolution order.
 inline constexpr auto registerRows = checked<[] {
     return registerList(areaBufferRegisterRows, grayLutContentRegisterRows, areaTriggerResetRegisterRows,
                         appletPropertyRegisterRows, areaTriggerRegisterRows);
 }>;
+
+// The applet's three lists, and the applet: the lists with its profiles, tree, design and Info
+// answers, and its family's steps (its profile is form().profile).
+inline constexpr AppletLists lists{paramRows, registerRows, enumTables};
+const AppletForm& form();
 
 }  // namespace korv::monokromframe

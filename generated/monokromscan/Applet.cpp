@@ -23,24 +23,23 @@ constexpr AppletInfoValues kInfo{
     .answer350 = 0,
     .queueDepth = 9};
 
+// The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
+// its rows' ids. None yet.
+constexpr std::array<TreeItem, 0> kOwnTreeItems{};
+
 // The fixed tree in creation order: the shared runs with the line-scan block and one gray table.
 // Every node's attributes stand in its parameter row.
-constexpr auto kTreeOrder = appletTreeOrder(linescan::lineScanTriggerTreeOrder, grayLutTreeOrder);
-constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-const TreeProfile kTree{.fixedPart = kTreeRows};
+constexpr auto kTreeOrder =
+    appletTreeOrder(linescan::lineScanTriggerTreeOrder, grayLutTreeOrder, kOwnTreeItems);
+
+// Its lists with the profiles they run with, and its design.
+constexpr AppletTables kTables{lists, geometryProfile, kGrayLutProfile, cameraSimulatorProfile};
+constexpr AppletDesign kDesign{kInfo, designs::monokromscanIcon, designs::monokromscanDesignImage};
 
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet =
-        linescan::lineScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile,
-                                  kGrayLutProfile, cameraSimulatorProfile},
-                                 {kInfo, designs::monokromscanIcon, designs::monokromscanDesignImage});
-    return applet;
-}
-
-const AppletProfile& profile() {
-    return form().profile;
+    return linescan::lineScanForm<kTables, fixedTreeProfile<kTreeOrder, paramRows>, kDesign>();
 }
 
 }  // namespace korv::monokromscan

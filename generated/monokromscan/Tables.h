@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/AppletForm.h"
-#include "generated/common/AppletInfoBlock.h"
 #include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
@@ -9,7 +10,6 @@
 #include "generated/common/EnumTables.h"
 #include "generated/common/GrayProcessingBlocks.h"
 #include "generated/common/ImageSelectorBlock.h"
-#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
 #include "generated/common/debug/DebugBlock.h"
@@ -18,7 +18,6 @@
 #include "generated/common/lut/LutProfile.h"
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/status/BufferStatusBlock.h"
-#include "generated/common/status/SystemMonitorBlock.h"
 #include "generated/linescan/LineScanGeometry.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
@@ -30,6 +29,9 @@
 namespace korv::monokromscan {
 
 using namespace korv::engine;
+
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
+inline constexpr std::array<ParamRow, 0> ownRows{};
 
 // Every enumeration table of monokromscan, in the order Info's symbol table takes them (the debug
 // tables before the vantage point, as in the catalogue).
@@ -48,28 +50,27 @@ inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeo
 inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
     engine::kCameraSimulator125MHz;
 
-// The SDK parameters of monokromscan: the shared blocks, the debug block before the geometry, the
-// line-scan block from index 87, in catalogue order.
+// The SDK parameters of monokromscan: the shared blocks and its own rows, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
-        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::grayPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
         engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
         engine::grayOutputFormatBlock(geometryProfile.processingBits),
         linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
-        engine::grayLutBlock, engine::grayProcessingBlock, linescan::lineScanTriggerParams);
+        engine::grayLutBlock, engine::grayProcessingBlock, linescan::lineScanTriggerParams, ownRows);
 }>;
 
-// The applet: these tables, its tree, its design and Info answers, and its family's steps.
-const AppletForm& form();
-const AppletProfile& profile();
-
 // The design registers in resolution order: the shared runs with the gray table after the buffer
-// registers; the trigger and I/O block at 54 to 127.
+// registers, and the trigger and I/O block last.
 inline constexpr auto registerRows = checked<[] {
     return registerList(linescan::lineScanBufferRegisters, grayLutContentRegisterRows,
                         linescan::lineScanImageHeightRegisters, appletPropertyRegisterRows,
                         linescan::lineScanTriggerRegisters);
 }>;
+
+// The applet's three lists, and the applet: the lists with its profiles, tree, design and Info
+// answers, and its family's steps (its profile is form().profile).
+inline constexpr AppletLists lists{paramRows, registerRows, enumTables};
+const AppletForm& form();
 
 }  // namespace korv::monokromscan

@@ -35,24 +35,23 @@ constexpr AppletInfoValues kInfo{
     .answer350 = 0,
     .queueDepth = 10};
 
+// The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
+// its rows' ids. None yet.
+constexpr std::array<TreeItem, 0> kOwnTreeItems{};
+
 // The fixed tree in creation order: the shared runs with the Bayer white balance and three tables
 // without a switch. Every node's attributes stand in its parameter row.
-constexpr auto kTreeOrder =
-    appletTreeOrder(areaTriggerTreeOrder, joinTreeItems(bayerWhiteBalanceTreeOrder, rgbLutTreeOrder));
-constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-const TreeProfile kTree{.fixedPart = kTreeRows};
+constexpr auto kTreeOrder = appletTreeOrder(
+    areaTriggerTreeOrder, joinTreeItems(bayerWhiteBalanceTreeOrder, rgbLutTreeOrder), kOwnTreeItems);
+
+// Its lists with the profiles they run with, and its design.
+constexpr AppletTables kTables{lists, geometryProfile, lutProfile, cameraSimulatorProfile};
+constexpr AppletDesign kDesign{kInfo, designs::mosaikframeIcon, designs::mosaikframeDesignImage};
 
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet = areaScanApplet(
-        {paramRows, registerRows, enumTables, kTree, geometryProfile, lutProfile, cameraSimulatorProfile},
-        {kInfo, designs::mosaikframeIcon, designs::mosaikframeDesignImage}, areaTriggerProfile);
-    return applet;
-}
-
-const AppletProfile& profile() {
-    return form().profile;
+    return areaScanForm<kTables, fixedTreeProfile<kTreeOrder, paramRows>, kDesign, areaTriggerProfile>();
 }
 
 }  // namespace korv::mosaikframe

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "generated/common/AppletForm.h"
-#include "generated/common/AppletInfoBlock.h"
 #include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
@@ -13,7 +12,6 @@
 #include "generated/common/EnumTables.h"
 #include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/RowAssembly.h"
-#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceBlock.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
@@ -31,12 +29,14 @@
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
-#include "generated/common/status/SystemMonitorBlock.h"
 
 // The constant tables of mosaikframe: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::mosaikframe {
 
 using namespace korv::engine;
+
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
+inline constexpr std::array<ParamRow, 0> ownRows{};
 
 inline constexpr EnumEntry pixelFormatEntries[] = {
     {.displayText = "BayerGR8", .value = 785, .symbolicName = "BayerGR8"},
@@ -104,21 +104,16 @@ extern const engine::AreaTriggerProfile areaTriggerProfile;
 // it stops the generator.
 void geometryStartValues(engine::ParameterEngine& engine);
 
-// The SDK parameters of mosaikframe: its own rows and the shared blocks, in catalogue order.
+// The SDK parameters of mosaikframe: the shared blocks and its own rows, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
-        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::debugBlock(geometryProfile), engine::pixelFormatBlock(pixelFormatTable, 785),
         engine::cxpBlock, engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
         engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
         engine::cameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
         engine::colourLutBlock(lutProfile), engine::processingBlock, engine::bayerWhiteBalanceBlock,
-        engine::areaTriggerBlock(areaTriggerClock));
+        engine::areaTriggerBlock(areaTriggerClock), ownRows);
 }>;
-
-// The applet: these tables, its tree, its design and Info answers, and its family's steps.
-const AppletForm& form();
-const AppletProfile& profile();
 
 // The applet's own registers; the shared ones come from their families' register blocks.
 inline constexpr Reg kBayerInitRegisters[] = {Reg::BayerWhiteBayerInit, Reg::BayerBayerBayerInit};
@@ -134,5 +129,10 @@ inline constexpr auto registerRows = checked<[] {
                         areaTriggerResetRegisterRows, appletPropertyRegisterRows, kWhiteBalanceRegisters,
                         areaTriggerRegisterRows);
 }>;
+
+// The applet's three lists, and the applet: the lists with its profiles, tree, design and Info
+// answers, and its family's steps (its profile is form().profile).
+inline constexpr AppletLists lists{paramRows, registerRows, enumTables};
+const AppletForm& form();
 
 }  // namespace korv::mosaikframe

@@ -25,28 +25,26 @@ constexpr AppletInfoValues kInfo{
     .answer350 = 1,
     .queueDepth = 10};
 
+// The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
+// its rows' ids. None yet.
+constexpr std::array<TreeItem, 0> kOwnTreeItems{};
+
 // The fixed tree in creation order: the shared runs with the RGB white balance and three tables
 // behind the switch. Every node's attributes stand in its parameter row.
-constexpr auto kTreeOrder =
-    appletTreeOrder(areaTriggerTreeOrder, joinTreeItems(rgbWhiteBalanceTreeOrder, switchedRgbLutTreeOrder));
-constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-const TreeProfile kTree{.fixedPart = kTreeRows};
+constexpr auto kTreeOrder = appletTreeOrder(
+    areaTriggerTreeOrder, joinTreeItems(rgbWhiteBalanceTreeOrder, switchedRgbLutTreeOrder), kOwnTreeItems);
 
 // The shared read-out starts the camera simulator; the design has nothing else to start.
 constexpr AreaTriggerProfile kAreaTrigger{.clock = areaTriggerClock};
 
+// Its lists with the profiles they run with, and its design.
+constexpr AppletTables kTables{lists, geometryProfile, kSwitchedRgbLutProfile, cameraSimulatorProfile};
+constexpr AppletDesign kDesign{kInfo, designs::trikromframeIcon, designs::trikromframeDesignImage};
+
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet =
-        areaScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile, kSwitchedRgbLutProfile,
-                        cameraSimulatorProfile},
-                       {kInfo, designs::trikromframeIcon, designs::trikromframeDesignImage}, kAreaTrigger);
-    return applet;
-}
-
-const AppletProfile& profile() {
-    return form().profile;
+    return areaScanForm<kTables, fixedTreeProfile<kTreeOrder, paramRows>, kDesign, kAreaTrigger>();
 }
 
 }  // namespace korv::trikromframe

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+
 #include "generated/common/AppletForm.h"
-#include "generated/common/AppletInfoBlock.h"
 #include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
@@ -9,7 +10,6 @@
 #include "generated/common/EnumTables.h"
 #include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/RgbColourBlocks.h"
-#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceRegisterRows.h"
 #include "generated/common/areatrigger/AreaTriggerBlock.h"
@@ -25,12 +25,14 @@
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
-#include "generated/common/status/SystemMonitorBlock.h"
 
 // The constant tables of trikromframe: its enumerations, profiles, SDK parameters and design registers.
 namespace korv::trikromframe {
 
 using namespace korv::engine;
+
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
+inline constexpr std::array<ParamRow, 0> ownRows{};
 
 // Every enumeration table of trikromframe, in the order Info enters their symbols.
 inline constexpr auto enumTables = checked<[] {
@@ -48,21 +50,16 @@ inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatri
 inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
     engine::kCameraSimulator125MHz;
 
-// The SDK parameters of trikromframe: the shared blocks in catalogue order.
+// The SDK parameters of trikromframe: the shared blocks and its own rows, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
-        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::rgbPixelFormatBlock, engine::cxpBlock, engine::debugBlock(geometryProfile),
         engine::geometryBlock(geometryProfile), engine::bufferStatusBlock,
         engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
         engine::cameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
         engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile), engine::processingBlock,
-        engine::rgbWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock));
+        engine::rgbWhiteBalanceBlock, engine::areaTriggerBlock(areaTriggerClock), ownRows);
 }>;
-
-// The applet: these tables, its tree, its design and Info answers, and its family's steps.
-const AppletForm& form();
-const AppletProfile& profile();
 
 // The design registers in resolution order: the lookup-table switch before the white balance.
 inline constexpr auto registerRows = checked<[] {
@@ -70,5 +67,10 @@ inline constexpr auto registerRows = checked<[] {
                         appletPropertyRegisterRows, lutSwitchRegisterRows, rgbWhiteBalanceRegisterRows,
                         areaTriggerRegisterRows);
 }>;
+
+// The applet's three lists, and the applet: the lists with its profiles, tree, design and Info
+// answers, and its family's steps (its profile is form().profile).
+inline constexpr AppletLists lists{paramRows, registerRows, enumTables};
+const AppletForm& form();
 
 }  // namespace korv::trikromframe

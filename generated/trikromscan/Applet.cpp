@@ -25,25 +25,24 @@ constexpr AppletInfoValues kInfo{
     .answer350 = 1,
     .queueDepth = 10};
 
+// The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
+// its rows' ids. None yet.
+constexpr std::array<TreeItem, 0> kOwnTreeItems{};
+
 // The fixed tree in creation order: the shared runs with the line-scan block, the RGB white balance
 // and three tables behind the switch. Every node's attributes stand in its parameter row.
-constexpr auto kTreeOrder = appletTreeOrder(linescan::lineScanTriggerTreeOrder,
-                                            joinTreeItems(rgbWhiteBalanceTreeOrder, switchedRgbLutTreeOrder));
-constexpr auto kTreeRows = treeRows<treeNodeCount(kTreeOrder)>(kTreeOrder, paramRows);
-const TreeProfile kTree{.fixedPart = kTreeRows};
+constexpr auto kTreeOrder =
+    appletTreeOrder(linescan::lineScanTriggerTreeOrder,
+                    joinTreeItems(rgbWhiteBalanceTreeOrder, switchedRgbLutTreeOrder), kOwnTreeItems);
+
+// Its lists with the profiles they run with, and its design.
+constexpr AppletTables kTables{lists, geometryProfile, kSwitchedRgbLutProfile, cameraSimulatorProfile};
+constexpr AppletDesign kDesign{kInfo, designs::trikromscanIcon, designs::trikromscanDesignImage};
 
 }  // namespace
 
 const AppletForm& form() {
-    static const AppletForm applet =
-        linescan::lineScanApplet({paramRows, registerRows, enumTables, kTree, geometryProfile,
-                                  kSwitchedRgbLutProfile, cameraSimulatorProfile},
-                                 {kInfo, designs::trikromscanIcon, designs::trikromscanDesignImage});
-    return applet;
-}
-
-const AppletProfile& profile() {
-    return form().profile;
+    return linescan::lineScanForm<kTables, fixedTreeProfile<kTreeOrder, paramRows>, kDesign>();
 }
 
 }  // namespace korv::trikromscan

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "generated/common/AppletForm.h"
-#include "generated/common/AppletInfoBlock.h"
 #include "generated/common/AppletRegisterRuns.h"
 #include "generated/common/AppletRows.h"
 #include "generated/common/CxpBlock.h"
@@ -11,7 +10,6 @@
 #include "generated/common/EnumTables.h"
 #include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/RgbColourBlocks.h"
-#include "generated/common/RuntimeBlock.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/WhiteBalanceRegisterRows.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
@@ -23,7 +21,6 @@
 #include "generated/common/lut/LutRegisterRows.h"
 #include "generated/common/lut/ProcessingBlock.h"
 #include "generated/common/status/BufferStatusBlock.h"
-#include "generated/common/status/SystemMonitorBlock.h"
 #include "generated/linescan/LineScanGeometry.h"
 #include "generated/linescan/LineScanImageRows.h"
 #include "generated/linescan/LineScanParams.h"
@@ -35,6 +32,9 @@
 namespace korv::trikromscan {
 
 using namespace korv::engine;
+
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
+inline constexpr std::array<ParamRow, 0> ownRows{};
 
 // Every enumeration table of trikromscan, in the order Info's symbol table takes them.
 inline constexpr auto enumTables = checked<[] {
@@ -51,22 +51,16 @@ inline constexpr engine::GeometryProfile geometryProfile = linescan::lineScanGeo
 inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
     engine::kCameraSimulator125MHz;
 
-// The SDK parameters of trikromscan: the shared blocks and the line-scan block from index 93, in
-// catalogue order.
+// The SDK parameters of trikromscan: the shared blocks and its own rows, in catalogue order.
 inline constexpr auto paramRows = engine::checked<[] {
     return engine::appletRows(
-        engine::appletInfoBlock, engine::systemMonitorBlock, engine::runtimeBlock,
         engine::rgbPixelFormatBlock, engine::cxpBlock, engine::geometryBlock(geometryProfile),
         engine::bufferStatusBlock, engine::debugBlock(geometryProfile),
         engine::outputFormatBlock(formatTable, geometryProfile.processingBits),
         linescan::lineScanCameraSimulatorBlock(cameraSimulatorProfile), engine::imageSelectorBlock,
         engine::rgbWhiteBalanceBlock, engine::lutSwitchBlock, engine::colourLutBlock(kSwitchedRgbLutProfile),
-        engine::processingBlock, linescan::lineScanTriggerParams);
+        engine::processingBlock, linescan::lineScanTriggerParams, ownRows);
 }>;
-
-// The applet: these tables, its tree, its design and Info answers, and its family's steps.
-const AppletForm& form();
-const AppletProfile& profile();
 
 // The design registers in resolution order: the shared runs with the colour tables after the buffer
 // registers, and the white balance and the lookup-table switch before the trigger and I/O block.
@@ -76,5 +70,10 @@ inline constexpr auto registerRows = checked<[] {
                         rgbWhiteBalanceRegisterRows, lutSwitchRegisterRows,
                         linescan::lineScanTriggerRegisters);
 }>;
+
+// The applet's three lists, and the applet: the lists with its profiles, tree, design and Info
+// answers, and its family's steps (its profile is form().profile).
+inline constexpr AppletLists lists{paramRows, registerRows, enumTables};
+const AppletForm& form();
 
 }  // namespace korv::trikromscan

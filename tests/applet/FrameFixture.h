@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,14 @@
 #include "sim/control/SimControl.h"
 #include "sim/tracehub/TracehubControl.h"
 #include "tests/applet/TestLayer.h"
+#include "tests/support/TestFolders.h"
 
 namespace korv::applet::testing {
 
 // A runtime library built without some functions, in its own folder under the stage.
 inline std::string runtimeVariant(const std::string& name) {
-    const char* bin = std::getenv("KORV_TEST_BIN_DIR");
-    const std::string root = bin != nullptr ? std::string(bin) + "/.." : "..";
-    return root + "/variants/" + name + "/" + os::libraryFileName("grabkit5");
+    return korv::testing::testStageBinFolder() + "/../variants/" + name + "/" +
+           os::libraryFileName("grabkit5");
 }
 
 struct LogLine {

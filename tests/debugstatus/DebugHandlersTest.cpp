@@ -29,7 +29,7 @@ constexpr const char* kEntries = "Device1_Process0_Debug_Entries";
 class DebugModules : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.defineRegisters(korv::mosaikframe::profile().registers);
+        host.defineRegisters(korv::mosaikframe::form().profile.registers);
         host.idsByName[kEntries] = 400;
         host.texts[400] = "2";
         int32_t id = 500;
@@ -69,7 +69,7 @@ protected:
     }
 
     FakeEngineHost host;
-    ParameterEngine engine{korv::mosaikframe::profile(), host};
+    ParameterEngine engine{korv::mosaikframe::form().profile, host};
     std::map<int32_t, ParameterNode> nodes;
 };
 

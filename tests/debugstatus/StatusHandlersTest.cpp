@@ -33,7 +33,7 @@ constexpr const char* kState = "Device1_Process0_BoardStatus_PoCXPStatePort_0";
 class BoardStatus : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.defineRegisters(korv::mosaikframe::profile().registers);
+        host.defineRegisters(korv::mosaikframe::form().profile.registers);
         host.idsByName[kCurrent] = 900;
         host.idsByName[kVoltage] = 901;
         host.idsByName[kState] = 902;
@@ -49,7 +49,7 @@ protected:
     }
 
     FakeEngineHost host;
-    ParameterEngine engine{korv::mosaikframe::profile(), host};
+    ParameterEngine engine{korv::mosaikframe::form().profile, host};
 };
 
 TEST_F(BoardStatus, PlainRegisterValues) {

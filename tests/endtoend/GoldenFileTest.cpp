@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -20,6 +19,7 @@
 #include "generated/common/SdkParameterIds.h"
 #include "tests/support/GoldenFiles.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -35,9 +35,8 @@ std::string fixturePath(const std::string& applet) {
 }
 
 // Keeps a written file in the stage folder for a look or a deliberate copy over the fixture.
-void keep(const std::string& name, const char* bin) {
-    std::filesystem::copy_file(name, std::string(bin) + "/" + name,
-                               std::filesystem::copy_options::overwrite_existing);
+void keep(const std::string& name, const std::string& bin) {
+    std::filesystem::copy_file(name, bin + "/" + name, std::filesystem::copy_options::overwrite_existing);
 }
 
 class FreshFile : public ::testing::TestWithParam<TestedApplet> {
@@ -47,8 +46,7 @@ protected:
 };
 
 TEST_P(FreshFile, FreshInstanceWritesTheFixture) {
-    const char* bin = std::getenv("KORV_TEST_BIN_DIR");
-    ASSERT_NE(bin, nullptr);
+    const std::string bin = korv::testing::testStageBinFolder();
     const std::string name = std::string(GetParam().name) + "-fresh.tcf";
     const std::string fixture = fixturePath(GetParam().name);
     {

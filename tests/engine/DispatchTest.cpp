@@ -23,7 +23,7 @@ namespace mf = korv::mosaikframe;
 class MosaikDispatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.defineRegisters(mf::profile().registers);
+        host.defineRegisters(mf::form().profile.registers);
         engine.resolveDesignParameterIds();
         engine.buildCatalogues();
         host.logLines.clear();
@@ -52,7 +52,7 @@ protected:
     int32_t reg(const char* path) { return host.idOf(path); }
 
     FakeEngineHost host;
-    ParameterEngine engine{mf::profile(), host};
+    ParameterEngine engine{mf::form().profile, host};
 };
 
 TEST_F(MosaikDispatch, RefusalsGiveTheirCodeAndLine) {
@@ -97,7 +97,7 @@ TEST_F(MosaikDispatch, EveryIdIsRouted) {
     // Every id of the table reaches its handler for GET and, when settable, for SET, whatever that
     // handler answers on a scripted runtime: the dispatcher's line for an unknown id is never written.
     std::vector<char> buffer(1 << 20, 0);
-    for (const ParamRow& row : mf::profile().params) {
+    for (const ParamRow& row : mf::form().profile.params) {
         const int32_t type = row.kind == ValueKind::Record ? kTypeIndexedValue : kTypeInt32;
         std::fill(buffer.begin(), buffer.end(), 0);
         std::strcpy(buffer.data(), row.kind == ValueKind::Record ? "" : "FG_WIDTH");

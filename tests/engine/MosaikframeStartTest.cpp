@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(MosaikframeStart, ListsItsCatalogue) {
-    const int32_t size = korv::testing::catalogueSize(korv::mosaikframe::profile());
+    const int32_t size = korv::testing::catalogueSize(korv::mosaikframe::form().profile);
     ASSERT_EQ(api().getNrOfParameter(&handle), size);
     for (int index = 0; index < size; ++index) {
         const korv::engine::ParamRow& row = korv::mosaikframe::paramRows[index];

@@ -9,6 +9,7 @@
 #include "generated/common/EnumTables.h"
 #include "generated/common/RegisterRow.h"
 #include "generated/common/SdkParameterIds.h"
+#include "generated/common/tree/TreeOrder.h"
 
 namespace {
 
@@ -33,6 +34,28 @@ constexpr EnumEntry sameNameSameValue[] = {{"Uno", 1, "ONE"}};
 constexpr EnumEntry sameNameOtherValue[] = {{"Uno", 3, "ONE"}};
 constexpr EnumEntry valueTwice[] = {{"One", 1, "ONE"}, {"Eins", 1, "EINS"}};
 constexpr EnumTable first{"firstEntries", firstEntries};
+
+constexpr ParamRow widthNode =
+    sdkRow(sdk::FG_WIDTH, {.tree = {.label = "Width", .kind = ParameterKind::Integer}});
+constexpr ParamRow heightNode =
+    sdkRow(sdk::FG_HEIGHT, {.tree = {.label = "Height", .kind = ParameterKind::Integer}});
+constexpr auto nodeRows = std::to_array({widthNode, heightNode, sdkRow(sdk::FG_TIMEOUT, {})});
+
+// The order list checked against the rows as an applet's tree is, at compile time.
+template <const auto& items>
+TableFinding orderProblem() {
+    constexpr TableFinding finding = findProblem(placeTreeRows<treeNodeCount(items)>(items, nodeRows));
+    return finding;
+}
+
+constexpr TreeItem bothPlaced[] = {{.category = "Image"}, {.id = sdk::FG_WIDTH}, {.id = sdk::FG_HEIGHT}};
+constexpr TreeItem heightLeftOut[] = {{.category = "Image"}, {.id = sdk::FG_WIDTH}};
+constexpr TreeItem widthTwice[] = {
+    {.category = "Image"}, {.id = sdk::FG_WIDTH}, {.id = sdk::FG_HEIGHT}, {.id = sdk::FG_WIDTH}};
+constexpr TreeItem withoutRow[] = {
+    {.category = "Image"}, {.id = sdk::FG_WIDTH}, {.id = sdk::FG_HEIGHT}, {.id = sdk::FG_XOFFSET}};
+constexpr TreeItem withoutNode[] = {
+    {.category = "Image"}, {.id = sdk::FG_WIDTH}, {.id = sdk::FG_HEIGHT}, {.id = sdk::FG_TIMEOUT}};
 
 TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
     const Case cases[] = {
@@ -77,6 +100,19 @@ TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
         {"an id twice in the SDK list",
          sdk::findProblem(std::to_array<sdk::Parameter>({{1, "FG_A"}, {2, "FG_B"}, {1, "FG_C"}})),
          "an SDK id repeats", "FG_C"},
+        {"a node asked to show a range check the row lacks",
+         findProblem(
+             std::to_array({nodeShowsCheck(sdkRow(sdk::FG_TIMEOUT, {.tree = {.label = "Timeout"}}))})),
+         "nodeShowsCheck: the row has no range check", "FG_TIMEOUT"},
+        {"a tree order that places every node once", orderProblem<bothPlaced>(), nullptr, nullptr},
+        {"a row with a node left out of the tree order", orderProblem<heightLeftOut>(),
+         "tree order: a row with tree attributes is not placed", "FG_HEIGHT"},
+        {"a node placed twice", orderProblem<widthTwice>(), "tree order: a row is placed more than once",
+         "FG_WIDTH"},
+        {"a parameter the applet has no row for", orderProblem<withoutRow>(),
+         "tree order: the applet has no row for this parameter", "FG_XOFFSET"},
+        {"a row without node attributes placed", orderProblem<withoutNode>(),
+         "tree order: the row has no tree attributes", "FG_TIMEOUT"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(text(c.found.problem), text(c.problem)) << c.label;

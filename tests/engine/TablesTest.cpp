@@ -13,7 +13,7 @@ using namespace korv::engine;
 namespace mf = korv::mosaikframe;
 
 TEST(MosaikframeTables, CatalogueOrderAndHelpTexts) {
-    const auto& params = mf::profile().params;
+    const auto& params = mf::form().profile.params;
     EXPECT_STREQ(params[0].name, "FG_TIMEOUT");
     EXPECT_EQ(params[0].id, 600);
     // The last catalogued row, then the one answered but not catalogued.
@@ -70,7 +70,7 @@ TEST(MosaikframeTables, StartValues) {
         {FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1, 0.0},
     };
     for (const Case& c : cases) {
-        const auto& params = mf::profile().params;
+        const auto& params = mf::form().profile.params;
         const auto row =
             std::find_if(params.begin(), params.end(), [&](const ParamRow& r) { return r.id == c.id; });
         ASSERT_NE(row, params.end()) << c.id;
@@ -80,7 +80,7 @@ TEST(MosaikframeTables, StartValues) {
 }
 
 TEST(MosaikframeTables, EnumerationRowsKeepTheirOrder) {
-    const AppletProfile& p = mf::profile();
+    const AppletProfile& p = mf::form().profile;
     const EnumTable& output = p.enumTables[20];
     ASSERT_STREQ(output.name, "outputSourceEntries");
     ASSERT_EQ(output.rows.size(), 42u);

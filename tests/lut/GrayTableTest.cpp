@@ -25,7 +25,7 @@ constexpr LutChannel kGrayChannel[] = {
 constexpr LutProfile kGrayProfile{.inBits = 16, .outBits = 16, .channels = kGrayChannel};
 
 AppletProfile grayApplet() {
-    AppletProfile profile = korv::mosaikframe::profile();
+    AppletProfile profile = korv::mosaikframe::form().profile;
     profile.lut = &kGrayProfile;
     return profile;
 }

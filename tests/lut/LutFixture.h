@@ -64,7 +64,7 @@ public:
 class LutEngine : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.defineRegisters(mosaikframe::profile().registers);
+        host.defineRegisters(mosaikframe::form().profile.registers);
         engine.resolveDesignParameterIds();
         engine.buildCatalogues();
     }
@@ -98,7 +98,7 @@ protected:
     static constexpr const char* kBlue = "Device1_Process0_LookupTable_B_LUTcontent";
 
     TableHost host;
-    engine::ParameterEngine engine{mosaikframe::profile(), host};
+    engine::ParameterEngine engine{mosaikframe::form().profile, host};
 };
 
 }  // namespace korv::lut::testing

@@ -40,7 +40,7 @@ TEST(MonokromframeIdentity, CatalogueHasOneGrayTableAndNoWhiteBalance) {
     korvSimResetAll();
     Instance fg;
     ASSERT_TRUE(fg.started());
-    const int32_t size = korv::testing::catalogueSize(korv::monokromframe::profile());
+    const int32_t size = korv::testing::catalogueSize(korv::monokromframe::form().profile);
     EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), size);
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 76), "FG_LUT_TYPE");
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 80), "FG_LUT_VALUE");

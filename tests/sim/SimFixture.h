@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "designs/mosaikframe/DesignFiles.h"
@@ -13,6 +12,7 @@
 #include "platform/os/Os.h"
 #include "sim/control/SimControl.h"
 #include "sim/grabkit5/Grabkit5.h"
+#include "tests/support/TestFolders.h"
 
 namespace korv::sim::test {
 
@@ -69,8 +69,7 @@ inline constexpr char kRedLut[] = "Device1_Process0_LookupTable_R_LUTcontent";
 
 // Where the test binaries and the stand-ins lie.
 inline std::string binDir() {
-    const char* bin = std::getenv("KORV_TEST_BIN_DIR");
-    return bin != nullptr ? bin : ".";
+    return korv::testing::testStageBinFolder();
 }
 
 // Fresh simulation, the runtime loaded and resolved by name as an applet does, and one open design

@@ -3,19 +3,15 @@
 // The golden files of the applets, in tests/golden/ of the source tree: what a fresh instance of each
 // applet writes (<applet>-fresh.tcf) and the counts its tables are built to (<applet>-counts.txt).
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <string>
+
+#include "tests/support/TestFolders.h"
 
 namespace korv::testing {
 
-// The path of the golden file of that name; the test fails when the tests were started without
-// their source folder.
+// The path of the golden file of that name.
 inline std::string goldenFilePath(const std::string& name) {
-    const char* source = std::getenv("KORV_TEST_SOURCE_DIR");
-    EXPECT_NE(source, nullptr) << "KORV_TEST_SOURCE_DIR is not set";
-    return std::string(source ? source : ".") + "/tests/golden/" + name;
+    return testSourceFolder() + "/tests/golden/" + name;
 }
 
 }  // namespace korv::testing

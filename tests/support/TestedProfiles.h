@@ -22,9 +22,10 @@ namespace korv::testing {
 
 struct TestedProfile {
     const char* name;
-    const engine::AppletProfile& (*profile)();  // korv::<applet>::profile()
-    designs::EmbeddedFile (*designImage)();     // korv::designs::<applet>DesignImage()
-    const engine::AppletForm& (*form)();        // korv::<applet>::form()
+    designs::EmbeddedFile (*designImage)();  // korv::designs::<applet>DesignImage()
+    const engine::AppletForm& (*form)();     // korv::<applet>::form()
+
+    const engine::AppletProfile& profile() const { return form().profile; }
 };
 
 std::span<const TestedProfile> testedProfiles();

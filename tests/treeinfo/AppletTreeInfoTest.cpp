@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "paraminfo/ParameterNode.h"
 #include "tests/applet/TestEnvironment.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/treeinfo/TreeXmlCheck.h"
 
@@ -31,19 +31,9 @@ const korv::testing::AppletExports& applet() {
     return korv::testing::exportsOf(mosaikframe());
 }
 
-std::string binDir() {
-    const char* dir = std::getenv("KORV_TEST_BIN_DIR");
-    return dir != nullptr ? dir : ".";
-}
-
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string sourceDir() {
-    const char* dir = std::getenv("KORV_TEST_SOURCE_DIR");
-    return dir != nullptr ? dir : "..";
 }
 
 const ParameterNode* treeOf(AppletInstance& instance, int port) {
@@ -98,8 +88,9 @@ TEST(MosaikframeApplet, InfoReportsTheEmbeddedDataAndTheLastOpenedHandles) {
     EXPECT_EQ(applet().info(0x1030, 0, 0, &board, nullptr), 0);
     EXPECT_EQ(board, nullptr) << "no instance was opened yet";
 
-    const std::string icon = fileBytes(sourceDir() + "/designs/mosaikframe/mosaikframe-icon.png");
-    const std::string image = fileBytes(binDir() + "/mosaikframe.hap");
+    const std::string icon =
+        fileBytes(korv::testing::testSourceFolder() + "/designs/mosaikframe/mosaikframe-icon.png");
+    const std::string image = fileBytes(korv::testing::testStageBinFolder() + "/mosaikframe.hap");
     ASSERT_FALSE(icon.empty());
     ASSERT_FALSE(image.empty());
     struct Case {

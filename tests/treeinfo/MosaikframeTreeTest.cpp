@@ -24,7 +24,7 @@ struct BuiltTree {
         TreeBuildInputs inputs;
         inputs.tree = &tree;
         inputs.enterNode = [this](std::int32_t id, ParameterNode* node) { nodes[id] = node; };
-        buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
+        buildParameterTree(*korv::mosaikframe::form().profile.tree, inputs);
     }
     const ParameterNode& node(int id) const { return *nodes.at(id); }
 };
@@ -34,7 +34,7 @@ struct FixedRows {
     int categories = 0;
     size_t nodes = 0;
     FixedRows() {
-        for (const TreeNodeRow& row : korv::mosaikframe::profile().tree->fixedPart) {
+        for (const TreeNodeRow& row : korv::mosaikframe::form().profile.tree->fixedPart) {
             if (row.kind == ParameterKind::Category) {
                 ++categories;
             } else {
@@ -248,7 +248,7 @@ TEST(MosaikframeTree, DirectAccessPartsComeFirstAmongTheRoots) {
     inputs.registers = &registers;
     inputs.runtimeDesignParameters = [&runtime] { return runtime.rootOfPort(0); };
     inputs.designParameterIdsByName = &designParameters;
-    buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
+    buildParameterTree(*korv::mosaikframe::form().profile.tree, inputs);
     const std::vector<std::string> roots = rootNames(tree);
     ASSERT_EQ(roots.size(), rootNames(BuiltTree().tree).size() + 2) << "two roots for direct access";
     EXPECT_EQ(roots[0], "Direct TW Access");

@@ -52,7 +52,7 @@ std::string describe(bool directRegisterAccess, bool designParameters) {
     inputs.registers = &registers;
     inputs.runtimeDesignParameters = [&runtime] { return runtime.rootOfPort(0); };
     inputs.designParameterIdsByName = &published;
-    buildParameterTree(*korv::mosaikframe::profile().tree, inputs);
+    buildParameterTree(*korv::mosaikframe::form().profile.tree, inputs);
 
     std::uint64_t size = 0;
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, nullptr, &size), 0);

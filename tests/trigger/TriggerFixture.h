@@ -33,7 +33,7 @@ inline const std::string kPrefix = "Device1_Process1_Trigger_";
 class TriggerFixture : public ::testing::Test {
 protected:
     FakeEngineHost host;
-    ParameterEngine engine{korv::mosaikframe::profile(), host};
+    ParameterEngine engine{korv::mosaikframe::form().profile, host};
     std::map<int32_t, std::unique_ptr<ParameterNode>> nodeStore;
 
     void SetUp() override {

@@ -17,7 +17,7 @@ using namespace korv::trikrom_test;
 
 TEST_F(TrikromframeTest, CatalogueLookups) {
     ASSERT_TRUE(fg.started());
-    const int32_t size = korv::testing::catalogueSize(korv::trikromframe::profile());
+    const int32_t size = korv::testing::catalogueSize(korv::trikromframe::form().profile);
     EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), size);
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 0), "FG_TIMEOUT");
     EXPECT_STREQ(fg.api.getParameterName(fg.cell(), size - 1), "FG_TRIGGER_OUTPUT_EVENT_SELECT");

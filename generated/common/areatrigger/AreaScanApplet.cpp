@@ -13,9 +13,9 @@ constexpr InfoFamily kAreaScanInfo{.category = "Capturesets:Area", .answerB00 = 
 
 }  // namespace
 
-AppletForm areaScanApplet(const AppletTables& tables, const AppletDesign& design,
+AppletForm areaScanApplet(const AppletTables& tables, const TreeProfile& tree, const AppletDesign& design,
                           const AreaTriggerProfile& trigger) {
-    return assembleApplet(tables, design,
+    return assembleApplet(tables, tree, design,
                           {.events = areatrigger::kAreaEventRows,
                            .readDesignInfo = areatrigger::readDesignInfo,
                            .persist = camsim::kCameraSimulatorPersistence,

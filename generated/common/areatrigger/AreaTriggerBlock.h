@@ -88,6 +88,8 @@ constexpr std::array<ParamRow, 69> areaTriggerBlock(const areatrigger::AreaTrigg
                      setTriggerInDownscale, "Input Downscale", 2147483647),
         downscalePhaseRow(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, setTriggerInDownscalePhase, "Downscale Phase",
                           0xFFFFFFFEu),
+        // The node shows 1 to 1, the pulses a call may send without the queue; the setter takes up to
+        // the queue's capacity while the queue is on, and the queue mode moves the node's maximum.
         sdkRow(sdk::FG_SENDSOFTWARETRIGGER, {.help = "Add pulses to trigger queue.",
                                              .start = {.i = 1},
                                              .set = setSendSoftwareTrigger,

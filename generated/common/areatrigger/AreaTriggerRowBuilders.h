@@ -44,7 +44,9 @@ constexpr ParamRow downscaleRow(sdk::Parameter param, const char* help, SetFn se
          .tree = {.label = label, .kind = ParameterKind::Integer, .mode = 2, .intStep = 1}});
 }
 
-// Which pulse of each downscale series passes, from 0 to `max`.
+// Which pulse of each downscale series passes. The node starts at 0 to `max`; the setter takes a
+// phase below the current downscale, and each downscale moves the node's maximum to one below it
+// (a bound that follows another parameter, so the row has no range check).
 constexpr ParamRow downscalePhaseRow(sdk::Parameter param, SetFn set, const char* label, uint32_t max) {
     return {.id = param.id,
             .name = param.name,

@@ -13,6 +13,8 @@ namespace korv::engine {
 // The image-injection debug interface; the output position's limits are the geometry's.
 constexpr std::array<ParamRow, 13> debugBlock(const GeometryProfile& profile) {
     return {{
+        // The node offers 0 to 10 whatever the design holds; the setter takes the index of one of the
+        // design's modules (of at most kDesignInfoSlots), known only once the design is read.
         sdkRow(sdk::FG_DEBUGSOURCE, {.help = "Debug-Interface, Internal Use ONLY.",
                                      .set = debug::setDebugSource,
                                      .persist = kPersistSaved,
@@ -46,6 +48,8 @@ constexpr std::array<ParamRow, 13> debugBlock(const GeometryProfile& profile) {
                 .check = {.kind = CheckKind::Table, .table = &applyTable},
                 .apply = debug::applyDebugInsert,
                 .tree = {.label = "Debug Insert Image", .kind = ParameterKind::Enumeration}}),
+        // Its validate takes exactly what the node shows, a pixel of up to 57 bits (a range check
+        // holds no 64-bit bounds).
         sdkRow(sdk::FG_DEBUGWRITEPIXEL, {.help = "Debug-Interface, Internal Use ONLY.",
                                          .kind = ValueKind::UInt64,
                                          .validate = debug::validateDebugWritePixel,

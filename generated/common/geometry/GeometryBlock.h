@@ -24,7 +24,10 @@ constexpr std::array<ParamRow, 1> pixelFormatBlock(const EnumTable& formats, int
     }};
 }
 
-// Vantage point, sensor size and region of interest; the tree limits are the geometry profile's.
+// Vantage point, sensor size and region of interest. The size and offset nodes start at the geometry
+// profile's limits, the most any other setting allows; each setter checks the current sensor size,
+// offsets and buffer instead, and the limit updaters (GeometryHandlers.h) move the nodes' limits with
+// them. Bounds that follow other parameters have no place in a range check, so these rows have none.
 constexpr std::array<ParamRow, 7> geometryBlock(const GeometryProfile& profile) {
     return {{
         sdkRow(sdk::FG_VANTAGEPOINT,

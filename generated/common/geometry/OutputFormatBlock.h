@@ -37,6 +37,10 @@ constexpr std::array<ParamRow, 4> outputFormatBlock(const EnumTable& formats, in
                                              .unit = "bit",
                                              .intMax = 128,
                                              .intStep = 1}}),
+        // The node shows 0 to 15, the shifts of the widest (16-bit) format, until a format is applied;
+        // each applied format sets its maximum to that format's bits minus 1
+        // (updateCustomBitShiftRightMax), the bound the setter checks against the current format. A
+        // bound that follows another parameter has no place in a range check, so the row has none.
         sdkRow(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
                {.help = "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.",
                 .set = geometry::setCustomBitShiftRight,

@@ -58,7 +58,9 @@ inline constexpr ParamRow files[] = {
             .tree = {.label = "Save File", .kind = ParameterKind::String, .filter = "*.lut"}}),
 };
 
-// One table's entries: 2^inBits values of at most 2^outBits - 1 each.
+// One table's entries: 2^inBits values of at most 2^outBits - 1 each, the bounds the node shows and
+// the setter takes from the lookup-table profile (an entry is a record of index and value, which a
+// range check does not hold).
 constexpr ParamRow values(const LutChannel& table, uint32_t inBits, uint32_t outBits) {
     return sdkRow(table.value, {.help = table.valueHelp,
                                 .kind = ValueKind::Record,

@@ -13,12 +13,13 @@
 namespace korv::engine {
 
 // The creation order of every applet's fixed tree: the shared runs with the applet's trigger block
-// after the geometry and its white balance and lookup-table items after the image selector.
-template <typename Trigger, typename Tables>
-constexpr auto appletTreeOrder(const Trigger& trigger, const Tables& whiteBalanceAndLut) {
+// after the geometry, its white balance and lookup-table items after the image selector, and its own
+// items last (each run of them opens with a category, new or `under` one made before).
+template <typename Trigger, typename Tables, typename Own>
+constexpr auto appletTreeOrder(const Trigger& trigger, const Tables& whiteBalanceAndLut, const Own& own) {
     return joinTreeItems(coaXPressTreeOrder, geometryTreeOrder, trigger, bufferStatusTreeOrder,
                          imageSelectorTreeOrder, whiteBalanceAndLut, processingTreeOrder,
-                         outputFormatTreeOrder, cameraSimulatorTreeOrder, miscellaneousTreeOrder);
+                         outputFormatTreeOrder, cameraSimulatorTreeOrder, miscellaneousTreeOrder, own);
 }
 
 }  // namespace korv::engine

@@ -8,6 +8,8 @@
 
 #include "generated/common/JoinParts.h"
 #include "generated/common/ParamRow.h"
+#include "generated/common/SdkParameterIds.h"
+#include "generated/common/TableCheck.h"
 #include "generated/common/tree/TreeNodeRow.h"
 
 // The fixed part of an applet's tree as an ordered list of categories and parameter ids; each
@@ -21,7 +23,7 @@ namespace korv::engine {
 struct TreeItem {
     const char* category = nullptr;
     const char* under = nullptr;
-    int32_t id = 0;
+    sdk::Parameter id{};  // its name tells a failed check which parameter it is
     bool root = false;
 };
 
@@ -55,14 +57,42 @@ constexpr TreeNodeRow categoryRow(const char* path, bool root) {
                        .label = path + at + std::string_view(kTreePathSeparator).size()};
 }
 
-constexpr const ParamRow& rowOf(std::span<const ParamRow> rows, int32_t id) {
-    for (const ParamRow& row : rows) {
-        if (row.id == id) {
-            if (row.tree.label == nullptr) throw "tree order: the row has no tree attributes";
-            return row;
-        }
+inline constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+// The index of the row of `id`, or kNoRow. (An index, not a pointer: sanitized builds cannot compare
+// an address with null at compile time.)
+constexpr std::size_t rowOf(std::span<const ParamRow> rows, int32_t id) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == id) return i;
     }
-    throw "tree order: no row with this id";
+    return kNoRow;
+}
+
+// How often the order list places a node for `id`.
+constexpr std::size_t placements(std::span<const TreeItem> items, int32_t id) {
+    std::size_t placed = 0;
+    for (const TreeItem& item : items)
+        placed += (item.category == nullptr && item.under == nullptr && item.id == id) ? 1 : 0;
+    return placed;
+}
+
+// The first parameter the order list and the rows disagree on: an item without a row or without
+// tree attributes, or a row with tree attributes placed never or twice.
+constexpr TableFinding findOrderProblem(std::span<const TreeItem> items, std::span<const ParamRow> rows) {
+    for (const TreeItem& item : items) {
+        if (item.category != nullptr || item.under != nullptr) continue;
+        const std::size_t at = rowOf(rows, item.id);
+        if (at == kNoRow) return {"tree order: the applet has no row for this parameter", item.id.name};
+        if (rows[at].tree.label == nullptr)
+            return {"tree order: the row has no tree attributes", rows[at].name};
+    }
+    for (const ParamRow& row : rows) {
+        if (row.tree.label == nullptr) continue;
+        const std::size_t placed = placements(items, row.id);
+        if (placed == 0) return {"tree order: a row with tree attributes is not placed", row.name};
+        if (placed > 1) return {"tree order: a row is placed more than once", row.name};
+    }
+    return {};
 }
 
 constexpr TreeNodeRow parameterRow(const ParamRow& row, std::string_view parent) {
@@ -102,33 +132,45 @@ constexpr TreeNodeRow parameterRow(const ParamRow& row, std::string_view parent)
 
 }  // namespace tree_order
 
-// The fixed part in creation order. Stops the build when an id has no row or no tree attributes,
-// or when a row with tree attributes is not placed exactly once.
+// The fixed part of a tree, and the first parameter its order list and rows disagree on.
 template <std::size_t N>
-constexpr std::array<TreeNodeRow, N> treeRows(std::span<const TreeItem> items,
-                                              std::span<const ParamRow> rows) {
-    std::array<TreeNodeRow, N> out{};
+struct FixedTree {
+    std::array<TreeNodeRow, N> nodes{};
+    TableFinding problem{};
+};
+
+template <std::size_t N>
+constexpr TableFinding findProblem(const FixedTree<N>& tree) {
+    return tree.problem;
+}
+
+// The fixed part in creation order, with N the order's treeNodeCount. Nodes are made only when the
+// order and the rows agree; otherwise the tree carries the problem and stays empty.
+template <std::size_t N>
+constexpr FixedTree<N> placeTreeRows(std::span<const TreeItem> items, std::span<const ParamRow> rows) {
+    FixedTree<N> tree{.problem = tree_order::findOrderProblem(items, rows)};
+    if (tree.problem.problem != nullptr) return tree;
     std::size_t next = 0;
     std::string_view current;
     for (const TreeItem& item : items) {
         if (item.category != nullptr) {
             current = item.category;
-            out[next++] = tree_order::categoryRow(item.category, item.root);
+            tree.nodes[next++] = tree_order::categoryRow(item.category, item.root);
         } else if (item.under != nullptr) {
             current = item.under;
         } else {
-            out[next++] = tree_order::parameterRow(tree_order::rowOf(rows, item.id), current);
+            tree.nodes[next++] = tree_order::parameterRow(rows[tree_order::rowOf(rows, item.id)], current);
         }
     }
-    for (const ParamRow& row : rows) {
-        if (row.tree.label == nullptr) continue;
-        std::size_t placed = 0;
-        for (const TreeItem& item : items)
-            placed += (item.category == nullptr && item.under == nullptr && item.id == row.id) ? 1 : 0;
-        if (placed != 1) throw "tree order: a row with tree attributes is not placed exactly once";
-    }
-    if (next != N) throw "tree order: wrong node count";
-    return out;
+    return tree;
 }
+
+// An applet's fixed tree: its rows placed in `order`. A parameter the two disagree on stops the build,
+// named as every table check names its row (TableCheck.h).
+template <const auto& order, const auto& rows>
+inline constexpr auto fixedTreeOf = checked<[] { return placeTreeRows<treeNodeCount(order)>(order, rows); }>;
+
+template <const auto& order, const auto& rows>
+inline constexpr TreeProfile fixedTreeProfile{.fixedPart = fixedTreeOf<order, rows>.nodes};
 
 }  // namespace korv::engine

@@ -41,7 +41,7 @@ inline engine::AppletProfile withFamilies(engine::AppletProfile profile) {
 class HandlerFixture : public ::testing::Test {
 protected:
     FakeEngineHost host;
-    engine::AppletProfile profile = withFamilies(mosaikframe::profile());
+    engine::AppletProfile profile = withFamilies(mosaikframe::form().profile);
     ParameterEngine engine{profile, host};
     std::map<int32_t, std::unique_ptr<ParameterNode>> nodeStore;
 
