@@ -2,7 +2,7 @@
 // values the design runs (as the pulse timing does): a setter refused only because a value it is
 // checked against arrives later takes its value on a second try; a state from which no order of
 // setters reaches the file's values goes back to its defaults first; a value no order takes stays
-// as its shadow.
+// as its shadow; and a row checked at load refuses the file in phase 1.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,7 +31,7 @@ constexpr int32_t kSecond = 3;
 // A value checked against the shadow of a row that phase 1 does not load and that comes later.
 constexpr int32_t kEarly = 4;
 constexpr int32_t kCap = 5;
-// A choice.
+// A choice whose file value phase 1 checks.
 constexpr int32_t kChoice = 6;
 
 // What the apply steps wrote, in order ("id=value"), and the design's values by id.
@@ -94,7 +94,7 @@ const ParamRow rows[] = {
      .start = {.i = 0},
      .check = {.kind = CheckKind::Table, .table = &choiceTable},
      .apply = writeDesign,
-     .persist = kPersistAll},
+     .persist = kPersistAll | kPersistCheckedAtLoad},
 };
 
 const PersistProfile persistProfile{};
@@ -163,6 +163,16 @@ TEST_F(LoadOrder, AValueNoOrderTakesStaysAsItsShadowWhileTheDesignRunsTheDefault
     EXPECT_EQ(engine.shadow(kFirst).i, 500);
     EXPECT_EQ(design[kFirst], 5);
     EXPECT_EQ(design[kPeriod], 10);
+}
+
+TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
+    set(kPeriod, 20);
+    EXPECT_FALSE(load("P_PERIOD=12;\nP_FIRST=6;\nP_SECOND=6;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=2;\n"));
+    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(engine.shadow(kChoice).i, 0);
+    // The rows before it keep the file's values, as phase 1 leaves them at any missing key.
+    EXPECT_EQ(engine.shadow(kPeriod).i, 12);
+    EXPECT_EQ(design[kPeriod], 20);
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
                 .start = {.i = 2},
                 .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
                 .set = camsim::setCameraSimulatorSelectMode,
-                .persist = kPersistAll,
+                // The rate and gap handlers take the mode from the shadow.
+                .persist = kPersistAll | kPersistCheckedAtLoad,
                 .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
         camsim::simulatorSpeedRow(
             sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator.",

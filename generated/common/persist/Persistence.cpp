@@ -121,13 +121,23 @@ void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& 
     }
 }
 
+bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+    if (!(row.persist & engine::kPersistCheckedAtLoad)) return true;
+    try {
+        engine.checkValue(row, value.setValue());
+        return true;
+    } catch (int) {
+        return false;
+    }
+}
+
 // Stores every phase-1 row's value as its shadow, keeping the shadows it replaces in `former` when
-// given; false at the first key that cannot be read.
+// given; false at the first key that cannot be read or that a row checked at load refuses.
 bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShadows* former) {
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase1)) continue;
         FileValue value;
-        if (!readRow(parser, row, value)) return false;
+        if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
         storeShadow(engine, row, value, former);
     }
     return true;
