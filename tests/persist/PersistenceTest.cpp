@@ -225,14 +225,13 @@ TEST_F(Persistence, LoadFailures) {
          7,
          "start",
          {}},
-        // A value no setter order takes: the instance goes back to its defaults and loads the file
-        // again; the value stays as the shadow from phase 1, while the design runs the default.
+        // A refused value stays as the shadow from phase 1, the design keeps its setting.
         {"setter refuses",
          "P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          true,
          500,
          "x",
-         {"3=x", "4=3 count=500", "1=7", "3=start", "4=1 count=7", "3=x", "4=3 count=500"}},
+         {"3=x", "4=3 count=500"}},
         {"key only as a prefix", "P_COUNTER=12;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n", false, 7, "start", {}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "generated/common/persist/Persistence.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -121,14 +122,18 @@ void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& 
     }
 }
 
-bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
-    if (!(row.persist & engine::kPersistCheckedAtLoad)) return true;
+// Whether the value passes its row's own check, which every setter runs first, whatever the state.
+bool passesRowCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
     try {
         engine.checkValue(row, value.setValue());
         return true;
     } catch (int) {
         return false;
     }
+}
+
+bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+    return !(row.persist & engine::kPersistCheckedAtLoad) || passesRowCheck(engine, row, value);
 }
 
 // Stores every phase-1 row's value as its shadow, keeping the shadows it replaces in `former` when
@@ -168,33 +173,45 @@ PendingSets runSetters(ParameterEngine& engine, const PendingSets& sets, ThrownC
 // A setter checked against values that come later in the table, or against the design's former
 // setting of one of them, refuses until those are in force: the refused setters of a walk over
 // `sets` run again, in table order, while any of them newly takes its value. When some did, they
-// wrote after setters that follow them in the table, which may share their registers: every setter
-// runs once more in table order, so that the design ends as a walk in table order leaves it. Answers
-// the setters that still refuse.
+// wrote after setters that follow them in the table, which may share their registers: the setters
+// from the first of them on run once more in table order, so that the design ends as a walk in table
+// order leaves it. `sets` holds the walk from its first refused setter on at least. Answers the
+// setters that still refuse, in table order.
 PendingSets settle(ParameterEngine& engine, const PendingSets& sets, PendingSets refused, ThrownCode thrown) {
-    const size_t refusedFirst = refused.size();
+    std::vector<const ParamRow*> refusedFirst;
+    for (const PendingSet& set : refused) refusedFirst.push_back(set.row);
     while (!refused.empty()) {
         const size_t count = refused.size();
         refused = runSetters(engine, refused, thrown);
         if (refused.size() == count) break;
     }
-    if (refused.size() == refusedFirst) return refused;
-    return runSetters(engine, sets, thrown);
+    // Both lists keep table order, and the one now holds the other's rows that still refuse.
+    size_t same = 0;
+    while (same < refused.size() && refused[same].row == refusedFirst[same]) ++same;
+    if (same == refusedFirst.size()) return refused;
+    const ParamRow* firstLate = refusedFirst[same];
+    refused.resize(same);
+    PendingSets again;
+    for (const PendingSet& set : sets) {
+        if (set.row >= firstLate) again.push_back(set);
+    }
+    for (PendingSet& set : runSetters(engine, again, thrown)) refused.push_back(std::move(set));
+    return refused;
 }
 
 // Reads every phase-2 row and calls its setter; false at the first key that cannot be read. The
 // setters that refuse in every order are left in `refused`.
 bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, PendingSets& refused) {
-    PendingSets sets;
+    PendingSets fromFirstRefusal;  // all that settling may run again
     refused.clear();
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase2)) continue;
         PendingSet set{.row = &row, .value = {}};
         if (!readRow(parser, row, set.value)) return false;
         if (!takes(engine, set, ThrownCode::EndsTheWalk)) refused.push_back(set);
-        sets.push_back(std::move(set));
+        if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
     }
-    refused = settle(engine, sets, std::move(refused), ThrownCode::EndsTheWalk);
+    refused = settle(engine, fromFirstRefusal, std::move(refused), ThrownCode::EndsTheWalk);
     return true;
 }
 
@@ -204,6 +221,13 @@ bool loadPhases(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShad
     const engine::PersistProfile* profile = engine.profile().persist;
     if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
     return loadPhase2(engine, parser, refused);
+}
+
+// Whether another state might take a refused value: one outside its row's own check is refused from
+// every state, and keeps the rule of a refused value (the shadow holds it, the design its setting).
+bool anotherStateMayTake(ParameterEngine& engine, const PendingSets& refused) {
+    return std::ranges::any_of(
+        refused, [&](const PendingSet& set) { return passesRowCheck(engine, *set.row, set.value); });
 }
 
 // A refused setter left the file's value as its shadow, while the design runs the former setting.
@@ -238,7 +262,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         former.reserve(rowsOf(engine).size());
         PendingSets refused;
         if (!loadPhases(engine, parser, &former, refused)) return false;
-        if (refused.empty()) return true;
+        if (!anotherStateMayTake(engine, refused)) return true;
         // Values that no order takes from this state, while a fresh instance may take them: with the
         // shadows of the refused setters back at what the design runs, the instance goes back to its
         // defaults and loads the file again.
