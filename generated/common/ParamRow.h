@@ -79,6 +79,9 @@ inline constexpr uint8_t kPersistSaved = 1u << 0;
 inline constexpr uint8_t kPersistLoadPhase1 = 1u << 1;
 inline constexpr uint8_t kPersistLoadPhase2 = 1u << 2;
 inline constexpr uint8_t kPersistDefault = 1u << 3;
+// Phase 1 runs the row's check on the file's value and refuses the file when it fails: for a value that
+// other handlers read from the shadow as it is, where a setter's refusal would leave it.
+inline constexpr uint8_t kPersistCheckedAtLoad = 1u << 4;
 // The usual row: saved, loaded in both phases and given its start value as default.
 inline constexpr uint8_t kPersistAll =
     kPersistSaved | kPersistLoadPhase1 | kPersistLoadPhase2 | kPersistDefault;

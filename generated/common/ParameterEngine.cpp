@@ -258,6 +258,7 @@ void ParameterEngine::callSetter(int32_t id, const SetValue& value, bool rethrow
 void ParameterEngine::callSetter(const ParamRow& target, const SetValue& value, bool rethrow) {
     if (target.access == Access::ReadOnly) {
         if (rethrow) throw kErrReadOnly;
+        if (setterDepth == 0) outerSetterRefused = true;
         return;
     }
     if (target.set) {
@@ -276,6 +277,12 @@ void ParameterEngine::callSetter(const ParamRow& target, const SetValue& value, 
             else
                 applyGeneric(target);
         });
+}
+
+bool ParameterEngine::setterTakes(const ParamRow& target, const SetValue& value) {
+    outerSetterRefused = false;
+    callSetter(target, value, false);
+    return !outerSetterRefused;
 }
 
 void ParameterEngine::callGetter(int32_t id, void* out) {

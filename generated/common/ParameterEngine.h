@@ -69,6 +69,10 @@ public:
     // engine's answer room of kStringAnswerCapacity bytes.
     std::string textAnswer(const ParamRow& row);
 
+    // The setter with rethrow off, as the configuration walkers call it; false when it refused the
+    // value (its check, or a failed step that put its shadow back). A code it throws regardless passes.
+    bool setterTakes(const ParamRow& row, const SetValue& value);
+
     // The row's own check: the generic setter runs it, and setters of their own run it first.
     void checkValue(const ParamRow& row, const SetValue& value) const;
 
@@ -131,8 +135,19 @@ private:
         T value{};
     };
 
+    // Setters running now, nested ones included: only the outermost one of a call notes its refusal.
+    struct SetterNesting {
+        explicit SetterNesting(int& depth) : depth(depth) { ++depth; }
+        ~SetterNesting() { --depth; }
+        SetterNesting(const SetterNesting&) = delete;
+        SetterNesting& operator=(const SetterNesting&) = delete;
+        int& depth;
+    };
+
     const AppletProfile& appletProfile;
     EngineHost& engineHost;
+    int setterDepth = 0;
+    bool outerSetterRefused = false;
     // Shared with the other instances of the applet when it holds no direct access names.
     std::shared_ptr<const Catalogue> catalogueMaps = std::make_shared<const Catalogue>();
     std::shared_ptr<const RowIndex> rowIndexById;  // shared by every instance of the same table
@@ -154,9 +169,12 @@ T& ParameterEngine::state() {
 template <class Validate, class Apply>
 void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool rethrow, Validate&& validate,
                                 Apply&& apply) {
+    const bool outermost = setterDepth == 0;
+    const SetterNesting nesting(setterDepth);
     try {
         validate();
     } catch (int) {
+        if (outermost) outerSetterRefused = true;
         if (rethrow) throw;
         return;
     }
@@ -167,6 +185,7 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
         apply();
     } catch (int) {
         shadow(row.id) = std::move(saved);
+        if (outermost) outerSetterRefused = true;
         if (rethrow) throw;
     }
 }

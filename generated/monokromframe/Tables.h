@@ -43,7 +43,9 @@ inline constexpr auto enumTables = checked<[] {
 inline constexpr engine::GeometryProfile geometryProfile = engine::sixteenBitGeometry(
     {.widthMin = 4, .xStep = 4, .pixelClass = 1, .sensorWidthLimitXMirrored = 0xc000});
 
-// The 160 MHz design: the trigger block's clock and the camera simulator's.
+// The 160 MHz design: the trigger block's clock and the camera simulator's. The simulator's
+// pixel-frequency node shows at most 1280.0 MHz, the clock's pixel rate, while its setter takes up to
+// 4000 MHz as in the other applets (beyond 1280 the repeat divisor written is 0).
 inline constexpr const areatrigger::AreaTriggerClock& areaTriggerClock = areatrigger::kTriggerClock160MHz;
 inline constexpr const engine::CameraSimulatorProfile& cameraSimulatorProfile =
     engine::kCameraSimulator160MHz;

@@ -141,9 +141,12 @@ TEST(CameraSimulatorMath, RatesPerSelectMode) {
     }
     const SimulatorSizes sizes{.width = 1024, .lineGap = 0, .frameGap = 0, .height = 1024, .selectMode = 3};
     const SimulatorRates rates(cameraSimulatorProfile, sizes, registers);
-    // Only a loaded file gives such a mode; its instance must still save.
-    EXPECT_EQ(rates.lineRate(3), 0.0);
-    EXPECT_EQ(rates.frameRate(-1), 0.0);
+    // No setter takes such a mode, nor does a load: no rate of it is made up.
+    for (int32_t mode : {-1, 3}) {
+        EXPECT_EQ(thrownCode([&] { rates.pixelFrequency(mode); }), engine::kErrFormatOutOfSet) << mode;
+        EXPECT_EQ(thrownCode([&] { rates.lineRate(mode); }), engine::kErrFormatOutOfSet) << mode;
+        EXPECT_EQ(thrownCode([&] { rates.frameRate(mode); }), engine::kErrFormatOutOfSet) << mode;
+    }
 }
 
 TEST(CameraSimulatorMath, AllowancesPerSelectMode) {

@@ -83,6 +83,15 @@ TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
          findProblem(std::to_array({sdkRow(sdk::FG_SYSTEMMONITOR_FPGA_DNA,
                                            {.kind = ValueKind::UInt64, .persist = kPersistSaved})})),
          nullptr, nullptr},
+        {"a row checked at load without a check",
+         findProblem(
+             std::to_array({sdkRow(sdk::FG_WIDTH, {.persist = kPersistAll | kPersistCheckedAtLoad})})),
+         "a row checked at load has no check or is not loaded in phase 1", "FG_WIDTH"},
+        {"a row checked at load that phase 1 does not load",
+         findProblem(
+             std::to_array({sdkRow(sdk::FG_WIDTH, {.check = {.kind = CheckKind::SignedRange, .max = 9},
+                                                   .persist = kPersistSaved | kPersistCheckedAtLoad})})),
+         "a row checked at load has no check or is not loaded in phase 1", "FG_WIDTH"},
         {"a register key twice",
          findProblem(registerList(std::array{Reg::BufferXLength, Reg::BufferXOffset, Reg::BufferXLength})),
          "a register key repeats", "BufferXLength"},

@@ -81,6 +81,33 @@ TEST_P(LoadedState, AnyValueOfOneLineLeavesAStateThatAnswersAndSaves) {
     }
 }
 
+TEST_P(LoadedState, ASelectModeOutsideItsTableRefusesTheFile) {
+    AppletInstance fg(GetParam());
+    ASSERT_TRUE(fg.started()) << fg.startError();
+    ASSERT_EQ(fg.save("fresh.tcf"), 0);
+    const std::string fresh = korv::testing::readText("fresh.tcf");
+    const int32_t mode = fg.api.getParameterIdByName(fg.cell(), "FG_CAMERASIMULATOR_SELECT_MODE");
+    ASSERT_GT(mode, 0);
+    const int32_t modeInForce = fg.getInt(mode);
+    const std::string line = "\nFG_CAMERASIMULATOR_SELECT_MODE=";
+    for (const char* value : {"-1", "3", "5"}) {
+        const std::string edited =
+            korv::testing::replaced(fresh, line + std::to_string(modeInForce) + ";", line + value + ";");
+        ASSERT_NE(edited, fresh);
+        korv::testing::writeText("edited.tcf", edited);
+        EXPECT_EQ(fg.load("edited.tcf"), -5000) << value;
+        // The mode in force stays, and so do the rates it gives.
+        EXPECT_EQ(fg.getInt(mode), modeInForce) << value;
+        for (const char* rate : {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE",
+                                 "FG_CAMERASIMULATOR_FRAMERATE"}) {
+            double answer = 0.0;
+            EXPECT_EQ(fg.get(fg.api.getParameterIdByName(fg.cell(), rate), &answer, korv::typed::kTypeDouble),
+                      0)
+                << rate;
+        }
+    }
+}
+
 TEST_P(LoadedState, AnInstanceStartedWithoutDefaultsSaves) {
     AppletInstance fg(GetParam(), korv::testing::kSkipDefaults);
     ASSERT_TRUE(fg.started()) << fg.startError();

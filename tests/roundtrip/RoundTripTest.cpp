@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/TreeNodes.h"
+#include "tests/support/WriteLog.h"
 
 namespace {
 
@@ -34,6 +36,12 @@ using korv::testing::TestedApplet;
 
 constexpr int kSeeds = 24;
 constexpr int kSetsPerSeed = 24;
+// Files loaded into walked states: each file saved after a walk of its own, loaded after each of a
+// state's walks, with seeds of their own.
+constexpr int kFilesIntoStates = 8;
+constexpr int kLoadsPerFile = 4;
+constexpr uint64_t kStateSeedBase = 1000;
+constexpr uint64_t kFileSeedBase = 2000;
 
 // Parameters the file shows but never reads back: their lines say what the design did when the file
 // was written, and a load cannot restore them.
@@ -183,8 +191,161 @@ Set drawSet(Draw& draw, const ParameterNode& node) {
     return set;
 }
 
+// The last write of every register a board logged since its log was last cleared, by name.
+std::map<std::string, korv::testing::Write> lastWrites(void* board) {
+    std::map<std::string, korv::testing::Write> writes;
+    for (korv::testing::Write& write : korv::testing::loggedWrites(board))
+        writes[write.name] = std::move(write);
+    return writes;
+}
+
+// The number of elements of a table register (0 for any other register).
+uint32_t tableSize(void* board, const std::string& name) {
+    uint64_t element = 0;
+    auto has = [&](uint32_t index) { return korvSimReadElement(board, name.c_str(), index, &element) == 0; };
+    if (!has(0)) return 0;
+    uint32_t present = 0;
+    uint32_t absent = 1;
+    while (has(absent)) {
+        present = absent;
+        absent *= 2;
+    }
+    while (absent - present > 1) {
+        const uint32_t middle = present + (absent - present) / 2;
+        (has(middle) ? present : absent) = middle;
+    }
+    return absent;
+}
+
+// A design register or parameter as the board holds it, as text: a number, a text, or a table (taken
+// from its last write when that wrote it whole, since reading element by element is slow).
+std::string registerValue(void* board, const std::string& name, const korv::testing::Write* last) {
+    uint64_t integer = 0;
+    if (korvSimReadInteger(board, name.c_str(), &integer) == 0) return std::to_string(integer);
+    double real = 0.0;
+    if (korvSimReadDouble(board, name.c_str(), &real) == 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", real);
+        return text;
+    }
+    char text[1100] = {};
+    if (korvSimReadText(board, name.c_str(), text, sizeof text) == 0) return std::string("'") + text + "'";
+    const uint32_t size = tableSize(board, name);
+    std::vector<uint64_t> elements;
+    if (last != nullptr && last->index == 0 && last->elements.size() == size) {
+        elements = last->elements;
+    } else {
+        elements.resize(size);
+        for (uint32_t i = 0; i < size; ++i) korvSimReadElement(board, name.c_str(), i, &elements[i]);
+    }
+    uint64_t hash = 14695981039346656037ull;
+    for (uint64_t element : elements) hash = (hash ^ element) * 1099511628211ull;
+    return "a table of " + std::to_string(size) + " elements, hash " + std::to_string(hash);
+}
+
+// Registers whose value after a load the state before it decides, each with the reason; a register
+// is named by the end of its name. Where a file line is given, only a file that holds it.
+struct StateDecides {
+    std::vector<const char*> registers;
+    const char* fileLine;
+    const char* reason;
+};
+
+const StateDecides kStateDecides[] = {
+    {{"_DebugFile"},
+     nullptr,
+     "FG_DEBUGFILE goes to the debug module that FG_DEBUGSOURCE selects, which files show but never load"},
+    {{"_LUTcontent"},
+     "FG_LUT_TYPE=0",
+     "a lookup-table file with fewer entries than the table replaces only those: the others keep the "
+     "values the table held, which files do not hold"},
+    {{"Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
+      "Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
+      "Trigger_TriggerCam0_Downscale_Clear_Mode", "Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
+      "Trigger_TriggerCam0_PulseFormGenerators_Enable_Select",
+      "Trigger_TriggerCam0_Generators_EnableQueue_Select"},
+     nullptr,
+     "commands of the trigger's mode machine (hold, release, clear and reset pulses, starts): a load writes "
+     "those of the transition from the mode and state before it, which files set but do not load so that "
+     "their setters see what they leave"},
+    {{"Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
+      "Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select"},
+     nullptr,
+     "in generator mode the queue mode reaches its registers only when the mode leaves the generator: until "
+     "then they keep what an earlier mode wrote"},
+};
+
+bool stateDecides(const std::string& name, const std::string& file) {
+    for (const StateDecides& entry : kStateDecides) {
+        if (entry.fileLine != nullptr &&
+            file.find("\n" + std::string(entry.fileLine) + ";") == std::string::npos)
+            continue;
+        for (const char* end : entry.registers) {
+            const std::string tail = end;
+            if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// What an instance shows after loading a file: the load's code, the answers of the file's parameters
+// by key, and the last write of every register the load wrote.
+struct LoadedView {
+    void* board = nullptr;
+    int code = 0;
+    std::map<std::string, std::string> answers;
+    std::map<std::string, korv::testing::Write> writes;
+};
+
+LoadedView loadAndView(AppletInstance& fg, const std::string& path, const std::string& file) {
+    LoadedView view;
+    view.board = fg.boardHandle();
+    korvSimClearWriteLog(view.board);
+    view.code = fg.load(path);
+    const auto kinds = nodeKinds(fg);
+    for (const auto& line : portSection(file)) {
+        if (!writtenOnly(line.key)) view.answers[line.key] = answerOf(fg, kinds, line).text;
+    }
+    view.writes = lastWrites(view.board);
+    return view;
+}
+
+// The differences of a load into some state from the load of the same file into a fresh instance: the
+// code, the answers, and the value of every register either load wrote.
+std::string differences(const LoadedView& loaded, const LoadedView& fresh, const std::string& file) {
+    std::string problems;
+    if (loaded.code != fresh.code) {
+        problems += "\n  the load answered " + std::to_string(loaded.code) + ", into a fresh instance " +
+                    std::to_string(fresh.code);
+    }
+    for (const auto& [key, answer] : fresh.answers) {
+        const std::string other = loaded.answers.at(key);
+        if (other != answer)
+            problems += "\n  " + key + " answers " + other + ", in a fresh instance " + answer;
+    }
+    std::set<std::string> names;
+    for (const auto& [name, write] : loaded.writes) names.insert(name);
+    for (const auto& [name, write] : fresh.writes) names.insert(name);
+    auto lastOf = [](const LoadedView& view, const std::string& name) {
+        const auto it = view.writes.find(name);
+        return it == view.writes.end() ? nullptr : &it->second;
+    };
+    for (const std::string& name : names) {
+        if (stateDecides(name, file)) continue;
+        const std::string value = registerValue(loaded.board, name, lastOf(loaded, name));
+        const std::string expected = registerValue(fresh.board, name, lastOf(fresh, name));
+        if (value != expected)
+            problems += "\n  register " + name + " holds " + value + ", in a fresh instance " + expected;
+    }
+    return problems;
+}
+
 class RoundTrip : public ::testing::TestWithParam<TestedApplet> {
 protected:
+    // Every instance parses the same design image: parse it once.
+    static void SetUpTestSuite() { korvSimKeepParsedDesignImages(1); }
+    static void TearDownTestSuite() { korvSimKeepParsedDesignImages(0); }
     void SetUp() override { korvSimResetAll(); }
 
     // Runs the SETs on a fresh instance, then saves, loads into another fresh instance and saves again;
@@ -252,9 +413,18 @@ std::string sequenceText(const std::vector<Set>& sets, const std::vector<int>& r
     return text;
 }
 
+// A sequence of SETs drawn from the instance's tree as it shows it before each SET.
+void walk(AppletInstance& fg, Draw& draw, std::vector<Set>& sets, std::vector<int>& results) {
+    for (int n = 0; n < kSetsPerSeed; ++n) {
+        const auto nodes = settableNodes(fg);
+        ASSERT_FALSE(nodes.empty());
+        sets.push_back(drawSet(draw, *nodes[draw.below(nodes.size())]));
+        results.push_back(apply(fg, sets.back()));
+    }
+}
+
 TEST_P(RoundTrip, RandomSequencesOfSetsSurviveSaveAndLoad) {
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        // The nodes and their limits as this instance's tree shows them before each SET.
         Draw draw{uint64_t(seed)};
         std::vector<Set> sets;
         std::vector<int> results;
@@ -262,16 +432,45 @@ TEST_P(RoundTrip, RandomSequencesOfSetsSurviveSaveAndLoad) {
             korvSimResetAll();  // a board of an earlier seed's instance would keep its registers
             AppletInstance drawing(GetParam());
             ASSERT_TRUE(drawing.started()) << drawing.startError();
-            for (int n = 0; n < kSetsPerSeed; ++n) {
-                const auto nodes = settableNodes(drawing);
-                ASSERT_FALSE(nodes.empty());
-                sets.push_back(drawSet(draw, *nodes[draw.below(nodes.size())]));
-                results.push_back(apply(drawing, sets.back()));
-            }
+            walk(drawing, draw, sets, results);
             const std::string problems = roundTripOf(drawing);
             EXPECT_TRUE(problems.empty())
                 << GetParam().name << " seed " << seed << ":" << problems
                 << "\n after the SETs (-> their results):" << sequenceText(sets, results);
+        }
+    }
+}
+
+// Whatever state an instance is in, a file loads into it as into a fresh instance. The file is saved
+// after one walk; the state is another walk, continued after each load of the file.
+TEST_P(RoundTrip, SavedFilesLoadIntoAnyStateAsIntoAFreshInstance) {
+    for (int seed = 1; seed <= kFilesIntoStates; ++seed) {
+        korvSimResetAll();
+        Draw fileDraw{kFileSeedBase + uint64_t(seed)};
+        Draw stateDraw{kStateSeedBase + uint64_t(seed)};
+        AppletInstance saving(GetParam());
+        AppletInstance fresh(GetParam());
+        AppletInstance state(GetParam());
+        ASSERT_TRUE(saving.started() && fresh.started() && state.started());
+        std::vector<Set> fileSets;
+        std::vector<int> fileResults;
+        walk(saving, fileDraw, fileSets, fileResults);
+        ASSERT_EQ(saving.save("saved.tcf"), 0) << sequenceText(fileSets, fileResults);
+        const std::string file = korv::testing::readText("saved.tcf");
+        const LoadedView expected = loadAndView(fresh, "saved.tcf", file);
+        std::string history;
+        for (int load = 0; load < kLoadsPerFile; ++load) {
+            std::vector<Set> sets;
+            std::vector<int> results;
+            walk(state, stateDraw, sets, results);
+            history += sequenceText(sets, results);
+            const LoadedView loaded = loadAndView(state, "saved.tcf", file);
+            const std::string problems = differences(loaded, expected, file);
+            EXPECT_TRUE(problems.empty()) << GetParam().name << " file seed " << kFileSeedBase + seed
+                                          << ", state seed " << kStateSeedBase + seed << ":" << problems
+                                          << "\n the file's SETs:" << sequenceText(fileSets, fileResults)
+                                          << "\n the state's SETs and loads:" << history;
+            history += "\n  LOAD the file -> " + std::to_string(loaded.code);
         }
     }
 }
@@ -327,6 +526,28 @@ const std::vector<KnownSequence>& knownSequences() {
           floatSet("FG_CAMERASIMULATOR_FRAMERATE", 0.1)}},
     };
     return sequences;
+}
+
+// A fresh instance's file loaded over pulses longer than its trigger period: the file's rate is
+// refused beside the long pulses, each of its short pulses beside the other long one, and its
+// downscale beside the long delay, so no order of single setters brings the file's values.
+TEST_P(RoundTrip, AFileLoadsOverPulsesLongerThanItsTriggerPeriod) {
+    AppletInstance fresh(GetParam());
+    AppletInstance state(GetParam());
+    ASSERT_TRUE(fresh.started() && state.started());
+    if (fresh.api.getParameterIdByName(fresh.cell(), "FG_TRIGGER_PULSEFORMGEN0_DELAY") < 0)
+        GTEST_SKIP() << "no pulse-form generators";
+    ASSERT_EQ(fresh.save("fresh.tcf"), 0);
+    // 0.04 Hz, a period of 25 s on either design clock; the delay of 20 s fits it at downscale 7.
+    const std::vector<Set> longPulses = {
+        integerSet("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 7), floatSet("FG_TRIGGER_FRAMESPERSECOND", 0.04),
+        floatSet("FG_TRIGGER_PULSEFORMGEN0_WIDTH", 3e6), floatSet("FG_TRIGGER_PULSEFORMGEN0_DELAY", 2e7)};
+    for (const Set& set : longPulses) ASSERT_EQ(apply(state, set), 0) << describe(set);
+    const std::string file = korv::testing::readText("fresh.tcf");
+    const LoadedView expected = loadAndView(fresh, "fresh.tcf", file);
+    const LoadedView loaded = loadAndView(state, "fresh.tcf", file);
+    EXPECT_EQ(loaded.code, 0);
+    EXPECT_EQ(differences(loaded, expected, file), "");
 }
 
 TEST_P(RoundTrip, KnownSequencesSurviveSaveAndLoad) {

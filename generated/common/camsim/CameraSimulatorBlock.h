@@ -142,12 +142,16 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
                 .start = {.i = 2},
                 .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
                 .set = camsim::setCameraSimulatorSelectMode,
-                .persist = kPersistAll,
+                // The rate and gap handlers take the mode from the shadow.
+                .persist = kPersistAll | kPersistCheckedAtLoad,
                 .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
+        // Its node shows other limits than the setter takes (a frequency of at least one active clock, up
+        // to the profile's maxPixelFrequency): the profile's minPixelFrequencyShown and
+        // maxPixelFrequencyShown, a maximum that the read-out then sets to the clock's pixel rate.
         camsim::simulatorSpeedRow(
             sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator.",
             40.0, camsim::setCameraSimulatorPixelFrequency, camsim::getCameraSimulatorPixelFrequency,
-            "Pixel Frequency", "MHz", profile.minPixelFrequencyShown, profile.maxPixelFrequency),
+            "Pixel Frequency", "MHz", profile.minPixelFrequencyShown, profile.maxPixelFrequencyShown),
         camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_LINERATE,
                                   "Defines the line rate of the camera simulator.", 10240.0,
                                   camsim::setCameraSimulatorLineRate, camsim::getCameraSimulatorLineRate,

@@ -36,6 +36,11 @@ uint32_t registerValueOf(double value) {
     return static_cast<uint32_t>(truncated);
 }
 
+// Only the three select modes have rates; a loaded file cannot give another one (phase 1 checks it).
+void requireSelectMode(int32_t mode) {
+    if (mode < kModePixelFrequency || mode > kModeFrameRate) throw engine::kErrFormatOutOfSet;
+}
+
 }  // namespace
 
 LineSize lineSizeOf(const CameraSimulatorProfile& profile, uint32_t width, uint32_t lineGap) {
@@ -88,6 +93,7 @@ uint32_t saturatedRoom(double room) {
 }
 
 double SimulatorRates::pixelFrequency(int32_t mode) const {
+    requireSelectMode(mode);
     if (mode != kModePixelFrequency) return profile_.pixelFrequencyOtherModes;
     const uint32_t active = reader_.readRegister(Reg::CameraSimulatorPixelFrequencyActivePixelNumber);
     return active * kPixelsPerClock / double{kSequenceClocks} / profile_.tickSeconds / kMega;
@@ -95,9 +101,8 @@ double SimulatorRates::pixelFrequency(int32_t mode) const {
 
 // A simulator without pixels in a line, lines in a frame or clocks in a sequence (a loaded size of 0,
 // registers still at their power-on zeros) runs no line or frame: its rate is 0, not a division by 0.
-// So is the rate of a select mode that no setter takes (only a loaded file gives one): a file that
-// holds it must still save.
 double SimulatorRates::lineRate(int32_t mode) const {
+    requireSelectMode(mode);
     switch (mode) {
         case kModePixelFrequency: {
             const uint64_t pixels = uint64_t{sizes_.width} + sizes_.lineGapInUse();
@@ -119,6 +124,7 @@ double SimulatorRates::lineRate(int32_t mode) const {
 }
 
 double SimulatorRates::frameRate(int32_t mode) const {
+    requireSelectMode(mode);
     const uint64_t lines = uint64_t{sizes_.height} + sizes_.frameGapInUse();
     switch (mode) {
         case kModePixelFrequency: {

@@ -67,7 +67,7 @@ double frameRateLimit(double pixelRate, uint32_t width, uint32_t height);
 uint32_t saturatedRoom(double room);
 
 // The rates of the simulator in a select mode, from the sizes and the rate registers; 0 where a size
-// or the sequence length is 0.
+// or the sequence length is 0. A mode outside 0..2 is -2075.
 class SimulatorRates {
 public:
     SimulatorRates(const CameraSimulatorProfile& profile, const SimulatorSizes& sizes,
@@ -75,8 +75,8 @@ public:
         : profile_(profile), sizes_(sizes), reader_(reader) {}
 
     double pixelFrequency(int32_t mode) const;  // MHz
-    double lineRate(int32_t mode) const;        // Hz; 0 outside 0..2
-    double frameRate(int32_t mode) const;       // Hz; 0 outside 0..2
+    double lineRate(int32_t mode) const;        // Hz
+    double frameRate(int32_t mode) const;       // Hz
 
 private:
     const CameraSimulatorProfile& profile_;

@@ -13,9 +13,11 @@ struct CameraSimulatorProfile {
     double startPixelRate;            // pixels per second, set by the design read-out
     uint32_t lineSizeLimit;           // width + line gap, after rounding both up to multiples of 8
     uint32_t frameSizeLimit;          // height + frame gap
-    // Largest pixel frequency the setter takes, MHz. Beyond the clock's own rate more than all 2000
-    // clocks of a sequence would be active and the repeat divisor 2000 / n would be 0.
+    // Largest pixel frequency the setter takes, MHz, whatever the clock. Beyond the clock's own rate
+    // more than all 2000 clocks of a sequence are active and the repeat divisor 2000 / n written is 0.
     double maxPixelFrequency = 4000.0;
+    // Largest pixel frequency the tree's node shows until the read-out sets pixelFrequencyOtherModes.
+    double maxPixelFrequencyShown = 4000.0;
     // Lowest pixel frequency the tree offers, MHz: the clock's rate / 500. The setter itself refuses
     // only a frequency that rounds to no active clock.
     double minPixelFrequencyShown = 0.25;
@@ -33,14 +35,15 @@ inline constexpr CameraSimulatorProfile kCameraSimulator125MHz{
 };
 
 // Camera simulator of the 160 MHz design: 6.25 ns clock, 8 pixels per clock, lines of at most
-// 0x20000 pixels. Above 1280 MHz the repeat divisor would be 0.
+// 0x20000 pixels. Its setter takes the common 0 .. 4000 MHz, but the pixel-frequency node shows at
+// most 1280.0, the clock's own pixel rate, from the start on: above it the repeat divisor written is 0.
 inline constexpr CameraSimulatorProfile kCameraSimulator160MHz{
     .tickSeconds = 6.25e-9,
     .pixelFrequencyOtherModes = 1280.0,
     .startPixelRate = 1280000000.0,
     .lineSizeLimit = 0x20000,
     .frameSizeLimit = 65536,
-    .maxPixelFrequency = 1280.0,
+    .maxPixelFrequencyShown = 1280.0,
     .minPixelFrequencyShown = 0.32,
 };
 

@@ -1,8 +1,11 @@
 #include "generated/common/persist/Persistence.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
@@ -26,14 +29,26 @@ std::span<const ParamRow> rowsOf(ParameterEngine& engine) {
     return engine.profile().params;
 }
 
-// One value as the file holds it, in the row's type.
+// One value as the file holds it, in the row's type, or the row's default.
 struct FileValue {
     int32_t i = 0;
     double d = 0.0;
+    uint64_t u = 0;
     std::string text;
 
-    SetValue setValue() const { return SetValue{.i = i, .d = d, .text = text.c_str()}; }
+    SetValue setValue() const { return SetValue{.i = i, .d = d, .u = u, .text = text.c_str()}; }
 };
+
+// A setter call of a walker, kept to be made again while it is refused.
+struct PendingSet {
+    const ParamRow* row;
+    FileValue value;
+};
+
+using PendingSets = std::vector<PendingSet>;
+
+// The shadows that phase 1 replaced, by row.
+using FormerShadows = std::vector<std::pair<const ParamRow*, engine::ShadowValue>>;
 
 // Writes one row as its getter answers; 0, or the getter's or the writer's code.
 int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
@@ -88,8 +103,10 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
     }
 }
 
-void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& value,
+                 FormerShadows* former) {
     engine::ShadowValue& shadow = engine.shadow(row.id);
+    if (former) former->emplace_back(&row, shadow);
     switch (row.kind) {
         case ValueKind::Int32:
             shadow.i = value.i;
@@ -112,24 +129,121 @@ void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     }
 }
 
-bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+// Whether the value passes its row's own check, which every setter runs first, whatever the state.
+bool passesRowCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+    try {
+        engine.checkValue(row, value.setValue());
+        return true;
+    } catch (int) {
+        return false;
+    }
+}
+
+bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+    return !(row.persist & engine::kPersistCheckedAtLoad) || passesRowCheck(engine, row, value);
+}
+
+// Stores every phase-1 row's value as its shadow, keeping the shadows it replaces in `former` when
+// given; false at the first key that cannot be read or that a row checked at load refuses.
+bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShadows* former) {
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase1)) continue;
         FileValue value;
-        if (!readRow(parser, row, value)) return false;
-        storeShadow(engine, row, value);
+        if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
+        storeShadow(engine, row, value, former);
     }
     return true;
 }
 
-bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
+// What a code thrown by a setter despite its rethrow flag does: it ends a load, while the defaults
+// take it as a refusal and go on.
+enum class ThrownCode { EndsTheWalk, Refuses };
+
+bool takes(ParameterEngine& engine, const PendingSet& set, ThrownCode thrown) {
+    if (thrown == ThrownCode::EndsTheWalk) return engine.setterTakes(*set.row, set.value.setValue());
+    try {
+        return engine.setterTakes(*set.row, set.value.setValue());
+    } catch (int) {
+        return false;
+    }
+}
+
+// Calls the setters in order; answers those that refused their value, in the same order.
+PendingSets runSetters(ParameterEngine& engine, const PendingSets& sets, ThrownCode thrown) {
+    PendingSets refused;
+    for (const PendingSet& set : sets) {
+        if (!takes(engine, set, thrown)) refused.push_back(set);
+    }
+    return refused;
+}
+
+// A setter checked against values that come later in the table, or against the design's former
+// setting of one of them, refuses until those are in force: the refused setters of a walk over
+// `sets` run again, in table order, while any of them newly takes its value. When some did, they
+// wrote after setters that follow them in the table, which may share their registers: the setters
+// from the first of them on run once more in table order, so that the design ends as a walk in table
+// order leaves it. `sets` holds the walk from its first refused setter on at least. Answers the
+// setters that still refuse, in table order.
+PendingSets settle(ParameterEngine& engine, const PendingSets& sets, PendingSets refused, ThrownCode thrown) {
+    std::vector<const ParamRow*> refusedFirst;
+    for (const PendingSet& set : refused) refusedFirst.push_back(set.row);
+    while (!refused.empty()) {
+        const size_t count = refused.size();
+        refused = runSetters(engine, refused, thrown);
+        if (refused.size() == count) break;
+    }
+    // Both lists keep table order, and the one now holds the other's rows that still refuse.
+    size_t same = 0;
+    while (same < refused.size() && refused[same].row == refusedFirst[same]) ++same;
+    if (same == refusedFirst.size()) return refused;
+    const ParamRow* firstLate = refusedFirst[same];
+    refused.resize(same);
+    PendingSets again;
+    for (const PendingSet& set : sets) {
+        if (set.row >= firstLate) again.push_back(set);
+    }
+    for (PendingSet& set : runSetters(engine, again, thrown)) refused.push_back(std::move(set));
+    return refused;
+}
+
+// Reads every phase-2 row and calls its setter; false at the first key that cannot be read. The
+// setters that refuse in every order are left in `refused`.
+bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, PendingSets& refused) {
+    PendingSets fromFirstRefusal;  // all that settling may run again
+    refused.clear();
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase2)) continue;
-        FileValue value;
-        if (!readRow(parser, row, value)) return false;
-        engine.callSetter(row, value.setValue(), false);
+        PendingSet set{.row = &row, .value = {}};
+        if (!readRow(parser, row, set.value)) return false;
+        if (!takes(engine, set, ThrownCode::EndsTheWalk)) refused.push_back(set);
+        if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
     }
+    refused = settle(engine, fromFirstRefusal, std::move(refused), ThrownCode::EndsTheWalk);
     return true;
+}
+
+bool loadPhases(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShadows* former,
+                PendingSets& refused) {
+    if (!loadPhase1(engine, parser, former)) return false;
+    const engine::PersistProfile* profile = engine.profile().persist;
+    if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
+    return loadPhase2(engine, parser, refused);
+}
+
+// Whether another state might take a refused value: one outside its row's own check is refused from
+// every state, and keeps the rule of a refused value (the shadow holds it, the design its setting).
+bool anotherStateMayTake(ParameterEngine& engine, const PendingSets& refused) {
+    return std::ranges::any_of(
+        refused, [&](const PendingSet& set) { return passesRowCheck(engine, *set.row, set.value); });
+}
+
+// A refused setter left the file's value as its shadow, while the design runs the former setting.
+void putBackShadows(ParameterEngine& engine, const PendingSets& refused, const FormerShadows& former) {
+    for (const PendingSet& set : refused) {
+        for (const auto& [row, shadow] : former) {
+            if (row == set.row) engine.shadow(row->id) = shadow;
+        }
+    }
 }
 
 }  // namespace
@@ -152,25 +266,31 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     try {
-        if (!loadPhase1(engine, parser)) return false;
-        const engine::PersistProfile* profile = engine.profile().persist;
-        if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
-        return loadPhase2(engine, parser);
+        FormerShadows former;
+        former.reserve(rowsOf(engine).size());
+        PendingSets refused;
+        if (!loadPhases(engine, parser, &former, refused)) return false;
+        if (!anotherStateMayTake(engine, refused)) return true;
+        // Values that no order takes from this state, while a fresh instance may take them: with the
+        // shadows of the refused setters back at what the design runs, the instance goes back to its
+        // defaults and loads the file again.
+        putBackShadows(engine, refused, former);
+        applyDefaults(engine);
+        return loadPhases(engine, parser, nullptr, refused);
     } catch (int) {
         return false;
     }
 }
 
 void applyDefaults(ParameterEngine& engine) {
+    PendingSets sets;
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistDefault)) continue;
-        const SetValue value{.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = row.start.text};
-        try {
-            engine.callSetter(row, value, false);
-        } catch (int) {
-            // A setter that throws despite the flag is a refusal too; the next default still runs.
-        }
+        const char* text = row.start.text ? row.start.text : "";
+        sets.push_back(
+            {.row = &row, .value = {.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = text}});
     }
+    settle(engine, sets, runSetters(engine, sets, ThrownCode::Refuses), ThrownCode::Refuses);
 }
 
 }  // namespace korv::persist

@@ -18,12 +18,19 @@ namespace korv::persist {
 // kConfigFileNotWritable, which the file flow reports to the host.
 void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
-// Phase 1 stores every loaded row's value as its shadow, without checks or design access; phase 2
-// reads every set row again and calls its setter, which may refuse the value silently. False at the
-// first missing or unreadable key of either phase, or when a setter throws a code regardless.
+// Phase 1 stores every loaded row's value as its shadow, without design access and without checks but
+// those of rows checked at load; phase 2 reads every set row again and calls its setter, which may
+// refuse the value silently. Refused setters run again while any of them newly takes its value, and
+// then every setter once more in table order. When some still refuse a value that passes its row's
+// own check, the instance goes back to its defaults and loads the file once more, so that a file
+// loads into any state as into a fresh instance. A value refused even then stays as its shadow while
+// the design keeps its setting (the one the defaults left, after going back to them). False at the
+// first missing or unreadable key of either phase, a value that a row checked at load refuses, or a
+// setter that throws a code regardless.
 bool loadParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
-// Calls the setter of every row with a default, in table order; a refused default is skipped.
+// Calls the setter of every row with a default, in table order, and the refused ones again as loading
+// does; a default refused even then is skipped.
 void applyDefaults(engine::ParameterEngine& engine);
 
 }  // namespace korv::persist

@@ -65,7 +65,11 @@ public:
             if (named == id) return name;
         }
         const auto it = extraNames.find(id);
-        return it == extraNames.end() ? "#" + std::to_string(id) : it->second;
+        if (it != extraNames.end()) return it->second;
+        // Appended rather than "#" + text, which GCC 12 at -O3 misreads as an overlapping copy.
+        std::string unnamed = "#";
+        unnamed += std::to_string(id);
+        return unnamed;
     }
 
     int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) override {

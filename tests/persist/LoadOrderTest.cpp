@@ -1,0 +1,178 @@
+// Loads whose setters depend on one another, on a small applet whose setters check against the
+// values the design runs (as the pulse timing does): a setter refused only because a value it is
+// checked against arrives later takes its value on a second try; a state from which no order of
+// setters reaches the file's values goes back to its defaults first; a value no order takes stays
+// as its shadow; and a row checked at load refuses the file in phase 1.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FakeEngineHost.h"
+#include "generated/common/ErrorCodes.h"
+#include "generated/common/ParameterEngine.h"
+#include "generated/common/persist/PersistProfile.h"
+#include "generated/common/persist/Persistence.h"
+#include "paraminfo/ConfigFileParser.h"
+
+namespace {
+
+using namespace korv::engine;
+using korv::engine::testing::FakeEngineHost;
+
+// A period and two pulses that must fit it together: each is checked against the other's value in
+// the design, the period against both.
+constexpr int32_t kPeriod = 1;
+constexpr int32_t kFirst = 2;
+constexpr int32_t kSecond = 3;
+// A value checked against the shadow of a row that phase 1 does not load and that comes later.
+constexpr int32_t kEarly = 4;
+constexpr int32_t kCap = 5;
+// A choice whose file value phase 1 checks.
+constexpr int32_t kChoice = 6;
+
+// What the apply steps wrote, in order ("id=value"), and the design's values by id.
+std::vector<std::string> applied;
+std::map<int32_t, int32_t> design;
+
+void writeDesign(ParameterEngine&, const ParamRow& row, const SetValue& value) {
+    applied.push_back(std::to_string(row.id) + "=" + std::to_string(value.i));
+    design[row.id] = value.i;
+}
+
+void periodFitsPulses(ParameterEngine&, const ParamRow&, const SetValue& value) {
+    if (value.i < design[kFirst] + design[kSecond]) throw kErrOutOfRange;
+}
+
+void pulseFitsPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+    const int32_t other = row.id == kFirst ? kSecond : kFirst;
+    if (value.i + design[other] > engine.shadow(kPeriod).i) throw kErrOutOfRange;
+}
+
+void belowCap(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    if (value.i > engine.shadow(kCap).i) throw kErrOutOfRange;
+}
+
+constexpr EnumEntry choiceEntries[] = {{"Zero", 0, "ZERO"}, {"One", 1, "ONE"}};
+constexpr EnumTable choiceTable{"choiceEntries", choiceEntries};
+
+const ParamRow rows[] = {
+    {.id = kPeriod,
+     .name = "P_PERIOD",
+     .start = {.i = 10},
+     .validate = periodFitsPulses,
+     .apply = writeDesign,
+     .persist = kPersistAll},
+    {.id = kFirst,
+     .name = "P_FIRST",
+     .start = {.i = 5},
+     .validate = pulseFitsPeriod,
+     .apply = writeDesign,
+     .persist = kPersistAll},
+    {.id = kSecond,
+     .name = "P_SECOND",
+     .start = {.i = 5},
+     .validate = pulseFitsPeriod,
+     .apply = writeDesign,
+     .persist = kPersistAll},
+    {.id = kEarly,
+     .name = "P_EARLY",
+     .start = {.i = 1},
+     .validate = belowCap,
+     .apply = writeDesign,
+     .persist = kPersistAll},
+    {.id = kCap,
+     .name = "P_CAP",
+     .start = {.i = 10},
+     .apply = writeDesign,
+     .persist = kPersistSaved | kPersistLoadPhase2 | kPersistDefault},
+    {.id = kChoice,
+     .name = "P_CHOICE",
+     .start = {.i = 0},
+     .check = {.kind = CheckKind::Table, .table = &choiceTable},
+     .apply = writeDesign,
+     .persist = kPersistAll | kPersistCheckedAtLoad},
+};
+
+const PersistProfile persistProfile{};
+
+const AppletProfile profile{
+    .appletName = "loadorderapplet",
+    .params = rows,
+    .registers = {},
+    .enumTables = {},
+    .events = {},
+    .handlerRegisters = {},
+    .persist = &persistProfile,
+};
+
+class LoadOrder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        design.clear();
+        korv::persist::applyDefaults(engine);
+        applied.clear();
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+
+    bool load(const std::string& portSection) {
+        std::ofstream(path, std::ios::binary) << "[Kamerasektion]\n\n[Port A]\n" << portSection;
+        Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+        applied.clear();
+        return korv::persist::loadParameters(engine, parser);
+    }
+    void set(int32_t id, int32_t value) { engine.callSetter(id, SetValue{.i = value}, true); }
+
+    const std::string path = "load_order_test.tcf";
+    FakeEngineHost host;
+    ParameterEngine engine{profile, host};
+};
+
+const char* const kDefaultsFile =
+    "P_PERIOD=10;\nP_FIRST=5;\nP_SECOND=5;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=0;\n";
+
+TEST_F(LoadOrder, AValueCheckedAgainstALaterOneTakesItOnceThatOneIsInForce) {
+    ASSERT_TRUE(load("P_PERIOD=10;\nP_FIRST=5;\nP_SECOND=5;\nP_EARLY=50;\nP_CAP=80;\nP_CHOICE=1;\n"));
+    // P_EARLY waits for P_CAP; then the setters from P_EARLY on run again in table order, so that a
+    // register that two of them share ends as a walk in table order leaves it.
+    EXPECT_EQ(applied,
+              (std::vector<std::string>{"1=10", "2=5", "3=5", "5=80", "6=1", "4=50", "4=50", "5=80", "6=1"}));
+    EXPECT_EQ(engine.shadow(kEarly).i, 50);
+    EXPECT_EQ(design[kEarly], 50);
+}
+
+TEST_F(LoadOrder, AStateNoOrderLeavesGoesBackToItsDefaultsFirst) {
+    // Pulses that fill a long period: the file's short period fits neither pulse, and neither short
+    // pulse fits the file's period beside the other long pulse.
+    set(kPeriod, 100);
+    set(kFirst, 60);
+    set(kSecond, 40);
+    ASSERT_TRUE(load(kDefaultsFile));
+    EXPECT_EQ(design, (std::map<int32_t, int32_t>{
+                          {kPeriod, 10}, {kFirst, 5}, {kSecond, 5}, {kEarly, 1}, {kCap, 10}, {kChoice, 0}}));
+    for (int32_t id : {kPeriod, kFirst, kSecond}) EXPECT_EQ(engine.shadow(id).i, design[id]) << id;
+}
+
+TEST_F(LoadOrder, AValueNoOrderTakesStaysAsItsShadowWhileTheDesignRunsTheDefault) {
+    set(kPeriod, 100);
+    set(kFirst, 60);
+    ASSERT_TRUE(load("P_PERIOD=10;\nP_FIRST=500;\nP_SECOND=5;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=0;\n"));
+    EXPECT_EQ(engine.shadow(kFirst).i, 500);
+    EXPECT_EQ(design[kFirst], 5);
+    EXPECT_EQ(design[kPeriod], 10);
+}
+
+TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
+    set(kPeriod, 20);
+    EXPECT_FALSE(load("P_PERIOD=12;\nP_FIRST=6;\nP_SECOND=6;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=2;\n"));
+    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(engine.shadow(kChoice).i, 0);
+    // The rows before it keep the file's values, as phase 1 leaves them at any missing key.
+    EXPECT_EQ(engine.shadow(kPeriod).i, 12);
+    EXPECT_EQ(design[kPeriod], 20);
+}
+
+}  // namespace
