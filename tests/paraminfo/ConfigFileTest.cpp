@@ -34,16 +34,6 @@ public:
     std::int32_t lastError = 12345;
 };
 
-const std::string kHeader =
-    "[Kamerasektion]\n"
-    "\n"
-    "ConfigFileVersion=2.0;\n"
-    "Hersteller='Korvane GmbH';\n"
-    "Typ='mosaikframe';\n"
-    "Version='2.5';\n"
-    "LoadAppletId=0;\n"
-    "AktivePort=0;\n";
-
 class ConfigFile : public ScratchFolder {
 protected:
     // A parser reading the file `name` after writing `content` to it byte for byte.

@@ -54,16 +54,6 @@ void operator delete(void* pointer, std::size_t) noexcept {
 
 namespace {
 
-const std::string kHeader =
-    "[Kamerasektion]\n"
-    "\n"
-    "ConfigFileVersion=2.0;\n"
-    "Hersteller='Korvane GmbH';\n"
-    "Typ='mosaikframe';\n"
-    "Version='2.5';\n"
-    "LoadAppletId=0;\n"
-    "AktivePort=0;\n";
-
 constexpr int kKeys = 200;
 constexpr int kExtraLines = 100000;
 

@@ -51,3 +51,13 @@ std::string withCrLf(const std::string& text) {
     }
     return result;
 }
+
+const std::string kHeader =
+    "[Kamerasektion]\n"
+    "\n"
+    "ConfigFileVersion=2.0;\n"
+    "Hersteller='Korvane GmbH';\n"
+    "Typ='mosaikframe';\n"
+    "Version='2.5';\n"
+    "LoadAppletId=0;\n"
+    "AktivePort=0;\n";

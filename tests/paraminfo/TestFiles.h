@@ -23,3 +23,6 @@ protected:
 
 // A copy of `text` with every LF replaced by CRLF.
 std::string withCrLf(const std::string& text);
+
+// The header section of a configuration file of mosaikframe, as a save writes it.
+extern const std::string kHeader;
