@@ -6,19 +6,11 @@
 #include <optional>
 #include <random>
 
+#include "platform/StableHash.h"
+
 namespace korv::paraminfo {
 
 namespace {
-
-// FNV-1a: the same name gives the same temporary name in every process and build.
-std::uint64_t nameHash(std::string_view name) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
 
 std::string hexText(std::uint64_t value) {
     char text[17];
@@ -43,8 +35,8 @@ os::TemporaryNames temporaryNamesFor(const std::string& target) {
 
 std::string ReplacingFile::sharedTemporaryPath(const std::string& target) {
     const std::size_t start = nameStart(target);
-    return target.substr(0, start) + ".~" + hexText(nameHash(std::string_view(target).substr(start))) +
-           ".tmp";
+    return target.substr(0, start) + ".~" +
+           hexText(platform::stableHash<unsigned char>(std::string_view(target).substr(start))) + ".tmp";
 }
 
 bool ReplacingFile::open(const char* target, const char* mode) {

@@ -1,8 +1,6 @@
 #include "paraminfo/TextLines.h"
 
 #include <algorithm>
-#include <cstring>
-#include <utility>
 
 #include "platform/os/Os.h"
 
@@ -33,7 +31,6 @@ bool readTextLine(std::FILE* stream, std::string& line) {
 }
 
 bool TextFile::read(std::FILE* stream) {
-    length = 0;
     // Where the stream tells its size, the text is read with one call into room for one byte more,
     // which finds the end at once.
     std::size_t expected = 0;
@@ -43,31 +40,25 @@ bool TextFile::read(std::FILE* stream) {
     }
     std::rewind(stream);
     constexpr std::size_t kLeastRoom = 4096;
-    makeRoom(std::max(expected + 1, kLeastRoom));
+    text.resize(std::max(expected + 1, kLeastRoom));
+    std::size_t length = 0;
     for (;;) {
-        if (length == capacity) makeRoom(2 * capacity);
-        const std::size_t wanted = capacity - length;
-        const std::size_t got = std::fread(bytes.get() + length, 1, wanted, stream);
+        const std::size_t wanted = text.size() - length;
+        const std::size_t got = std::fread(text.data() + length, 1, wanted, stream);
         length += got;
         if (got < wanted) break;
+        text.resize(2 * text.size());
     }
+    text.resize(length);
     return std::ferror(stream) == 0;
 }
 
-void TextFile::makeRoom(std::size_t wanted) {
-    if (wanted <= capacity) return;
-    auto larger = std::make_unique_for_overwrite<char[]>(wanted);
-    if (length > 0) std::memcpy(larger.get(), bytes.get(), length);
-    bytes = std::move(larger);
-    capacity = wanted;
-}
-
 TextFile::Line TextFile::lineAt(std::size_t start) const {
-    const std::string_view rest = all().substr(start);
+    const std::string_view rest = std::string_view(text).substr(start);
     const std::size_t end = rest.find('\n');
     return {.text = keptLine(rest.substr(0, end)),
             .start = start,
-            .next = end == std::string_view::npos ? length : start + end + 1};
+            .next = end == std::string_view::npos ? text.size() : start + end + 1};
 }
 
 bool fileReadable(const char* path) {

@@ -5,7 +5,6 @@
 // line never turns into several.
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,7 +35,7 @@ public:
     // The start of the first line at or after `from` for which found(line) is true, or kNoLine.
     template <typename Found>
     std::size_t findLine(std::size_t from, Found found) const {
-        while (from < length) {
+        while (from < text.size()) {
             const Line line = lineAt(from);
             if (found(line)) return from;
             from = line.next;
@@ -45,13 +44,7 @@ public:
     }
 
 private:
-    std::string_view all() const { return {bytes.get(), length}; }
-    // Room for `wanted` bytes, the text read so far kept.
-    void makeRoom(std::size_t wanted);
-
-    std::unique_ptr<char[]> bytes;
-    std::size_t capacity = 0;
-    std::size_t length = 0;
+    std::string text;
 };
 
 // True when the path names a regular file that can be opened for reading; a null path, a device, a

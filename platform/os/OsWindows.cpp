@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/StableHash.h"
 #include "platform/os/Os.h"
 
 namespace korv::os {
@@ -234,12 +235,8 @@ class ReplacementTurn {
 public:
     explicit ReplacementTurn(std::wstring target) {
         ::CharLowerBuffW(target.data(), static_cast<DWORD>(target.size()));
-        std::uint64_t hash = 14695981039346656037ULL;
-        for (const wchar_t c : target) {
-            hash ^= static_cast<std::uint16_t>(c);
-            hash *= 1099511628211ULL;
-        }
-        const std::wstring name = L"Local\\korv-save-" + std::to_wstring(hash);
+        const std::wstring name =
+            L"Local\\korv-save-" + std::to_wstring(platform::stableHash<std::uint16_t>(target));
         mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
         const DWORD waited =
             mutex != nullptr ? ::WaitForSingleObject(mutex, kSaveWaitMilliseconds) : WAIT_FAILED;

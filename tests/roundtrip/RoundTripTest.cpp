@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/StableHash.h"
 #include "sim/control/SimControl.h"
 #include "tests/roundtrip/SavedState.h"
 #include "tests/support/ScratchFolder.h"
@@ -238,9 +239,8 @@ std::string registerValue(void* board, const std::string& name, const korv::test
         elements.resize(size);
         for (uint32_t i = 0; i < size; ++i) korvSimReadElement(board, name.c_str(), i, &elements[i]);
     }
-    uint64_t hash = 14695981039346656037ull;
-    for (uint64_t element : elements) hash = (hash ^ element) * 1099511628211ull;
-    return "a table of " + std::to_string(size) + " elements, hash " + std::to_string(hash);
+    return "a table of " + std::to_string(size) + " elements, hash " +
+           std::to_string(korv::platform::stableHash<uint64_t>(elements));
 }
 
 // Registers whose value after a load the state before it decides, each with the reason; a register

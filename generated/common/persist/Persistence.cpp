@@ -206,19 +206,39 @@ PendingSets settle(ParameterEngine& engine, const PendingSets& sets, PendingSets
     return refused;
 }
 
+// A walk of setters in table order that keeps, once a setter has refused, the rest of the walk, which
+// settling may run again.
+class SetterWalk {
+public:
+    explicit SetterWalk(ThrownCode thrown) : thrown(thrown) {}
+
+    void run(ParameterEngine& engine, PendingSet set) {
+        if (!takes(engine, set, thrown)) refused.push_back(set);
+        if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
+    }
+    // The setters that refuse in every order.
+    PendingSets settled(ParameterEngine& engine) {
+        return settle(engine, fromFirstRefusal, std::move(refused), thrown);
+    }
+
+private:
+    ThrownCode thrown;
+    PendingSets refused;
+    PendingSets fromFirstRefusal;
+};
+
 // Reads every phase-2 row and calls its setter; false at the first key that cannot be read. The
 // setters that refuse in every order are left in `refused`.
 bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, PendingSets& refused) {
-    PendingSets fromFirstRefusal;  // all that settling may run again
+    SetterWalk walk(ThrownCode::EndsTheWalk);
     refused.clear();
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase2)) continue;
         PendingSet set{.row = &row, .value = {}};
         if (!readRow(parser, row, set.value)) return false;
-        if (!takes(engine, set, ThrownCode::EndsTheWalk)) refused.push_back(set);
-        if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
+        walk.run(engine, std::move(set));
     }
-    refused = settle(engine, fromFirstRefusal, std::move(refused), ThrownCode::EndsTheWalk);
+    refused = walk.settled(engine);
     return true;
 }
 
@@ -283,14 +303,14 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 void applyDefaults(ParameterEngine& engine) {
-    PendingSets sets;
+    SetterWalk walk(ThrownCode::Refuses);
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistDefault)) continue;
         const char* text = row.start.text ? row.start.text : "";
-        sets.push_back(
-            {.row = &row, .value = {.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = text}});
+        walk.run(engine, {.row = &row,
+                          .value = {.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = text}});
     }
-    settle(engine, sets, runSetters(engine, sets, ThrownCode::Refuses), ThrownCode::Refuses);
+    walk.settled(engine);
 }
 
 }  // namespace korv::persist
