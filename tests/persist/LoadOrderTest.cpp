@@ -1,10 +1,12 @@
 // Loads whose setters depend on one another, on a small applet whose setters check against the
 // values the design runs (as the pulse timing does): a setter refused only because a value it is
-// checked against arrives later takes its value on a second try; a state from which no order of
-// setters reaches the file's values goes back to its defaults first; a value no order takes stays
-// as its shadow; and a row checked at load refuses the file in phase 1.
+// checked against arrives later takes its value on a second try; long pulses over a short period move
+// to the file's values once the refused period shows what the design runs, without any other value
+// moving; a value no order takes is the answer while the design keeps its setting; and a row checked
+// at load refuses the file in phase 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -144,25 +146,32 @@ TEST_F(LoadOrder, AValueCheckedAgainstALaterOneTakesItOnceThatOneIsInForce) {
     EXPECT_EQ(design[kEarly], 50);
 }
 
-TEST_F(LoadOrder, AStateNoOrderLeavesGoesBackToItsDefaultsFirst) {
-    // Pulses that fill a long period: the file's short period fits neither pulse, and neither short
-    // pulse fits the file's period beside the other long pulse.
+TEST_F(LoadOrder, LongPulsesMoveToTheFilesValuesBeforeItsShortPeriod) {
+    // Pulses that fill a long period: the file's short period fits neither pulse. Its short pulses fit
+    // the period the design runs, so they move first, then the period.
     set(kPeriod, 100);
     set(kFirst, 60);
     set(kSecond, 40);
-    ASSERT_TRUE(load(kDefaultsFile));
+    set(kCap, 30);
+    ASSERT_TRUE(load("P_PERIOD=20;\nP_FIRST=8;\nP_SECOND=6;\nP_EARLY=1;\nP_CAP=30;\nP_CHOICE=0;\n"));
     EXPECT_EQ(design, (std::map<int32_t, int32_t>{
-                          {kPeriod, 10}, {kFirst, 5}, {kSecond, 5}, {kEarly, 1}, {kCap, 10}, {kChoice, 0}}));
+                          {kPeriod, 20}, {kFirst, 8}, {kSecond, 6}, {kEarly, 1}, {kCap, 30}, {kChoice, 0}}));
     for (int32_t id : {kPeriod, kFirst, kSecond}) EXPECT_EQ(engine.shadow(id).i, design[id]) << id;
+    // Only the file's values reach the design: no row passes through its start value.
+    for (const char* start : {"1=10", "2=5", "3=5", "5=10"})
+        EXPECT_EQ(std::count(applied.begin(), applied.end(), start), 0) << start;
 }
 
-TEST_F(LoadOrder, AValueNoOrderTakesStaysAsItsShadowWhileTheDesignRunsTheDefault) {
+TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
     set(kPeriod, 100);
     set(kFirst, 60);
     ASSERT_TRUE(load("P_PERIOD=10;\nP_FIRST=500;\nP_SECOND=5;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=0;\n"));
+    // No state takes a first pulse of 500, and the short period waits for it in vain.
     EXPECT_EQ(engine.shadow(kFirst).i, 500);
-    EXPECT_EQ(design[kFirst], 5);
-    EXPECT_EQ(design[kPeriod], 10);
+    EXPECT_EQ(engine.shadow(kPeriod).i, 10);
+    EXPECT_EQ(design[kFirst], 60);
+    EXPECT_EQ(design[kPeriod], 100);
+    EXPECT_EQ(applied, (std::vector<std::string>{"3=5", "4=1", "5=10", "6=0"}));
 }
 
 TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {

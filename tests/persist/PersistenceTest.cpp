@@ -225,13 +225,14 @@ TEST_F(Persistence, LoadFailures) {
          7,
          "start",
          {}},
-        // A refused value stays as the shadow from phase 1, the design keeps its setting.
+        // A refused value is the answer afterwards, while the design keeps its setting: the setters
+        // after it see that setting.
         {"setter refuses",
          "P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          true,
          500,
          "x",
-         {"3=x", "4=3 count=500"}},
+         {"3=x", "4=3 count=7"}},
         {"key only as a prefix", "P_COUNTER=12;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n", false, 7, "start", {}},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 #include "generated/common/persist/Persistence.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,8 +48,20 @@ struct PendingSet {
 
 using PendingSets = std::vector<PendingSet>;
 
-// The shadows that phase 1 replaced, by row.
-using FormerShadows = std::vector<std::pair<const ParamRow*, engine::ShadowValue>>;
+// The shadows that phase 1 replaces, by row index: what the design runs while a setter refuses.
+class FormerShadows {
+public:
+    explicit FormerShadows(ParameterEngine& engine) : rows(rowsOf(engine)), shadows(rows.size()) {}
+
+    void keep(const ParamRow& row, const engine::ShadowValue& shadow) { shadows[indexOf(row)] = shadow; }
+    const std::optional<engine::ShadowValue>& of(const ParamRow& row) const { return shadows[indexOf(row)]; }
+
+private:
+    size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
+
+    std::span<const ParamRow> rows;
+    std::vector<std::optional<engine::ShadowValue>> shadows;
+};
 
 // Writes one row as its getter answers; 0, or the getter's or the writer's code.
 int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
@@ -103,10 +116,8 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
     }
 }
 
-void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& value,
-                 FormerShadows* former) {
+void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
     engine::ShadowValue& shadow = engine.shadow(row.id);
-    if (former) former->emplace_back(&row, shadow);
     switch (row.kind) {
         case ValueKind::Int32:
             shadow.i = value.i;
@@ -143,14 +154,15 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileVal
     return !(row.persist & engine::kPersistCheckedAtLoad) || passesRowCheck(engine, row, value);
 }
 
-// Stores every phase-1 row's value as its shadow, keeping the shadows it replaces in `former` when
-// given; false at the first key that cannot be read or that a row checked at load refuses.
-bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShadows* former) {
+// Stores every phase-1 row's value as its shadow, keeping the shadows it replaces in `former`; false
+// at the first key that cannot be read or that a row checked at load refuses.
+bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShadows& former) {
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase1)) continue;
         FileValue value;
         if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
-        storeShadow(engine, row, value, former);
+        former.keep(row, engine.shadow(row.id));
+        storeShadow(engine, row, value);
     }
     return true;
 }
@@ -212,9 +224,12 @@ class SetterWalk {
 public:
     explicit SetterWalk(ThrownCode thrown) : thrown(thrown) {}
 
-    void run(ParameterEngine& engine, PendingSet set) {
-        if (!takes(engine, set, thrown)) refused.push_back(set);
+    // Answers whether the setter took its value.
+    bool run(ParameterEngine& engine, PendingSet set) {
+        const bool taken = takes(engine, set, thrown);
+        if (!taken) refused.push_back(set);
         if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
+        return taken;
     }
     // The setters that refuse in every order.
     PendingSets settled(ParameterEngine& engine) {
@@ -227,43 +242,26 @@ private:
     PendingSets fromFirstRefusal;
 };
 
+// A refused setter leaves the file's value as its shadow while the design runs its former setting:
+// the shadow goes back to that setting, so that the setters after it, and its own next try, work
+// from what the design runs.
+void putBackShadow(ParameterEngine& engine, const ParamRow& row, const FormerShadows& former) {
+    if (const auto& shadow = former.of(row)) engine.shadow(row.id) = *shadow;
+}
+
 // Reads every phase-2 row and calls its setter; false at the first key that cannot be read. The
 // setters that refuse in every order are left in `refused`.
-bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, PendingSets& refused) {
+bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, const FormerShadows& former,
+                PendingSets& refused) {
     SetterWalk walk(ThrownCode::EndsTheWalk);
-    refused.clear();
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase2)) continue;
         PendingSet set{.row = &row, .value = {}};
         if (!readRow(parser, row, set.value)) return false;
-        walk.run(engine, std::move(set));
+        if (!walk.run(engine, std::move(set))) putBackShadow(engine, row, former);
     }
     refused = walk.settled(engine);
     return true;
-}
-
-bool loadPhases(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShadows* former,
-                PendingSets& refused) {
-    if (!loadPhase1(engine, parser, former)) return false;
-    const engine::PersistProfile* profile = engine.profile().persist;
-    if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
-    return loadPhase2(engine, parser, refused);
-}
-
-// Whether another state might take a refused value: one outside its row's own check is refused from
-// every state, and keeps the rule of a refused value (the shadow holds it, the design its setting).
-bool anotherStateMayTake(ParameterEngine& engine, const PendingSets& refused) {
-    return std::ranges::any_of(
-        refused, [&](const PendingSet& set) { return passesRowCheck(engine, *set.row, set.value); });
-}
-
-// A refused setter left the file's value as its shadow, while the design runs the former setting.
-void putBackShadows(ParameterEngine& engine, const PendingSets& refused, const FormerShadows& former) {
-    for (const PendingSet& set : refused) {
-        for (const auto& [row, shadow] : former) {
-            if (row == set.row) engine.shadow(row->id) = shadow;
-        }
-    }
 }
 
 }  // namespace
@@ -286,17 +284,18 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     try {
-        FormerShadows former;
-        former.reserve(rowsOf(engine).size());
+        FormerShadows former(engine);
+        if (!loadPhase1(engine, parser, former)) return false;
+        const engine::PersistProfile* profile = engine.profile().persist;
+        if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
         PendingSets refused;
-        if (!loadPhases(engine, parser, &former, refused)) return false;
-        if (!anotherStateMayTake(engine, refused)) return true;
-        // Values that no order takes from this state, while a fresh instance may take them: with the
-        // shadows of the refused setters back at what the design runs, the instance goes back to its
-        // defaults and loads the file again.
-        putBackShadows(engine, refused, former);
-        applyDefaults(engine);
-        return loadPhases(engine, parser, nullptr, refused);
+        if (!loadPhase2(engine, parser, former, refused)) return false;
+        // A value refused in every order: the answer is the file's value, while the design keeps the
+        // setting it ran.
+        for (const PendingSet& set : refused) {
+            if (former.of(*set.row)) storeShadow(engine, *set.row, set.value);
+        }
+        return true;
     } catch (int) {
         return false;
     }
