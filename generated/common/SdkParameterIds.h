@@ -280,9 +280,13 @@ constexpr engine::TableFinding findProblem(std::span<const Parameter> parameters
         for (std::size_t j = 0; j < i; ++j) {
             if (parameters[j].id == parameter.id) return {"an SDK id repeats", parameter.name};
         }
-        if (i > 0 && parameters[i - 1].id > parameter.id)
-            return {"an SDK id is below the one before it (the list is in ascending id order)",
-                    parameter.name};
+        if (i > 0 && parameters[i - 1].id > parameter.id) {
+            // Name the line out of place: the one before when it is above the next one too.
+            const bool previousTooHigh =
+                i + 1 < parameters.size() && parameters[i - 1].id > parameters[i + 1].id;
+            return {"an SDK id is out of ascending order (the list is ordered by id)",
+                    previousTooHigh ? parameters[i - 1].name : parameter.name};
+        }
     }
     return {};
 }
