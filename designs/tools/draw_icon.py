@@ -53,8 +53,18 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
+USAGE = "usage: draw_icon.py [mosaic|rgb|rgb-line|gray] OUT.png  (mosaic when no style is given)"
+
+
 def main():
-    style, path = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("mosaic", sys.argv[1])
+    args = sys.argv[1:]
+    if args in (["-h"], ["--help"]):
+        print(USAGE)
+        return 0
+    if len(args) not in (1, 2) or (len(args) == 2 and args[0] not in STYLES):
+        print(USAGE, file=sys.stderr)
+        return 2
+    style, path = args if len(args) == 2 else ("mosaic", args[0])
     pixel, colour_type = STYLES[style]
     rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(SIZE)) for y in range(SIZE))
     png = b"\x89PNG\r\n\x1a\n"
@@ -63,7 +73,8 @@ def main():
     png += chunk(b"IEND", b"")
     with open(path, "wb") as out:
         out.write(png)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "applet/TypedAccess.h"
 #include "generated/common/TableCheck.h"
 
 // The SDK parameters: each id with the name it is published under, in one list that serves all
@@ -266,11 +267,25 @@ KORV_SDK_PARAMETERS(KORV_SDK_PARAMETER_CONSTANT, KORV_SDK_SECOND_NAME_CONSTANT)
 #undef KORV_SDK_PARAMETER_CONSTANT
 #undef KORV_SDK_SECOND_NAME_CONSTANT
 
-// The list's one invariant: no id is listed twice under first names.
+// The list's invariants: every id from 1 to kDirectRegisterIdBase (larger ids reach design registers
+// and design parameters directly, before any row), listed once under first names, in ascending order
+// so that a new id's place shows its neighbours.
+static_assert(typed::kDirectRegisterIdBase == 1000000, "the range's message names the base");
 constexpr engine::TableFinding findProblem(std::span<const Parameter> parameters) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const Parameter& parameter = parameters[i];
+        if (parameter.id < 1 || parameter.id > typed::kDirectRegisterIdBase)
+            return {"an SDK id is outside 1 to 1000000 (larger ids are direct register and design access)",
+                    parameter.name};
         for (std::size_t j = 0; j < i; ++j) {
-            if (parameters[j].id == parameters[i].id) return {"an SDK id repeats", parameters[i].name};
+            if (parameters[j].id == parameter.id) return {"an SDK id repeats", parameter.name};
+        }
+        if (i > 0 && parameters[i - 1].id > parameter.id) {
+            // Name the line out of place: the one before when it is above the next one too.
+            const bool previousTooHigh =
+                i + 1 < parameters.size() && parameters[i - 1].id > parameters[i + 1].id;
+            return {"an SDK id is out of ascending order (the list is ordered by id)",
+                    previousTooHigh ? parameters[i - 1].name : parameter.name};
         }
     }
     return {};
@@ -279,7 +294,7 @@ constexpr engine::TableFinding findProblem(std::span<const Parameter> parameters
 #define KORV_SDK_PARAMETER_ENTRY(constant, id) constant,
 #define KORV_SDK_PARAMETER_SKIPPED(constant, id)
 
-// Every id once, under its first name; an id listed twice stops the build.
+// Every id once, under its first name; an id listed twice, out of order or out of range stops the build.
 inline constexpr auto kParameters = engine::checked<[] {
     return std::to_array<Parameter>(
         {KORV_SDK_PARAMETERS(KORV_SDK_PARAMETER_ENTRY, KORV_SDK_PARAMETER_SKIPPED)});

@@ -28,8 +28,8 @@ namespace korv::monokromframe {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
-inline constexpr std::array<ParamRow, 0> ownRows{};
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+inline constexpr auto ownRows = listOf<ParamRow>({});
 
 // Every enumeration table of monokromframe, in the order the tables are listed for review.
 inline constexpr auto enumTables = checked<[] {

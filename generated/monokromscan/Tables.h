@@ -30,8 +30,8 @@ namespace korv::monokromscan {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
-inline constexpr std::array<ParamRow, 0> ownRows{};
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+inline constexpr auto ownRows = listOf<ParamRow>({});
 
 // Every enumeration table of monokromscan, in the order Info's symbol table takes them (the debug
 // tables before the vantage point, as in the catalogue).

@@ -36,8 +36,8 @@ constexpr AppletInfoValues kInfo{
     .queueDepth = 10};
 
 // The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
-// its rows' ids. None yet.
-constexpr std::array<TreeItem, 0> kOwnTreeItems{};
+// its rows' ids. None yet (items go inside the braces).
+constexpr auto kOwnTreeItems = listOf<TreeItem>({});
 
 // The fixed tree in creation order: the shared runs with the Bayer white balance and three tables
 // without a switch. Every node's attributes stand in its parameter row.

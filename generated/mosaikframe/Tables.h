@@ -35,8 +35,8 @@ namespace korv::mosaikframe {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
-inline constexpr std::array<ParamRow, 0> ownRows{};
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+inline constexpr auto ownRows = listOf<ParamRow>({});
 
 inline constexpr EnumEntry pixelFormatEntries[] = {
     {.displayText = "BayerGR8", .value = 785, .symbolicName = "BayerGR8"},

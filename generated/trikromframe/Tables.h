@@ -31,8 +31,8 @@ namespace korv::trikromframe {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
-inline constexpr std::array<ParamRow, 0> ownRows{};
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+inline constexpr auto ownRows = listOf<ParamRow>({});
 
 // Every enumeration table of trikromframe, in the order Info enters their symbols.
 inline constexpr auto enumTables = checked<[] {

@@ -26,8 +26,8 @@ constexpr AppletInfoValues kInfo{
     .queueDepth = 10};
 
 // The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
-// its rows' ids. None yet.
-constexpr std::array<TreeItem, 0> kOwnTreeItems{};
+// its rows' ids. None yet (items go inside the braces).
+constexpr auto kOwnTreeItems = listOf<TreeItem>({});
 
 // The fixed tree in creation order: the shared runs with the line-scan block, the RGB white balance
 // and three tables behind the switch. Every node's attributes stand in its parameter row.

@@ -33,8 +33,8 @@ namespace korv::trikromscan {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet.
-inline constexpr std::array<ParamRow, 0> ownRows{};
+// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+inline constexpr auto ownRows = listOf<ParamRow>({});
 
 // Every enumeration table of trikromscan, in the order Info's symbol table takes them.
 inline constexpr auto enumTables = checked<[] {

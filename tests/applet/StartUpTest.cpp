@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -6,6 +7,8 @@
 #include "applet/RuntimeBinding.h"
 #include "tests/applet/FrameFixture.h"
 #include "tests/applet/TestEnvironment.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFolders.h"
 
 namespace korv::applet::testing {
 namespace {
@@ -177,6 +180,11 @@ TEST_F(StartUp, ForcedExternalDesignIsOpenedFromTheHapFileWhateverTheValue) {
     // The carried image is garbage here, so only the file can give a design.
     const AppletDefinition fromFile = makeTestDefinition("mosaikframe", &garbageImage);
     const AppletDefinition noFile = makeTestDefinition("korvnosuchapplet", kCarriedImage);
+    // The applet opens "mosaikframe.hap" in the current folder: a scratch folder with the built one.
+    const std::filesystem::path built =
+        std::filesystem::absolute(korv::testing::testStageBinFolder()) / "mosaikframe.hap";
+    korv::testing::ScratchFolder scratch("forced-hap");
+    std::filesystem::copy_file(built, scratch.path() / "mosaikframe.hap");
     for (const char* value : {"", "0"}) {
         ScopedEnvironment force("__KORV_FORCE_EXTERNAL_HAP", value);
         if (std::getenv("__KORV_FORCE_EXTERNAL_HAP") == nullptr) {

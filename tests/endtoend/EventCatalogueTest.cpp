@@ -11,6 +11,7 @@
 #include "EndToEnd.h"
 #include "tests/applet/TestEnvironment.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ void writeDesignWithoutFirstEvent(const std::filesystem::path& from, const std::
 }
 
 TEST_P(EventCatalogue, EveryStartAnswersForItsOwnDesign) {
-    const std::filesystem::path home = std::filesystem::current_path();
+    // The applet opens "<applet>.hap" in the current folder: a changed copy of the built one, in a
+    // scratch folder.
+    const std::filesystem::path built = std::filesystem::absolute(korv::testing::testStageBinFolder());
     const std::string hapName = std::string(GetParam().name) + ".hap";
     std::vector<std::string> own;
     {
@@ -60,7 +63,7 @@ TEST_P(EventCatalogue, EveryStartAnswersForItsOwnDesign) {
     ASSERT_FALSE(own[0].empty());
     {
         korv::testing::ScratchFolder scratch("events");
-        writeDesignWithoutFirstEvent(home / hapName, scratch.path() / hapName);
+        writeDesignWithoutFirstEvent(built / hapName, scratch.path() / hapName);
         korv::applet::testing::ScopedEnvironment force("__KORV_FORCE_EXTERNAL_HAP", "1");
         korv::endtoend::Instance fromFile(0, GetParam());
         std::vector<std::string> shifted(own.begin() + 1, own.end());

@@ -23,6 +23,15 @@ struct Case {
     const char* row;
 };
 
+constexpr const char* kOutOfRange =
+    "an SDK id is outside 1 to 1000000 (larger ids are direct register and design access)";
+constexpr const char* kOutOfOrder = "an SDK id is out of ascending order (the list is ordered by id)";
+
+// An applet's own lists are written with listOf, empty or not, and take a single key as a part.
+static_assert(listOf<ParamRow>({}).empty() && listOf<TreeItem>({}).empty());
+static_assert(listOf<TreeItem>({{.category = "Image"}, {.id = sdk::FG_WIDTH}}).size() == 2);
+static_assert(registerList(std::array{Reg::BufferXLength}, Reg::BufferXOffset)[1].key == Reg::BufferXOffset);
+
 std::string text(const char* value) {
     return value != nullptr ? value : "(none)";
 }
@@ -95,6 +104,11 @@ TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
         {"a register key twice",
          findProblem(registerList(std::array{Reg::BufferXLength, Reg::BufferXOffset, Reg::BufferXLength})),
          "a register key repeats", "BufferXLength"},
+        {"a run and a single key after it",
+         findProblem(registerList(std::array{Reg::BufferXLength}, Reg::BufferXOffset)), nullptr, nullptr},
+        {"a single key that the run holds",
+         findProblem(registerList(std::array{Reg::BufferXLength}, Reg::BufferXLength)),
+         "a register key repeats", "BufferXLength"},
         {"enumeration tables that share a name with one value",
          findProblem(joinEnumTables(std::array{first, EnumTable{"other", sameNameSameValue}})), nullptr,
          nullptr},
@@ -109,6 +123,21 @@ TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
         {"an id twice in the SDK list",
          sdk::findProblem(std::to_array<sdk::Parameter>({{1, "FG_A"}, {2, "FG_B"}, {1, "FG_C"}})),
          "an SDK id repeats", "FG_C"},
+        {"SDK ids up to the direct register base",
+         sdk::findProblem(std::to_array<sdk::Parameter>({{1, "FG_A"}, {1000000, "FG_B"}})), nullptr, nullptr},
+        {"an SDK id that direct register access takes",
+         sdk::findProblem(std::to_array<sdk::Parameter>({{1, "FG_A"}, {1000001, "FG_B"}})), kOutOfRange,
+         "FG_B"},
+        {"an SDK id of 0", sdk::findProblem(std::to_array<sdk::Parameter>({{0, "FG_A"}})), kOutOfRange,
+         "FG_A"},
+        {"an SDK id too high for its place",
+         sdk::findProblem(
+             std::to_array<sdk::Parameter>({{1, "FG_A"}, {9, "FG_HIGH"}, {2, "FG_B"}, {3, "FG_C"}})),
+         kOutOfOrder, "FG_HIGH"},
+        {"an SDK id too low for its place",
+         sdk::findProblem(std::to_array<sdk::Parameter>(
+             {{1, "FG_A"}, {5, "FG_B"}, {6, "FG_C"}, {2, "FG_LOW"}, {7, "FG_D"}})),
+         kOutOfOrder, "FG_LOW"},
         {"a node asked to show a range check the row lacks",
          findProblem(
              std::to_array({nodeShowsCheck(sdkRow(sdk::FG_TIMEOUT, {.tree = {.label = "Timeout"}}))})),

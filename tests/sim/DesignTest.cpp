@@ -10,6 +10,7 @@
 #include "interfaces/korvhw/KorvHw.h"
 #include "sim/common/SimErrors.h"
 #include "tests/sim/SimFixture.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/TestedProfiles.h"
 
 namespace korv::sim::test {
@@ -20,10 +21,11 @@ constexpr std::int32_t kBoardCode = 1877;
 using DesignRuntimeTest = SimTest;
 
 TEST_F(DesignRuntimeTest, OpensTheDesignFileOnlyForItsBoardCode) {
-    AprunDesignHandle fromFile = aprunOpenDesignFile("mosaikframe.hap", kBoardCode, 1);
-    ASSERT_NE(fromFile, nullptr);
+    const std::string file = korv::testing::testStageBinFolder() + "/mosaikframe.hap";
+    AprunDesignHandle fromFile = aprunOpenDesignFile(file.c_str(), kBoardCode, 1);
+    ASSERT_NE(fromFile, nullptr) << file;
     EXPECT_EQ(aprunRegisterCount(fromFile), aprunRegisterCount(design));
-    EXPECT_EQ(aprunOpenDesignFile("mosaikframe.hap", 1878, 1), nullptr);
+    EXPECT_EQ(aprunOpenDesignFile(file.c_str(), 1878, 1), nullptr);
     EXPECT_EQ(aprunOpenDesignFile("missing.hap", kBoardCode, 1), nullptr);
     EXPECT_EQ(aprunOpenDesignFile(nullptr, kBoardCode, 1), nullptr);
 
