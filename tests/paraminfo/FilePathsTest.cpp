@@ -3,8 +3,10 @@
 // keeps what writing the file in place kept: a symbolic link stays and its target gets the content,
 // the permission bits, owner and group stay, a name as long as the system allows saves, a folder that
 // takes no new file still has its file written; it never replaces a device or a FIFO, nor a link it
-// cannot resolve, and however many saves are killed, one temporary file at most stays beside the
-// target. Nothing at the temporary name stops a save.
+// cannot resolve, nor follows a link the system would not let the saver follow, and however many
+// saves are killed, one temporary file at most stays beside the target. Nothing at the temporary name
+// stops a save. The new file is open to nobody else before it has the target's owner and rights, and
+// reaches the disk before it takes the name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
