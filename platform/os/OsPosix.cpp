@@ -331,10 +331,8 @@ std::optional<std::string> replacedFilePath(const std::string& path) {
             current = text->front() == '/' ? *text : cut.folder + *text;
             continue;
         }
-        // The folder without links, so that the later steps of the save find the folder checked here.
-        const std::optional<std::string> real = realPath(folderName);
-        if (!real) return std::nullopt;
-        return (*real == "/" ? std::string() : *real) + "/" + cut.name;
+        // No link at the name: the later steps of the save never follow one there.
+        return current;
     }
 }
 
