@@ -59,16 +59,29 @@ Session::~Session() {
     exports.freeGrabber(&instance);
 }
 
+namespace {
+
+bool memoryBacked(const std::filesystem::path& folder) {
+    constexpr long kTmpfsMagic = 0x01021994;
+    struct statfs info {};
+    return ::statfs(folder.c_str(), &info) == 0 && static_cast<long>(info.f_type) == kTmpfsMagic;
+}
+
+}  // namespace
+
 const BenchFolder& benchFolder() {
     static const BenchFolder folder = [] {
-        constexpr long kTmpfsMagic = 0x01021994;
-        struct statfs info {};
-        const bool memory = ::statfs("/dev/shm", &info) == 0 && static_cast<long>(info.f_type) == kTmpfsMagic;
+        const bool memory = memoryBacked("/dev/shm");
         const std::filesystem::path root =
             memory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
         return BenchFolder{.path = (root / "korv-bench").string(), .memoryBacked = memory};
     }();
     return folder;
+}
+
+BenchFolder workingFolder() {
+    const std::filesystem::path here = std::filesystem::current_path();
+    return BenchFolder{.path = (here / "korv-bench-disk").string(), .memoryBacked = memoryBacked(here)};
 }
 
 ParsedDesignImages::ParsedDesignImages(const BenchedApplet& benched) {

@@ -57,6 +57,9 @@ struct BenchFolder {
     bool memoryBacked = false;
 };
 const BenchFolder& benchFolder();
+// A folder in the working folder (the stage folder, on disk as a rule), for the one figure of a save
+// that pays what the disk takes.
+BenchFolder workingFolder();
 
 // Turns the stand-in's keeping of parsed design images on for the object's life, with the image
 // parsed once already: the opens it covers cost the runtime's own work, not the parse.

@@ -9,6 +9,8 @@
 //   save   today's: the same bytes written with stdio, flushed per line;
 //          strict: the same lines written with a flush per line into a temporary file, renamed over
 //          the target; for context, one write of the same bytes into a temporary file, renamed.
+// One more figure, without anchor: the first applet's save into a folder on disk, in wall time, which
+// the sync of the new file before its move dominates.
 
 #include <benchmark/benchmark.h>
 
@@ -330,6 +332,24 @@ void saveAnchor(benchmark::State& state, const BenchedApplet& benched) {
     }
 }
 
+void saveOnDisk(benchmark::State& state, const BenchedApplet& benched) {
+    const korv::bench::BenchFolder folder = korv::bench::workingFolder();
+    if (folder.memoryBacked) {
+        state.SkipWithError("the working folder is memory-backed");
+        return;
+    }
+    std::filesystem::create_directories(folder.path);
+    const std::string path = (std::filesystem::path(folder.path) / "saved.tcf").string();
+    Session session(benched, korv::bench::kApplyDefaults);
+    for (auto _ : state) {
+        if (exportsOf(benched).saveConfig(session.cell(), path.c_str()) != 0) {
+            state.SkipWithError("Fg_saveConfig failed");
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder.path);
+}
+
 // perLine: each line written and flushed; otherwise all bytes in one write.
 void saveStrictAnchor(benchmark::State& state, const BenchedApplet& benched, bool perLine) {
     const std::string path = savedFiles(benched).scratch();
@@ -375,6 +395,11 @@ void registerFileFigures() {
         addFigure(benched, "Fg_saveConfig/strict anchor", saveStrictAnchor, true);
         addFigure(benched, "Fg_saveConfig/one write", saveStrictAnchor, false);
     }
+    const std::string onDisk =
+        std::string(benchedApplets().front().name) + ": Fg_saveConfig, disk folder, wall time";
+    benchmark::RegisterBenchmark(onDisk.c_str(), saveOnDisk, benchedApplets().front())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     const std::string name = std::string(benchedApplets().front().name) + ": Fg_loadConfig, extra lines";
     benchmark::RegisterBenchmark(name.c_str(), loadGrowing)
         ->Arg(0)

@@ -21,15 +21,17 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Opens the file that replaces the target (a symbolic link is followed) with the fopen `mode`; it
-    // gets the access rights of the file it will replace. False, with nothing created, when the target
-    // exists but is no regular file that can be opened for writing, when its name cannot be resolved (a
-    // loop of links), or when neither a new file nor the target can be written (a missing folder, say).
+    // gets the owner and then the access rights of the file it will replace, and nobody else may open
+    // it before. False, with nothing created, when the target exists but is no regular file that can be
+    // opened for writing, when its name cannot be resolved (a loop of links) or leads through a link
+    // that the system would not let the saver follow, or when neither a new file nor the target can be
+    // written (a missing folder, say).
     bool open(const char* target, const char* mode);
     bool isOpen() const { return saving.stream != nullptr; }
     std::FILE* stream() const { return saving.stream; }
 
-    // Closes the file and moves it over the target. False when any write, the close or the move
-    // failed; the new file is then removed and the target left as it was.
+    // Syncs the file to the disk, closes it and moves it over the target. False when any write, the
+    // sync, the close or the move failed; the new file is then removed and the target left as it was.
     bool commit();
     // Closes and removes the new file; the target is left as it was.
     void discard();

@@ -4,7 +4,8 @@
 # the tables of figures (applet over the strict anchors and over today's, with the goal of each) and
 # the same ratios as Markdown rows for the README; then the CPU time and peak memory of one load of
 # a file grown by 4 million lines of each shape, each load in a process of its own. Files are written
-# in a memory-backed folder where the system has one; the output says which.
+# in a memory-backed folder where the system has one; the output says which. One figure, a save of
+# the first applet in wall time, is taken in a folder on disk (beside the benchmark program).
 # Installs Google Benchmark (Debian: libbenchmark-dev) when missing. Extra arguments go to the
 # benchmark program
 # (for instance --benchmark_filter=floor).

@@ -57,8 +57,11 @@ std::FILE* openRegularFileForReading(const char* path);
 
 // The file that a save to `path` replaces: a symbolic link is followed to the file it names (so the
 // link stays and its target gets the new content); any other path is answered as it stands. Nothing
-// when the name cannot be resolved (a loop of links, a chain longer than the system follows): a save
-// would replace a link where the system reads none of its files.
+// when the name cannot be resolved (a loop of links, more links than the system follows): a save
+// would replace a link where the system reads none of its files. Nothing either for a link that the
+// system's rule for shared folders keeps the saver from following (POSIX: in a sticky folder that
+// everybody may write, a link owned by neither the saver nor the folder's owner), whatever the
+// machine's setting.
 std::optional<std::string> replacedFilePath(const std::string& path);
 
 // True when nothing stands at `path`, or a regular file that can be opened for writing does. A
@@ -84,18 +87,19 @@ struct SaveFile {
 
 // Opens the file that a save to `target` (a replaceableTarget) writes. The content goes to a new file
 // beside the target, under the shared name where it is free or can be taken over (a running save's file
-// is waited for), else under the unique name (Windows always uses the unique one, which the system
-// removes should the process end before the commit). The new file gets the access rights, and where
-// the system allows it the owner and group, of the file it will replace. Only where no file can be made
+// is waited for; only the saver's own file can be one), else under the unique name (Windows always uses
+// the unique one, which the system removes should the process end before the commit). The new file
+// gets, where the system allows it, the owner and group, and then the access rights of the file it will
+// replace; nobody else may open it before. Only where no file can be made
 // beside the target, or the new file cannot keep the target's owner and group, is the target itself
 // emptied and written in place. Every wait ends within kSaveWaitMilliseconds; the stream is null when
 // no way is left.
 SaveFile openSave(const std::string& target, const TemporaryNames& names, bool textMode);
 
-// Closes the file. A new file then takes the target's name (a reader of the target sees the old file or
-// the new one, never a mix; on Windows an existing target keeps its attributes, streams and access
-// list). False when the close or the replacement failed; the new file is then removed and the
-// target left as it was.
+// Syncs the file to the disk and closes it. A new file then takes the target's name (a reader of the
+// target sees the old file or the new one, never a mix; on Windows an existing target keeps its
+// attributes, streams and access list). False when the sync, the close or the replacement failed; the
+// new file is then removed and the target left as it was.
 bool commitSave(SaveFile& file, const std::string& target);
 
 // Closes the file and removes a new one; the target is left as it was, unless it was written in place.

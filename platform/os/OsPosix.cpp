@@ -107,24 +107,60 @@ char preferredPathSeparator() {
 
 namespace {
 
-// The most links the kernel follows in one name; a chain one longer is refused, as the kernel refuses it.
+// The most links the system follows in one name.
 constexpr int kMaxLinkDepth = 40;
 constexpr mode_t kPermissionBits = 0777;
+// A new file that replaces an existing one is open to nobody else until it has that file's owner and
+// rights; one for a new name gets what an open with "w" gives it.
+constexpr mode_t kReplacingFileMode = 0600;
+constexpr mode_t kNewFileMode = 0666;
 
 bool isRegularFile(const char* path) {
     struct stat status {};
     return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// The text of the link at `path`, resolved against the link's folder when it is relative.
-std::optional<std::string> linkTarget(const std::string& path) {
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
-    target.resize(static_cast<std::size_t>(length));
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+// A name cut after its last slash: "a/b/" and "c" of "a/b/c"; an empty folder part for "c".
+struct CutName {
+    std::string folder;
+    std::string name;
+};
+
+CutName cutName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    if (target.front() == '/' || slash == std::string::npos) return target;
-    return path.substr(0, slash + 1) + target;
+    if (slash == std::string::npos) return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The rule by which the system refuses links in shared folders (fs.protected_symlinks): in a sticky
+// folder that everybody may write, a link is followed only by its owner or when the folder's owner owns
+// it. Kept whatever the machine's setting, so that nobody steers a save with a link planted there.
+bool mayFollow(const struct stat& folder, const struct stat& link) {
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return link.st_uid == ::geteuid() || (folder.st_mode & kShared) != kShared ||
+           link.st_uid == folder.st_uid;
+}
+
+std::optional<std::string> linkText(int folder, const std::string& name) {
+    std::string text(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(folder, name.c_str(), text.data(), text.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return std::nullopt;
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }
 
 // True while `fd` is still the file that `path` names: a save that held it may have moved it away.
@@ -133,6 +169,11 @@ bool stillNamed(int fd, const std::string& path) {
     struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
+}
+
+// A regular file of this user: only such a file at the shared name can be a running save to wait for.
+bool ownRegularFile(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
 using Clock = std::chrono::steady_clock;
@@ -152,17 +193,34 @@ bool lockBefore(int fd, Clock::time_point deadline) {
     }
 }
 
-// The shared temporary file `path` created anew and locked, or -1. A file already standing there is
-// held by a running save (waited for, then created again) or left by a killed one (removed, then
-// created). One that cannot be opened, locked or removed before `deadline` (another user's file in a
-// sticky folder, a folder, a link) is not taken over: -1 with errno EEXIST, so that another name is used.
-int takeSharedTemporary(const std::string& path, Clock::time_point deadline) {
+// This user's file standing at the shared name, opened for its lock; -1 for anything else (another
+// user's file, a folder, a link, a FIFO), which is passed by at once.
+int openOwnStanding(const std::string& path) {
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) != 0) return -1;
+    if (!ownRegularFile(standing)) {
+        errno = EEXIST;
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    struct stat opened {};
+    if (fd < 0 || (::fstat(fd, &opened) == 0 && ownRegularFile(opened))) return fd;
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+}
+
+// The shared temporary file `path` created anew with `mode` and locked, or -1. This user's file
+// already standing there is held by a running save (waited for, then created again) or left by a
+// killed one (removed, then created). Anything else there, and a file that cannot be locked or removed
+// before `deadline`, is not taken over: -1 with errno EEXIST, so that another name is used.
+int takeSharedTemporary(const std::string& path, mode_t mode, Clock::time_point deadline) {
     do {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         const bool created = fd >= 0;
         if (!created) {
             if (errno != EEXIST) return -1;
-            fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+            fd = openOwnStanding(path);
             if (fd < 0 && errno == ENOENT) continue;
             if (fd < 0) break;
         }
@@ -186,20 +244,21 @@ int takeSharedTemporary(const std::string& path, Clock::time_point deadline) {
 
 // A new file beside the target, under the shared name or else the unique one; -1 with errno when
 // neither can be made.
-int createTemporary(const TemporaryNames& names, Clock::time_point deadline, std::string& chosen) {
-    int fd = takeSharedTemporary(names.shared, deadline);
+int createTemporary(const TemporaryNames& names, mode_t mode, Clock::time_point deadline,
+                    std::string& chosen) {
+    int fd = takeSharedTemporary(names.shared, mode, deadline);
     if (fd >= 0) {
         chosen = names.shared;
         return fd;
     }
     if (errno != EEXIST) return -1;
-    fd = ::open(names.unique.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(names.unique.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) chosen = names.unique;
     return fd;
 }
 
-// Gives the new file the owner, group and access rights of the file it replaces; false when the system
-// does not let this user give them (another user's file).
+// Gives the new file the owner and group, then the access rights, of the file it replaces; false when
+// the system does not let this user give them (another user's file).
 bool takeOwnerAndRights(int fd, const struct stat& replaced) {
     struct stat created {};
     if (::fstat(fd, &created) != 0) return false;
@@ -217,7 +276,7 @@ std::FILE* writeStream(int fd) {
 // The target itself, emptied for writing, as an open with "w" would; held against other saves that
 // write it in place, so that two of them never mix.
 SaveFile openInPlace(const std::string& target, Clock::time_point deadline) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return {};
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
@@ -248,26 +307,40 @@ std::FILE* openRegularFileForReading(const char* path) {
 }
 
 std::optional<std::string> replacedFilePath(const std::string& path) {
+    // The system resolves the whole name first, counting its links as an open does: a name that no
+    // load could open (more links than the system follows, a loop) is not saved either.
+    struct stat status {};
+    if (path.empty() || (::stat(path.c_str(), &status) != 0 && errno != ENOENT)) return std::nullopt;
+    // Links at the name are followed here, so that the new file is made beside the file they name; the
+    // system resolves every folder.
     std::string current = path;
     for (int followed = 0;; ++followed) {
-        struct stat status {};
-        if (::lstat(current.c_str(), &status) != 0) break;
-        if (!S_ISLNK(status.st_mode)) break;
-        const std::optional<std::string> target = linkTarget(current);
-        if (!target || followed == kMaxLinkDepth) return std::nullopt;
-        current = *target;
+        const CutName cut = cutName(current);
+        const char* folderName = cut.folder.empty() ? "." : cut.folder.c_str();
+        const Descriptor folder(::open(folderName, O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat folderStatus {};
+        if (cut.name.empty() || folder.get() < 0 || ::fstat(folder.get(), &folderStatus) != 0)
+            return std::nullopt;
+        struct stat named {};
+        if (::fstatat(folder.get(), cut.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+        } else if (S_ISLNK(named.st_mode)) {
+            if (followed == kMaxLinkDepth || !mayFollow(folderStatus, named)) return std::nullopt;
+            const std::optional<std::string> text = linkText(folder.get(), cut.name);
+            if (!text) return std::nullopt;
+            current = text->front() == '/' ? *text : cut.folder + *text;
+            continue;
+        }
+        // No link at the name: the later steps of the save never follow one there.
+        return current;
     }
-    // Links among the folders count towards the system's limit too.
-    struct stat status {};
-    if (::stat(current.c_str(), &status) != 0 && errno == ELOOP) return std::nullopt;
-    return current;
 }
 
 bool replaceableTarget(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
+    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
     if (!S_ISREG(status.st_mode)) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -276,9 +349,11 @@ bool replaceableTarget(const std::string& path) {
 SaveFile openSave(const std::string& target, const TemporaryNames& names, bool) {
     const Clock::time_point deadline = saveDeadline();
     struct stat replaced {};
-    const bool exists = ::stat(target.c_str(), &replaced) == 0;
+    const bool exists = ::lstat(target.c_str(), &replaced) == 0;
+    if (exists && !S_ISREG(replaced.st_mode)) return {};
     std::string temporaryPath;
-    const int fd = createTemporary(names, deadline, temporaryPath);
+    const int fd =
+        createTemporary(names, exists ? kReplacingFileMode : kNewFileMode, deadline, temporaryPath);
     if (fd < 0) {
         // A folder this user may not write: the target is the only file left to write.
         const bool folderRefused = errno == EACCES || errno == EPERM;
@@ -296,13 +371,25 @@ SaveFile openSave(const std::string& target, const TemporaryNames& names, bool) 
 
 bool commitSave(SaveFile& file, const std::string& target) {
     if (file.stream == nullptr) return false;
-    bool done = true;
-    // Moved while still held, so that a save waiting for the shared name never sees it half-done.
-    if (!file.temporaryPath.empty()) {
-        done = ::rename(file.temporaryPath.c_str(), target.c_str()) == 0;
-        if (!done) ::unlink(file.temporaryPath.c_str());
+    // The data reach the disk before the new file takes the name, and every error counts, also one that
+    // only the sync or the close reports (a quota, a network file system): the old file then stays.
+    const bool synced = std::fflush(file.stream) == 0 && ::fsync(::fileno(file.stream)) == 0;
+    if (file.temporaryPath.empty()) {
+        const bool closed = std::fclose(file.stream) == 0;
+        file = SaveFile{};
+        return synced && closed;
     }
-    done = std::fclose(file.stream) == 0 && done;
+    // The lock stays with a second descriptor until the move, so that a save waiting for the shared
+    // name never takes this file over before it has the target's name.
+    const int held = synced ? ::fcntl(::fileno(file.stream), F_DUPFD_CLOEXEC, 0) : -1;
+    if (held < 0) {
+        discardSave(file);
+        return false;
+    }
+    bool done = std::fclose(file.stream) == 0;
+    done = done && ::rename(file.temporaryPath.c_str(), target.c_str()) == 0;
+    if (!done) ::unlink(file.temporaryPath.c_str());
+    ::close(held);
     file = SaveFile{};
     return done;
 }

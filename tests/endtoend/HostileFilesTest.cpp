@@ -2,10 +2,11 @@
 // parameter takes only what its configuration line carries back whole; a configuration or lookup-
 // table file that is no regular file (a folder, a FIFO without a writer, an endless device) is
 // refused at once as a missing file, also when a loaded configuration names it. A save through a name
-// the system cannot resolve fails and changes no link; what stands at a save's temporary name does
-// not stop it.
+// the system cannot resolve, or through another user's link in a shared sticky folder, fails and
+// changes nothing; what stands at a save's temporary name does not stop it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -189,6 +190,56 @@ TEST_P(HostileFiles, AnotherUsersFileAtTheTemporaryNameDoesNotStopTheSave) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(fg.load("shared/camera.tcf"), 0);
+}
+
+// Another user's links in a sticky folder that everybody may write, to root's own files and to a
+// name where nothing stands yet: root's saves through them are refused and change nothing, whatever
+// the machine's setting for such links.
+TEST_P(HostileFiles, AnotherUsersLinkInASharedFolderDoesNotSteerTheSave) {
+    constexpr uid_t kOtherUser = 65534;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test saves as root through another user's links";
+    Instance fg(0, GetParam());
+    std::filesystem::create_directory("shared");
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    for (const char* name : {"secret.tcf", "secret.lut"}) {
+        writeText(name, "root only");
+        ASSERT_EQ(::chmod(name, 0600), 0);
+    }
+    for (const auto& [link, named] :
+         {std::pair{"shared/camera.tcf", "../secret.tcf"}, std::pair{"shared/camera.lut", "../secret.lut"},
+          std::pair{"shared/new.tcf", "../created.tcf"}}) {
+        std::filesystem::create_symlink(named, link);
+        ASSERT_EQ(::lchown(link, kOtherUser, kOtherUser), 0);
+    }
+    EXPECT_EQ(fg.save("shared/camera.tcf"), kErrFileNotWritable);
+    EXPECT_EQ(fg.lastError(), kErrFileNotWritable);
+    EXPECT_EQ(fg.setText(FG_LUT_SAVE_FILE, "shared/camera.lut"), kErrFileNotWritable);
+    EXPECT_EQ(fg.save("shared/new.tcf"), kErrFileNotWritable);
+    EXPECT_EQ(readText("secret.tcf"), "root only");
+    EXPECT_EQ(readText("secret.lut"), "root only");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("created.tcf")));
+    std::vector<std::string> shared;
+    for (const auto& entry : std::filesystem::directory_iterator("shared"))
+        shared.push_back(entry.path().filename().string());
+    std::sort(shared.begin(), shared.end());
+    EXPECT_EQ(shared, (std::vector<std::string>{"camera.lut", "camera.tcf", "new.tcf"}));
+}
+
+// A name that resolves through more links than the system follows, most of them folders: the load
+// cannot open it, and the save does not write through it either.
+TEST_P(HostileFiles, NameThroughMoreLinksThanTheSystemFollowsIsNeitherLoadedNorSaved) {
+    Instance fg(0, GetParam());
+    writeText("real.tcf", "old");
+    std::filesystem::create_symlink("real.tcf", "final.tcf");
+    std::filesystem::create_symlink(".", "here");
+    std::string name;
+    for (int folder = 0; folder < 40; ++folder) name += "here/";
+    name += "final.tcf";
+    EXPECT_EQ(fg.load(name), kErrFileMissing);
+    EXPECT_EQ(fg.save(name), kErrFileNotWritable);
+    EXPECT_EQ(fg.setText(FG_LUT_SAVE_FILE, name.c_str()), kErrFileNotWritable);
+    EXPECT_EQ(readText("real.tcf"), "old");
+    EXPECT_EQ(std::filesystem::read_symlink("final.tcf").string(), "real.tcf");
 }
 #endif
 

@@ -3,8 +3,10 @@
 // keeps what writing the file in place kept: a symbolic link stays and its target gets the content,
 // the permission bits, owner and group stay, a name as long as the system allows saves, a folder that
 // takes no new file still has its file written; it never replaces a device or a FIFO, nor a link it
-// cannot resolve, and however many saves are killed, one temporary file at most stays beside the
-// target. Nothing at the temporary name stops a save.
+// cannot resolve, nor follows a link the system would not let the saver follow, and however many
+// saves are killed, one temporary file at most stays beside the target. Nothing at the temporary name
+// stops a save. The new file is open to nobody else before it has the target's owner and rights, and
+// reaches the disk before it takes the name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,10 +28,69 @@
 // After windows.h, which it needs.
 #include <aclapi.h>
 #else
+#include <dlfcn.h>
 #include <grp.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+
+// What a save asks of the system for its new file, seen by standing in for the calls that change the
+// file's owner, rights and name and sync it: each call in order, with the file's rights at the time,
+// while `recording`; a sync fails with EIO while `failingSync`.
+namespace saveCalls {
+bool recording = false;
+bool failingSync = false;
+std::vector<std::string> made;
+
+void record(const char* call, int fd) {
+    if (!recording) return;
+    std::string entry = call;
+    struct stat status {};
+    if (fd >= 0 && ::fstat(fd, &status) == 0) {
+        char rights[8];
+        std::snprintf(rights, sizeof rights, " %03o", static_cast<unsigned>(status.st_mode & 07777));
+        entry += rights;
+    }
+    made.push_back(entry);
+}
+
+template <typename Function>
+Function systemCall(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+}  // namespace saveCalls
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept {
+    saveCalls::record("fchown", fd);
+    static const auto call = saveCalls::systemCall<int (*)(int, uid_t, gid_t)>("fchown");
+    return call(fd, owner, group);
+}
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept {
+    saveCalls::record("fchmod", fd);
+    static const auto call = saveCalls::systemCall<int (*)(int, mode_t)>("fchmod");
+    return call(fd, mode);
+}
+
+extern "C" int fsync(int fd) {
+    saveCalls::record("fsync", -1);
+    if (saveCalls::failingSync) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto call = saveCalls::systemCall<int (*)(int)>("fsync");
+    return call(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    saveCalls::record("rename", -1);
+    static const auto call = saveCalls::systemCall<int (*)(const char*, const char*)>("rename");
+    return call(from, to);
+}
 #endif
 
 namespace {
@@ -139,6 +200,20 @@ TEST_F(FilePaths, ConcurrentSavesOfOneFileLeaveOneWholeFile) {
 }
 
 #ifndef _WIN32
+// True when `run`, run in a child process, answered true. An alarm ends a child whose run never
+// returns, which fails the test instead of hanging it.
+bool trueInChild(const std::function<bool()>& run) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(60);
+        ::_exit(run() ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the save never returned";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(FilePaths, SaveThroughLinksReplacesTheFileTheyName) {
     writeBytes("real.tcf", "old");
     fs::permissions(path("real.tcf"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -195,9 +270,10 @@ TEST_F(FilePaths, KilledSavesLeaveOneTemporaryFile) {
     ASSERT_TRUE(saveHeader(target));
     EXPECT_EQ(entries(), std::vector<std::string>{"camera.tcf"});
 }
-// A name the system cannot resolve (a loop of links, a chain one longer than the system follows, a
-// folder that is a loop) is refused and no link changes; the longest chain the system follows still
-// saves into the file at its end.
+// A name the system cannot resolve (a loop of links, a chain one longer than the system follows, links
+// among the folders that take the chain past that count, a folder that is a loop) is refused, as a load
+// refuses it, and no link changes; the longest chains the system follows still save into the file at
+// their end.
 TEST_F(FilePaths, NamesTheSystemCannotResolveAreRefusedAndNoLinkChanges) {
     constexpr int kLinksTheSystemFollows = 40;
     writeBytes("real.tcf", "old");
@@ -208,6 +284,13 @@ TEST_F(FilePaths, NamesTheSystemCannotResolveAreRefusedAndNoLinkChanges) {
     fs::create_symlink("loop-b.tcf", path("loop-a.tcf"));
     fs::create_symlink("loop-a.tcf", path("loop-b.tcf"));
     fs::create_symlink("looped", path("looped"));
+    fs::create_symlink(".", path("here"));
+    // `folderLinks` links to this folder, then chain0.tcf, one more link.
+    const auto throughFolders = [](int folderLinks) {
+        std::string name;
+        for (int link = 0; link < folderLinks; ++link) name += "here/";
+        return name + "chain0.tcf";
+    };
     const auto linkTargets = [this] {
         std::vector<std::string> targets;
         for (const std::string& name : entries())
@@ -216,17 +299,24 @@ TEST_F(FilePaths, NamesTheSystemCannotResolveAreRefusedAndNoLinkChanges) {
         return targets;
     };
     const std::vector<std::string> before = linkTargets();
-    ASSERT_EQ(before.size(), kLinksTheSystemFollows + 4u);
-    for (const std::string name : {"chain40.tcf", "loop-a.tcf", "looped/camera.tcf"}) {
+    ASSERT_EQ(before.size(), kLinksTheSystemFollows + 5u);
+    for (const std::string& name :
+         {std::string("chain40.tcf"), std::string("loop-a.tcf"), std::string("looped/camera.tcf"),
+          throughFolders(kLinksTheSystemFollows)}) {
         SCOPED_TRACE(name);
+        expectNoReaderOpens(path(name));
         EXPECT_FALSE(saveHeader(path(name)));
         EXPECT_FALSE(saveLut(path(name)));
         EXPECT_EQ(linkTargets(), before);
         EXPECT_EQ(readBytes("real.tcf"), "old");
     }
-    ASSERT_TRUE(saveHeader(path("chain39.tcf")));
-    EXPECT_EQ(readText("real.tcf"), kSavedHeader);
-    EXPECT_EQ(linkTargets(), before);
+    for (const std::string& name : {std::string("chain39.tcf"), throughFolders(kLinksTheSystemFollows - 1)}) {
+        SCOPED_TRACE(name);
+        writeBytes("real.tcf", "old");
+        ASSERT_TRUE(saveHeader(path(name)));
+        EXPECT_EQ(readText("real.tcf"), kSavedHeader);
+        EXPECT_EQ(linkTargets(), before);
+    }
 }
 
 // ---- saves by other users (the test process stays root; each save runs in a child as its user) ----
@@ -240,19 +330,10 @@ constexpr uid_t kSaver = 65533;      // saves without any right over the other u
     GTEST_SKIP() << "needs root: the test saves as two other users " \
                     "and gives files to them"
 
-// True when `save`, run in a child process as user and group `user`, answered true. An alarm ends a
-// child whose save never returns, which fails the test instead of hanging it.
+// True when `save`, run in a child process as user and group `user`, answered true.
 bool savedAs(uid_t user, const std::function<bool()>& save) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(60);
-        const bool becameUser = ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
-        ::_exit(becameUser && save() ? 0 : 1);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << "the save never returned";
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return trueInChild(
+        [&] { return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0 && save(); });
 }
 
 struct stat statusOf(const std::string& path) {
@@ -375,6 +456,163 @@ TEST_F(FilePaths, OwnerAndGroupStayOrTheFileIsWrittenInPlace) {
         EXPECT_EQ(entries("open"), (std::vector<std::string>{"camera.tcf", "kept.tcf"}));
         fs::remove(target);
         fs::remove(path("open/kept.tcf"));
+    }
+}
+
+// A link at the name, in a sticky folder that everybody may write, is followed only where the system's
+// rule for such folders lets the saver follow it, whatever the machine's setting: a link of the saver
+// or of the folder's owner is; another user's link, to a file or to no file yet, is refused and nothing
+// changes. Elsewhere another user's link is followed as before.
+TEST_F(FilePaths, LinksInSharedFoldersAreFollowedOnlyWhereTheSystemLetsTheSaverFollowThem) {
+    SKIP_UNLESS_ROOT();
+    fs::create_directory(path("data"));
+    fs::create_directory(path("shared"));
+    ASSERT_EQ(::chmod(path("data").c_str(), 0777), 0);
+    const struct {
+        const char* what;
+        uid_t saver;
+        uid_t linkOwner;
+        uid_t folderOwner;
+        mode_t folderMode;
+        bool follows;
+    } cases[] = {
+        {"another user's link, root saves", kRoot, kOtherUser, kRoot, 01777, false},
+        {"another user's link, a third user saves", kSaver, kOtherUser, kRoot, 01777, false},
+        {"the saver's own link", kSaver, kSaver, kRoot, 01777, true},
+        {"the folder owner's link", kRoot, kOtherUser, kOtherUser, 01777, true},
+        {"another user's link in a folder without the sticky bit", kRoot, kOtherUser, kRoot, 0777, true},
+        {"another user's link in a sticky folder others may not write", kRoot, kOtherUser, kRoot, 01775,
+         true},
+    };
+    const std::vector<std::string> links{"camera.lut", "camera.tcf", "new.tcf"};
+    for (const auto& link : cases) {
+        SCOPED_TRACE(link.what);
+        for (const char* name : {"camera.tcf", "camera.lut"}) {
+            writeBytes("data/" + std::string(name), "old");
+            ASSERT_EQ(::chown(path("data/" + std::string(name)).c_str(), link.saver, link.saver), 0);
+            ASSERT_EQ(::chmod(path("data/" + std::string(name)).c_str(), 0600), 0);
+        }
+        for (const std::string& name : links) {
+            fs::create_symlink("../data/" + name, path("shared/" + name));
+            ASSERT_EQ(::lchown(path("shared/" + name).c_str(), link.linkOwner, link.linkOwner), 0);
+        }
+        ASSERT_EQ(::chown(path("shared").c_str(), link.folderOwner, link.folderOwner), 0);
+        ASSERT_EQ(::chmod(path("shared").c_str(), link.folderMode), 0);
+        EXPECT_EQ(savedAs(link.saver, [&] { return saveHeader(path("shared/camera.tcf")); }), link.follows);
+        EXPECT_EQ(savedAs(link.saver, [&] { return saveLut(path("shared/camera.lut")); }), link.follows);
+        EXPECT_EQ(savedAs(link.saver, [&] { return saveHeader(path("shared/new.tcf")); }), link.follows);
+        EXPECT_EQ(readText("data/camera.tcf"), link.follows ? kSavedHeader : "old");
+        EXPECT_EQ(readBytes("data/camera.lut") == "old", !link.follows);
+        EXPECT_EQ(entries("data"),
+                  link.follows ? links : (std::vector<std::string>{"camera.lut", "camera.tcf"}));
+        EXPECT_EQ(entries("shared"), links);
+        for (const std::string& name : links) {
+            EXPECT_EQ(fs::read_symlink(path("shared/" + name)).string(), "../data/" + name);
+            fs::remove(path("shared/" + name));
+            fs::remove(path("data/" + name));
+        }
+    }
+}
+
+// Another user's file at the shared temporary name, held locked, is no save of the saver's to wait
+// for: root and a third user pass it by at once and leave it as it is.
+TEST_F(FilePaths, AnotherUsersLockedFileAtTheTemporaryNameIsPassedByAtOnce) {
+    SKIP_UNLESS_ROOT();
+    fs::create_directory(path("shared"));
+    ASSERT_EQ(::chmod(path("shared").c_str(), 01777), 0);
+    const std::string target = path("shared/camera.tcf");
+    const std::string planted = korv::paraminfo::ReplacingFile::sharedTemporaryPath(target);
+    std::ofstream(planted) << "foreign";
+    ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(planted.c_str(), kOtherUser, kOtherUser), 0);
+    const int held = ::open(planted.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    for (const uid_t saver : {kRoot, kSaver}) {
+        SCOPED_TRACE(saver);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(savedAs(saver, [&] { return saveHeader(target); }));
+        // A wait for the lock would last until the save's deadline.
+        EXPECT_LT(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(korv::os::kSaveWaitMilliseconds));
+        EXPECT_EQ(readText("shared/camera.tcf"), kSavedHeader);
+        EXPECT_EQ(readBytes("shared/" + fs::path(planted).filename().string()), "foreign");
+        EXPECT_EQ(statusOf(planted).st_uid, kOtherUser);
+        EXPECT_EQ(entries("shared").size(), 2u);
+        fs::remove(target);
+    }
+    ::close(held);
+}
+#endif
+
+// ---- the new file on its way to the target's name (POSIX: seen through the calls a save makes) ----
+
+#ifndef _WIN32
+// Nobody else may open the new file before it has the owner and then the rights of the file it
+// replaces, and it reaches the disk before it takes the name.
+TEST_F(FilePaths, NewFileIsClosedToOthersUntilItHasTheTargetsOwnerAndRightsAndIsSyncedBeforeTheMove) {
+    const struct {
+        const char* what;
+        bool exists;
+        uid_t owner;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"the saver's own file", true, ::geteuid(), {"fchmod 600", "fsync", "rename"}},
+        {"another user's file (root gives it its owner)",
+         true,
+         kOtherUser,
+         {"fchown 600", "fchmod 600", "fsync", "rename"}},
+        {"no file yet", false, 0, {"fsync", "rename"}},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.what);
+        if (file.owner != ::geteuid() && ::geteuid() != kRoot) continue;
+        fs::remove(path("camera.tcf"));
+        if (file.exists) {
+            writeBytes("camera.tcf", "old");
+            if (file.owner != ::geteuid()) {
+                ASSERT_EQ(::chown(path("camera.tcf").c_str(), file.owner, file.owner), 0);
+            }
+            ASSERT_EQ(::chmod(path("camera.tcf").c_str(), 0644), 0);
+        }
+        saveCalls::made.clear();
+        saveCalls::recording = true;
+        const bool saved = saveHeader(path("camera.tcf"));
+        saveCalls::recording = false;
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saveCalls::made, file.calls);
+        if (file.exists) {
+            EXPECT_EQ(statusOf(path("camera.tcf")).st_uid, file.owner);
+            EXPECT_EQ(statusOf(path("camera.tcf")).st_mode & 07777, 0644u);
+        }
+    }
+}
+
+// A save whose data do not reach the disk answers false and leaves the old file and nothing beside it:
+// a write that the file size limit refuses, a sync that fails (each in a child, which both end with).
+TEST_F(FilePaths, SaveWhoseDataDoNotReachTheDiskLeavesTheOldFile) {
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+    } cases[] = {
+        {"a write refused by the file size limit",
+         [] {
+             const rlimit limit{8, 8};
+             std::signal(SIGXFSZ, SIG_IGN);
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+        {"a sync that fails", [] { saveCalls::failingSync = true; }},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        writeBytes("camera.tcf", "old");
+        writeBytes("camera.lut", "old");
+        EXPECT_TRUE(trueInChild([&] {
+            failure.fail();
+            return !saveHeader(path("camera.tcf")) && !saveLut(path("camera.lut"));
+        }));
+        EXPECT_EQ(readBytes("camera.tcf"), "old");
+        EXPECT_EQ(readBytes("camera.lut"), "old");
+        EXPECT_EQ(entries(), (std::vector<std::string>{"camera.lut", "camera.tcf"}));
     }
 }
 #endif
