@@ -8,8 +8,11 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
+#include <cwctype>
 #include <vector>
 
 #include "platform/StableHash.h"
@@ -77,7 +80,10 @@ char preferredPathSeparator() {
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr DWORD kHeldRetryMilliseconds = 1;
+// The pause before trying again at what another program holds: short at first, then longer, since a
+// file held at all is often held for seconds.
+constexpr DWORD kFirstRetryMilliseconds = 10;
+constexpr DWORD kLongestRetryMilliseconds = 200;
 
 // A path as the A functions read it (the ANSI code page), for the W functions, which take paths
 // longer than MAX_PATH as the C run-time does.
@@ -157,27 +163,45 @@ void copyAccessList(const std::wstring& model, HANDLE handle) {
     ::LocalFree(descriptor);
 }
 
-// A deadline kSaveWaitMilliseconds ahead, for the waits of one step of a save.
+// The one deadline of a save's waits, kSaveWaitMilliseconds after it starts. A save waits in one place
+// only: for the target it writes in place, or for its turn and the target it replaces.
 class SaveDeadline {
 public:
-    SaveDeadline() : start(::GetTickCount64()) {}
-    bool passed() const { return ::GetTickCount64() - start >= kSaveWaitMilliseconds; }
+    SaveDeadline() : end(::GetTickCount64() + kSaveWaitMilliseconds) {}
+    bool passed() const { return ::GetTickCount64() >= end; }
+    DWORD remaining() const {
+        const ULONGLONG now = ::GetTickCount64();
+        return now >= end ? 0 : static_cast<DWORD>(end - now);
+    }
 
 private:
-    ULONGLONG start;
+    ULONGLONG end;
+};
+
+// Pauses between tries, never past the deadline.
+class RetryPace {
+public:
+    void pause(const SaveDeadline& deadline) {
+        ::Sleep(std::min(next, deadline.remaining()));
+        next = std::min(next * 2, kLongestRetryMilliseconds);
+    }
+
+private:
+    DWORD next = kFirstRetryMilliseconds;
 };
 
 // Opens `path` with `access`, `share` and `disposition`, trying again while another program holds it
 // (a save that has just written it in place, say) until `deadline`.
 HANDLE openWithinWait(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
                       const SaveDeadline& deadline) {
+    RetryPace pace;
     for (;;) {
         HANDLE handle =
             ::CreateFileW(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
             deadline.passed())
             return handle;
-        ::Sleep(kHeldRetryMilliseconds);
+        pace.pause(deadline);
     }
 }
 
@@ -194,10 +218,10 @@ std::FILE* writeStream(HANDLE handle, bool textMode) {
 
 // Marks the open file to be removed when its last handle closes, or clears the mark; a process that
 // ends before its save is committed leaves no file behind.
-void removeOnClose(HANDLE handle, bool remove) {
+bool removeOnClose(HANDLE handle, bool remove) {
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = remove ? TRUE : FALSE;
-    ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != 0;
 }
 
 // The target itself, emptied for writing, as an open with "w" would; it admits no other writer, so
@@ -228,18 +252,61 @@ bool replacementMayFollow(DWORD error) {
     }
 }
 
+std::wstring hexText(std::uint64_t value) {
+    wchar_t text[17];
+    std::swprintf(text, 17, L"%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// The volume and file index of what `path` names (a folder too), as text; nothing when it cannot be
+// opened.
+std::optional<std::wstring> identityOf(const std::wstring& path) {
+    HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
+    ::CloseHandle(handle);
+    if (!known) return std::nullopt;
+    return hexText(information.dwVolumeSerialNumber) + L"-" +
+           hexText((static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
+                   information.nFileIndexLow);
+}
+
+std::size_t nameStart(const std::wstring& path) {
+    const std::size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? 0 : separator + 1;
+}
+
+// A name in one case, as the file system compares names; the system's own mapping, which needs no
+// window library.
+std::wstring foldedName(std::wstring name) {
+    if (!name.empty())
+        ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.c_str(), static_cast<int>(name.size()),
+                        name.data(), static_cast<int>(name.size()), nullptr, nullptr, 0);
+    return name;
+}
+
+// What names the turn of a replacement of `target` (a full path): the file that stands there, so that
+// every name of it (another drive letter for its folder, the \\?\ form, another case) takes one turn;
+// where none stands, its folder and its name.
+std::wstring turnKey(const std::wstring& target) {
+    if (const std::optional<std::wstring> file = identityOf(target)) return L"file-" + *file;
+    const std::size_t start = nameStart(target);
+    const std::wstring name = hexText(platform::stableHash<std::uint16_t>(foldedName(target.substr(start))));
+    if (const std::optional<std::wstring> folder = identityOf(target.substr(0, start)))
+        return L"name-" + *folder + L"-" + name;
+    return L"path-" + hexText(platform::stableHash<std::uint16_t>(foldedName(target)));
+}
+
 // The replacements of one target, one at a time: a replacement moves the old file aside before the new
-// one takes its name, and two that overlap can fail or leave the old file behind. A turn held longer
-// than kSaveWaitMilliseconds (a stopped process) is waited for no longer: the replacement goes ahead.
+// one takes its name, and two that overlap can fail or leave the old file behind.
 class ReplacementTurn {
 public:
-    explicit ReplacementTurn(std::wstring target) {
-        ::CharLowerBuffW(target.data(), static_cast<DWORD>(target.size()));
-        const std::wstring name =
-            L"Local\\korv-save-" + std::to_wstring(platform::stableHash<std::uint16_t>(target));
-        mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+    ReplacementTurn(const std::wstring& key, const SaveDeadline& deadline) {
+        mutex = ::CreateMutexW(nullptr, FALSE, (L"Local\\korv-save-" + key).c_str());
         const DWORD waited =
-            mutex != nullptr ? ::WaitForSingleObject(mutex, kSaveWaitMilliseconds) : WAIT_FAILED;
+            mutex != nullptr ? ::WaitForSingleObject(mutex, deadline.remaining()) : WAIT_FAILED;
         owned = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
     }
     ~ReplacementTurn() {
@@ -249,29 +316,90 @@ public:
     ReplacementTurn(const ReplacementTurn&) = delete;
     ReplacementTurn& operator=(const ReplacementTurn&) = delete;
 
+    bool taken() const { return owned; }
+
 private:
     HANDLE mutex = nullptr;
     bool owned = false;
 };
 
+// A name that the system's replacement may give the replaced file when it moves it aside: "rf", one
+// to four hexadecimal digits, ".tmp" (wine's ReplaceFileW makes it with GetTempFileNameW and leaves it
+// when the move fails).
+bool replacementLeftoverName(const std::wstring& name) {
+    const std::size_t digits = name.size() - std::wcslen(L"rf.tmp");
+    if (name.size() <= std::wcslen(L"rf.tmp") || digits > 4 || ::_wcsnicmp(name.c_str(), L"rf", 2) != 0 ||
+        ::_wcsicmp(name.c_str() + 2 + digits, L".tmp") != 0)
+        return false;
+    return std::all_of(name.begin() + 2, name.begin() + 2 + static_cast<std::ptrdiff_t>(digits),
+                       [](wchar_t c) { return std::iswxdigit(c) != 0; });
+}
+
+// The empty files of such names in `folder`, by name.
+std::vector<std::wstring> emptyReplacementLeftovers(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileExW((folder + L"rf*.tmp").c_str(), FindExInfoBasic, &found,
+                                       FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && found.nFileSizeHigh == 0 &&
+            found.nFileSizeLow == 0 && replacementLeftoverName(found.cFileName))
+            names.emplace_back(found.cFileName);
+    } while (::FindNextFileW(search, &found) != 0);
+    ::FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+enum class Replacement { done, held, failed };
+
+// One try at giving `source` the name `target`.
+Replacement replaceOnce(const std::wstring& source, const std::wstring& target) {
+    // A program that holds the target and does not share its deletion (a C run-time's fopen, say) makes
+    // every replacement fail: it is waited for without trying one, which could leave a file behind.
+    HANDLE probe = ::CreateFileW(target.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(probe);
+    } else if (::GetLastError() == ERROR_SHARING_VIOLATION) {
+        return Replacement::held;
+    }
+    const std::wstring folder = target.substr(0, nameStart(target));
+    const std::vector<std::wstring> before = emptyReplacementLeftovers(folder);
+    if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                       nullptr) != 0)
+        return Replacement::done;
+    DWORD error = ::GetLastError();
+    // What the failed replacement left beside the target goes: the empty files it made.
+    for (const std::wstring& name : emptyReplacementLeftovers(folder)) {
+        if (!std::binary_search(before.begin(), before.end(), name)) ::DeleteFileW((folder + name).c_str());
+    }
+    if (error == ERROR_FILE_NOT_FOUND) {
+        if (::MoveFileExW(source.c_str(), target.c_str(), 0) != 0) return Replacement::done;
+        error = ::GetLastError();
+    }
+    return replacementMayFollow(error) ? Replacement::held : Replacement::failed;
+}
+
 // An existing target is replaced so that it keeps its attributes, streams and access list; a new one
-// is moved into place. Tried again while the target is held, until the deadline.
+// is moved into place. The turn and the target are waited for until one deadline; a turn held that
+// long (a stopped process) is waited for no longer: the replacement is tried once without it.
 bool replaceTarget(const std::wstring& from, const std::wstring& to) {
     const std::wstring source = fullPath(from);
     const std::wstring target = fullPath(to);
-    const ReplacementTurn turn(target);
     const SaveDeadline deadline;
+    RetryPace pace;
     for (;;) {
-        if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                           nullptr) != 0)
-            return true;
-        DWORD error = ::GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND) {
-            if (::MoveFileExW(source.c_str(), target.c_str(), 0) != 0) return true;
-            error = ::GetLastError();
+        {
+            const std::wstring key = turnKey(target);
+            const ReplacementTurn turn(key, deadline);
+            // Another save replaced the file while this one waited: the turn of the file there now counts.
+            if (turn.taken() && !deadline.passed() && turnKey(target) != key) continue;
+            const Replacement outcome = replaceOnce(source, target);
+            if (outcome == Replacement::done) return true;
+            if (outcome == Replacement::failed || deadline.passed()) return false;
         }
-        if (!replacementMayFollow(error) || deadline.passed()) return false;
-        ::Sleep(kHeldRetryMilliseconds);
+        pace.pause(deadline);
     }
 }
 
@@ -309,12 +437,21 @@ std::optional<std::string> replacedFilePath(const std::string& path) {
 bool replaceableTarget(const std::string& path) {
     const std::wstring wide = widePath(path.c_str());
     if (wide.empty() || isDevicePath(wide)) return false;
-    // A file that a save writing it in place holds is waited for.
-    HANDLE handle = openWithinWait(wide, GENERIC_WRITE, kShareAll, OPEN_EXISTING, SaveDeadline());
-    if (handle == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
-    const bool disk = isDiskFile(handle);
+    HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() != ERROR_SHARING_VIOLATION) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+        // Held by a program that admits no other writer (a save writing it in place, say): its
+        // attributes tell, without a wait; the save waits for it once, within its one deadline.
+        handle = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool writable = isDiskFile(handle) && ::GetFileInformationByHandle(handle, &information) != 0 &&
+                          (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
     ::CloseHandle(handle);
-    return disk;
+    return writable;
 }
 
 SaveFile openSave(const std::string& target, const TemporaryNames& names, bool textMode) {
@@ -339,8 +476,12 @@ SaveFile openSave(const std::string& target, const TemporaryNames& names, bool t
 bool commitSave(SaveFile& file, const std::string& target) {
     if (file.stream == nullptr) return false;
     const bool replacing = !file.temporaryPath.empty();
-    if (replacing) removeOnClose(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file.stream))), false);
-    bool done = std::fclose(file.stream) == 0;
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file.stream)));
+    // The data are on the disk, and every error writing them shows, before the file takes the name; a
+    // new file that fails here goes with its handle.
+    bool done = std::fflush(file.stream) == 0 && std::ferror(file.stream) == 0 &&
+                ::FlushFileBuffers(handle) != 0 && (!replacing || removeOnClose(handle, false));
+    done = std::fclose(file.stream) == 0 && done;
     if (replacing) {
         const std::wstring temporary = widePath(file.temporaryPath.c_str());
         done = done && replaceTarget(temporary, widePath(target.c_str()));

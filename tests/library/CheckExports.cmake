@@ -1,10 +1,16 @@
-# Checks that each applet library exports exactly the applet functions, no more and no fewer.
+# Checks that each applet library exports exactly the applet functions, no more and no fewer, and on
+# Windows that it imports nothing from the window library (USER32), which would make every host load it.
 # cmake -DFILES=<library;...> -DEXPECTED=<name;...> -DWINDOWS=<ON|OFF> -DNM=<nm> -DOBJDUMP=<objdump> -P CheckExports.cmake
 set(failed OFF)
 list(SORT EXPECTED)
 foreach(file ${FILES})
   if(WINDOWS)
     execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE result)
+    string(TOLOWER "${dump}" lowered)
+    if(lowered MATCHES "dll name: user32\\.dll")
+      message(SEND_ERROR "${file}: imports USER32")
+      set(failed ON)
+    endif()
     # The export name table: a "[Ordinal/Name Pointer] Table" line, then one "[   n] name" line each.
     string(REGEX MATCHALL "[^\n]+" lines "${dump}")
     set(entries)
@@ -47,5 +53,5 @@ foreach(file ${FILES})
   endif()
 endforeach()
 if(failed)
-  message(FATAL_ERROR "an applet shows a host more or less than its functions")
+  message(FATAL_ERROR "an applet shows a host more or less than its functions, or imports USER32")
 endif()
