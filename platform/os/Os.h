@@ -75,7 +75,7 @@ struct TemporaryNames {
     std::string unique;
 };
 
-// How long a save waits, at each step, for what another save or program holds.
+// How long a save waits in all for what another save or program holds.
 constexpr std::uint32_t kSaveWaitMilliseconds = 5000;
 
 // A file that a save writes, held from openSave until commitSave or discardSave.
