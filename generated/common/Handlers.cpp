@@ -19,18 +19,14 @@ void getRuntimeInt32(ParameterEngine& engine, const ParamRow& row, void* out) {
     if (result != 0) throw result;
 }
 
-void applyImgSelectPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
-    const auto period = static_cast<uint32_t>(engine.shadow(row.id).i);
+void validateImgSelectPeriod(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     const auto position = static_cast<uint32_t>(engine.shadow(sdk::FG_IMG_SELECT).i);
-    if (period <= position) throw kErrOutOfRange;
-    engine.writeRegister(row.reg, &engine.shadow(row.id).i, kTypeInt32);
+    if (static_cast<uint32_t>(value.i) <= position) throw kErrOutOfRange;
 }
 
-void applyImgSelect(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
-    const auto position = static_cast<uint32_t>(engine.shadow(row.id).i);
+void validateImgSelect(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     const auto period = static_cast<uint32_t>(engine.shadow(sdk::FG_IMG_SELECT_PERIOD).i);
-    if (period <= position) throw kErrOutOfRange;
-    engine.writeRegister(row.reg, &engine.shadow(row.id).i, kTypeInt32);
+    if (period <= static_cast<uint32_t>(value.i)) throw kErrOutOfRange;
 }
 
 void getHapFile(ParameterEngine& engine, const ParamRow&, void* out) {

@@ -12,8 +12,9 @@ void applyRuntimeForward(ParameterEngine& engine, const ParamRow& row, const Set
 void getRuntimeInt32(ParameterEngine& engine, const ParamRow& row, void* out);
 
 // Image selector: the position stays below the period; both compare unsigned.
-void applyImgSelectPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
-void applyImgSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
+// The period and the position of the image selector, each checked against the other's setting.
+void validateImgSelectPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
+void validateImgSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 
 // Copies the applet's fixed name followed by ".hap" into the caller's buffer.
 void getHapFile(ParameterEngine& engine, const ParamRow& row, void* out);

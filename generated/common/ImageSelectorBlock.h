@@ -22,7 +22,7 @@ inline constexpr ParamRow imageSelectorBlock[] = {
          .start = {.i = 1},
          .check = {.kind = CheckKind::UnsignedRange, .min = 1, .max = 256},
          .reg = Reg::ImageSelectorFGIMGSELECTPERIODDivisor,
-         .apply = applyImgSelectPeriod,
+         .validate = validateImgSelectPeriod,
          .persist = kPersistAll,
          .tree = {.label = "Image select period",
                   .kind = ParameterKind::Integer,
@@ -33,7 +33,7 @@ inline constexpr ParamRow imageSelectorBlock[] = {
         {.help = "Defines which image in a sequence is grabbed.",
          .check = {.kind = CheckKind::UnsignedRange, .min = 0, .max = 255},
          .reg = Reg::ImageSelectorFGIMGSELECTPHASENumber,
-         .apply = applyImgSelect,
+         .validate = validateImgSelect,
          .persist = kPersistAll,
          .tree = {.label = "Image select", .kind = ParameterKind::Integer, .unit = "image", .intStep = 1}}),
 };

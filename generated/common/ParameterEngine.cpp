@@ -285,6 +285,27 @@ bool ParameterEngine::setterTakes(const ParamRow& target, const SetValue& value)
     return !outerSetterRefused;
 }
 
+bool ParameterEngine::setterAccepts(const ParamRow& target, const SetValue& value) {
+    firstStepOnly = true;
+    try {
+        const bool accepted = setterTakes(target, value);
+        firstStepOnly = false;
+        return accepted;
+    } catch (...) {
+        firstStepOnly = false;
+        throw;
+    }
+}
+
+void ParameterEngine::checkAppliedValues(const ParamRow& target) {
+    for (const int32_t id : target.appliesLoaded) {
+        const ParamRow* applied = findRow(id);
+        if (!applied) continue;
+        const ShadowValue& value = shadow(id);
+        checkValue(*applied, SetValue{.i = value.i, .d = value.d, .u = value.u, .text = value.text.c_str()});
+    }
+}
+
 void ParameterEngine::callGetter(int32_t id, void* out) {
     callGetter(row(id), out);
 }
@@ -298,28 +319,35 @@ void ParameterEngine::callGetter(const ParamRow& target, void* out) {
     getGeneric(target, out);
 }
 
+namespace {
+
+// A shadow value into the host's cell, in the row's kind.
+void copyShadow(const ParamRow& target, const ShadowValue& value, void* out) {
+    switch (target.kind) {
+        case ValueKind::Int32:
+            *static_cast<int32_t*>(out) = value.i;
+            return;
+        case ValueKind::Double:
+            *static_cast<double*>(out) = value.d;
+            return;
+        case ValueKind::UInt64:
+            *static_cast<uint64_t*>(out) = value.u;
+            return;
+        case ValueKind::Text:
+            std::memcpy(out, value.text.c_str(), value.text.size() + 1);
+            return;
+        case ValueKind::Record:
+            throw kErrUnsupported;
+    }
+}
+
+}  // namespace
+
 void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
     switch (target.getSource) {
-        case GetSource::Shadow: {
-            const ShadowValue& current = shadow(target.id);
-            switch (target.kind) {
-                case ValueKind::Int32:
-                    *static_cast<int32_t*>(out) = current.i;
-                    return;
-                case ValueKind::Double:
-                    *static_cast<double*>(out) = current.d;
-                    return;
-                case ValueKind::UInt64:
-                    *static_cast<uint64_t*>(out) = current.u;
-                    return;
-                case ValueKind::Text:
-                    std::memcpy(out, current.text.c_str(), current.text.size() + 1);
-                    return;
-                case ValueKind::Record:
-                    throw kErrUnsupported;
-            }
+        case GetSource::Shadow:
+            copyShadow(target, shadow(target.id), out);
             return;
-        }
         case GetSource::Constant:
             if (target.kind == ValueKind::Text) {
                 const char* text = target.constantText ? target.constantText : "";
@@ -393,9 +421,10 @@ void ParameterEngine::setSdkParameter(int32_t id, const void* value, uint32_t dm
     const SetValue v = readHostCell(*target, value);
     if (type == kTypeValueArray && target->setArray) {
         target->setArray(*this, *target, v, true);
-        return;
+    } else {
+        callSetter(*target, v, true);
     }
-    callSetter(*target, v, true);
+    dropRefusedAnswer(*target);
 }
 
 void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex, int32_t type) {
@@ -416,6 +445,10 @@ void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex
     if (!target) {
         log(4, "trying to get unknown SDK parameter '" + std::to_string(id) + "' on process 0!");
         throw kErrNotExisting;
+    }
+    if (const ShadowValue* answer = refusedAnswer(*target)) {
+        answerRefused(*target, *answer, value, type);
+        return;
     }
     if (target->getSource == GetSource::Runtime && !target->get) {
         const int result = engineHost.runtimeGet(id, value, dmaIndex, type);
@@ -471,6 +504,32 @@ void ParameterEngine::answerParamDescr(void* value, int32_t type) {
         return;
     }
     std::memcpy(value, answer.c_str(), answer.size() + 1);
+}
+
+// ---- refused answers ------------------------------------------------------------------------------
+
+void ParameterEngine::keepRefusedAnswer(const ParamRow& target, ShadowValue answer) {
+    refusedAnswers[target.id] = std::move(answer);
+}
+
+void ParameterEngine::dropRefusedAnswer(const ParamRow& target) {
+    if (!refusedAnswers.empty()) refusedAnswers.erase(target.id);
+}
+
+const ShadowValue* ParameterEngine::refusedAnswer(const ParamRow& target) const {
+    if (refusedAnswers.empty()) return nullptr;
+    const auto it = refusedAnswers.find(target.id);
+    return it == refusedAnswers.end() ? nullptr : &it->second;
+}
+
+void ParameterEngine::answerRefused(const ParamRow& target, const ShadowValue& answer, void* value,
+                                    int32_t type) {
+    if (target.kind == ValueKind::Text && type == kTypeHandOutText) {
+        char* copy = engineHost.handOutText(answer.text);
+        std::memcpy(value, &copy, sizeof copy);
+        return;
+    }
+    copyShadow(target, answer, value);
 }
 
 }  // namespace korv::engine

@@ -75,6 +75,17 @@ public:
 
     // The row's own check: the generic setter runs it, and setters of their own run it first.
     void checkValue(const ParamRow& row, const SetValue& value) const;
+    // The own check of each loaded row that the row's setter applies, on that row's shadow.
+    void checkAppliedValues(const ParamRow& row);
+    // Only the first step of the setter, as the configuration walkers call it: false when it refuses.
+    bool setterAccepts(const ParamRow& row, const SetValue& value);
+
+    // What a parameter answers the host and a save while a load left its value refused, instead of
+    // its getter: the shadow keeps the setting the design runs, which every setter reads. The host's
+    // next SET of the parameter, or the next load that reads it, ends it.
+    void keepRefusedAnswer(const ParamRow& row, ShadowValue answer);
+    void dropRefusedAnswer(const ParamRow& row);
+    const ShadowValue* refusedAnswer(const ParamRow& row) const;
 
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>
@@ -119,6 +130,7 @@ private:
     void storeShadow(const ParamRow& row, const SetValue& value);
     void applyGeneric(const ParamRow& row);
     void getGeneric(const ParamRow& row, void* out);
+    void answerRefused(const ParamRow& row, const ShadowValue& answer, void* value, int32_t type);
     void handOut(const ParamRow& row, void* value);
     void answerParamDescr(void* value, int32_t type);
     void publishDesignParameters();
@@ -148,6 +160,8 @@ private:
     EngineHost& engineHost;
     int setterDepth = 0;
     bool outerSetterRefused = false;
+    bool firstStepOnly = false;  // setterAccepts: the outermost setter stops after its first step
+    std::unordered_map<int32_t, ShadowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
     // Shared with the other instances of the applet when it holds no direct access names.
     std::shared_ptr<const Catalogue> catalogueMaps = std::make_shared<const Catalogue>();
     std::shared_ptr<const RowIndex> rowIndexById;  // shared by every instance of the same table
@@ -172,12 +186,14 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
     const bool outermost = setterDepth == 0;
     const SetterNesting nesting(setterDepth);
     try {
+        checkAppliedValues(row);
         validate();
     } catch (int) {
         if (outermost) outerSetterRefused = true;
         if (rethrow) throw;
         return;
     }
+    if (outermost && firstStepOnly) return;
     ShadowValue& current = shadow(row.id);
     ShadowValue saved = current;
     storeShadow(row, value);

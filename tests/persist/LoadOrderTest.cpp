@@ -2,8 +2,8 @@
 // values the design runs (as the pulse timing does): a setter refused only because a value it is
 // checked against arrives later takes its value on a second try; long pulses over a short period move
 // to the file's values once the refused period shows what the design runs, without any other value
-// moving; a value no order takes is the answer while the design keeps its setting; and a row checked
-// at load refuses the file in phase 1.
+// moving; a value no order takes is the answer while the design, and the shadow every setter reads,
+// keeps its setting; and a row checked at load refuses the file in phase 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeEngineHost.h"
@@ -166,9 +167,14 @@ TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
     set(kPeriod, 100);
     set(kFirst, 60);
     ASSERT_TRUE(load("P_PERIOD=10;\nP_FIRST=500;\nP_SECOND=5;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=0;\n"));
-    // No state takes a first pulse of 500, and the short period waits for it in vain.
-    EXPECT_EQ(engine.shadow(kFirst).i, 500);
-    EXPECT_EQ(engine.shadow(kPeriod).i, 10);
+    // No state takes a first pulse of 500, and the short period waits for it in vain. Their answers are
+    // the file's values, their shadows what the design runs.
+    for (const auto& [id, answer] : {std::pair{kFirst, 500}, std::pair{kPeriod, 10}}) {
+        const ShadowValue* refused = engine.refusedAnswer(engine.row(id));
+        ASSERT_NE(refused, nullptr) << id;
+        EXPECT_EQ(refused->i, answer) << id;
+        EXPECT_EQ(engine.shadow(id).i, design[id]) << id;
+    }
     EXPECT_EQ(design[kFirst], 60);
     EXPECT_EQ(design[kPeriod], 100);
     EXPECT_EQ(applied, (std::vector<std::string>{"3=5", "4=1", "5=10", "6=0"}));

@@ -1,13 +1,17 @@
 // A load sets only what its file holds. Twin instances in the same state load the same file, one of
-// them with values that no state takes (a width off its step, a polarity outside its table) or with a
-// lookup-table file that has gone since: that load writes no register more often than the other, so it
-// makes no trigger command, counter clear or table write that the file does not ask for, and every
-// register ends as the other's. The refused values are the answers afterwards.
+// them with values that no state takes (a width off its step, a polarity outside its table, values
+// loaded without a setter beyond what a SET of them takes, two values that refuse each other) or with
+// a lookup-table file that has gone since: that load writes no register more often than the other, so
+// it makes no trigger command, counter clear or table write that the file does not ask for, and every
+// register ends as the other's. The refused values are the answers afterwards, and nothing that runs
+// later, a SET, a trigger start or another load, brings them into the design.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -30,6 +34,24 @@ struct IntSet {
     const char* name;
     int32_t value;
 };
+
+// A line of a configuration file with another value.
+struct Edit {
+    const char* key;
+    const char* value;
+};
+
+// The file's text with each edited key's value replaced; empty when the file lacks a key.
+std::string edited(std::string file, const std::vector<Edit>& edits) {
+    for (const Edit& edit : edits) {
+        const std::string key = "\n" + std::string(edit.key) + "=";
+        const size_t at = file.find(key);
+        if (at == std::string::npos) return "";
+        const size_t end = file.find(';', at);
+        file.replace(at + key.size(), end - at - key.size(), edit.value);
+    }
+    return file;
+}
 
 // The registers that `more` writes more often than `fewer` does, with both counts.
 std::string writtenMoreOften(const Writes& more, const Writes& fewer) {
@@ -170,6 +192,149 @@ TEST_P(RefusedValues, ACustomTableWhoseFileHasGoneIsKept) {
         }
     }
     EXPECT_EQ(refusing.getInt(idOf(refusing, "FG_LUT_TYPE")), 0);
+}
+
+// Values that a SET of their parameter refuses: each is the answer after the load while the design
+// keeps what it runs. The rows loaded without a setter reach the design through the setter of another
+// row, which checks them first; the image selector's period and position refuse each other.
+const std::vector<std::vector<Edit>> kRefusedEdits = {
+    {{"FG_PROCESSING_GAIN", "-3"}},
+    {{"FG_PROCESSING_GAIN", "1000000000"}},
+    {{"FG_PROCESSING_GAMMA", "5000"}},
+    {{"FG_PROCESSING_OFFSET", "7"}},
+    {{"FG_CAMERASIMULATOR_WIDTH", "0"}},
+    {{"FG_CAMERASIMULATOR_HEIGHT", "0"}},
+    {{"FG_CAMERASIMULATOR_FRAME_GAP", "2000000000"}},
+    {{"FG_CAMERASIMULATOR_FRAMERATE", "1000000000"}},
+    {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "-1"}},
+    {{"FG_IMG_SELECT_PERIOD", "3"}, {"FG_IMG_SELECT", "5"}},
+};
+
+TEST_P(RefusedValues, RefusedFileValuesChangeNoRegister) {
+    for (const std::vector<Edit>& edits : kRefusedEdits) {
+        korvSimResetAll();
+        AppletInstance taking(GetParam());
+        AppletInstance refusing(GetParam());
+        ASSERT_TRUE(taking.started() && refusing.started());
+        ASSERT_EQ(taking.save("kept.tcf"), 0);
+        const std::string file = edited(korv::testing::readText("kept.tcf"), edits);
+        const std::string what = std::string(edits.front().key) + "=" + edits.front().value;
+        if (file.empty()) continue;  // the applet lacks the parameter
+        korv::testing::writeText("edited.tcf", file);
+        Writes taken;
+        Writes refused;
+        ASSERT_EQ(loadLogged(taking, "kept.tcf", taken), 0) << what;
+        ASSERT_EQ(loadLogged(refusing, "edited.tcf", refused), 0) << what;
+        SCOPED_TRACE(what);
+        expectNothingBeyond(refusing, refused, taking, taken);
+        const auto kinds = korv::roundtrip::nodeKinds(refusing);
+        for (const Edit& edit : edits) {
+            const korv::roundtrip::Answer answer =
+                korv::roundtrip::answerOf(refusing, kinds, {.key = edit.key, .value = edit.value});
+            EXPECT_EQ(std::strtod(answer.text.c_str(), nullptr), std::strtod(edit.value, nullptr))
+                << edit.key << " answers " << answer.text;
+        }
+        // A save writes the answers.
+        ASSERT_EQ(refusing.save("again.tcf"), 0);
+        EXPECT_EQ(edited(korv::testing::readText("again.tcf"), edits), korv::testing::readText("again.tcf"));
+    }
+}
+
+TEST_P(RefusedValues, ARefusedWidthReachesTheDesignThroughNothingThatFollows) {
+    AppletInstance fg(GetParam());
+    ASSERT_TRUE(fg.started());
+    ASSERT_EQ(fg.save("fresh.tcf"), 0);
+    const std::string fresh = korv::testing::readText("fresh.tcf");
+    auto fileWithWidth = [&](const char* width) {
+        const std::string path = std::string("width") + width + ".tcf";
+        korv::testing::writeText(path, edited(fresh, {{"FG_WIDTH", width}}));
+        return path;
+    };
+    const int32_t widthId = idOf(fg, "FG_WIDTH");
+    const int32_t heightId = idOf(fg, "FG_HEIGHT");
+    const int32_t xOffsetId = idOf(fg, "FG_XOFFSET");
+    const int32_t width = fg.getInt(widthId);
+    const int32_t height = fg.getInt(heightId);
+    const int32_t xOffset = fg.getInt(xOffsetId);
+    const std::string widthText = std::to_string(width);
+    auto load = [&](const char* value) {
+        return [&fg, path = fileWithWidth(value)] { return fg.load(path); };
+    };
+    auto set = [&fg](int32_t id, int32_t value) { return [&fg, id, value] { return fg.setInt(id, value); }; };
+    struct Step {
+        const char* what;
+        std::function<int()> run;
+        int32_t design;  // the width the design runs afterwards
+        int32_t answer;  // what FG_WIDTH answers
+    };
+    const std::vector<Step> steps = {
+        {"load 1001", load("1001"), width, 1001},
+        {"SET x offset", set(xOffsetId, xOffset), width, 1001},
+        {"SET height", set(heightId, height), width, 1001},
+        {"load 1001 again", load("1001"), width, 1001},
+        {"SET width 1008", set(widthId, 1008), 1008, 1008},
+        {"load 1001 after it", load("1001"), 1008, 1001},
+        {"SET height", set(heightId, height), 1008, 1001},
+        {"load 1025", load("1025"), 1008, 1025},
+        {"SET height", set(heightId, height), 1008, 1025},
+        {"load 99999999", load("99999999"), 1008, 99999999},
+        {"SET x offset", set(xOffsetId, xOffset), 1008, 99999999},
+        {"load the width it ran first", load(widthText.c_str()), width, width},
+    };
+    const std::string xLength = "Device1_Process0_Buffer_0_XLength";
+    const std::string sensorWidth = "Device1_Process0_Buffer_0_SensorWidth";
+    for (const Step& step : steps) {
+        korvSimClearWriteLog(fg.boardHandle());
+        ASSERT_EQ(step.run(), 0) << step.what;
+        // A load's setters before the width may write the file's width; nothing after it does.
+        const bool load = std::string(step.what).starts_with("load");
+        for (const Write& write : korv::testing::loggedWrites(fg.boardHandle())) {
+            if (load) continue;
+            if (write.name == xLength) {
+                EXPECT_EQ(write.value, uint64_t(step.design)) << step.what;
+            }
+            if (write.name == sensorWidth) {
+                EXPECT_EQ(write.value, uint64_t(xOffset + step.design)) << step.what;
+            }
+        }
+        EXPECT_EQ(scalarValue(fg.boardHandle(), xLength), std::to_string(step.design)) << step.what;
+        EXPECT_EQ(scalarValue(fg.boardHandle(), sensorWidth), std::to_string(xOffset + step.design))
+            << step.what;
+        EXPECT_EQ(fg.getInt(widthId), step.answer) << step.what;
+    }
+}
+
+// A trigger rate that its setter refuses: the answer is the file's, while the design, and every later
+// start of the trigger, keeps the rate it ran, in the instance that ran another rate and in a fresh one.
+TEST_P(RefusedValues, ARefusedTriggerRateLeavesEveryLaterStartItsRate) {
+    AppletInstance fg(GetParam());
+    AppletInstance fresh(GetParam());
+    ASSERT_TRUE(fg.started() && fresh.started());
+    const int32_t rate = idOf(fg, "FG_TRIGGER_FRAMESPERSECOND");
+    const int32_t state = idOf(fg, "FG_TRIGGERSTATE");
+    if (rate < 0 || state < 0) GTEST_SKIP() << "no area trigger";
+    ASSERT_EQ(fg.setDouble(rate, 20.0), 0);
+    ASSERT_EQ(fg.save("rate.tcf"), 0);
+    korv::testing::writeText(
+        "rate0.tcf", edited(korv::testing::readText("rate.tcf"), {{"FG_TRIGGER_FRAMESPERSECOND", "0"}}));
+    for (AppletInstance* instance : {&fg, &fresh}) {
+        // The writes of a stop and a start of the trigger before and after the load.
+        auto restart = [&] {
+            korvSimClearWriteLog(instance->boardHandle());
+            EXPECT_EQ(instance->setInt(state, 2), 0);
+            EXPECT_EQ(instance->setInt(state, 0), 0);
+            return korv::testing::loggedWrites(instance->boardHandle());
+        };
+        const double before = instance->getDouble(rate);
+        const Writes started = restart();
+        ASSERT_EQ(instance->load("rate0.tcf"), 0);
+        EXPECT_EQ(instance->getDouble(rate), 0.0);
+        EXPECT_EQ(restart(), started);
+        EXPECT_EQ(instance->getDouble(rate), 0.0);
+        // The host's SET ends the file's answer.
+        ASSERT_EQ(instance->setDouble(rate, before), 0);
+        EXPECT_EQ(instance->getDouble(rate), before);
+    }
 }
 
 KORV_INSTANTIATE_FOR_APPLETS(RefusedValues);

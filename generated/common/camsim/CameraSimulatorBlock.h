@@ -14,14 +14,24 @@ namespace korv::camsim {
 
 using engine::ParamRow;
 
+// The loaded rows that the select mode's setter applies: the sizes, the gaps and the rates.
+inline constexpr int32_t kSelectModeApplies[] = {
+    sdk::FG_CAMERASIMULATOR_WIDTH.id,           sdk::FG_CAMERASIMULATOR_LINE_GAP.id,
+    sdk::FG_CAMERASIMULATOR_HEIGHT.id,          sdk::FG_CAMERASIMULATOR_FRAME_GAP.id,
+    sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY.id, sdk::FG_CAMERASIMULATOR_LINERATE.id,
+    sdk::FG_CAMERASIMULATOR_FRAMERATE.id,
+};
+
 // A size of the simulated image: saved, and loaded into its shadow only; the design read-out gives the
-// simulator its start sizes.
+// simulator its start sizes. Its check holds the size alone; its setter adds what the other sizes and
+// the rate in force leave.
 constexpr ParamRow simulatorSizeRow(sdk::Parameter param, const char* help, int32_t start, engine::SetFn set,
                                     engine::GetFn get, const char* label, uint32_t min, uint32_t max) {
     return {.id = param.id,
             .name = param.name,
             .help = help,
             .start = {.i = start},
+            .check = {.kind = engine::CheckKind::UnsignedRange, .min = min, .max = max},
             .set = set,
             .get = get,
             .persist = engine::kPersistSaved | engine::kPersistLoadPhase1,
@@ -34,16 +44,24 @@ constexpr ParamRow simulatorSizeRow(sdk::Parameter param, const char* help, int3
                      .intStep = 1}};
 }
 
+// Every rate the simulator answers lies from 0 (nothing runs) to one line of the least width, 8 pixels,
+// at the highest pixel frequency the setter takes.
+constexpr double rateBound(const CameraSimulatorProfile& profile) {
+    return profile.maxPixelFrequency * 1e6 / 8.0;
+}
+
 // A rate of the simulator: saved, and loaded into its shadow only; the select mode decides which rate
-// is set and which follow from it.
+// is set and which follow from it. Its check holds what any state answers (`checkMax`); its setter
+// adds what the sizes leave, and its node shows `min` to `max`.
 constexpr ParamRow simulatorSpeedRow(sdk::Parameter param, const char* help, double start, engine::SetFn set,
                                      engine::GetFn get, const char* label, const char* unit, double min,
-                                     double max) {
+                                     double max, double checkMax) {
     return {.id = param.id,
             .name = param.name,
             .help = help,
             .kind = engine::ValueKind::Double,
             .start = {.d = start},
+            .check = {.kind = engine::CheckKind::DoubleRange, .dmin = 0.0, .dmax = checkMax},
             .set = set,
             .get = get,
             .persist = engine::kPersistSaved | engine::kPersistLoadPhase1,
@@ -144,6 +162,7 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
                 .set = camsim::setCameraSimulatorSelectMode,
                 // The rate and gap handlers take the mode from the shadow.
                 .persist = kPersistAll | kPersistCheckedAtLoad,
+                .appliesLoaded = camsim::kSelectModeApplies,
                 .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
         // Its node shows other limits than the setter takes (a frequency of at least one active clock, up
         // to the profile's maxPixelFrequency): the profile's minPixelFrequencyShown and
@@ -151,14 +170,15 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
         camsim::simulatorSpeedRow(
             sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator.",
             40.0, camsim::setCameraSimulatorPixelFrequency, camsim::getCameraSimulatorPixelFrequency,
-            "Pixel Frequency", "MHz", profile.minPixelFrequencyShown, profile.maxPixelFrequencyShown),
+            "Pixel Frequency", "MHz", profile.minPixelFrequencyShown, profile.maxPixelFrequencyShown,
+            profile.maxPixelFrequency),
         camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_LINERATE,
                                   "Defines the line rate of the camera simulator.", 10240.0,
                                   camsim::setCameraSimulatorLineRate, camsim::getCameraSimulatorLineRate,
-                                  "Line Rate", "Hz", 0.1, 10000000),
+                                  "Line Rate", "Hz", 0.1, 10000000, camsim::rateBound(profile)),
         camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate.", 10.0,
                                   camsim::setCameraSimulatorFrameRate, camsim::getCameraSimulatorFrameRate,
-                                  "Framerate", "Hz", 0.1, 10000000),
+                                  "Framerate", "Hz", 0.1, 10000000, camsim::rateBound(profile)),
         camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
                                    "Select the trigger module to trigger the camera simulator.",
                                    cameraSimulatorTriggerModeTable, 0,

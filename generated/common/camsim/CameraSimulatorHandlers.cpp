@@ -85,6 +85,17 @@ double frameRateInRange(ParameterEngine& engine) {
     return std::clamp(stateOf(engine).currentFrameRate, least, std::max(least, limit));
 }
 
+// The sizes, and in the pixel-frequency mode the frequency, that the select mode's setter applies from
+// their shadows fit together, as their own setters require, before it writes anything.
+void requireAppliedValuesFit(ParameterEngine& engine, int32_t mode) {
+    const CameraSimulatorProfile& profile = profileOf(engine);
+    auto size = [&](int32_t id) { return static_cast<uint32_t>(engine.shadow(id).i); };
+    lineSizeOf(profile, size(sdk::FG_CAMERASIMULATOR_WIDTH), size(sdk::FG_CAMERASIMULATOR_LINE_GAP));
+    checkFrameSize(profile, size(sdk::FG_CAMERASIMULATOR_HEIGHT), size(sdk::FG_CAMERASIMULATOR_FRAME_GAP));
+    if (mode == kModePixelFrequency)
+        activeClocksOf(profile, engine.shadow(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).d);
+}
+
 }  // namespace
 
 void applyCameraSimulatorPattern(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -107,7 +118,11 @@ void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const
                              bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
-        row, value, rethrow, [&] { requireExtent(v, Simulator(engine).allowances().width()); },
+        row, value, rethrow,
+        [&] {
+            engine.checkValue(row, value);
+            requireExtent(v, Simulator(engine).allowances().width());
+        },
         [&] {
             writeCameraSimulatorLineSize(engine, v, sizesOf(engine).lineGapInUse());
             updateCameraSimulatorLineGapMax(engine);
@@ -121,7 +136,11 @@ void setCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow& row, con
                                bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
-        row, value, rethrow, [&] { requireAtMost(v, Simulator(engine).allowances().lineGap()); },
+        row, value, rethrow,
+        [&] {
+            engine.checkValue(row, value);
+            requireAtMost(v, Simulator(engine).allowances().lineGap());
+        },
         [&] {
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, v);
             updateCameraSimulatorWidthMax(engine);
@@ -132,7 +151,11 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
                               bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
-        row, value, rethrow, [&] { requireExtent(v, Simulator(engine).allowances().height()); },
+        row, value, rethrow,
+        [&] {
+            engine.checkValue(row, value);
+            requireExtent(v, Simulator(engine).allowances().height());
+        },
         [&] {
             writeCameraSimulatorFrameSize(engine, v, sizesOf(engine).frameGapInUse());
             if (selectModeOf(engine) == kModeFrameRate) {
@@ -149,7 +172,11 @@ void setCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow& row, co
                                 bool rethrow) {
     const auto v = static_cast<uint32_t>(value.i);
     engine.runSetter(
-        row, value, rethrow, [&] { requireAtMost(v, Simulator(engine).allowances().frameGap()); },
+        row, value, rethrow,
+        [&] {
+            engine.checkValue(row, value);
+            requireAtMost(v, Simulator(engine).allowances().frameGap());
+        },
         [&] {
             writeCameraSimulatorFrameSize(engine, sizesOf(engine).height, v);
             updateCameraSimulatorHeightMax(engine);
@@ -159,7 +186,11 @@ void setCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow& row, co
 void setCameraSimulatorPixelFrequency(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                       bool rethrow) {
     engine.runSetter(
-        row, value, rethrow, [&] { activeClocksOf(profileOf(engine), value.d); },
+        row, value, rethrow,
+        [&] {
+            engine.checkValue(row, value);
+            activeClocksOf(profileOf(engine), value.d);
+        },
         [&] {
             const auto active = static_cast<int32_t>(activeClocksOf(profileOf(engine), value.d));
             write32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber, active);
@@ -176,6 +207,7 @@ void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, co
     engine.runSetter(
         row, value, rethrow,
         [&] {
+            engine.checkValue(row, value);
             requireRate(row, value.d, lineRateLimit(pixelRateOf(engine), stateOf(engine).effectiveWidth));
         },
         [&] {
@@ -193,7 +225,11 @@ void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, co
 void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                  bool rethrow) {
     engine.runSetter(
-        row, value, rethrow, [&] { requireRate(row, value.d, frameRateMaximum(engine)); },
+        row, value, rethrow,
+        [&] {
+            engine.checkValue(row, value);
+            requireRate(row, value.d, frameRateMaximum(engine));
+        },
         [&] {
             const uint32_t height = sizesOf(engine).height;
             const uint32_t length = frameRateToSequenceLength(profileOf(engine), value.d, height);
@@ -211,7 +247,11 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
 void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                                   bool rethrow) {
     engine.runSetter(
-        row, value, rethrow, [&] { geometry::requireTableRow(row, value); },
+        row, value, rethrow,
+        [&] {
+            geometry::requireTableRow(row, value);
+            requireAppliedValuesFit(engine, value.i);
+        },
         [&] {
             const int32_t mode = value.i;
             for (const SelectModeAccessRow& access : kSelectModeAccess) {

@@ -1,5 +1,6 @@
 #include "generated/common/persist/Persistence.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -48,23 +49,66 @@ struct PendingSet {
 
 using PendingSets = std::vector<PendingSet>;
 
-// The shadows that phase 1 replaces, by row index: what the design runs while a setter refuses.
-class FormerShadows {
+// The shadows of the rows a load reads, by row index: the file's values and the design's settings
+// that they replace until a setter takes them. A refused setter's shadow and those of the loaded rows
+// it applies go back to the design's setting, so that nothing after it works from a value the design
+// does not run; the file's values come back for its next try and become the answers of what stays
+// refused.
+class LoadedShadows {
 public:
-    explicit FormerShadows(ParameterEngine& engine) : rows(rowsOf(engine)), shadows(rows.size()) {}
+    explicit LoadedShadows(ParameterEngine& engine)
+        : engine(engine), rows(rowsOf(engine)), kept(rows.size()) {}
 
-    void keep(const ParamRow& row, const engine::ShadowValue& shadow) { shadows[indexOf(row)] = shadow; }
-    const std::optional<engine::ShadowValue>& of(const ParamRow& row) const { return shadows[indexOf(row)]; }
+    // Phase 1: the file's value becomes the row's shadow.
+    void load(const ParamRow& row, const FileValue& value);
+    bool holds(const ParamRow& row) const { return kept[indexOf(row)].former.has_value(); }
+
+    // The row's shadow and those of the loaded rows its setter applies show the design's setting.
+    void putBack(const ParamRow& row);
+    // The loaded rows that the row's setter applies show the file's values again, for its next try.
+    void bringBack(const ParamRow& row);
+    // The row and the loaded rows it applies show the file's values.
+    void showFile(const ParamRow& row);
+    // The row and the loaded rows it applies answer the file's values.
+    void answerFile(const ParamRow& row);
 
 private:
-    size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
+    struct Kept {
+        std::optional<engine::ShadowValue> former;
+        engine::ShadowValue file;
+        bool putBack = false;
+    };
 
+    size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
+    // Calls `visit` for the row and each loaded row its setter applies, with what the load kept of it.
+    template <class Visit>
+    void forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit);
+
+    ParameterEngine& engine;
     std::span<const ParamRow> rows;
-    std::vector<std::optional<engine::ShadowValue>> shadows;
+    std::vector<Kept> kept;
 };
+
+// Writes the value that a load left refused, as the row's getter would answer it.
+int32_t saveRefusedAnswer(Fg_ConfigFileParser& parser, const ParamRow& row,
+                          const engine::ShadowValue& answer) {
+    switch (row.kind) {
+        case ValueKind::Int32:
+            return parser.writeConfigFileIntKey(row.name, answer.i);
+        case ValueKind::Double:
+            if (!std::isfinite(answer.d)) return engine::kErrOutOfRange;
+            return parser.wrtiteConfigFileDoubleKey(row.name, answer.d);
+        case ValueKind::Text:
+            return parser.writeConfigFile(row.name, answer.text.c_str());
+        default:
+            return engine::kErrUnsupported;
+    }
+}
 
 // Writes one row as its getter answers; 0, or the getter's or the writer's code.
 int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
+    if (const engine::ShadowValue* answer = engine.refusedAnswer(row))
+        return saveRefusedAnswer(parser, row, *answer);
     try {
         switch (row.kind) {
             case ValueKind::Int32: {
@@ -133,6 +177,48 @@ void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& 
     }
 }
 
+void LoadedShadows::load(const ParamRow& row, const FileValue& value) {
+    Kept& entry = kept[indexOf(row)];
+    entry.former = engine.shadow(row.id);
+    storeShadow(engine, row, value);
+    entry.file = engine.shadow(row.id);
+    entry.putBack = false;
+}
+
+template <class Visit>
+void LoadedShadows::forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit) {
+    if (withRow && holds(row)) visit(row, kept[indexOf(row)]);
+    for (const int32_t id : row.appliesLoaded) {
+        const ParamRow* applied = engine.findRow(id);
+        if (applied && holds(*applied)) visit(*applied, kept[indexOf(*applied)]);
+    }
+}
+
+void LoadedShadows::putBack(const ParamRow& row) {
+    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
+        engine.shadow(each.id) = *entry.former;
+        entry.putBack = true;
+    });
+}
+
+void LoadedShadows::bringBack(const ParamRow& row) {
+    forRowAndApplied(row, false, [this](const ParamRow& each, Kept& entry) {
+        if (!entry.putBack) return;
+        engine.shadow(each.id) = entry.file;
+        entry.putBack = false;
+    });
+}
+
+void LoadedShadows::showFile(const ParamRow& row) {
+    forRowAndApplied(row, true,
+                     [this](const ParamRow& each, Kept& entry) { engine.shadow(each.id) = entry.file; });
+}
+
+void LoadedShadows::answerFile(const ParamRow& row) {
+    forRowAndApplied(
+        row, true, [this](const ParamRow& each, Kept& entry) { engine.keepRefusedAnswer(each, entry.file); });
+}
+
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
 void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     for (const ParamRow& row : rowsOf(engine)) {
@@ -154,15 +240,14 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileVal
     return !(row.persist & engine::kPersistCheckedAtLoad) || passesRowCheck(engine, row, value);
 }
 
-// Stores every phase-1 row's value as its shadow, keeping the shadows it replaces in `former`; false
-// at the first key that cannot be read or that a row checked at load refuses.
-bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, FormerShadows& former) {
+// Stores every phase-1 row's value as its shadow, keeping the shadows it replaces; false at the first
+// key that cannot be read or that a row checked at load refuses.
+bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded) {
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase1)) continue;
         FileValue value;
         if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
-        former.keep(row, engine.shadow(row.id));
-        storeShadow(engine, row, value);
+        loaded.load(row, value);
     }
     return true;
 }
@@ -180,85 +265,107 @@ bool takes(ParameterEngine& engine, const PendingSet& set, ThrownCode thrown) {
     }
 }
 
-// Calls the setters in order; answers those that refused their value, in the same order.
-PendingSets runSetters(ParameterEngine& engine, const PendingSets& sets, ThrownCode thrown) {
-    PendingSets refused;
-    for (const PendingSet& set : sets) {
-        if (!takes(engine, set, thrown)) refused.push_back(set);
-    }
-    return refused;
+bool inTableOrder(const PendingSet& a, const PendingSet& b) {
+    return a.row < b.row;
 }
 
-// A setter checked against values that come later in the table, or against the design's former
-// setting of one of them, refuses until those are in force: the refused setters of a walk over
-// `sets` run again, in table order, while any of them newly takes its value. When some did, they
-// wrote after setters that follow them in the table, which may share their registers: the setters
-// from the first of them on run once more in table order, so that the design ends as a walk in table
-// order leaves it. `sets` holds the walk from its first refused setter on at least. Answers the
-// setters that still refuse, in table order.
-PendingSets settle(ParameterEngine& engine, const PendingSets& sets, PendingSets refused, ThrownCode thrown) {
-    std::vector<const ParamRow*> refusedFirst;
-    for (const PendingSet& set : refused) refusedFirst.push_back(set.row);
-    while (!refused.empty()) {
-        const size_t count = refused.size();
-        refused = runSetters(engine, refused, thrown);
-        if (refused.size() == count) break;
-    }
-    // Both lists keep table order, and the one now holds the other's rows that still refuse.
-    size_t same = 0;
-    while (same < refused.size() && refused[same].row == refusedFirst[same]) ++same;
-    if (same == refusedFirst.size()) return refused;
-    const ParamRow* firstLate = refusedFirst[same];
-    refused.resize(same);
-    PendingSets again;
-    for (const PendingSet& set : sets) {
-        if (set.row >= firstLate) again.push_back(set);
-    }
-    for (PendingSet& set : runSetters(engine, again, thrown)) refused.push_back(std::move(set));
-    return refused;
+bool isIn(const PendingSets& sets, const PendingSet& set) {
+    return std::binary_search(sets.begin(), sets.end(), set, inTableOrder);
 }
 
 // A walk of setters in table order that keeps, once a setter has refused, the rest of the walk, which
-// settling may run again.
+// settling may run again. In a load, a refused setter's shadows go back to the design's settings.
 class SetterWalk {
 public:
-    explicit SetterWalk(ThrownCode thrown) : thrown(thrown) {}
+    SetterWalk(ThrownCode thrown, LoadedShadows* loaded) : thrown(thrown), loaded(loaded) {}
 
     // Answers whether the setter took its value.
     bool run(ParameterEngine& engine, PendingSet set) {
-        const bool taken = takes(engine, set, thrown);
+        const bool taken = attempt(engine, set);
         if (!taken) refused.push_back(set);
         if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
         return taken;
     }
-    // The setters that refuse in every order.
-    PendingSets settled(ParameterEngine& engine) {
-        return settle(engine, fromFirstRefusal, std::move(refused), thrown);
-    }
+    PendingSets settled(ParameterEngine& engine);
 
 private:
+    bool attempt(ParameterEngine& engine, const PendingSet& set) {
+        if (loaded) loaded->bringBack(*set.row);
+        const bool taken = takes(engine, set, thrown);
+        if (!taken && loaded) loaded->putBack(*set.row);
+        return taken;
+    }
+    void retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow);
+
     ThrownCode thrown;
+    LoadedShadows* loaded;
     PendingSets refused;
     PendingSets fromFirstRefusal;
 };
 
-// A refused setter leaves the file's value as its shadow while the design runs its former setting:
-// the shadow goes back to that setting, so that the setters after it, and its own next try, work
-// from what the design runs.
-void putBackShadow(ParameterEngine& engine, const ParamRow& row, const FormerShadows& former) {
-    if (const auto& shadow = former.of(row)) engine.shadow(row.id) = *shadow;
+// A setter checked against values that come later in the table, or against the design's former
+// setting of one of them, refuses until those are in force: the refused setters run again, in table
+// order, while any of them newly takes its value. When some took late, they wrote after setters that
+// follow them in the table, which may share their registers: the setters from the first of them on run
+// once more in table order, so that the design ends as a walk in table order leaves it. Answers the
+// setters that still refuse, in table order.
+PendingSets SetterWalk::settled(ParameterEngine& engine) {
+    PendingSets stillRefused = refused;
+    while (!stillRefused.empty()) {
+        const size_t count = stillRefused.size();
+        for (const PendingSet& set : PendingSets(stillRefused)) retake(engine, set, stillRefused);
+        if (stillRefused.size() == count) break;
+    }
+    // Both lists keep table order, and the one now holds the other's rows that still refuse.
+    size_t same = 0;
+    while (same < stillRefused.size() && stillRefused[same].row == refused[same].row) ++same;
+    if (same == refused.size()) return stillRefused;
+    const ParamRow* firstLate = refused[same].row;
+    for (const PendingSet& set : fromFirstRefusal) {
+        if (set.row < firstLate) continue;
+        if (isIn(stillRefused, set)) {
+            retake(engine, set, stillRefused);
+        } else if (!attempt(engine, set)) {
+            stillRefused.insert(std::upper_bound(stillRefused.begin(), stillRefused.end(), set, inTableOrder),
+                                set);
+        }
+    }
+    return stillRefused;
+}
+
+// One more try of a refused setter, which leaves `refusedNow` when it takes its value. A try is made
+// only where the setter's first step also passes against the file's values of the other setters still
+// refused, so that two values that refuse each other both stay refused.
+void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow) {
+    if (loaded && refusedNow.size() > 1) {
+        for (const PendingSet& other : refusedNow) {
+            if (other.row != set.row) loaded->showFile(*other.row);
+        }
+        bool fits = false;
+        try {
+            fits = engine.setterAccepts(*set.row, set.value.setValue());
+        } catch (int) {
+            fits = false;
+        }
+        for (const PendingSet& other : refusedNow) {
+            if (other.row != set.row) loaded->putBack(*other.row);
+        }
+        if (!fits) return;
+    }
+    if (!attempt(engine, set)) return;
+    std::erase_if(refusedNow, [&set](const PendingSet& other) { return other.row == set.row; });
 }
 
 // Reads every phase-2 row and calls its setter; false at the first key that cannot be read. The
 // setters that refuse in every order are left in `refused`.
-bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, const FormerShadows& former,
+bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded,
                 PendingSets& refused) {
-    SetterWalk walk(ThrownCode::EndsTheWalk);
+    SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistLoadPhase2)) continue;
         PendingSet set{.row = &row, .value = {}};
         if (!readRow(parser, row, set.value)) return false;
-        if (!walk.run(engine, std::move(set))) putBackShadow(engine, row, former);
+        walk.run(engine, std::move(set));
     }
     refused = walk.settled(engine);
     return true;
@@ -284,17 +391,18 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     try {
-        FormerShadows former(engine);
-        if (!loadPhase1(engine, parser, former)) return false;
+        LoadedShadows loaded(engine);
+        if (!loadPhase1(engine, parser, loaded)) return false;
         const engine::PersistProfile* profile = engine.profile().persist;
         if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
         PendingSets refused;
-        if (!loadPhase2(engine, parser, former, refused)) return false;
-        // A value refused in every order: the answer is the file's value, while the design keeps the
-        // setting it ran.
-        for (const PendingSet& set : refused) {
-            if (former.of(*set.row)) storeShadow(engine, *set.row, set.value);
+        if (!loadPhase2(engine, parser, loaded, refused)) return false;
+        // The load decides every row it reads: a value refused in every order is the answer, while the
+        // shadow keeps the setting the design runs.
+        for (const ParamRow& row : rowsOf(engine)) {
+            if (row.persist & kLoaded) engine.dropRefusedAnswer(row);
         }
+        for (const PendingSet& set : refused) loaded.answerFile(*set.row);
         return true;
     } catch (int) {
         return false;
@@ -302,7 +410,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 void applyDefaults(ParameterEngine& engine) {
-    SetterWalk walk(ThrownCode::Refuses);
+    SetterWalk walk(ThrownCode::Refuses, nullptr);
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistDefault)) continue;
         const char* text = row.start.text ? row.start.text : "";

@@ -20,13 +20,15 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 
 // Phase 1 stores every loaded row's value as its shadow, without design access and without checks but
 // those of rows checked at load; phase 2 reads every set row again and calls its setter, which may
-// refuse the value silently. A refused setter's shadow goes back to what the design runs for the rest
-// of the load, so that later setters, and its own next try, work from the design's setting. Refused
-// setters run again while any of them newly takes its value, and then the setters from the first of
-// those on run once more in table order. Only the file's values reach the setters: no default is
-// applied. A value refused even then is its row's shadow afterwards while the design keeps the setting
-// it ran before the load. False at the first missing or unreadable key of either phase, a value that
-// a row checked at load refuses, or a setter that throws a code regardless.
+// refuse the value silently. A refused setter's shadow, and those of the loaded rows it applies, go
+// back to what the design runs for the rest of the load, so that later setters work from the design's
+// setting. Refused setters run again, each where its first step also takes its value against the file's
+// values of the others still refused, while any of them newly takes its value, and then the setters
+// from the first of those on run once more in table order. Only the file's values reach the setters:
+// no default is applied. A value refused even then is its row's answer afterwards (the engine's refused
+// answer) while the design and the shadow keep the setting it ran before the load. False at the first
+// missing or unreadable key of either phase, a value that a row checked at load refuses, or a setter
+// that throws a code regardless.
 bool loadParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
 // Calls the setter of every row with a default, in table order, and the refused ones again as loading
