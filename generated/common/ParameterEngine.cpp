@@ -68,6 +68,7 @@ ParameterEngine::ParameterEngine(const AppletProfile& profile, EngineHost& host)
 ParameterEngine::~ParameterEngine() = default;
 
 void ParameterEngine::resetShadows() {
+    refusedAnswers.clear();
     shadows.assign(appletProfile.params.size(), ShadowValue{});
     for (size_t i = 0; i < appletProfile.params.size(); ++i) {
         const ShadowStart& start = appletProfile.params[i].start;

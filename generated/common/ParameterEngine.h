@@ -94,7 +94,7 @@ public:
 
     // Shadow values by SDK id.
     ShadowValue& shadow(int32_t id);
-    void resetShadows();
+    void resetShadows();  // every shadow to its start value, and no refused answers
 
     // Design registers by symbolic key.
     bool hasRegister(Reg key) const;

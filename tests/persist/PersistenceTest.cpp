@@ -206,16 +206,18 @@ TEST_F(Persistence, LoadFailures) {
         const char* name;
         const char* section;
         bool loaded;
-        int32_t count;         // shadow of P_COUNT afterwards
+        int32_t count;         // what P_COUNT answers afterwards
+        int32_t countShadow;   // its shadow, which the setters read
         std::string nameText;  // shadow of P_NAME afterwards
         std::vector<std::string> applied;
     };
     const Case cases[] = {
         // Phase 1 stops at the missing key: earlier rows keep the file's values, no setter ran.
-        {"key missing in phase 1", "P_COUNT=12;\nP_MODE=3;\n", false, 12, "start", {}},
+        {"key missing in phase 1", "P_COUNT=12;\nP_MODE=3;\n", false, 12, 12, "start", {}},
         {"phase-2-only key missing",
          "P_COUNT=12;\nP_RATE=1;\nP_NAME='x';\n",
          false,
+         12,
          12,
          "x",
          {"1=12", "3=x"}},
@@ -223,24 +225,34 @@ TEST_F(Persistence, LoadFailures) {
          "P_COUNT=99999999999;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          false,
          7,
+         7,
          "start",
          {}},
-        // A refused value is the answer afterwards, while the design keeps its setting: the setters
-        // after it see that setting.
+        // A refused value is the answer afterwards, while the design, and the shadow the setters after
+        // it read, keep its setting.
         {"setter refuses",
          "P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          true,
          500,
+         7,
          "x",
          {"3=x", "4=3 count=7"}},
-        {"key only as a prefix", "P_COUNTER=12;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n", false, 7, "start", {}},
+        {"key only as a prefix",
+         "P_COUNTER=12;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
+         false,
+         7,
+         7,
+         "start",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.resetShadows();
         applied.clear();
         EXPECT_EQ(load(c.section), c.loaded);
-        EXPECT_EQ(engine.shadow(kCount).i, c.count);
+        const ShadowValue* refused = engine.refusedAnswer(engine.row(kCount));
+        EXPECT_EQ(refused ? refused->i : engine.shadow(kCount).i, c.count);
+        EXPECT_EQ(engine.shadow(kCount).i, c.countShadow);
         EXPECT_EQ(engine.shadow(kName).text, c.nameText);
         EXPECT_EQ(applied, c.applied);
     }

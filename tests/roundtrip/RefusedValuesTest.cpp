@@ -44,7 +44,8 @@ struct Edit {
 // The file's text with each edited key's value replaced; empty when the file lacks a key.
 std::string edited(std::string file, const std::vector<Edit>& edits) {
     for (const Edit& edit : edits) {
-        const std::string key = "\n" + std::string(edit.key) + "=";
+        std::string key = "\n";
+        key.append(edit.key).append("=");
         const size_t at = file.find(key);
         if (at == std::string::npos) return "";
         const size_t end = file.find(';', at);
