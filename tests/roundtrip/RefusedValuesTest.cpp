@@ -111,6 +111,18 @@ protected:
             EXPECT_EQ(scalarValue(refusing.boardHandle(), write.name),
                       scalarValue(taking.boardHandle(), write.name))
                 << write.name;
+            if (!write.elements.empty()) expectSameEntries(refusing, taking, write.name);
+        }
+    }
+
+    // A table register holds the same entries on both boards, sampled across its first 4096.
+    static void expectSameEntries(AppletInstance& one, AppletInstance& other, const std::string& name) {
+        for (uint32_t index : {0u, 1000u, 2048u, 4095u}) {
+            uint64_t kept = 0;
+            uint64_t loaded = 1;
+            ASSERT_EQ(korvSimReadElement(one.boardHandle(), name.c_str(), index, &kept), 0) << name;
+            ASSERT_EQ(korvSimReadElement(other.boardHandle(), name.c_str(), index, &loaded), 0) << name;
+            EXPECT_EQ(kept, loaded) << name << "[" << index << "]";
         }
     }
 
