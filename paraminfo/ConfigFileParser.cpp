@@ -128,13 +128,20 @@ std::int32_t Fg_ConfigFileParser::writeConfigFileHeader() {
 std::int32_t Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
     if (key == nullptr) return kConfigWriteFailed;
     if (text == nullptr || !isWritableText(text)) return kConfigTextRefused;
-    return writeLine(std::string(key) + "='" + text + "';\n");
+    return writeKeyLine(key, "='", text, "';\n");
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* value) {
     if (key == nullptr) return kConfigWriteFailed;
     if (value == nullptr || !isWritableText(value)) return kConfigTextRefused;
-    return writeLine(std::string(key) + "=" + value + ";\n");
+    return writeKeyLine(key, "=", value, ";\n");
+}
+
+std::int32_t Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view open, const char* value,
+                                               std::string_view end) {
+    // One buffer for every line of a save: a line costs no allocation of its own.
+    lineText.assign(key).append(open).append(value).append(end);
+    return writeLine(lineText);
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
