@@ -23,12 +23,22 @@ bool isWritableText(const char* text) {
     return std::strpbrk(text, "\r\n';") == nullptr;
 }
 
-// The token after `from` as strtok would give it: delimiters skipped, then up to the next one.
+bool isDelimiter(char c, std::string_view delimiters) {
+    for (const char delimiter : delimiters) {
+        if (c == delimiter) return true;
+    }
+    return false;
+}
+
+// The token after `from` as strtok would give it: delimiters skipped, then up to the next one. Read
+// for every key of a load, so a plain loop over the few delimiters rather than a search per character.
 std::string_view nextToken(std::string_view line, std::size_t from, std::string_view delimiters) {
-    const std::size_t begin = line.find_first_not_of(delimiters, from);
-    if (begin == std::string_view::npos) return {};
-    const std::size_t end = line.find_first_of(delimiters, begin);
-    return line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+    std::size_t begin = from;
+    while (begin < line.size() && isDelimiter(line[begin], delimiters)) ++begin;
+    if (begin >= line.size()) return {};
+    std::size_t end = begin;
+    while (end < line.size() && !isDelimiter(line[end], delimiters)) ++end;
+    return line.substr(begin, end - begin);
 }
 
 // Value of a "key=value;" or "key='text';" line. A quoted text is taken whole up to its closing quote,
