@@ -34,7 +34,7 @@ constexpr Figure kStrictFigures[] = {
      "Fg_loadConfig, 1M extra unknown-key lines/plain load and one read", 0.0},
     {"`Fg_loadConfig`, 1 M extra repeated-key lines", "Fg_loadConfig, 1M extra repeated-key lines/applet",
      "Fg_loadConfig, 1M extra repeated-key lines/plain load and one read", 0.0},
-    {"`Fg_saveConfig`", "Fg_saveConfig/applet", "Fg_saveConfig/strict anchor", 1.2},
+    {"`Fg_saveConfig`", "Fg_saveConfig/applet", "Fg_saveConfig/strict anchor", 1.3},
     {"`Fg_saveConfig` over one write", "Fg_saveConfig/applet", "Fg_saveConfig/one write", 0.0},
     {"get `FG_WIDTH`", "get FG_WIDTH/applet", "get FG_WIDTH/strict anchor", 0.0},
     {"set `FG_CXP_TRIGGER_PACKET_MODE`", "set FG_CXP_TRIGGER_PACKET_MODE/applet",

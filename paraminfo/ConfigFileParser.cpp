@@ -23,12 +23,22 @@ bool isWritableText(const char* text) {
     return std::strpbrk(text, "\r\n';") == nullptr;
 }
 
-// The token after `from` as strtok would give it: delimiters skipped, then up to the next one.
+bool isDelimiter(char c, std::string_view delimiters) {
+    for (const char delimiter : delimiters) {
+        if (c == delimiter) return true;
+    }
+    return false;
+}
+
+// The token after `from` as strtok would give it: delimiters skipped, then up to the next one. Read
+// for every key of a load, so a plain loop over the few delimiters rather than a search per character.
 std::string_view nextToken(std::string_view line, std::size_t from, std::string_view delimiters) {
-    const std::size_t begin = line.find_first_not_of(delimiters, from);
-    if (begin == std::string_view::npos) return {};
-    const std::size_t end = line.find_first_of(delimiters, begin);
-    return line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+    std::size_t begin = from;
+    while (begin < line.size() && isDelimiter(line[begin], delimiters)) ++begin;
+    if (begin >= line.size()) return {};
+    std::size_t end = begin;
+    while (end < line.size() && !isDelimiter(line[end], delimiters)) ++end;
+    return line.substr(begin, end - begin);
 }
 
 // Value of a "key=value;" or "key='text';" line. A quoted text is taken whole up to its closing quote,
@@ -128,13 +138,20 @@ std::int32_t Fg_ConfigFileParser::writeConfigFileHeader() {
 std::int32_t Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
     if (key == nullptr) return kConfigWriteFailed;
     if (text == nullptr || !isWritableText(text)) return kConfigTextRefused;
-    return writeLine(std::string(key) + "='" + text + "';\n");
+    return writeKeyLine(key, "='", text, "';\n");
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* value) {
     if (key == nullptr) return kConfigWriteFailed;
     if (value == nullptr || !isWritableText(value)) return kConfigTextRefused;
-    return writeLine(std::string(key) + "=" + value + ";\n");
+    return writeKeyLine(key, "=", value, ";\n");
+}
+
+std::int32_t Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view open, const char* value,
+                                               std::string_view end) {
+    // One buffer for every line of a save: a line costs no allocation of its own.
+    lineText.assign(key).append(open).append(value).append(end);
+    return writeLine(lineText);
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {

@@ -89,6 +89,9 @@ public:
 
 private:
     std::int32_t writeLine(const std::string& line);
+    // key, open, value, end: "key='text';\n" or "key=value;\n".
+    std::int32_t writeKeyLine(const char* key, std::string_view open, const char* value,
+                              std::string_view end);
     void logError(const char* text) const;
     template <typename Number>
     std::int32_t parseNumberKey(const char* section, const char* key, Number& out);
@@ -107,4 +110,5 @@ private:
     korv::paraminfo::ConfigKeyLines keyLines;
     std::int32_t sectionPort = 0;
     std::string sectionText;
+    std::string lineText;  // the line being written
 };

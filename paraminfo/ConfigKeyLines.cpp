@@ -34,12 +34,14 @@ void ConfigKeyLines::announce(std::string_view section, std::string_view key) {
     const std::size_t index = sectionIndex(section);
     if (2 * (wanted.size() + 1) > slots.size()) growSlots();
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = homeSlot(key);
+    const std::size_t hash = hashOf(key);
+    std::size_t slot = homeSlot(hash);
     for (; slots[slot] != 0; slot = (slot + 1) & mask) {
         const Wanted& other = wanted[slots[slot] - 1];
-        if (other.section == index && other.key == key) return;
+        if (other.section == index && holds(other, key, hash)) return;
     }
-    wanted.push_back({.key = std::string(key), .section = index});
+    wanted.push_back({.keyStart = keyText.size(), .keyLength = key.size(), .hash = hash, .section = index});
+    keyText.append(key);
     slots[slot] = static_cast<std::uint32_t>(wanted.size());
     announcedFound = false;
 }
@@ -56,9 +58,10 @@ std::size_t ConfigKeyLines::keyLine(const TextFile& text, std::string_view secti
     if (!announcedFound) findAnnounced(text);
     if (!slots.empty()) {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t slot = homeSlot(key); slots[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t hash = hashOf(key);
+        for (std::size_t slot = homeSlot(hash); slots[slot] != 0; slot = (slot + 1) & mask) {
             const Wanted& entry = wanted[slots[slot] - 1];
-            if (entry.key == key && sections[entry.section].text == section) return entry.line;
+            if (holds(entry, key, hash) && sections[entry.section].text == section) return entry.line;
         }
     }
     const std::size_t after = sectionAfter(text, sectionIndex(section));
@@ -114,9 +117,10 @@ void ConfigKeyLines::findAnnounced(const TextFile& text) {
 std::size_t ConfigKeyLines::takeKeyLine(std::string_view key, std::size_t start) {
     std::size_t taken = 0;
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t slot = homeSlot(key); slots[slot] != 0; slot = (slot + 1) & mask) {
+    const std::size_t hash = hashOf(key);
+    for (std::size_t slot = homeSlot(hash); slots[slot] != 0; slot = (slot + 1) & mask) {
         Wanted& entry = wanted[slots[slot] - 1];
-        if (entry.line != kNone || entry.key != key) continue;
+        if (entry.line != kNone || !holds(entry, key, hash)) continue;
         const std::size_t after = sections[entry.section].after;
         if (after == kNone || start < after) continue;
         entry.line = start;
@@ -129,14 +133,14 @@ void ConfigKeyLines::growSlots() {
     slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        std::size_t slot = homeSlot(wanted[i].key);
+        std::size_t slot = homeSlot(wanted[i].hash);
         while (slots[slot] != 0) slot = (slot + 1) & mask;
         slots[slot] = static_cast<std::uint32_t>(i + 1);
     }
 }
 
-std::size_t ConfigKeyLines::homeSlot(std::string_view key) const {
-    return std::hash<std::string_view>{}(key) & (slots.size() - 1);
+std::size_t ConfigKeyLines::hashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
 }
 
 }  // namespace korv::paraminfo

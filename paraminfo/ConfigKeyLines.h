@@ -35,7 +35,9 @@ private:
         std::size_t after = kNone;  // start of the line after the section's line
     };
     struct Wanted {
-        std::string key;
+        std::size_t keyStart = 0;  // the key is keyText's run from here
+        std::size_t keyLength = 0;
+        std::size_t hash = 0;
         std::size_t section = 0;
         std::size_t line = kNone;
     };
@@ -46,11 +48,21 @@ private:
     // Takes the key line at `start` for every announced key still open that it answers; how many.
     std::size_t takeKeyLine(std::string_view key, std::size_t start);
     void growSlots();
-    // The slots of `key` are probed from its home slot up to the first empty one.
-    std::size_t homeSlot(std::string_view key) const;
+    // The slots of a key are probed from its home slot, its hash within the slots, up to the first
+    // empty one.
+    static std::size_t hashOf(std::string_view key);
+    std::size_t homeSlot(std::size_t hash) const { return hash & (slots.size() - 1); }
+    std::string_view keyOf(const Wanted& entry) const {
+        return std::string_view(keyText).substr(entry.keyStart, entry.keyLength);
+    }
+    // Whether `entry` holds `key`, whose hash is `hash`.
+    bool holds(const Wanted& entry, std::string_view key, std::size_t hash) const {
+        return entry.hash == hash && keyOf(entry) == key;
+    }
 
     std::vector<Section> sections;
     std::vector<Wanted> wanted;
+    std::string keyText;               // the announced keys one after another: one allocation for them all
     std::vector<std::uint32_t> slots;  // open addressing over `wanted`: 1 + an index, 0 for empty
     bool announcedFound = false;
 };

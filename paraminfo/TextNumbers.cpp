@@ -1,5 +1,6 @@
 #include "paraminfo/TextNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -16,6 +17,21 @@ const char* skipBlanks(const char* text) {
         ++text;
     }
     return text;
+}
+
+bool readsBack(const std::string& text, double value) {
+    double back = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+    return result.ec == std::errc() && back == value;
+}
+
+// The significant digits of the shortest text that reads back to `value`.
+int shortestDigits(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = buffer; c != result.ptr && *c != 'e'; ++c) digits += (*c >= '0' && *c <= '9');
+    return digits;
 }
 
 const char* textEnd(const char* text) {
@@ -46,11 +62,14 @@ std::string formatDouble(double value, int precision) {
 
 std::string formatDoubleExact(double value) {
     if (!std::isfinite(value)) return formatDouble(value, kExactPrecisionStart);
-    for (int precision = kExactPrecisionStart; precision < kMaxSignificantDigits; ++precision) {
-        std::string text = formatDouble(value, precision);
-        double back = 0.0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
-        if (result.ec == std::errc() && back == value) return text;
+    std::string text = formatDouble(value, kExactPrecisionStart);
+    if (readsBack(text, value)) return text;
+    // No text of fewer digits than the shortest one that reads back can read back, so the search
+    // starts there rather than trying every precision on the way.
+    for (int precision = std::max(kExactPrecisionStart + 1, shortestDigits(value));
+         precision < kMaxSignificantDigits; ++precision) {
+        text = formatDouble(value, precision);
+        if (readsBack(text, value)) return text;
     }
     return formatDouble(value, kMaxSignificantDigits);
 }

@@ -37,13 +37,10 @@ std::shared_ptr<const RowIndex> sharedRowIndex(std::span<const ParamRow> params)
     for (const Kept& candidate : kept) {
         if (sameIds(candidate)) return candidate.index;
     }
-    auto index = std::make_shared<RowIndex>();
+    auto index = std::make_shared<const RowIndex>(params);
     std::vector<int32_t> ids;
     ids.reserve(params.size());
-    for (size_t i = 0; i < params.size(); ++i) {
-        index->emplace(params[i].id, i);
-        ids.push_back(params[i].id);
-    }
+    for (const ParamRow& row : params) ids.push_back(row.id);
     if (kept.size() == kRowIndexesKept) kept.erase(kept.begin());
     kept.push_back(Kept{.ids = std::move(ids), .index = index});
     return index;
@@ -69,17 +66,18 @@ ParameterEngine::~ParameterEngine() = default;
 
 void ParameterEngine::resetShadows() {
     refusedAnswers.clear();
-    shadows.assign(appletProfile.params.size(), ShadowValue{});
-    for (size_t i = 0; i < appletProfile.params.size(); ++i) {
-        const ShadowStart& start = appletProfile.params[i].start;
-        shadows[i] =
-            ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = start.text ? start.text : ""};
+    shadows.clear();
+    shadows.reserve(appletProfile.params.size());
+    for (const ParamRow& row : appletProfile.params) {
+        const ShadowStart& start = row.start;
+        shadows.push_back(
+            ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = start.text ? start.text : ""});
     }
 }
 
 const ParamRow* ParameterEngine::findRow(int32_t id) const {
-    const auto it = rowIndexById->find(id);
-    return it == rowIndexById->end() ? nullptr : &appletProfile.params[it->second];
+    const size_t index = rowIndexById->find(id);
+    return index == RowIndex::kMissing ? nullptr : &appletProfile.params[index];
 }
 
 const ParamRow& ParameterEngine::row(int32_t id) const {
@@ -89,12 +87,12 @@ const ParamRow& ParameterEngine::row(int32_t id) const {
 }
 
 ShadowValue& ParameterEngine::shadow(int32_t id) {
-    const auto it = rowIndexById->find(id);
-    if (it == rowIndexById->end()) {
+    const size_t index = rowIndexById->find(id);
+    if (index == RowIndex::kMissing) {
         log(4, "no shadow value for SDK parameter '" + std::to_string(id) + "'");
         throw kErrNotAvailable;
     }
-    return shadows[it->second];
+    return shadows[index];
 }
 
 void ParameterEngine::log(int level, std::string_view text) {

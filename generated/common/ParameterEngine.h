@@ -1,24 +1,21 @@
 #pragma once
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "generated/common/AppletProfile.h"
 #include "generated/common/Catalogue.h"
 #include "generated/common/EngineHost.h"
 #include "generated/common/ParamRow.h"
+#include "generated/common/RowIndex.h"
 
 namespace korv::engine {
-
-// Row of a parameter table by SDK id (the first row of an id).
-using RowIndex = std::unordered_map<int32_t, size_t>;
 
 // Shadow value of one parameter, in the parameter's own kind.
 struct ShadowValue {
@@ -170,12 +167,27 @@ private:
     std::vector<int32_t> designRegisterIds;        // by slot of the applet's register list
     std::vector<bool> missingKeyLogged;            // by Reg: a table fault is logged once
     std::unique_ptr<char[]> stringAnswerBuffer;
-    std::unordered_map<std::type_index, std::unique_ptr<StateBase>> states;
+    std::vector<std::unique_ptr<StateBase>> states;  // by stateSlot
 };
+
+// A number per handler state type, given at the type's first use: a state is found by index, not
+// by hashing its type's name at every call.
+inline size_t nextStateSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+template <class T>
+size_t stateSlot() {
+    static const size_t slot = nextStateSlot();
+    return slot;
+}
 
 template <class T>
 T& ParameterEngine::state() {
-    auto& slot = states[std::type_index(typeid(T))];
+    const size_t index = stateSlot<T>();
+    if (index >= states.size()) states.resize(index + 1);
+    auto& slot = states[index];
     if (!slot) slot = std::make_unique<StateHolder<T>>();
     return static_cast<StateHolder<T>&>(*slot).value;
 }

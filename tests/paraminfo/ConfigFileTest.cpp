@@ -99,6 +99,9 @@ TEST_F(ConfigFile, DoublesReadBackExactly) {
         {.key = "epsilon", .value = 2.220446049250313e-16, .text = "2.220446049250313e-16"},
         {.key = "largest", .value = 1.7976931348623157e308, .text = "1.7976931348623157e+308"},
         {.key = "smallest", .value = 5e-324, .text = "4.94065645841e-324"},
+        // A power of two: 16 digits read back ("7.120236347223044e-307"), but not the 16 that a
+        // precision of 16 writes, so the text takes 17.
+        {.key = "powerOfTwo", .value = 0x1p-1017, .text = "7.1202363472230444e-307"},
     };
     {
         Fg_ConfigFileParser writer(nullptr, nullptr, false);
