@@ -28,7 +28,6 @@
 // After windows.h, which it needs.
 #include <aclapi.h>
 #else
-#include <dlfcn.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -38,59 +37,7 @@
 
 #include <csignal>
 
-// What a save asks of the system for its new file, seen by standing in for the calls that change the
-// file's owner, rights and name and sync it: each call in order, with the file's rights at the time,
-// while `recording`; a sync fails with EIO while `failingSync`.
-namespace saveCalls {
-bool recording = false;
-bool failingSync = false;
-std::vector<std::string> made;
-
-void record(const char* call, int fd) {
-    if (!recording) return;
-    std::string entry = call;
-    struct stat status {};
-    if (fd >= 0 && ::fstat(fd, &status) == 0) {
-        char rights[8];
-        std::snprintf(rights, sizeof rights, " %03o", static_cast<unsigned>(status.st_mode & 07777));
-        entry += rights;
-    }
-    made.push_back(entry);
-}
-
-template <typename Function>
-Function systemCall(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
-}  // namespace saveCalls
-
-extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept {
-    saveCalls::record("fchown", fd);
-    static const auto call = saveCalls::systemCall<int (*)(int, uid_t, gid_t)>("fchown");
-    return call(fd, owner, group);
-}
-
-extern "C" int fchmod(int fd, mode_t mode) noexcept {
-    saveCalls::record("fchmod", fd);
-    static const auto call = saveCalls::systemCall<int (*)(int, mode_t)>("fchmod");
-    return call(fd, mode);
-}
-
-extern "C" int fsync(int fd) {
-    saveCalls::record("fsync", -1);
-    if (saveCalls::failingSync) {
-        errno = EIO;
-        return -1;
-    }
-    static const auto call = saveCalls::systemCall<int (*)(int)>("fsync");
-    return call(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    saveCalls::record("rename", -1);
-    static const auto call = saveCalls::systemCall<int (*)(const char*, const char*)>("rename");
-    return call(from, to);
-}
+#include "SaveCalls.h"
 #endif
 
 namespace {
@@ -556,12 +503,12 @@ TEST_F(FilePaths, NewFileIsClosedToOthersUntilItHasTheTargetsOwnerAndRightsAndIs
         uid_t owner;
         std::vector<std::string> calls;
     } cases[] = {
-        {"the saver's own file", true, ::geteuid(), {"fchmod 600", "fsync", "rename"}},
+        {"the saver's own file", true, ::geteuid(), {"fchmod 600", "fsync", "renameat"}},
         {"another user's file (root gives it its owner)",
          true,
          kOtherUser,
-         {"fchown 600", "fchmod 600", "fsync", "rename"}},
-        {"no file yet", false, 0, {"fsync", "rename"}},
+         {"fchown 600", "fchmod 600", "fsync", "renameat"}},
+        {"no file yet", false, 0, {"fsync", "renameat"}},
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.what);
