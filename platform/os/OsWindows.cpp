@@ -84,6 +84,7 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // file held at all is often held for seconds.
 constexpr DWORD kFirstRetryMilliseconds = 10;
 constexpr DWORD kLongestRetryMilliseconds = 200;
+constexpr std::size_t kStreamCopyBytes = 64 * 1024;
 
 // A path as the A functions read it (the ANSI code page), for the W functions, which take paths
 // longer than MAX_PATH as the C run-time does.
@@ -150,22 +151,18 @@ std::FILE* streamOf(HANDLE handle, int flags, const char* mode) {
     return stream;
 }
 
-// The owner, group and access list of the file at `model` carried over to the open file; where the
-// system does not let the saver give the owner, the access list alone. A model without them, or a system
-// that keeps none, leaves the new file's own.
-void copySecurity(const std::wstring& model, HANDLE handle) {
+// The owner and group of the file at `model` given to the open file, where the system lets the saver
+// give them.
+void copyOwner(const std::wstring& model, HANDLE handle) {
     constexpr SECURITY_INFORMATION kOwner = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION;
     PSID owner = nullptr;
     PSID group = nullptr;
-    PACL list = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (::GetNamedSecurityInfoW(model.c_str(), SE_FILE_OBJECT, kOwner | DACL_SECURITY_INFORMATION, &owner,
-                                &group, &list, nullptr, &descriptor) != ERROR_SUCCESS) {
+    if (::GetNamedSecurityInfoW(model.c_str(), SE_FILE_OBJECT, kOwner, &owner, &group, nullptr, nullptr,
+                                &descriptor) != ERROR_SUCCESS) {
         return;
     }
-    if (::SetSecurityInfo(handle, SE_FILE_OBJECT, kOwner | DACL_SECURITY_INFORMATION, owner, group, list,
-                          nullptr) != ERROR_SUCCESS)
-        ::SetSecurityInfo(handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, list, nullptr);
+    ::SetSecurityInfo(handle, SE_FILE_OBJECT, kOwner, owner, group, nullptr, nullptr);
     ::LocalFree(descriptor);
 }
 
@@ -239,7 +236,7 @@ SaveFile openInPlace(const std::wstring& target, bool textMode, const SaveDeadli
         ::CloseHandle(handle);
         return {};
     }
-    return {writeStream(handle, textMode), std::string()};
+    return {writeStream(handle, textMode), std::string(), std::string(), -1};
 }
 
 // A failed rename that another program holding the target for a moment explains.
@@ -276,14 +273,31 @@ void copyAttributesAndCreationTime(const std::wstring& model, HANDLE handle) {
     ::SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
 }
 
+// The content of the stream at `from` written to a new stream at `to`.
+void copyStream(const std::wstring& from, const std::wstring& to) {
+    HANDLE source = ::CreateFileW(from.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (source == INVALID_HANDLE_VALUE) return;
+    HANDLE copy = ::CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::vector<char> buffer(kStreamCopyBytes);
+    DWORD read = 0;
+    DWORD written = 0;
+    while (copy != INVALID_HANDLE_VALUE &&
+           ::ReadFile(source, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) != 0 &&
+           read != 0 && ::WriteFile(copy, buffer.data(), read, &written, nullptr) != 0) {
+    }
+    if (copy != INVALID_HANDLE_VALUE) ::CloseHandle(copy);
+    ::CloseHandle(source);
+}
+
 // The replaced file's named streams (":name:$DATA") copied to the new file, which a rename would lose.
+// Done before the new file is marked for removal: the system opens no stream of a file so marked.
 void copyNamedStreams(const std::wstring& model, const std::wstring& copy) {
     WIN32_FIND_STREAM_DATA stream{};
     HANDLE search = ::FindFirstStreamW(model.c_str(), FindStreamInfoStandard, &stream, 0);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         const std::wstring name = stream.cStreamName;
-        if (name != L"::$DATA") ::CopyFileW((model + name).c_str(), (copy + name).c_str(), FALSE);
+        if (name != L"::$DATA") copyStream(model + name, copy + name);
     } while (::FindNextStreamW(search, &stream) != 0);
     ::FindClose(search);
 }
@@ -400,19 +414,40 @@ bool replaceableTarget(const std::string& path) {
     return writable;
 }
 
-// The new file, created to be removed when its last handle closes: a process that ends before its save
-// is committed leaves nothing. It takes the owner where the system lets it be given.
-HANDLE createTemporary(const std::wstring& path) {
-    constexpr DWORD kAccess = GENERIC_WRITE | DELETE | WRITE_DAC;
-    HANDLE handle = ::CreateFileW(path.c_str(), kAccess | WRITE_OWNER, 0, nullptr, CREATE_NEW,
+// The new file, created with the access list of the file it will replace (at `model`, where one stands),
+// so that nobody that file does not admit ever opens it, and marked to be removed when its last handle
+// closes: a process that ends before its save is committed leaves nothing. Readers may share it, since
+// it takes the target's name while still open; nobody may delete it, which tells a running save's file
+// from a killed one's.
+HANDLE createTemporary(const std::wstring& path, const std::wstring* model) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    PACL list = nullptr;
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    if (model != nullptr &&
+        ::GetNamedSecurityInfoW(model->c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                &list, nullptr, &descriptor) == ERROR_SUCCESS)
+        security.lpSecurityDescriptor = descriptor;
+    constexpr DWORD kAccess = GENERIC_WRITE | DELETE;
+    // The owner is given where the system lets the saver give it; without that right the file is made all
+    // the same.
+    HANDLE handle = ::CreateFileW(path.c_str(), kAccess | WRITE_OWNER, FILE_SHARE_READ, &security, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED)
-        handle = ::CreateFileW(path.c_str(), kAccess, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle != INVALID_HANDLE_VALUE && !removeOnClose(handle, true)) {
+        handle = ::CreateFileW(path.c_str(), kAccess, FILE_SHARE_READ, &security, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = ::GetLastError();
+    if (descriptor != nullptr) ::LocalFree(descriptor);
+    if (handle == INVALID_HANDLE_VALUE) {
+        ::SetLastError(error);
+        return handle;
+    }
+    if (model != nullptr) copyNamedStreams(*model, path);
+    if (!removeOnClose(handle, true)) {
         ::CloseHandle(handle);
         ::DeleteFileW(path.c_str());
         return INVALID_HANDLE_VALUE;
     }
+    if (model != nullptr) copyOwner(*model, handle);
     return handle;
 }
 
@@ -436,17 +471,15 @@ SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool t
     removeKilledSaves(folder, naming.shared(name));
     const std::string temporary = folder + naming.unique(name);
     const std::wstring wideTarget = widePath(target.c_str());
-    HANDLE handle = createTemporary(widePath(temporary.c_str()));
-    // A folder this user may not write: the target is the only file left to write.
-    const bool folderRefused = handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED;
     const bool exists = ::GetFileAttributesW(wideTarget.c_str()) != INVALID_FILE_ATTRIBUTES;
+    HANDLE handle = createTemporary(widePath(temporary.c_str()), exists ? &wideTarget : nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        if (!exists || !folderRefused) return {};
+        // A folder this user may not write: the target is the only file left to write.
+        if (!exists || ::GetLastError() != ERROR_ACCESS_DENIED) return {};
         SaveFile file = openInPlace(wideTarget, textMode, SaveDeadline());
         if (file.stream != nullptr) file.target = target;
         return file;
     }
-    if (exists) copySecurity(wideTarget, handle);
     return {writeStream(handle, textMode), target, temporary, -1};
 }
 
@@ -460,10 +493,8 @@ bool commitSave(SaveFile& file) {
         done = std::fclose(file.stream) == 0 && done;
     } else {
         const std::wstring target = fullPath(widePath(file.target.c_str()));
-        if (done && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (done && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
             copyAttributesAndCreationTime(target, handle);
-            copyNamedStreams(target, widePath(file.temporary.c_str()));
-        }
         done = done && replaceTarget(handle, target);
         // A file that did not take the name is still marked, and goes with its handle.
         std::fclose(file.stream);
