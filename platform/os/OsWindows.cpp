@@ -15,7 +15,6 @@
 #include <cwchar>
 #include <vector>
 
-#include "platform/StableHash.h"
 #include "platform/os/Os.h"
 
 namespace korv::os {
@@ -350,8 +349,8 @@ bool replaceTarget(HANDLE handle, const std::wstring& target) {
 }
 
 // Removes the new files of saves of the same target that were killed in the moment of their rename,
-// when their file was not marked for removal. The file of a save that runs is open and shares nothing,
-// so it stays.
+// when their file was not marked for removal. The file of a save that runs is open and shares no
+// deletion, so it stays.
 void removeKilledSaves(const std::string& folder, const std::string& sharedName) {
     const std::string stem = sharedName.substr(0, sharedName.size() - std::strlen(".tmp")) + "-";
     const std::size_t uniqueLength = sharedName.size() + 1 + 16;
