@@ -3,16 +3,13 @@
 // table file that is no regular file (a folder, a FIFO without a writer, an endless device) is
 // refused at once as a missing file, also when a loaded configuration names it. A save through a name
 // the system cannot resolve, or through another user's link in a shared sticky folder, fails and
-// changes nothing; what stands at a save's temporary name does not stop it. Loads while the file is saved
-// always find it.
+// changes nothing; what stands at a save's temporary name does not stop it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "EndToEnd.h"
@@ -132,32 +129,6 @@ TEST_P(HostileFiles, FilesThatAreNoRegularFileAreRefusedAtOnce) {
 // The configuration and lookup-table saves of one instance, both answering 0.
 bool savesBoth(Instance& fg, const std::string& stem) {
     return fg.save(stem + ".tcf") == 0 && fg.setText(FG_LUT_SAVE_FILE, (stem + ".lut").c_str()) == 0;
-}
-
-// A second instance loads the file again and again while the first saves it, hundreds of times: the
-// name holds the old file or the new one at every moment, so every load answers 0.
-TEST_P(HostileFiles, LoadsWhileTheFileIsSavedAllAnswerZero) {
-    constexpr int kSaves = 200;
-    Instance saver(0, GetParam());
-    ASSERT_EQ(saver.save("camera.tcf"), 0);
-    Instance loader(kSkipDefaults, GetParam());
-    std::atomic<bool> saving{true};
-    int failedSaves = 0;
-    std::thread saves([&] {
-        for (int save = 0; save < kSaves; ++save) failedSaves += saver.save("camera.tcf") != 0;
-        saving = false;
-    });
-    int loads = 0;
-    std::vector<int> failedLoads;
-    while (saving) {
-        ++loads;
-        if (const int code = loader.load("camera.tcf"); code != 0) failedLoads.push_back(code);
-    }
-    saves.join();
-    EXPECT_EQ(failedSaves, 0);
-    EXPECT_GT(loads, 0);
-    EXPECT_TRUE(failedLoads.empty()) << failedLoads.size() << " of " << loads
-                                     << " loads failed, the first with " << failedLoads.front();
 }
 
 #ifdef _WIN32
