@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <mutex>
 #include <random>
 
 #include "platform/StableHash.h"
@@ -23,29 +23,37 @@ std::size_t nameStart(const std::string& path) {
 }
 
 // Short names in the target's folder: a name as long as the system allows still has a temporary file.
-// The unique one is random, so that nobody can plant a file under it beforehand.
-os::TemporaryNames temporaryNamesFor(const std::string& target) {
-    const std::string stem = ReplacingFile::sharedTemporaryPath(target);
-    std::random_device random;
-    const std::uint64_t token = (static_cast<std::uint64_t>(random()) << 32) ^ random();
-    return {stem, stem.substr(0, stem.size() - std::strlen(".tmp")) + "-" + hexText(token) + ".tmp"};
+std::string sharedTemporaryName(const std::string& name) {
+    return ".~" + hexText(platform::stableHash<unsigned char>(name)) + ".tmp";
 }
+
+// Fresh from the system's entropy for every name, so that nobody can plant a file under it beforehand;
+// the device is opened once, since opening it costs more than a whole save.
+std::uint64_t randomToken() {
+    static std::mutex guard;
+    static std::random_device random;
+    const std::lock_guard<std::mutex> lock(guard);
+    return (static_cast<std::uint64_t>(random()) << 32) ^ random();
+}
+
+std::string uniqueTemporaryName(const std::string& name) {
+    const std::string shared = sharedTemporaryName(name);
+    return shared.substr(0, shared.size() - std::strlen(".tmp")) + "-" + hexText(randomToken()) + ".tmp";
+}
+
+constexpr os::TemporaryNaming kNaming{&sharedTemporaryName, &uniqueTemporaryName};
 
 }  // namespace
 
 std::string ReplacingFile::sharedTemporaryPath(const std::string& target) {
     const std::size_t start = nameStart(target);
-    return target.substr(0, start) + ".~" +
-           hexText(platform::stableHash<unsigned char>(std::string_view(target).substr(start))) + ".tmp";
+    return target.substr(0, start) + sharedTemporaryName(target.substr(start));
 }
 
 bool ReplacingFile::open(const char* target, const char* mode) {
     discard();
     if (target == nullptr || mode == nullptr) return false;
-    const std::optional<std::string> resolved = os::replacedFilePath(target);
-    if (!resolved || !os::replaceableTarget(*resolved)) return false;
-    targetPath = *resolved;
-    saving = os::openSave(targetPath, temporaryNamesFor(targetPath), std::strchr(mode, 'b') == nullptr);
+    saving = os::openSave(target, kNaming, std::strchr(mode, 'b') == nullptr);
     return isOpen();
 }
 
@@ -55,7 +63,7 @@ bool ReplacingFile::commit() {
         discard();
         return false;
     }
-    return os::commitSave(saving, targetPath);
+    return os::commitSave(saving);
 }
 
 void ReplacingFile::discard() {

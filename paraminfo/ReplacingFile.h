@@ -42,7 +42,6 @@ public:
 
 private:
     korv::os::SaveFile saving;
-    std::string targetPath;
 };
 
 }  // namespace korv::paraminfo

@@ -55,24 +55,12 @@ char preferredPathSeparator();
 // is read from a source that has no end.
 std::FILE* openRegularFileForReading(const char* path);
 
-// The file that a save to `path` replaces: a symbolic link is followed to the file it names (so the
-// link stays and its target gets the new content); any other path is answered as it stands. Nothing
-// when the name cannot be resolved (a loop of links, more links than the system follows): a save
-// would replace a link where the system reads none of its files. Nothing either for a link that the
-// system's rule for shared folders keeps the saver from following (POSIX: in a sticky folder that
-// everybody may write, a link owned by neither the saver nor the folder's owner), whatever the
-// machine's setting.
-std::optional<std::string> replacedFilePath(const std::string& path);
-
-// True when nothing stands at `path`, or a regular file that can be opened for writing does. A
-// device or a pipe is not replaceable: putting a regular file in its place would not write to it.
-bool replaceableTarget(const std::string& path);
-
-// The names a save may give its new file beside the target: one shared by every save of the target,
-// which a save killed before its move leaves for the next one to take over, and one of this save alone.
-struct TemporaryNames {
-    std::string shared;
-    std::string unique;
+// The names a save may give its new file in the target's folder, made from the target's name there: one
+// shared by every save of the target, which a save killed before its move leaves for the next one to take
+// over, and one of this save alone, drawn only when the save uses it.
+struct TemporaryNaming {
+    std::string (*shared)(const std::string& name);
+    std::string (*unique)(const std::string& name);
 };
 
 // How long a save waits in all for what another save or program holds.
@@ -81,26 +69,38 @@ constexpr std::uint32_t kSaveWaitMilliseconds = 5000;
 // A file that a save writes, held from openSave until commitSave or discardSave.
 struct SaveFile {
     std::FILE* stream = nullptr;
-    // The new file that replaces the target on commit; empty when the target is written in place.
-    std::string temporaryPath;
+    // The file the save replaces: its name in `folder` (POSIX) or its full path (Windows).
+    std::string target;
+    // The new file that replaces the target on commit, named as `target` is; empty when the target is
+    // written in place.
+    std::string temporary;
+    // POSIX: the target's folder, held open from the check of the name to the rename, so that every step
+    // of the save acts in the folder that was checked, whatever happens to the path meanwhile.
+    int folder = -1;
 };
 
-// Opens the file that a save to `target` (a replaceableTarget) writes. The content goes to a new file
-// beside the target, under the shared name where it is free or can be taken over (a running save's file
-// is waited for; only the saver's own file can be one), else under the unique name (Windows always uses
-// the unique one, which the system removes should the process end before the commit). The new file
-// gets, where the system allows it, the owner and group, and then the access rights of the file it will
-// replace; nobody else may open it before. Only where no file can be made
-// beside the target, or the new file cannot keep the target's owner and group, is the target itself
-// emptied and written in place. Every wait ends within kSaveWaitMilliseconds; the stream is null when
-// no way is left.
-SaveFile openSave(const std::string& target, const TemporaryNames& names, bool textMode);
+// Opens the file that a save to `path` writes. A symbolic link at the name is followed to the file it
+// names (the link stays, its target gets the new content); the save is refused (null stream, nothing
+// made) when the name cannot be resolved (a loop of links, more links than the system follows), leads
+// through a link that the system's rule for shared folders keeps the saver from following (POSIX: in a
+// sticky folder that everybody may write, a link owned by neither the saver nor the folder's owner,
+// whatever the machine's setting), or names something other than a regular file that can be opened
+// for writing (a device or a pipe would not be written by a file put in its place).
+// The content goes to a new file beside the target, under the shared name where it is free or can be
+// taken over (a running save's file is waited for; only the saver's own file can be one), else under
+// the unique name (Windows always uses the unique one, which the system removes should the process end
+// before the commit). The new file gets, where the system allows it, the owner and group, and then the
+// access rights of the file it will replace; nobody else may open it before. Only where no file can be
+// made beside the target, or the new file cannot keep the target's owner and group, is the target itself
+// emptied and written in place. Every wait ends within kSaveWaitMilliseconds; the stream is null when no
+// way is left.
+SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool textMode);
 
 // Syncs the file to the disk and closes it. A new file then takes the target's name (a reader of the
-// target sees the old file or the new one, never a mix; on Windows an existing target keeps its
-// attributes, streams and access list). False when the sync, the close or the replacement failed; the
-// new file is then removed and the target left as it was.
-bool commitSave(SaveFile& file, const std::string& target);
+// target sees the old file or the new one, never a mix or no file; on Windows an existing target's
+// owner, access list, attributes and creation time stay). False when the sync, the close or the
+// replacement failed; the new file is then removed and the target left as it was.
+bool commitSave(SaveFile& file);
 
 // Closes the file and removes a new one; the target is left as it was, unless it was written in place.
 void discardSave(SaveFile& file);

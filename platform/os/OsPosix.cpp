@@ -126,9 +126,22 @@ public:
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
+    Descriptor(Descriptor&& other) noexcept : fd(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd >= 0) ::close(fd);
+            fd = other.release();
+        }
+        return *this;
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd; }
+    int release() {
+        const int released = fd;
+        fd = -1;
+        return released;
+    }
 
 private:
     int fd;
@@ -163,12 +176,72 @@ std::optional<std::string> linkText(int folder, const std::string& name) {
     return text;
 }
 
-// True while `fd` is still the file that `path` names: a save that held it may have moved it away.
-bool stillNamed(int fd, const std::string& path) {
+// A name in a folder held open.
+struct FolderEntry {
+    Descriptor folder;
+    std::string name;
+};
+
+// The folder (held open) and the name in it of the file that a save to `path` replaces. Links at the
+// name are followed, each from the folder it stands in, so that the new file is made beside the file
+// they name; the system resolves every folder. Nothing when the name cannot be resolved or leads
+// through a link that the saver may not follow.
+std::optional<FolderEntry> resolveTarget(const std::string& path) {
+    // The system resolves the whole name first, counting its links as an open does: a name that no
+    // load could open (more links than the system follows, a loop) is not saved either.
+    struct stat status {};
+    if (path.empty() || (::stat(path.c_str(), &status) != 0 && errno != ENOENT)) return std::nullopt;
+    Descriptor base(-1);
+    std::string current = path;
+    for (int followed = 0;; ++followed) {
+        const CutName cut = cutName(current);
+        const char* folderName = cut.folder.empty() ? "." : cut.folder.c_str();
+        Descriptor folder(
+            ::openat(base.get() >= 0 ? base.get() : AT_FDCWD, folderName, O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat folderStatus {};
+        if (cut.name.empty() || folder.get() < 0 || ::fstat(folder.get(), &folderStatus) != 0)
+            return std::nullopt;
+        struct stat named {};
+        if (::fstatat(folder.get(), cut.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+        } else if (S_ISLNK(named.st_mode)) {
+            if (followed == kMaxLinkDepth || !mayFollow(folderStatus, named)) return std::nullopt;
+            const std::optional<std::string> text = linkText(folder.get(), cut.name);
+            if (!text) return std::nullopt;
+            current = *text;
+            base = text->front() == '/' ? Descriptor(-1) : std::move(folder);
+            continue;
+        }
+        // No link at the name: the later steps of the save never follow one there.
+        return FolderEntry{std::move(folder), cut.name};
+    }
+}
+
+// True when nothing stands at the name (`exists` false), or a regular file that can be opened for
+// writing does (its status in `replaced`). A device or a pipe is not replaceable: putting a regular
+// file in its place would not write to it.
+bool replaceableAt(int folder, const std::string& name, struct stat& replaced, bool& exists) {
+    exists = ::fstatat(folder, name.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists) return errno == ENOENT;
+    if (!S_ISREG(replaced.st_mode)) return false;
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// True while `fd` is still the file named `name` in `folder`: a save that held it may have moved it away.
+bool stillNamed(int fd, int folder, const std::string& name) {
     struct stat opened {};
     struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Removes the file this save made under `name`, and only that file: another save may have taken the
+// name over meanwhile.
+void removeMade(int fd, int folder, const std::string& name) {
+    if (stillNamed(fd, folder, name)) ::unlinkat(folder, name.c_str(), 0);
 }
 
 // A regular file of this user: only such a file at the shared name can be a running save to wait for.
@@ -195,14 +268,14 @@ bool lockBefore(int fd, Clock::time_point deadline) {
 
 // This user's file standing at the shared name, opened for its lock; -1 for anything else (another
 // user's file, a folder, a link, a FIFO), which is passed by at once.
-int openOwnStanding(const std::string& path) {
+int openOwnStanding(int folder, const std::string& name) {
     struct stat standing {};
-    if (::lstat(path.c_str(), &standing) != 0) return -1;
+    if (::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0) return -1;
     if (!ownRegularFile(standing)) {
         errno = EEXIST;
         return -1;
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     struct stat opened {};
     if (fd < 0 || (::fstat(fd, &opened) == 0 && ownRegularFile(opened))) return fd;
     ::close(fd);
@@ -210,31 +283,32 @@ int openOwnStanding(const std::string& path) {
     return -1;
 }
 
-// The shared temporary file `path` created anew with `mode` and locked, or -1. This user's file
-// already standing there is held by a running save (waited for, then created again) or left by a
+// The shared temporary file `name` created anew in `folder` with `mode` and locked, or -1. This user's
+// file already standing there is held by a running save (waited for, then created again) or left by a
 // killed one (removed, then created). Anything else there, and a file that cannot be locked or removed
 // before `deadline`, is not taken over: -1 with errno EEXIST, so that another name is used.
-int takeSharedTemporary(const std::string& path, mode_t mode, Clock::time_point deadline) {
+int takeSharedTemporary(int folder, const std::string& name, mode_t mode, Clock::time_point deadline) {
     do {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         const bool created = fd >= 0;
         if (!created) {
             if (errno != EEXIST) return -1;
-            fd = openOwnStanding(path);
+            fd = openOwnStanding(folder, name);
             if (fd < 0 && errno == ENOENT) continue;
             if (fd < 0) break;
         }
         if (!lockBefore(fd, deadline)) {
-            if (created) ::unlink(path.c_str());
+            if (created) removeMade(fd, folder, name);
             ::close(fd);
             break;
         }
-        if (!stillNamed(fd, path)) {
+        // Another save took this file over and removed it before the lock came: nothing of it is left.
+        if (!stillNamed(fd, folder, name)) {
             ::close(fd);
             continue;
         }
         if (created) return fd;
-        const bool removed = ::unlink(path.c_str()) == 0;
+        const bool removed = ::unlinkat(folder, name.c_str(), 0) == 0;
         ::close(fd);
         if (!removed) break;
     } while (Clock::now() < deadline);
@@ -242,18 +316,20 @@ int takeSharedTemporary(const std::string& path, mode_t mode, Clock::time_point 
     return -1;
 }
 
-// A new file beside the target, under the shared name or else the unique one; -1 with errno when
-// neither can be made.
-int createTemporary(const TemporaryNames& names, mode_t mode, Clock::time_point deadline,
-                    std::string& chosen) {
-    int fd = takeSharedTemporary(names.shared, mode, deadline);
+// A new file in `folder` beside the target `target`, under the shared name or else the unique one (in
+// `chosen`); -1 with errno when neither can be made.
+int createTemporary(int folder, const std::string& target, const TemporaryNaming& naming, mode_t mode,
+                    Clock::time_point deadline, std::string& chosen) {
+    const std::string shared = naming.shared(target);
+    int fd = takeSharedTemporary(folder, shared, mode, deadline);
     if (fd >= 0) {
-        chosen = names.shared;
+        chosen = shared;
         return fd;
     }
     if (errno != EEXIST) return -1;
-    fd = ::open(names.unique.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) chosen = names.unique;
+    const std::string unique = naming.unique(target);
+    fd = ::openat(folder, unique.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) chosen = unique;
     return fd;
 }
 
@@ -267,25 +343,20 @@ bool takeOwnerAndRights(int fd, const struct stat& replaced) {
            ::fchmod(fd, replaced.st_mode & kPermissionBits) == 0;
 }
 
-std::FILE* writeStream(int fd) {
-    std::FILE* stream = ::fdopen(fd, "w");
-    if (stream == nullptr) ::close(fd);
-    return stream;
-}
-
 // The target itself, emptied for writing, as an open with "w" would; held against other saves that
 // write it in place, so that two of them never mix.
-SaveFile openInPlace(const std::string& target, Clock::time_point deadline) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return {};
+std::FILE* openInPlace(int folder, const std::string& target, Clock::time_point deadline) {
+    const int fd =
+        ::openat(folder, target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || !lockBefore(fd, deadline) ||
-        ::ftruncate(fd, 0) != 0) {
-        ::close(fd);
-        return {};
-    }
-    return {writeStream(fd), std::string()};
+    std::FILE* stream = nullptr;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 && lockBefore(fd, deadline) &&
+        ::ftruncate(fd, 0) == 0)
+        stream = ::fdopen(fd, "w");
+    if (stream == nullptr) ::close(fd);
+    return stream;
 }
 
 }  // namespace
@@ -306,98 +377,71 @@ std::FILE* openRegularFileForReading(const char* path) {
     return stream;
 }
 
-std::optional<std::string> replacedFilePath(const std::string& path) {
-    // The system resolves the whole name first, counting its links as an open does: a name that no
-    // load could open (more links than the system follows, a loop) is not saved either.
-    struct stat status {};
-    if (path.empty() || (::stat(path.c_str(), &status) != 0 && errno != ENOENT)) return std::nullopt;
-    // Links at the name are followed here, so that the new file is made beside the file they name; the
-    // system resolves every folder.
-    std::string current = path;
-    for (int followed = 0;; ++followed) {
-        const CutName cut = cutName(current);
-        const char* folderName = cut.folder.empty() ? "." : cut.folder.c_str();
-        const Descriptor folder(::open(folderName, O_PATH | O_DIRECTORY | O_CLOEXEC));
-        struct stat folderStatus {};
-        if (cut.name.empty() || folder.get() < 0 || ::fstat(folder.get(), &folderStatus) != 0)
-            return std::nullopt;
-        struct stat named {};
-        if (::fstatat(folder.get(), cut.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT) return std::nullopt;
-        } else if (S_ISLNK(named.st_mode)) {
-            if (followed == kMaxLinkDepth || !mayFollow(folderStatus, named)) return std::nullopt;
-            const std::optional<std::string> text = linkText(folder.get(), cut.name);
-            if (!text) return std::nullopt;
-            current = text->front() == '/' ? *text : cut.folder + *text;
-            continue;
-        }
-        // No link at the name: the later steps of the save never follow one there.
-        return current;
-    }
-}
-
-bool replaceableTarget(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-    if (!S_ISREG(status.st_mode)) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
-
-SaveFile openSave(const std::string& target, const TemporaryNames& names, bool) {
-    const Clock::time_point deadline = saveDeadline();
+SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool) {
+    std::optional<FolderEntry> resolved = resolveTarget(path);
     struct stat replaced {};
-    const bool exists = ::lstat(target.c_str(), &replaced) == 0;
-    if (exists && !S_ISREG(replaced.st_mode)) return {};
-    std::string temporaryPath;
-    const int fd =
-        createTemporary(names, exists ? kReplacingFileMode : kNewFileMode, deadline, temporaryPath);
+    bool exists = false;
+    if (!resolved || !replaceableAt(resolved->folder.get(), resolved->name, replaced, exists)) return {};
+    // From here on every step names the file in the folder that was checked, never the path again.
+    const int folder = resolved->folder.get();
+    const Clock::time_point deadline = saveDeadline();
+    SaveFile file{nullptr, resolved->name, std::string(), folder};
+    const int fd = createTemporary(folder, file.target, naming, exists ? kReplacingFileMode : kNewFileMode,
+                                   deadline, file.temporary);
     if (fd < 0) {
         // A folder this user may not write: the target is the only file left to write.
         const bool folderRefused = errno == EACCES || errno == EPERM;
-        return exists && folderRefused ? openInPlace(target, deadline) : SaveFile{};
-    }
-    if (exists && !takeOwnerAndRights(fd, replaced)) {
-        ::unlink(temporaryPath.c_str());
+        if (exists && folderRefused) file.stream = openInPlace(folder, file.target, deadline);
+    } else if (exists && !takeOwnerAndRights(fd, replaced)) {
+        removeMade(fd, folder, file.temporary);
         ::close(fd);
-        return openInPlace(target, deadline);
+        file.temporary.clear();
+        file.stream = openInPlace(folder, file.target, deadline);
+    } else {
+        file.stream = ::fdopen(fd, "w");
+        if (file.stream == nullptr) {
+            removeMade(fd, folder, file.temporary);
+            ::close(fd);
+        }
     }
-    SaveFile file{writeStream(fd), temporaryPath};
-    if (file.stream == nullptr) ::unlink(temporaryPath.c_str());
+    if (file.stream == nullptr) return {};
+    resolved->folder.release();
     return file;
 }
 
-bool commitSave(SaveFile& file, const std::string& target) {
+bool commitSave(SaveFile& file) {
     if (file.stream == nullptr) return false;
     // The data reach the disk before the new file takes the name, and every error counts, also one that
     // only the sync or the close reports (a quota, a network file system): the old file then stays.
     const bool synced = std::fflush(file.stream) == 0 && ::fsync(::fileno(file.stream)) == 0;
-    if (file.temporaryPath.empty()) {
+    bool done = false;
+    if (file.temporary.empty()) {
         const bool closed = std::fclose(file.stream) == 0;
-        file = SaveFile{};
-        return synced && closed;
+        done = synced && closed;
+    } else {
+        // The lock stays with a second descriptor until the move, so that a save waiting for the shared
+        // name never takes this file over before it has the target's name.
+        const int held = synced ? ::fcntl(::fileno(file.stream), F_DUPFD_CLOEXEC, 0) : -1;
+        if (held < 0) {
+            discardSave(file);
+            return false;
+        }
+        done = std::fclose(file.stream) == 0;
+        done = done && ::renameat(file.folder, file.temporary.c_str(), file.folder, file.target.c_str()) == 0;
+        if (!done) removeMade(held, file.folder, file.temporary);
+        ::close(held);
     }
-    // The lock stays with a second descriptor until the move, so that a save waiting for the shared
-    // name never takes this file over before it has the target's name.
-    const int held = synced ? ::fcntl(::fileno(file.stream), F_DUPFD_CLOEXEC, 0) : -1;
-    if (held < 0) {
-        discardSave(file);
-        return false;
-    }
-    bool done = std::fclose(file.stream) == 0;
-    done = done && ::rename(file.temporaryPath.c_str(), target.c_str()) == 0;
-    if (!done) ::unlink(file.temporaryPath.c_str());
-    ::close(held);
+    ::close(file.folder);
     file = SaveFile{};
     return done;
 }
 
 void discardSave(SaveFile& file) {
-    if (file.stream == nullptr) return;
-    if (!file.temporaryPath.empty()) ::unlink(file.temporaryPath.c_str());
-    std::fclose(file.stream);
+    if (file.stream != nullptr) {
+        if (!file.temporary.empty()) removeMade(::fileno(file.stream), file.folder, file.temporary);
+        std::fclose(file.stream);
+    }
+    if (file.folder >= 0) ::close(file.folder);
     file = SaveFile{};
 }
 

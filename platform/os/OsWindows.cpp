@@ -11,11 +11,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
-#include <cwctype>
 #include <vector>
 
-#include "platform/StableHash.h"
 #include "platform/os/Os.h"
 
 namespace korv::os {
@@ -84,6 +83,7 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // file held at all is often held for seconds.
 constexpr DWORD kFirstRetryMilliseconds = 10;
 constexpr DWORD kLongestRetryMilliseconds = 200;
+constexpr std::size_t kStreamCopyBytes = 64 * 1024;
 
 // A path as the A functions read it (the ANSI code page), for the W functions, which take paths
 // longer than MAX_PATH as the C run-time does.
@@ -150,16 +150,18 @@ std::FILE* streamOf(HANDLE handle, int flags, const char* mode) {
     return stream;
 }
 
-// The access list of the file at `model` carried over to the open file; a model without one, or a
-// system that keeps none, leaves the new file's own.
-void copyAccessList(const std::wstring& model, HANDLE handle) {
-    PACL list = nullptr;
+// The owner and group of the file at `model` given to the open file, where the system lets the saver
+// give them.
+void copyOwner(const std::wstring& model, HANDLE handle) {
+    constexpr SECURITY_INFORMATION kOwner = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION;
+    PSID owner = nullptr;
+    PSID group = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (::GetNamedSecurityInfoW(model.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                &list, nullptr, &descriptor) != ERROR_SUCCESS) {
+    if (::GetNamedSecurityInfoW(model.c_str(), SE_FILE_OBJECT, kOwner, &owner, &group, nullptr, nullptr,
+                                &descriptor) != ERROR_SUCCESS) {
         return;
     }
-    ::SetSecurityInfo(handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, list, nullptr);
+    ::SetSecurityInfo(handle, SE_FILE_OBJECT, kOwner, owner, group, nullptr, nullptr);
     ::LocalFree(descriptor);
 }
 
@@ -233,185 +235,140 @@ SaveFile openInPlace(const std::wstring& target, bool textMode, const SaveDeadli
         ::CloseHandle(handle);
         return {};
     }
-    return {writeStream(handle, textMode), std::string()};
+    return {writeStream(handle, textMode), std::string(), std::string(), -1};
 }
 
-// A failed replacement that another save or a reader holding the target for a moment explains.
-bool replacementMayFollow(DWORD error) {
+// A failed rename that another program holding the target for a moment explains.
+bool renameMayFollow(DWORD error) {
     switch (error) {
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
-        case ERROR_UNABLE_TO_REMOVE_REPLACED:
-        case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
-        case ERROR_ALREADY_EXISTS:
-        case ERROR_FILE_EXISTS:
             return true;
         default:
             return false;
     }
 }
 
-std::wstring hexText(std::uint64_t value) {
-    wchar_t text[17];
-    std::swprintf(text, 17, L"%016llx", static_cast<unsigned long long>(value));
-    return text;
+std::size_t nameStart(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/:");
+    return separator == std::string::npos ? 0 : separator + 1;
 }
 
-// The volume and file index of what `path` names (a folder too), as text; nothing when it cannot be
-// opened.
-std::optional<std::wstring> identityOf(const std::wstring& path) {
-    HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION information{};
-    const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
-    ::CloseHandle(handle);
-    if (!known) return std::nullopt;
-    return hexText(information.dwVolumeSerialNumber) + L"-" +
-           hexText((static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
-                   information.nFileIndexLow);
+// The attributes that a file's owner may give it; a replaced file that may be saved is not read-only.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_TEMPORARY;
+
+// The replaced file's attributes and creation time given to the new file, as a replacement in place
+// would keep them; the times of the last write and access are the new file's own.
+void copyAttributesAndCreationTime(const std::wstring& model, HANDLE handle) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (::GetFileAttributesExW(model.c_str(), GetFileExInfoStandard, &data) == 0) return;
+    FILE_BASIC_INFO basic{};
+    basic.CreationTime.LowPart = data.ftCreationTime.dwLowDateTime;
+    basic.CreationTime.HighPart = static_cast<LONG>(data.ftCreationTime.dwHighDateTime);
+    basic.FileAttributes = data.dwFileAttributes & kKeptAttributes;
+    if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    ::SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
 }
 
-std::size_t nameStart(const std::wstring& path) {
-    const std::size_t separator = path.find_last_of(L"\\/");
-    return separator == std::wstring::npos ? 0 : separator + 1;
-}
-
-// A name in one case, as the file system compares names; the system's own mapping, which needs no
-// window library.
-std::wstring foldedName(std::wstring name) {
-    if (!name.empty())
-        ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.c_str(), static_cast<int>(name.size()),
-                        name.data(), static_cast<int>(name.size()), nullptr, nullptr, 0);
-    return name;
-}
-
-// What names the turn of a replacement of `target` (a full path): the file that stands there, so that
-// every name of it (another drive letter for its folder, the \\?\ form, another case) takes one turn;
-// where none stands, its folder and its name.
-std::wstring turnKey(const std::wstring& target) {
-    if (const std::optional<std::wstring> file = identityOf(target)) return L"file-" + *file;
-    const std::size_t start = nameStart(target);
-    const std::wstring name = hexText(platform::stableHash<std::uint16_t>(foldedName(target.substr(start))));
-    if (const std::optional<std::wstring> folder = identityOf(target.substr(0, start)))
-        return L"name-" + *folder + L"-" + name;
-    return L"path-" + hexText(platform::stableHash<std::uint16_t>(foldedName(target)));
-}
-
-// The replacements of one target, one at a time: a replacement moves the old file aside before the new
-// one takes its name, and two that overlap can fail or leave the old file behind.
-class ReplacementTurn {
-public:
-    ReplacementTurn(const std::wstring& key, const SaveDeadline& deadline) {
-        mutex = ::CreateMutexW(nullptr, FALSE, (L"Local\\korv-save-" + key).c_str());
-        const DWORD waited =
-            mutex != nullptr ? ::WaitForSingleObject(mutex, deadline.remaining()) : WAIT_FAILED;
-        owned = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+// The content of the stream at `from` written to a new stream at `to`.
+void copyStream(const std::wstring& from, const std::wstring& to) {
+    HANDLE source = ::CreateFileW(from.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (source == INVALID_HANDLE_VALUE) return;
+    HANDLE copy = ::CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::vector<char> buffer(kStreamCopyBytes);
+    DWORD read = 0;
+    DWORD written = 0;
+    while (copy != INVALID_HANDLE_VALUE &&
+           ::ReadFile(source, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) != 0 &&
+           read != 0 && ::WriteFile(copy, buffer.data(), read, &written, nullptr) != 0) {
     }
-    ~ReplacementTurn() {
-        if (owned) ::ReleaseMutex(mutex);
-        if (mutex != nullptr) ::CloseHandle(mutex);
-    }
-    ReplacementTurn(const ReplacementTurn&) = delete;
-    ReplacementTurn& operator=(const ReplacementTurn&) = delete;
-
-    bool taken() const { return owned; }
-
-private:
-    HANDLE mutex = nullptr;
-    bool owned = false;
-};
-
-// A name that the system's replacement may give the replaced file when it moves it aside: "rf", one
-// to four hexadecimal digits, ".tmp" (wine's ReplaceFileW makes it with GetTempFileNameW and leaves it
-// when the move fails).
-bool replacementLeftoverName(const std::wstring& name) {
-    const std::size_t digits = name.size() - std::wcslen(L"rf.tmp");
-    if (name.size() <= std::wcslen(L"rf.tmp") || digits > 4 || ::_wcsnicmp(name.c_str(), L"rf", 2) != 0 ||
-        ::_wcsicmp(name.c_str() + 2 + digits, L".tmp") != 0)
-        return false;
-    return std::all_of(name.begin() + 2, name.begin() + 2 + static_cast<std::ptrdiff_t>(digits),
-                       [](wchar_t c) { return std::iswxdigit(c) != 0; });
+    if (copy != INVALID_HANDLE_VALUE) ::CloseHandle(copy);
+    ::CloseHandle(source);
 }
 
-// The empty files of such names in `folder`, by name.
-std::vector<std::wstring> emptyReplacementLeftovers(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = ::FindFirstFileExW((folder + L"rf*.tmp").c_str(), FindExInfoBasic, &found,
-                                       FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE) return names;
+// The replaced file's named streams (":name:$DATA") copied to the new file, which a rename would lose.
+// Done before the new file is marked for removal: the system opens no stream of a file so marked.
+void copyNamedStreams(const std::wstring& model, const std::wstring& copy) {
+    WIN32_FIND_STREAM_DATA stream{};
+    HANDLE search = ::FindFirstStreamW(model.c_str(), FindStreamInfoStandard, &stream, 0);
+    if (search == INVALID_HANDLE_VALUE) return;
     do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && found.nFileSizeHigh == 0 &&
-            found.nFileSizeLow == 0 && replacementLeftoverName(found.cFileName))
-            names.emplace_back(found.cFileName);
-    } while (::FindNextFileW(search, &found) != 0);
+        const std::wstring name = stream.cStreamName;
+        if (name != L"::$DATA") copyStream(model + name, copy + name);
+    } while (::FindNextStreamW(search, &stream) != 0);
     ::FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
+}
+
+// Gives the open file `target` as its name in one step: a reader of the name finds the old file or the
+// new one at every moment. An existing file there is replaced.
+bool renameByHandle(HANDLE handle, const std::wstring& target) {
+    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(rename->FileName, target.c_str(), nameBytes);
+    return ::SetFileInformationByHandle(handle, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())) !=
+           0;
 }
 
 enum class Replacement { done, held, failed };
 
-// One try at giving `source` the name `target`.
-Replacement replaceOnce(const std::wstring& source, const std::wstring& target) {
+// One try at giving the new file the target's name. The file stays marked for removal but for the
+// moment of the rename itself, so that a save killed while it waits leaves nothing.
+Replacement replaceOnce(HANDLE handle, const std::wstring& target) {
     // A program that holds the target and does not share its deletion (a C run-time's fopen, say) makes
-    // every replacement fail: it is waited for without trying one, which could leave a file behind.
+    // every rename over it fail: it is waited for without trying one.
     HANDLE probe = ::CreateFileW(target.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         ::CloseHandle(probe);
     } else if (::GetLastError() == ERROR_SHARING_VIOLATION) {
         return Replacement::held;
     }
-    const std::wstring folder = target.substr(0, nameStart(target));
-    const std::vector<std::wstring> before = emptyReplacementLeftovers(folder);
-    if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                       nullptr) != 0)
-        return Replacement::done;
-    DWORD error = ::GetLastError();
-    // What the failed replacement left beside the target goes: the empty files it made.
-    for (const std::wstring& name : emptyReplacementLeftovers(folder)) {
-        if (!std::binary_search(before.begin(), before.end(), name)) ::DeleteFileW((folder + name).c_str());
-    }
-    if (error == ERROR_FILE_NOT_FOUND) {
-        if (::MoveFileExW(source.c_str(), target.c_str(), 0) != 0) return Replacement::done;
-        error = ::GetLastError();
-    }
-    return replacementMayFollow(error) ? Replacement::held : Replacement::failed;
+    if (!removeOnClose(handle, false)) return Replacement::failed;
+    if (renameByHandle(handle, target)) return Replacement::done;
+    const DWORD error = ::GetLastError();
+    removeOnClose(handle, true);
+    return renameMayFollow(error) ? Replacement::held : Replacement::failed;
 }
 
-// An existing target is replaced so that it keeps its attributes, streams and access list; a new one
-// is moved into place. The turn and the target are waited for until one deadline; a turn held that
-// long (a stopped process) is waited for no longer: the replacement is tried once without it.
-bool replaceTarget(const std::wstring& from, const std::wstring& to) {
-    const std::wstring source = fullPath(from);
-    const std::wstring target = fullPath(to);
+// Renames the new file over the target, waiting while another program holds the target, until one
+// deadline.
+bool replaceTarget(HANDLE handle, const std::wstring& target) {
     const SaveDeadline deadline;
     RetryPace pace;
     for (;;) {
-        {
-            const std::wstring key = turnKey(target);
-            const ReplacementTurn turn(key, deadline);
-            // Another save replaced the file while this one waited: the turn of the file there now counts.
-            if (turn.taken() && !deadline.passed() && turnKey(target) != key) continue;
-            const Replacement outcome = replaceOnce(source, target);
-            if (outcome == Replacement::done) return true;
-            if (outcome == Replacement::failed || deadline.passed()) return false;
-        }
+        const Replacement outcome = replaceOnce(handle, target);
+        if (outcome == Replacement::done) return true;
+        if (outcome == Replacement::failed || deadline.passed()) return false;
         pace.pause(deadline);
     }
 }
 
-}  // namespace
-
-std::FILE* openRegularFileForReading(const char* path) {
-    if (path == nullptr) return nullptr;
-    HANDLE handle = openDiskFile(widePath(path), GENERIC_READ);
-    if (handle == INVALID_HANDLE_VALUE) return nullptr;
-    return streamOf(handle, _O_RDONLY | _O_BINARY, "rb");
+// Removes the new files of saves of the same target that were killed in the moment of their rename,
+// when their file was not marked for removal. The file of a save that runs is open and shares no
+// deletion, so it stays.
+void removeKilledSaves(const std::string& folder, const std::string& sharedName) {
+    const std::string stem = sharedName.substr(0, sharedName.size() - std::strlen(".tmp")) + "-";
+    const std::size_t uniqueLength = sharedName.size() + 1 + 16;
+    const std::wstring wideFolder = widePath(folder.c_str());
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileExW((wideFolder + widePath(stem.c_str()) + L"*.tmp").c_str(),
+                                       FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+            std::wcslen(found.cFileName) == uniqueLength)
+            ::DeleteFileW((wideFolder + found.cFileName).c_str());
+    } while (::FindNextFileW(search, &found) != 0);
+    ::FindClose(search);
 }
 
+// The file that a save to `path` replaces: a symbolic link is followed to the file it names (so the
+// link stays and its target gets the new content); nothing for a name the system cannot resolve.
 std::optional<std::string> replacedFilePath(const std::string& path) {
     const std::wstring wide = widePath(path.c_str());
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
@@ -434,6 +391,8 @@ std::optional<std::string> replacedFilePath(const std::string& path) {
     return narrowPath(std::wstring(buffer.data(), length));
 }
 
+// True when nothing stands at `path`, or a regular file that can be opened for writing does. A device or
+// a pipe is not replaceable: putting a regular file in its place would not write to it.
 bool replaceableTarget(const std::string& path) {
     const std::wstring wide = widePath(path.c_str());
     if (wide.empty() || isDevicePath(wide)) return false;
@@ -454,38 +413,91 @@ bool replaceableTarget(const std::string& path) {
     return writable;
 }
 
-SaveFile openSave(const std::string& target, const TemporaryNames& names, bool textMode) {
-    // The unique name only: the replacement needs the file closed, and a shared name would let another
-    // save take it over in that moment.
-    const SaveDeadline deadline;
-    const std::wstring wideTarget = widePath(target.c_str());
-    const std::wstring temporary = widePath(names.unique.c_str());
-    HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, 0, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    // A folder this user may not write: the target is the only file left to write.
-    const bool folderRefused = handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED;
-    const bool exists = ::GetFileAttributesW(wideTarget.c_str()) != INVALID_FILE_ATTRIBUTES;
+// The new file, created with the access list of the file it will replace (at `model`, where one stands),
+// so that nobody that file does not admit ever opens it, and marked to be removed when its last handle
+// closes: a process that ends before its save is committed leaves nothing. Readers may share it, since
+// it takes the target's name while still open; nobody may delete it, which tells a running save's file
+// from a killed one's.
+HANDLE createTemporary(const std::wstring& path, const std::wstring* model) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    PACL list = nullptr;
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    if (model != nullptr &&
+        ::GetNamedSecurityInfoW(model->c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                &list, nullptr, &descriptor) == ERROR_SUCCESS)
+        security.lpSecurityDescriptor = descriptor;
+    constexpr DWORD kAccess = GENERIC_WRITE | DELETE;
+    // The owner is given where the system lets the saver give it; without that right the file is made all
+    // the same.
+    HANDLE handle = ::CreateFileW(path.c_str(), kAccess | WRITE_OWNER, FILE_SHARE_READ, &security, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED)
+        handle = ::CreateFileW(path.c_str(), kAccess, FILE_SHARE_READ, &security, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = ::GetLastError();
+    if (descriptor != nullptr) ::LocalFree(descriptor);
     if (handle == INVALID_HANDLE_VALUE) {
-        return exists && folderRefused ? openInPlace(wideTarget, textMode, deadline) : SaveFile{};
+        ::SetLastError(error);
+        return handle;
     }
-    removeOnClose(handle, true);
-    if (exists) copyAccessList(wideTarget, handle);
-    return {writeStream(handle, textMode), names.unique};
+    if (model != nullptr) copyNamedStreams(*model, path);
+    if (!removeOnClose(handle, true)) {
+        ::CloseHandle(handle);
+        ::DeleteFileW(path.c_str());
+        return INVALID_HANDLE_VALUE;
+    }
+    if (model != nullptr) copyOwner(*model, handle);
+    return handle;
 }
 
-bool commitSave(SaveFile& file, const std::string& target) {
+}  // namespace
+
+std::FILE* openRegularFileForReading(const char* path) {
+    if (path == nullptr) return nullptr;
+    HANDLE handle = openDiskFile(widePath(path), GENERIC_READ);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return streamOf(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool textMode) {
+    const std::optional<std::string> resolved = replacedFilePath(path);
+    if (!resolved || !replaceableTarget(*resolved)) return {};
+    const std::string& target = *resolved;
+    // The unique name only: a shared name would let another save take the file over.
+    const std::size_t start = nameStart(target);
+    const std::string folder = target.substr(0, start);
+    const std::string name = target.substr(start);
+    removeKilledSaves(folder, naming.shared(name));
+    const std::string temporary = folder + naming.unique(name);
+    const std::wstring wideTarget = widePath(target.c_str());
+    const bool exists = ::GetFileAttributesW(wideTarget.c_str()) != INVALID_FILE_ATTRIBUTES;
+    HANDLE handle = createTemporary(widePath(temporary.c_str()), exists ? &wideTarget : nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        // A folder this user may not write: the target is the only file left to write.
+        if (!exists || ::GetLastError() != ERROR_ACCESS_DENIED) return {};
+        SaveFile file = openInPlace(wideTarget, textMode, SaveDeadline());
+        if (file.stream != nullptr) file.target = target;
+        return file;
+    }
+    return {writeStream(handle, textMode), target, temporary, -1};
+}
+
+bool commitSave(SaveFile& file) {
     if (file.stream == nullptr) return false;
-    const bool replacing = !file.temporaryPath.empty();
     const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file.stream)));
-    // The data are on the disk, and every error writing them shows, before the file takes the name; a
-    // new file that fails here goes with its handle.
-    bool done = std::fflush(file.stream) == 0 && std::ferror(file.stream) == 0 &&
-                ::FlushFileBuffers(handle) != 0 && (!replacing || removeOnClose(handle, false));
-    done = std::fclose(file.stream) == 0 && done;
-    if (replacing) {
-        const std::wstring temporary = widePath(file.temporaryPath.c_str());
-        done = done && replaceTarget(temporary, widePath(target.c_str()));
-        if (!done) ::DeleteFileW(temporary.c_str());
+    // The data are on the disk, and every error writing them shows, before the file takes the name.
+    bool done =
+        std::fflush(file.stream) == 0 && std::ferror(file.stream) == 0 && ::FlushFileBuffers(handle) != 0;
+    if (file.temporary.empty()) {
+        done = std::fclose(file.stream) == 0 && done;
+    } else {
+        const std::wstring target = fullPath(widePath(file.target.c_str()));
+        if (done && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+            copyAttributesAndCreationTime(target, handle);
+        done = done && replaceTarget(handle, target);
+        // A file that did not take the name is still marked, and goes with its handle.
+        std::fclose(file.stream);
+        if (!done) ::DeleteFileW(widePath(file.temporary.c_str()).c_str());
     }
     file = SaveFile{};
     return done;
@@ -495,7 +507,6 @@ void discardSave(SaveFile& file) {
     if (file.stream == nullptr) return;
     // The file goes with its handle.
     std::fclose(file.stream);
-    if (!file.temporaryPath.empty()) ::DeleteFileW(widePath(file.temporaryPath.c_str()).c_str());
     file = SaveFile{};
 }
 

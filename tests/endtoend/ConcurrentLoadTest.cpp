@@ -1,8 +1,10 @@
 // A load on one thread while another thread sets a parameter of the same instance: the load runs
-// whole under the instance lock, so no write of the other thread lands among the load's writes.
+// whole under the instance lock, so no write of the other thread lands among the load's writes. Loads
+// of a file while another instance saves it, hundreds of times, all find it.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "EndToEnd.h"
+#include "applet/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -81,6 +84,39 @@ TEST(ConcurrentLoad, NoSetLandsInsideALoad) {
     EXPECT_EQ(run % loadWrites, 0u);
     EXPECT_EQ(loadsSeen + run / loadWrites, static_cast<size_t>(kLoads));
     EXPECT_GT(sets, 0);
+}
+
+// A second instance loads the file again and again while the first saves it: the name holds the old
+// file or the new one at every moment, so every load answers 0. A save may fail where a load holds the
+// file through its whole wait (Windows replaces no open file), never with another code.
+TEST(ConcurrentLoad, LoadsWhileTheFileIsSavedAllAnswerZero) {
+    constexpr int kSaves = 200;
+    korvSimResetAll();
+    const korv::testing::ScratchFolder scratch("endtoend");
+    const std::string path = "endtoend-saved.tcf";
+    Instance saver;
+    ASSERT_EQ(saver.save(path), 0);
+    Instance loader;
+    std::atomic<bool> saving{true};
+    std::vector<int> saveCodes;
+    std::thread saves([&] {
+        for (int save = 0; save < kSaves; ++save) saveCodes.push_back(saver.save(path));
+        saving = false;
+    });
+    int loads = 0;
+    std::vector<int> failedLoads;
+    while (saving) {
+        ++loads;
+        if (const int code = loader.load(path); code != 0) failedLoads.push_back(code);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    saves.join();
+    EXPECT_GT(loads, 0);
+    EXPECT_TRUE(failedLoads.empty()) << failedLoads.size() << " of " << loads
+                                     << " loads failed, the first with " << failedLoads.front();
+    for (const int code : saveCodes)
+        EXPECT_TRUE(code == 0 || code == korv::errors::kErrFileNotWritable) << code;
+    EXPECT_EQ(loader.load(path), 0);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@
 // After windows.h, which it needs.
 #include <aclapi.h>
 #else
-#include <dlfcn.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -38,59 +37,7 @@
 
 #include <csignal>
 
-// What a save asks of the system for its new file, seen by standing in for the calls that change the
-// file's owner, rights and name and sync it: each call in order, with the file's rights at the time,
-// while `recording`; a sync fails with EIO while `failingSync`.
-namespace saveCalls {
-bool recording = false;
-bool failingSync = false;
-std::vector<std::string> made;
-
-void record(const char* call, int fd) {
-    if (!recording) return;
-    std::string entry = call;
-    struct stat status {};
-    if (fd >= 0 && ::fstat(fd, &status) == 0) {
-        char rights[8];
-        std::snprintf(rights, sizeof rights, " %03o", static_cast<unsigned>(status.st_mode & 07777));
-        entry += rights;
-    }
-    made.push_back(entry);
-}
-
-template <typename Function>
-Function systemCall(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
-}  // namespace saveCalls
-
-extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept {
-    saveCalls::record("fchown", fd);
-    static const auto call = saveCalls::systemCall<int (*)(int, uid_t, gid_t)>("fchown");
-    return call(fd, owner, group);
-}
-
-extern "C" int fchmod(int fd, mode_t mode) noexcept {
-    saveCalls::record("fchmod", fd);
-    static const auto call = saveCalls::systemCall<int (*)(int, mode_t)>("fchmod");
-    return call(fd, mode);
-}
-
-extern "C" int fsync(int fd) {
-    saveCalls::record("fsync", -1);
-    if (saveCalls::failingSync) {
-        errno = EIO;
-        return -1;
-    }
-    static const auto call = saveCalls::systemCall<int (*)(int)>("fsync");
-    return call(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    saveCalls::record("rename", -1);
-    static const auto call = saveCalls::systemCall<int (*)(const char*, const char*)>("rename");
-    return call(from, to);
-}
+#include "SaveCalls.h"
 #endif
 
 namespace {
@@ -556,12 +503,12 @@ TEST_F(FilePaths, NewFileIsClosedToOthersUntilItHasTheTargetsOwnerAndRightsAndIs
         uid_t owner;
         std::vector<std::string> calls;
     } cases[] = {
-        {"the saver's own file", true, ::geteuid(), {"fchmod 600", "fsync", "rename"}},
+        {"the saver's own file", true, ::geteuid(), {"fchmod 600", "fsync", "renameat"}},
         {"another user's file (root gives it its owner)",
          true,
          kOtherUser,
-         {"fchown 600", "fchmod 600", "fsync", "rename"}},
-        {"no file yet", false, 0, {"fsync", "rename"}},
+         {"fchown 600", "fchmod 600", "fsync", "renameat"}},
+        {"no file yet", false, 0, {"fsync", "renameat"}},
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.what);
@@ -643,31 +590,56 @@ TEST_F(FilePaths, FileHeldAtTheTemporaryNameDoesNotStopTheSave) {
     EXPECT_EQ(entries().size(), 4u);
 }
 
-// Whether this system's ReplaceFileW carries the replaced file's attributes over to the new file.
-bool replacementKeepsAttributes(const std::string& replaced, const std::string& replacement) {
-    std::ofstream(replaced) << "old";
-    std::ofstream(replacement) << "new";
-    ::SetFileAttributesA(replaced.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    const bool kept =
-        ::ReplaceFileA(replaced.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr) != 0 &&
-        (attributesOf(replaced) & FILE_ATTRIBUTE_HIDDEN) != 0;
-    ::SetFileAttributesA(replaced.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ::DeleteFileA(replaced.c_str());
-    ::DeleteFileA(replacement.c_str());
-    return kept;
+FILETIME creationTimeOf(const std::string& path) {
+    FILETIME created{};
+    HANDLE handle = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return created;
+    ::GetFileTime(handle, &created, nullptr, nullptr);
+    ::CloseHandle(handle);
+    return created;
 }
 
-// A file that a save replaces keeps its attributes and its alternate data streams.
-TEST_F(FilePaths, ReplacedFileKeepsAttributesAndStreams) {
-    if (!replacementKeepsAttributes(path("probe-old.tcf"), path("probe-new.tcf")))
-        GTEST_SKIP() << "this system's ReplaceFileW carries no attributes over (wine's does not)";
+// Gives the file a creation time in 2001; false when the system does not keep it.
+bool backdateCreation(const std::string& path) {
+    constexpr ULONGLONG k2001 = 126227808000000000ULL;
+    const FILETIME created{static_cast<DWORD>(k2001), static_cast<DWORD>(k2001 >> 32)};
+    HANDLE handle = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    ::SetFileTime(handle, &created, nullptr, nullptr);
+    ::CloseHandle(handle);
+    const FILETIME kept = creationTimeOf(path);
+    return ::CompareFileTime(&created, &kept) == 0;
+}
+
+// A file that a save replaces keeps its attributes, creation time and alternate data streams, each
+// where this system keeps it on a file at all.
+TEST_F(FilePaths, ReplacedFileKeepsAttributesCreationTimeAndStreams) {
     writeBytes("camera.tcf", "old");
+    const bool hides = ::SetFileAttributesA(path("camera.tcf").c_str(), FILE_ATTRIBUTE_HIDDEN) != 0 &&
+                       (attributesOf(path("camera.tcf")) & FILE_ATTRIBUTE_HIDDEN) != 0;
+    const bool dates = backdateCreation(path("camera.tcf"));
     writeBytes("camera.tcf:note", "kept");
-    ASSERT_NE(::SetFileAttributesA(path("camera.tcf").c_str(), FILE_ATTRIBUTE_HIDDEN), 0);
+    // Where the system keeps no streams, the name makes a file of its own (wine).
+    const bool streams =
+        entries() == std::vector<std::string>{"camera.tcf"} && readBytes("camera.tcf:note") == "kept";
+    if (!streams) fs::remove(path("camera.tcf:note"));
+    if (!hides && !dates && !streams)
+        GTEST_SKIP() << "this system keeps no attribute, creation time or stream on a file (wine keeps none)";
+    const FILETIME created = creationTimeOf(path("camera.tcf"));
     ASSERT_TRUE(saveHeader(path("camera.tcf")));
     EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
-    EXPECT_NE(attributesOf(path("camera.tcf")) & FILE_ATTRIBUTE_HIDDEN, 0u);
-    EXPECT_EQ(readBytes("camera.tcf:note"), "kept");
+    if (hides) {
+        EXPECT_NE(attributesOf(path("camera.tcf")) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    }
+    const FILETIME after = creationTimeOf(path("camera.tcf"));
+    if (dates) {
+        EXPECT_EQ(::CompareFileTime(&created, &after), 0);
+    }
+    if (streams) {
+        EXPECT_EQ(readBytes("camera.tcf:note"), "kept");
+    }
     EXPECT_EQ(entries(), std::vector<std::string>{"camera.tcf"});
 }
 

@@ -1,7 +1,8 @@
 // Saves as a Windows host meets them. A target that another program holds fails the save within one
-// wait of 5 s in all, also while another save of it waits for its turn, and nothing stays beside it;
-// every name of one file (another case, the \\?\ form, another drive letter for its folder) takes one
-// turn, so that saves under those names never overlap and leave only the file.
+// wait of 5 s in all, and nothing stays beside it; saves under every name of one file (another case,
+// the \\?\ form, another drive letter for its folder) leave only the file, whole. A reader of the name
+// finds the old file or the new one at every moment of hundreds of saves, and a save killed while it
+// waits leaves nothing that the next save keeps.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,7 +10,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,8 +47,7 @@ bool saveHeader(const std::string& target) {
 }
 
 // A target held by another program: every save of it fails within one wait, two saves at once
-// included (the second waits for the first one's turn within the same wait), and leaves the old file
-// alone with nothing beside it.
+// included, and leaves the old file alone with nothing beside it.
 TEST_F(WindowsSaves, HeldTargetFailsWithinOneWaitAndLeavesNothing) {
     const struct {
         const char* name;
@@ -90,8 +93,8 @@ TEST_F(WindowsSaves, HeldTargetFailsWithinOneWaitAndLeavesNothing) {
 }
 
 // A program that opens and closes the target again and again (with read and write shared, as a C
-// run-time's fopen does) while it is saved: each save replaces it whole or fails, and whatever the
-// system's replacement made beside the target while it was held is gone.
+// run-time's fopen does) while it is saved: each save replaces it whole or fails, and nothing stays
+// beside it.
 TEST_F(WindowsSaves, TargetHeldOnAndOffLeavesNothingBesideIt) {
     const std::string target = path("camera.tcf");
     writeBytes("camera.tcf", "old");
@@ -130,9 +133,8 @@ std::string otherDriveSpelling(const std::string& path) {
 }
 
 // Saves of one file under several of its names at once, each a table of its own: every save answers
-// success, the file holds one whole table, and nothing stays beside it. Names that took turns of their
-// own replaced the file at the same time, which fails or leaves the system's files behind.
-TEST_F(WindowsSaves, EveryNameOfOneFileTakesOneTurn) {
+// success, the file holds one whole table, and nothing stays beside it.
+TEST_F(WindowsSaves, SavesUnderEveryNameOfOneFileLeaveOneWholeFile) {
     const std::string target = path("shared.lut");
     std::vector<std::string> names{target, "\\\\?\\" + target, path("SHARED.LUT")};
     if (const std::string other = otherDriveSpelling(target); !other.empty()) names.push_back(other);
@@ -160,6 +162,125 @@ TEST_F(WindowsSaves, EveryNameOfOneFileTakesOneTurn) {
     std::vector<std::string> left = entries();
     for (std::string& name : left) std::transform(name.begin(), name.end(), name.begin(), ::tolower);
     EXPECT_EQ(left, std::vector<std::string>{"shared.lut"});
+}
+
+std::string tableFile(const std::string& name, std::int32_t value) {
+    LutFile file;
+    constexpr std::uint32_t kEntries = 256;
+    const LutTable table{.values = std::vector<std::int32_t>(kEntries, value), .nrOfElements = kEntries};
+    EXPECT_EQ(file.writeGrayLutFile(name.c_str(), table), 0);
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A reader that opens the name again and again while hundreds of saves replace the file (two tables in
+// turn) finds a file at every open, and it is one of the two tables whole.
+TEST_F(WindowsSaves, ReaderFindsTheOldFileOrTheNewOneAtEveryMoment) {
+    const std::string tables[] = {tableFile(path("first.lut"), 1), tableFile(path("second.lut"), 2)};
+    const std::string target = path("camera.lut");
+    tableFile(target, 1);
+    std::atomic<bool> saving{true};
+    int opens = 0;
+    std::vector<DWORD> failures;
+    std::vector<std::string> mixed;
+    std::thread reader([&] {
+        while (saving) {
+            HANDLE handle = ::CreateFileA(target.c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ++opens;
+            if (handle == INVALID_HANDLE_VALUE) {
+                failures.push_back(::GetLastError());
+                continue;
+            }
+            std::string content(64 * 1024, '\0');
+            DWORD read = 0;
+            ::ReadFile(handle, content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+            ::CloseHandle(handle);
+            content.resize(read);
+            if (content != tables[0] && content != tables[1]) mixed.push_back(content.substr(0, 40));
+            ::Sleep(0);
+        }
+    });
+    constexpr int kSaves = 300;
+    int failedSaves = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        LutFile file;
+        constexpr std::uint32_t kEntries = 256;
+        const LutTable table{.values = std::vector<std::int32_t>(kEntries, 1 + save % 2),
+                             .nrOfElements = kEntries};
+        failedSaves += file.writeGrayLutFile(target.c_str(), table) != 0;
+    }
+    saving = false;
+    reader.join();
+    EXPECT_EQ(failedSaves, 0);
+    EXPECT_GT(opens, 0);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << opens << " opens failed, the first with "
+                                  << failures.front();
+    EXPECT_TRUE(mixed.empty()) << mixed.size() << " opens read neither table: " << mixed.front();
+    EXPECT_EQ(entries(), (std::vector<std::string>{"camera.lut", "first.lut", "second.lut"}));
+}
+
+constexpr char kChildTarget[] = "KORV_TEST_SAVE_TARGET";
+
+// The saver that KilledSaveLeavesNothingTheNextSaveKeeps starts in a process of its own and kills.
+TEST(WindowsSaveChild, DISABLED_SavesTheFileItsParentNames) {
+    const char* target = std::getenv(kChildTarget);
+    ASSERT_NE(target, nullptr);
+    std::exit(saveHeader(target) ? 0 : 1);
+}
+
+PROCESS_INFORMATION startSaver(const std::string& target) {
+    ::SetEnvironmentVariableA(kChildTarget, target.c_str());
+    char program[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    // Built in steps: GCC 12 warns wrongly about one joined expression.
+    std::string command = "\"";
+    command += program;
+    command +=
+        "\" --gtest_also_run_disabled_tests "
+        "--gtest_filter=WindowsSaveChild.DISABLED_SavesTheFileItsParentNames";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    EXPECT_NE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process),
+              0);
+    ::SetEnvironmentVariableA(kChildTarget, nullptr);
+    return process;
+}
+
+// Saves killed while they wait for a target that another program holds (their new file beside it):
+// each leaves the target as it was, and after the next save only the target stands in the folder.
+TEST_F(WindowsSaves, KilledSaveLeavesNothingTheNextSaveKeeps) {
+    const std::string target = path("camera.tcf");
+    writeBytes("camera.tcf", "old");
+    for (int kill = 0; kill < 3; ++kill) {
+        SCOPED_TRACE(kill);
+        // Shares no deletion, as a C run-time's fopen: the saver waits for it.
+        HANDLE holder = ::CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+        const PROCESS_INFORMATION saver = startSaver(target);
+        ASSERT_NE(saver.hProcess, nullptr);
+        // Its new file stands beside the target once the save runs; it then waits for the holder.
+        const Clock::time_point start = Clock::now();
+        while (entries().size() < 2 && Clock::now() - start < std::chrono::seconds(30)) ::Sleep(10);
+        EXPECT_EQ(entries().size(), 2u) << "the saver made no file";
+        ::Sleep(500);
+        ::TerminateProcess(saver.hProcess, 9);
+        ::WaitForSingleObject(saver.hProcess, INFINITE);
+        DWORD code = 0;
+        ::GetExitCodeProcess(saver.hProcess, &code);
+        EXPECT_EQ(code, 9u) << "the saver ended before it was killed";
+        ::CloseHandle(saver.hThread);
+        ::CloseHandle(saver.hProcess);
+        ::CloseHandle(holder);
+        EXPECT_EQ(readBytes("camera.tcf"), "old");
+    }
+    ASSERT_TRUE(saveHeader(target));
+    EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
+    EXPECT_EQ(entries(), std::vector<std::string>{"camera.tcf"});
 }
 
 }  // namespace
