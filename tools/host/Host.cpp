@@ -146,7 +146,7 @@ int targetOf(Session& s, const char* name, const char* given, Target& target) {
     if (shape.natural == nullptr) {
         std::fprintf(stderr, "korv-host: %s is %s", name, shape.what);
         if (shape.elementCount > 0) {
-            std::fprintf(stderr, " of %d elements", shape.elementCount);
+            std::fprintf(stderr, " of %d element%s", shape.elementCount, shape.elementCount == 1 ? "" : "s");
         }
         std::fprintf(stderr, "; the host reads and writes single numbers and texts only\n");
         return kExitUsage;
