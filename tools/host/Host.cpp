@@ -2,14 +2,10 @@
 // on a simulated board with Std_entry and runs one subcommand; every error code ends it with a message
 // and a non-zero exit status.
 
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "tools/host/AppletLibrary.h"
@@ -180,8 +176,8 @@ int getParameter(Session& s, const char* name, const char* givenType) {
     if (target.type == &kText) {
         return getText(s, name, target.id);
     }
-    // A text parameter read with a number type copies its whole text into the cell without knowing the
-    // cell's size, so the cell has room for any text the applet holds.
+    // A text behind a node that said otherwise would be copied whole into the cell, without the cell's
+    // size: the cell has room for any text the applet holds.
     std::vector<unsigned char> cell(kReadCellBytes, 0);
     const int result = s.f.Fg_getParameterWithType(s.cell(), target.id, cell.data(), kDma, target.type->code);
     if (result != 0) {
