@@ -9,9 +9,9 @@
 // build stops there with the problem and the row (and the row it clashes with, where there is one) on
 // the compiler's error line, e.g. (g++)
 //   error: invalid application of 'sizeof' to incomplete type 'korv::engine::table_check::TableCheckFailed<
-//   FixedText<64>{"an SDK id repeats: the first parameter takes the id of the second"},
-//   FixedText<13>{"FG_NEW_GAIN"}, FixedText<9>{"FG_WIDTH"}>'
-// or (clang) "in call to 'failed(&"an SDK id repeats..."[0], &"FG_NEW_GAIN"[0], &"FG_WIDTH"[0])'".
+//   korv::engine::FixedText<66>{"an SDK id repeats: the first parameter takes the id of the second"},
+//   korv::engine::FixedText<16>{"FG_EXAMPLE_GAIN"}, korv::engine::FixedText<9>{"FG_WIDTH"}>'
+// or (clang) "in call to 'failed(&"an SDK id repeats..."[0], &"FG_EXAMPLE_GAIN"[0], &"FG_WIDTH"[0])'".
 namespace korv::engine {
 
 // What a check found: nothing, or the problem and the row's name (its id's name, key or table name),
