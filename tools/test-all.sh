@@ -9,8 +9,7 @@ jobs=$(nproc)
 build_root=${KORV_BUILD_ROOT:-$here/build}
 
 echo "== format (clang-format with the repository's .clang-format)"
-(cd "$here" && find applet bench designs generated interfaces paraminfo platform sim tests tools \
-  \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 | sort -z | xargs -0 clang-format --dry-run -Werror)
+"$here/tools/check-format.sh"
 
 echo "== native build (asan+ubsan)"
 cmake -S "$here" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON >/dev/null

@@ -278,7 +278,9 @@ constexpr engine::TableFinding findProblem(std::span<const Parameter> parameters
             return {"an SDK id is outside 1 to 1000000 (larger ids are direct register and design access)",
                     parameter.name};
         for (std::size_t j = 0; j < i; ++j) {
-            if (parameters[j].id == parameter.id) return {"an SDK id repeats", parameter.name};
+            if (parameters[j].id == parameter.id)
+                return {"an SDK id repeats: the first parameter takes the id of the second", parameter.name,
+                        parameters[j].name};
         }
         if (i > 0 && parameters[i - 1].id > parameter.id) {
             // Name the line out of place: the one before when it is above the next one too.

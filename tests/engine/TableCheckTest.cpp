@@ -21,6 +21,7 @@ struct Case {
     TableFinding found;
     const char* problem;  // null: the table passes
     const char* row;
+    const char* heldBy = nullptr;  // the row a clash names beside it
 };
 
 constexpr const char* kOutOfRange =
@@ -122,7 +123,7 @@ TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
          "a symbolic name has two values", "ONE"},
         {"an id twice in the SDK list",
          sdk::findProblem(std::to_array<sdk::Parameter>({{1, "FG_A"}, {2, "FG_B"}, {1, "FG_C"}})),
-         "an SDK id repeats", "FG_C"},
+         "an SDK id repeats: the first parameter takes the id of the second", "FG_C", "FG_A"},
         {"SDK ids up to the direct register base",
          sdk::findProblem(std::to_array<sdk::Parameter>({{1, "FG_A"}, {1000000, "FG_B"}})), nullptr, nullptr},
         {"an SDK id that direct register access takes",
@@ -155,6 +156,7 @@ TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
     for (const Case& c : cases) {
         EXPECT_EQ(text(c.found.problem), text(c.problem)) << c.label;
         EXPECT_EQ(text(c.found.row), text(c.row)) << c.label;
+        EXPECT_EQ(text(c.found.heldBy), text(c.heldBy)) << c.label;
     }
 }
 

@@ -22,7 +22,6 @@ using namespace korv::engine;
 using namespace korv::sdk;
 
 struct CatalogueEntry {
-    int index;
     const char* name;
     int32_t id;
 };
@@ -60,10 +59,10 @@ constexpr int kNotAvailable = -2070;
 
 const LineScanApplet kApplets[] = {
     {.name = "trikromscan",
-     .catalogue = {{0, "FG_TIMEOUT", 600},
-                   {79, "FG_LUT_ENABLE", 12030},
-                   {93, "FG_LINETRIGGERMODE", 8102},
-                   {164, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}},
+     .catalogue = {{"FG_TIMEOUT", 600},
+                   {"FG_LUT_ENABLE", 12030},
+                   {"FG_LINETRIGGERMODE", 8102},
+                   {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}},
      .unknownIds = {kAreaTriggerMode},
      .geometry = {{FG_WIDTH, 1026, kErrStep}, {FG_WIDTH, 0x10000, 0}},
      .info = {{0x350, 0, 1},
@@ -82,11 +81,11 @@ const LineScanApplet kApplets[] = {
                  {"rgb8", kNotAvailable},
                  {"ATM_EXTERNAL", kNotAvailable}}},
     {.name = "monokromscan",
-     .catalogue = {{33, "FG_DEBUGSOURCE", 900001},
-                   {46, "FG_VANTAGEPOINT", 300112},
-                   {80, "FG_LUT_VALUE", 300001},
-                   {87, "FG_LINETRIGGERMODE", 8102},
-                   {158, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}},
+     .catalogue = {{"FG_DEBUGSOURCE", 900001},
+                   {"FG_VANTAGEPOINT", 300112},
+                   {"FG_LUT_VALUE", 300001},
+                   {"FG_LINETRIGGERMODE", 8102},
+                   {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}},
      .unknownIds = {kAreaTriggerMode, FG_SCALINGFACTOR_RED, FG_LUT_ENABLE, FG_LUT_VALUE_RED},
      .geometry = {{FG_WIDTH, 1028, kErrStep},
                   {FG_WIDTH, 4, kErrOutOfRange},
@@ -131,13 +130,17 @@ TEST_P(LineScanApplets, CatalogueEventsAndDescription) {
     Instance fg(0, applet());
     ASSERT_TRUE(fg.started());
     const LineScanApplet& expected = GetParam();
-    const int32_t catalogued = korv::testing::catalogueSize(korv::testing::testedProfileNamed(expected.name));
+    const korv::engine::AppletProfile& profile = korv::testing::testedProfileNamed(expected.name);
+    const int32_t catalogued = korv::testing::catalogueSize(profile);
     EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), catalogued);
+    // Each where the applet's rows place it: a row added before it moves it and changes no test.
     for (const CatalogueEntry& e : expected.catalogue) {
-        const char* name = fg.api.getParameterName(fg.cell(), e.index);
-        ASSERT_NE(name, nullptr) << e.index;
+        const int32_t index = korv::testing::catalogueIndexOf(profile, e.name);
+        ASSERT_GE(index, 0) << e.name;
+        const char* name = fg.api.getParameterName(fg.cell(), index);
+        ASSERT_NE(name, nullptr) << index;
         EXPECT_STREQ(name, e.name);
-        EXPECT_EQ(fg.api.getParameterId(fg.cell(), e.index), e.id) << e.name;
+        EXPECT_EQ(fg.api.getParameterId(fg.cell(), index), e.id) << e.name;
     }
     EXPECT_EQ(fg.api.getParameterName(fg.cell(), catalogued), nullptr);
 

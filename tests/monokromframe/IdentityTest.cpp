@@ -40,15 +40,20 @@ TEST(MonokromframeIdentity, CatalogueHasOneGrayTableAndNoWhiteBalance) {
     korvSimResetAll();
     Instance fg;
     ASSERT_TRUE(fg.started());
-    const int32_t size = korv::testing::catalogueSize(korv::monokromframe::form().profile);
+    const korv::engine::AppletProfile& profile = korv::monokromframe::form().profile;
+    const int32_t size = korv::testing::catalogueSize(profile);
     EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), size);
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 76), "FG_LUT_TYPE");
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 80), "FG_LUT_VALUE");
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 87), "FG_AREATRIGGERMODE");
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), size - 1), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+    // Each where the applet's rows place it: a row added before it moves it and changes no test.
+    for (const korv::sdk::Parameter parameter :
+         {korv::sdk::FG_LUT_TYPE, korv::sdk::FG_LUT_VALUE, korv::sdk::FG_AREATRIGGERMODE,
+          korv::sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT}) {
+        const int32_t index = korv::testing::catalogueIndexOf(profile, parameter.name);
+        ASSERT_GE(index, 0) << parameter.name;
+        EXPECT_STREQ(fg.api.getParameterName(fg.cell(), index), parameter.name);
+        EXPECT_EQ(fg.api.getParameterId(fg.cell(), index), parameter.id) << parameter.name;
+    }
     EXPECT_EQ(fg.api.getParameterName(fg.cell(), size), nullptr);
     EXPECT_EQ(fg.lastError(), -2070);
-    EXPECT_EQ(fg.api.getParameterId(fg.cell(), 80), 300001);
     for (const char* absent : {"FG_LUT_ENABLE", "FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_RED"}) {
         EXPECT_EQ(fg.api.getParameterIdByName(fg.cell(), absent), -2070) << absent;
     }

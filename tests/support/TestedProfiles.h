@@ -12,6 +12,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "designs/EmbeddedFile.h"
 #include "generated/common/AppletForm.h"
@@ -59,6 +60,19 @@ inline bool hasCaseSensitiveSettings(const TestedApplet& applet) {
 inline int32_t catalogueSize(const engine::AppletProfile& profile) {
     return static_cast<int32_t>(std::count_if(profile.params.begin(), profile.params.end(),
                                               [](const engine::ParamRow& row) { return row.catalogued; }));
+}
+
+// Where a catalogued parameter stands in the applet's catalogue (the index Fg_getParameterName answers
+// it at), taken from the applet's rows, so that a row added before it changes no test; -1 when the
+// catalogue lacks it.
+inline int32_t catalogueIndexOf(const engine::AppletProfile& profile, std::string_view name) {
+    int32_t index = 0;
+    for (const engine::ParamRow& row : profile.params) {
+        if (!row.catalogued) continue;
+        if (name == row.name) return index;
+        ++index;
+    }
+    return -1;
 }
 
 // Failure messages name the applet of a parameterised test.

@@ -330,4 +330,33 @@ TEST_P(AppletTablesTest, EveryNamedRegisterTableAndNodeExists) {
     }
 }
 
+// A host reads and writes a parameter in the type its node describes (the example host does), while
+// the applet copies the value in its row's layout whatever type code comes with it: the two agree.
+TEST_P(AppletTablesTest, EveryNodeDescribesItsRowsValueLayout) {
+    struct Layout {
+        ParameterKind node;
+        ValueKind row;
+    };
+    constexpr Layout kLayouts[] = {
+        {ParameterKind::Integer, ValueKind::Int32},
+        {ParameterKind::SignedInteger, ValueKind::Int32},
+        {ParameterKind::Enumeration, ValueKind::Int32},
+        {ParameterKind::Float, ValueKind::Double},
+        {ParameterKind::String, ValueKind::Text},
+        {ParameterKind::Unsigned64, ValueKind::UInt64},
+        {ParameterKind::Integer64, ValueKind::UInt64},
+        {ParameterKind::IntegerArray, ValueKind::Record},
+        {ParameterKind::IntegerArrayVariant, ValueKind::Record},
+        {ParameterKind::FloatArray, ValueKind::Record},
+    };
+    for (const TreeNodeRow& node : profile().tree->fixedPart) {
+        if (node.kind == ParameterKind::Category) continue;
+        const auto row = std::ranges::find(profile().params, node.id, &ParamRow::id);
+        ASSERT_NE(row, profile().params.end()) << node.sdkName;
+        const auto layout = std::ranges::find(kLayouts, node.kind, &Layout::node);
+        ASSERT_NE(layout, std::end(kLayouts)) << node.sdkName << ": a node kind no host reads";
+        EXPECT_EQ(row->kind, layout->row) << node.sdkName;
+    }
+}
+
 }  // namespace

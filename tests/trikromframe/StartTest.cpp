@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LoadedApplet.h"
+#include "generated/common/SdkParameterIds.h"
 #include "generated/trikromframe/Tables.h"
 #include "tests/applet/TestEnvironment.h"
 #include "tests/support/TestedProfiles.h"
@@ -17,18 +18,19 @@ using namespace korv::trikrom_test;
 
 TEST_F(TrikromframeTest, CatalogueLookups) {
     ASSERT_TRUE(fg.started());
-    const int32_t size = korv::testing::catalogueSize(korv::trikromframe::form().profile);
+    const korv::engine::AppletProfile& profile = korv::trikromframe::form().profile;
+    const int32_t size = korv::testing::catalogueSize(profile);
     EXPECT_EQ(fg.api.getNrOfParameter(fg.cell()), size);
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), 0), "FG_TIMEOUT");
-    EXPECT_STREQ(fg.api.getParameterName(fg.cell(), size - 1), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
     EXPECT_EQ(fg.api.getParameterName(fg.cell(), size), nullptr);
-    struct Case {
-        int index;
-        int id;
-    };
-    for (const Case c :
-         {Case{31, 200368}, Case{76, 12030}, Case{81, 300009}, Case{90, 13000}, Case{92, 13030}}) {
-        EXPECT_EQ(fg.api.getParameterId(fg.cell(), c.index), c.id) << c.index;
+    // Each where the applet's rows place it: a row added before it moves it and changes no test.
+    for (const korv::sdk::Parameter parameter :
+         {korv::sdk::FG_TIMEOUT, korv::sdk::FG_PIXELFORMAT, korv::sdk::FG_LUT_ENABLE,
+          korv::sdk::FG_LUT_VALUE_RED, korv::sdk::FG_SCALINGFACTOR_RED, korv::sdk::FG_SCALINGFACTOR_GREEN,
+          korv::sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT}) {
+        const int32_t index = korv::testing::catalogueIndexOf(profile, parameter.name);
+        ASSERT_GE(index, 0) << parameter.name;
+        EXPECT_STREQ(fg.api.getParameterName(fg.cell(), index), parameter.name);
+        EXPECT_EQ(fg.api.getParameterId(fg.cell(), index), parameter.id) << parameter.name;
     }
     EXPECT_EQ(fg.api.getParameterIdByName(fg.cell(), "FG_LUT_ENABLE"), 12030);
     EXPECT_EQ(fg.api.getParameterIdByName(fg.cell(), "FG_PARAM_DESCR"), -2070);

@@ -37,6 +37,7 @@ AppletLibrary::AppletLibrary(const std::string& path) {
     resolve(module_, "Fg_getParameterIdByName", f.Fg_getParameterIdByName, error_);
     resolve(module_, "Fg_saveConfig", f.Fg_saveConfig, error_);
     resolve(module_, "Fg_loadConfig", f.Fg_loadConfig, error_);
+    resolve(module_, "Fg_getParameterInfo", f.Fg_getParameterInfo, error_);
     resolve(module_, "Fg_getParameterInfoXML", f.Fg_getParameterInfoXML, error_);
     resolve(module_, "Fg_AcquireEx", f.Fg_AcquireEx, error_);
     resolve(module_, "Fg_stopAcquireEx", f.Fg_stopAcquireEx, error_);

@@ -26,6 +26,7 @@ struct AppletFunctions {
     int (*Fg_getParameterIdByName)(Cell, const char* name) = nullptr;
     int (*Fg_saveConfig)(Cell, const char* fileName) = nullptr;
     int (*Fg_loadConfig)(Cell, const char* fileName) = nullptr;
+    ParameterNode* (*Fg_getParameterInfo)(Cell, int port) = nullptr;
     int (*Fg_getParameterInfoXML)(Cell, int port, char* buffer, std::uint64_t* size) = nullptr;
     int (*Fg_AcquireEx)(Cell, int dma, std::int64_t count, int flag, std::int64_t memory) = nullptr;
     int (*Fg_stopAcquireEx)(Cell, int dma, std::int64_t memory, int flag) = nullptr;

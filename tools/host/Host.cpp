@@ -2,17 +2,15 @@
 // on a simulated board with Std_entry and runs one subcommand; every error code ends it with a message
 // and a non-zero exit status.
 
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "tools/host/AppletLibrary.h"
+#include "tools/host/ParameterShape.h"
+#include "tools/host/ValueTypes.h"
 
 namespace korv::host {
 namespace {
@@ -21,12 +19,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kDma = 0;
-constexpr int kTypeInt32 = 1;
-constexpr int kTypeUint32 = 2;
-constexpr int kTypeInt64 = 3;
-constexpr int kTypeUint64 = 4;
-constexpr int kTypeDouble = 5;
-constexpr int kTypeHandOutText = 22;
 constexpr std::size_t kReadCellBytes = 64 * 1024;
 
 struct CodeText {
@@ -70,111 +62,17 @@ int usage() {
                  "usage: korv-host <command> <applet library> [arguments]\n"
                  "  list    <applet>                          list the parameters\n"
                  "  get     <applet> <name> [type]            read a parameter (type: int32 uint32 int64\n"
-                 "                                            uint64 double string; default int32)\n"
+                 "                                            uint64 double string; default: the type its\n"
+                 "                                            description gives it)\n"
                  "  set     <applet> <name> <value> [type]    write a parameter\n"
                  "  save    <applet> <file.tcf>               save the configuration\n"
-                 "  load    <applet> <file.tcf>               load a configuration\n"
+                 "  load    <applet> <file.tcf> [name...]     load a configuration, print the load's\n"
+                 "                                            answer and the named parameters' values\n"
                  "  xml     <applet> [port]                   print the GenApi XML of a port\n"
                  "  info    <applet> [query [index [flag]]]   query Info (no query: the identity)\n"
                  "  free    <applet>                          open and free an instance\n"
                  "  demo    <applet> [<applet>...]            run a short example session on each\n");
     return kExitUsage;
-}
-
-// Reads a number text (decimal, or 0x.. hex for integers) into the bytes of T; false when the text is
-// not a number or T cannot hold it.
-template <typename T>
-bool parseValue(const char* text, unsigned char* bytes) {
-    char* end = nullptr;
-    errno = 0;
-    T v{};
-    if constexpr (std::is_floating_point_v<T>) {
-        v = std::strtod(text, &end);
-    } else if constexpr (std::is_signed_v<T>) {
-        const long long wide = std::strtoll(text, &end, 0);
-        if constexpr (sizeof(T) < sizeof(long long)) {
-            if (wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max()) {
-                return false;
-            }
-        }
-        v = static_cast<T>(wide);
-    } else {
-        if (std::strchr(text, '-') != nullptr) {
-            return false;
-        }
-        const unsigned long long wide = std::strtoull(text, &end, 0);
-        if constexpr (sizeof(T) < sizeof(unsigned long long)) {
-            if (wide > std::numeric_limits<T>::max()) {
-                return false;
-            }
-        }
-        v = static_cast<T>(wide);
-    }
-    if (end == text || *end != '\0' || errno == ERANGE) {
-        return false;
-    }
-    std::memcpy(bytes, &v, sizeof v);
-    return true;
-}
-
-template <typename T>
-void printValue(const char* name, const unsigned char* bytes) {
-    T v{};
-    std::memcpy(&v, bytes, sizeof v);
-    if constexpr (std::is_floating_point_v<T>) {
-        std::printf("%s = %.17g\n", name, v);
-    } else if constexpr (std::is_signed_v<T>) {
-        std::printf("%s = %lld\n", name, static_cast<long long>(v));
-    } else {
-        std::printf("%s = %llu\n", name, static_cast<unsigned long long>(v));
-    }
-}
-
-// The value types the host reads and writes; text (type 22) has no parse or print of its own.
-struct ValueType {
-    const char* name;
-    int code;
-    bool (*parse)(const char* text, unsigned char* bytes);
-    void (*print)(const char* name, const unsigned char* bytes);
-};
-
-constexpr ValueType kTypes[] = {
-    {.name = "int32",
-     .code = kTypeInt32,
-     .parse = parseValue<std::int32_t>,
-     .print = printValue<std::int32_t>},
-    {.name = "uint32",
-     .code = kTypeUint32,
-     .parse = parseValue<std::uint32_t>,
-     .print = printValue<std::uint32_t>},
-    {.name = "int64",
-     .code = kTypeInt64,
-     .parse = parseValue<std::int64_t>,
-     .print = printValue<std::int64_t>},
-    {.name = "uint64",
-     .code = kTypeUint64,
-     .parse = parseValue<std::uint64_t>,
-     .print = printValue<std::uint64_t>},
-    {.name = "double", .code = kTypeDouble, .parse = parseValue<double>, .print = printValue<double>},
-    {.name = "string", .code = kTypeHandOutText, .parse = nullptr, .print = nullptr},
-};
-
-const ValueType* typeByCode(int code) {
-    for (const ValueType& type : kTypes) {
-        if (type.code == code) {
-            return &type;
-        }
-    }
-    return nullptr;
-}
-
-int typeCode(const char* name) {
-    for (const ValueType& type : kTypes) {
-        if (std::strcmp(type.name, name) == 0) {
-            return type.code;
-        }
-    }
-    return 0;
 }
 
 // One open instance on a simulated board; freed when the session ends.
@@ -219,58 +117,114 @@ int idOf(Session& s, const char* name, int& id) {
     return id < 0 ? fail(std::string("Fg_getParameterIdByName(") + name + ")", id) : kExitOk;
 }
 
-int getParameter(Session& s, const char* name, int type) {
+int unknownType(const char* given) {
+    std::fprintf(stderr, "korv-host: unknown type '%s' (int32 uint32 int64 uint64 double string)\n", given);
+    return kExitUsage;
+}
+
+// A parameter the host can read and write: its id and the type it goes as.
+struct Target {
     int id = 0;
-    if (const int status = idOf(s, name, id); status != kExitOk) {
+    const ValueType* type = nullptr;
+};
+
+// The parameter's id and type: the given type (a name, or null for none) when the parameter's node
+// takes it, else the node's own. A type the node does not take, or an array, is refused naming both.
+int targetOf(Session& s, const char* name, const char* given, Target& target) {
+    const ValueType* givenType = given != nullptr ? valueTypeNamed(given) : nullptr;
+    if (given != nullptr && givenType == nullptr) {
+        return unknownType(given);
+    }
+    if (const int status = idOf(s, name, target.id); status != kExitOk) {
         return status;
     }
-    if (type == kTypeHandOutText) {
-        char* text = nullptr;
-        const int result = s.f.Fg_getParameterWithType(s.cell(), id, &text, kDma, type);
-        if (result != 0) {
-            return fail(std::string("reading ") + name, result);
+    const ParameterShape shape = shapeOf(s.f, s.cell(), target.id);
+    if (shape.natural == nullptr) {
+        std::fprintf(stderr, "korv-host: %s is %s", name, shape.what);
+        if (shape.elementCount > 0) {
+            std::fprintf(stderr, " of %d element%s", shape.elementCount, shape.elementCount == 1 ? "" : "s");
         }
-        std::printf("%s = '%s'\n", name, text != nullptr ? text : "");
-        const int freed = s.f.Fg_freeParameterStringWithType(s.cell(), id, text, kDma, type);
-        return freed != 0 ? fail("Fg_freeParameterStringWithType", freed) : kExitOk;
+        std::fprintf(stderr, "; the host reads and writes single numbers and texts only\n");
+        return kExitUsage;
     }
-    // A text parameter read with a number type copies its whole text into the cell without knowing the
-    // cell's size, so the cell has room for any text the applet holds.
-    std::vector<unsigned char> cell(kReadCellBytes, 0);
-    unsigned char* value = cell.data();
-    const int result = s.f.Fg_getParameterWithType(s.cell(), id, value, kDma, type);
-    if (result != 0) {
-        return fail(std::string("reading ") + name, result);
+    if (givenType != nullptr && !takes(shape, *givenType)) {
+        std::fprintf(stderr, "korv-host: %s is %s (%s%s%s); it does not take type %s\n", name, shape.what,
+                     shape.natural->name, shape.alternative != nullptr ? " or " : "",
+                     shape.alternative != nullptr ? shape.alternative->name : "", givenType->name);
+        return kExitUsage;
     }
-    const ValueType* valueType = typeByCode(type);
-    if (valueType == nullptr || valueType->print == nullptr) {
-        return usage();
-    }
-    valueType->print(name, value);
+    target.type = givenType != nullptr ? givenType : shape.natural;
     return kExitOk;
 }
 
-int setParameter(Session& s, const char* name, const char* text, int type) {
-    int id = 0;
-    if (const int status = idOf(s, name, id); status != kExitOk) {
+int getText(Session& s, const char* name, int id) {
+    char* text = nullptr;
+    const int result = s.f.Fg_getParameterWithType(s.cell(), id, &text, kDma, kTypeHandOutText);
+    if (result != 0) {
+        return fail(std::string("reading ") + name, result);
+    }
+    std::printf("%s = '%s'\n", name, text != nullptr ? text : "");
+    const int freed = s.f.Fg_freeParameterStringWithType(s.cell(), id, text, kDma, kTypeHandOutText);
+    return freed != 0 ? fail("Fg_freeParameterStringWithType", freed) : kExitOk;
+}
+
+int getParameter(Session& s, const char* name, const char* givenType) {
+    Target target;
+    if (const int status = targetOf(s, name, givenType, target); status != kExitOk) {
         return status;
     }
-    unsigned char value[8] = {};
-    const void* pointer = value;
-    if (type == kTypeHandOutText) {
-        pointer = text;
-    } else if (const ValueType* valueType = typeByCode(type);
-               valueType == nullptr || valueType->parse == nullptr || !valueType->parse(text, value)) {
-        std::fprintf(stderr, "korv-host: '%s' is not a number of type %s\n", text,
-                     valueType != nullptr ? valueType->name : "?");
+    if (target.type == &kText) {
+        return getText(s, name, target.id);
+    }
+    // A text behind a node that said otherwise would be copied whole into the cell, without the cell's
+    // size: the cell has room for any text the applet holds.
+    std::vector<unsigned char> cell(kReadCellBytes, 0);
+    const int result = s.f.Fg_getParameterWithType(s.cell(), target.id, cell.data(), kDma, target.type->code);
+    if (result != 0) {
+        return fail(std::string("reading ") + name, result);
+    }
+    target.type->print(name, cell.data());
+    return kExitOk;
+}
+
+int setParameter(Session& s, const char* name, const char* text, const char* givenType) {
+    Target target;
+    if (const int status = targetOf(s, name, givenType, target); status != kExitOk) {
+        return status;
+    }
+    unsigned char cell[kNumberCellBytes] = {};
+    const void* value = cell;
+    if (target.type == &kText) {
+        value = text;
+    } else if (!target.type->parse(text, cell)) {
+        std::fprintf(stderr, "korv-host: '%s' is not a number of type %s\n", text, target.type->name);
         return kExitUsage;
     }
-    const int result = s.f.Fg_setParameterWithType(s.cell(), id, pointer, kDma, type);
+    const int result = s.f.Fg_setParameterWithType(s.cell(), target.id, value, kDma, target.type->code);
     if (result != 0) {
         return fail(std::string("writing ") + name, result);
     }
     std::printf("%s := %s\n", name, text);
     return kExitOk;
+}
+
+// Loads the file, prints the load's answer, then each named parameter's value as the instance holds
+// it after the load: a load answers 0 for a file whose values a setter refused, so only the values
+// show what it took.
+int loadAndShow(Session& s, const char* file, int count, char** names) {
+    const int result = s.f.Fg_loadConfig(s.cell(), file);
+    if (result != 0) {
+        std::printf("Fg_loadConfig %s: %d (%s)\n", file, result, describe(result));
+    } else {
+        std::printf("Fg_loadConfig %s: 0\n", file);
+    }
+    int status = result != 0 ? kExitFailed : kExitOk;
+    for (int i = 0; i < count; ++i) {
+        if (const int shown = getParameter(s, names[i], nullptr); shown != kExitOk && status == kExitOk) {
+            status = shown;
+        }
+    }
+    return status;
 }
 
 int printXml(Session& s, int port) {
@@ -337,13 +291,12 @@ int queryInfo(const AppletFunctions& f, int argc, char** argv) {
 struct DemoValue {
     const char* name;
     const char* value;
-    int type;
 };
 
 constexpr DemoValue kDemoGeometry[] = {
-    {.name = "FG_WIDTH", .value = "640", .type = kTypeInt32},
-    {.name = "FG_HEIGHT", .value = "480", .type = kTypeInt32},
-    {.name = "FG_XOFFSET", .value = "64", .type = kTypeInt32},
+    {.name = "FG_WIDTH", .value = "640"},
+    {.name = "FG_HEIGHT", .value = "480"},
+    {.name = "FG_XOFFSET", .value = "64"},
 };
 
 // The trigger steps by the trigger system the applet has: frames of an area-scan camera, lines of a
@@ -355,11 +308,10 @@ struct DemoTrigger {
 
 constexpr DemoTrigger kDemoTriggers[] = {
     {.title = "area trigger mode 1 (ATM_GENERATOR) at 25 frames per second",
-     .values = {{.name = "FG_AREATRIGGERMODE", .value = "1", .type = kTypeInt32},
-                {.name = "FG_TRIGGER_FRAMESPERSECOND", .value = "25", .type = kTypeDouble}}},
+     .values = {{.name = "FG_AREATRIGGERMODE", .value = "1"},
+                {.name = "FG_TRIGGER_FRAMESPERSECOND", .value = "25"}}},
     {.title = "line trigger mode 1 (GRABBER_CONTROLLED), a line every 100 us",
-     .values = {{.name = "FG_LINETRIGGERMODE", .value = "1", .type = kTypeInt32},
-                {.name = "FG_LINEPERIODE", .value = "100", .type = kTypeDouble}}},
+     .values = {{.name = "FG_LINETRIGGERMODE", .value = "1"}, {.name = "FG_LINEPERIODE", .value = "100"}}},
 };
 
 // The first trigger whose parameters the applet has; null when it has none of them.
@@ -393,14 +345,14 @@ template <std::size_t N>
 int writeAndReadBack(Session& s, const DemoValue (&values)[N]) {
     int status = kExitOk;
     for (const DemoValue& v : values) {
-        if (setParameter(s, v.name, v.value, v.type) != kExitOk) {
+        if (setParameter(s, v.name, v.value, nullptr) != kExitOk) {
             status = kExitFailed;
         }
     }
     std::printf("read back:\n");
     for (const DemoValue& v : values) {
         std::printf("  ");
-        if (getParameter(s, v.name, v.type) != kExitOk) {
+        if (getParameter(s, v.name, nullptr) != kExitOk) {
             status = kExitFailed;
         }
     }
@@ -483,13 +435,13 @@ int demo(const AppletLibrary& library) {
         return kExitFailed;
     }
     std::printf("before loading, in the second instance: ");
-    step(getParameter(second, "FG_WIDTH", kTypeInt32));
+    step(getParameter(second, "FG_WIDTH", nullptr));
     step(loadConfig(second, kDemoFile));
     std::printf("after loading, in the second instance:\n  ");
-    step(getParameter(second, "FG_WIDTH", kTypeInt32));
+    step(getParameter(second, "FG_WIDTH", nullptr));
     if (trigger != nullptr) {
         std::printf("  ");
-        step(getParameter(second, trigger->values[1].name, trigger->values[1].type));
+        step(getParameter(second, trigger->values[1].name, nullptr));
     }
     std::remove(kDemoFile);
 
@@ -551,21 +503,21 @@ int run(int argc, char** argv) {
         return listParameters(s);
     }
     if (command == "get" && rest >= 1) {
-        const int type = rest >= 2 ? typeCode(args[1]) : kTypeInt32;
-        return type != 0 ? getParameter(s, args[0], type) : usage();
+        return getParameter(s, args[0], rest >= 2 ? args[1] : nullptr);
     }
     if (command == "set" && rest >= 2) {
-        const int type = rest >= 3 ? typeCode(args[2]) : kTypeInt32;
-        return type != 0 ? setParameter(s, args[0], args[1], type) : usage();
+        return setParameter(s, args[0], args[1], rest >= 3 ? args[2] : nullptr);
     }
-    if ((command == "save" || command == "load") && rest >= 1) {
-        const bool save = command == "save";
-        const int result = save ? s.f.Fg_saveConfig(s.cell(), args[0]) : s.f.Fg_loadConfig(s.cell(), args[0]);
+    if (command == "save" && rest >= 1) {
+        const int result = s.f.Fg_saveConfig(s.cell(), args[0]);
         if (result != 0) {
-            return fail(save ? "Fg_saveConfig" : "Fg_loadConfig", result);
+            return fail("Fg_saveConfig", result);
         }
-        std::printf("%s %s\n", save ? "saved" : "loaded", args[0]);
+        std::printf("saved %s\n", args[0]);
         return kExitOk;
+    }
+    if (command == "load" && rest >= 1) {
+        return loadAndShow(s, args[0], rest - 1, args + 1);
     }
     if (command == "xml") {
         return printXml(s, rest >= 1 ? static_cast<int>(std::strtol(args[0], nullptr, 0)) : 0);

@@ -207,12 +207,14 @@ constexpr ParamRow pulseCountRow(sdk::Parameter param, const char* help, GetFn g
 // A measured input frequency; the fastest the design resolves is one pulse a clock tick.
 constexpr ParamRow inputFrequencyRow(sdk::Parameter param, const char* help, GetFn get, const char* label,
                                      const AreaTriggerClock& clock) {
-    return readOnlyRow(param, help, get,
-                       {.label = label,
-                        .kind = ParameterKind::Float,
-                        .unit = "Hz",
-                        .floatMax = 1.0e9 / clock.tickNs,
-                        .floatStep = DBL_EPSILON});
+    ParamRow row = readOnlyRow(param, help, get,
+                               {.label = label,
+                                .kind = ParameterKind::Float,
+                                .unit = "Hz",
+                                .floatMax = 1.0e9 / clock.tickNs,
+                                .floatStep = DBL_EPSILON});
+    row.kind = ValueKind::Double;  // its getter answers a double, as the node says
+    return row;
 }
 
 // A fill level of the trigger queue at which the design raises an event.

@@ -1,0 +1,95 @@
+#include "tools/host/ValueTypes.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+namespace korv::host {
+namespace {
+
+// Reads a number text (decimal, or 0x.. hex for integers) into the bytes of T; false when the text is
+// not a number or T cannot hold it.
+template <typename T>
+bool parseValue(const char* text, unsigned char* cell) {
+    static_assert(sizeof(T) <= kNumberCellBytes);
+    char* end = nullptr;
+    errno = 0;
+    T v{};
+    if constexpr (std::is_floating_point_v<T>) {
+        v = std::strtod(text, &end);
+    } else if constexpr (std::is_signed_v<T>) {
+        const long long wide = std::strtoll(text, &end, 0);
+        if constexpr (sizeof(T) < sizeof(long long)) {
+            if (wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max()) {
+                return false;
+            }
+        }
+        v = static_cast<T>(wide);
+    } else {
+        if (std::strchr(text, '-') != nullptr) {
+            return false;
+        }
+        const unsigned long long wide = std::strtoull(text, &end, 0);
+        if constexpr (sizeof(T) < sizeof(unsigned long long)) {
+            if (wide > std::numeric_limits<T>::max()) {
+                return false;
+            }
+        }
+        v = static_cast<T>(wide);
+    }
+    if (end == text || *end != '\0' || errno == ERANGE) {
+        return false;
+    }
+    std::memcpy(cell, &v, sizeof v);
+    return true;
+}
+
+template <typename T>
+void printValue(const char* name, const unsigned char* cell) {
+    T v{};
+    std::memcpy(&v, cell, sizeof v);
+    if constexpr (std::is_floating_point_v<T>) {
+        std::printf("%s = %.17g\n", name, v);
+    } else if constexpr (std::is_signed_v<T>) {
+        std::printf("%s = %lld\n", name, static_cast<long long>(v));
+    } else {
+        std::printf("%s = %llu\n", name, static_cast<unsigned long long>(v));
+    }
+}
+
+}  // namespace
+
+const ValueType kInt32{.name = "int32",
+                       .code = kTypeInt32,
+                       .parse = parseValue<std::int32_t>,
+                       .print = printValue<std::int32_t>};
+const ValueType kUint32{.name = "uint32",
+                        .code = kTypeUint32,
+                        .parse = parseValue<std::uint32_t>,
+                        .print = printValue<std::uint32_t>};
+const ValueType kInt64{.name = "int64",
+                       .code = kTypeInt64,
+                       .parse = parseValue<std::int64_t>,
+                       .print = printValue<std::int64_t>};
+const ValueType kUint64{.name = "uint64",
+                        .code = kTypeUint64,
+                        .parse = parseValue<std::uint64_t>,
+                        .print = printValue<std::uint64_t>};
+const ValueType kDouble{
+    .name = "double", .code = kTypeDouble, .parse = parseValue<double>, .print = printValue<double>};
+const ValueType kText{.name = "string", .code = kTypeHandOutText, .parse = nullptr, .print = nullptr};
+
+const ValueType* valueTypeNamed(std::string_view name) {
+    for (const ValueType* type : {&kInt32, &kUint32, &kInt64, &kUint64, &kDouble, &kText}) {
+        if (name == type->name) {
+            return type;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace korv::host

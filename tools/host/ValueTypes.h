@@ -1,0 +1,40 @@
+#pragma once
+
+// The value types the example host reads and writes a parameter as, by the names its command line
+// uses and the type codes of typed access.
+
+#include <string_view>
+
+namespace korv::host {
+
+inline constexpr int kTypeInt32 = 1;
+inline constexpr int kTypeUint32 = 2;
+inline constexpr int kTypeInt64 = 3;
+inline constexpr int kTypeUint64 = 4;
+inline constexpr int kTypeDouble = 5;
+inline constexpr int kTypeHandOutText = 22;  // the applet hands out a copy the host frees
+
+// A value's cell holds at most this many bytes for a number type.
+inline constexpr int kNumberCellBytes = 8;
+
+struct ValueType {
+    const char* name;
+    int code;
+    // Reads a number text into the cell; false when the text is not a number of this type. Null for
+    // text, which is passed as it stands.
+    bool (*parse)(const char* text, unsigned char* cell);
+    // Prints "name = value" from the cell; null for text, which is handed out.
+    void (*print)(const char* name, const unsigned char* cell);
+};
+
+extern const ValueType kInt32;
+extern const ValueType kUint32;
+extern const ValueType kInt64;
+extern const ValueType kUint64;
+extern const ValueType kDouble;
+extern const ValueType kText;
+
+// The type of that command-line name; null for any other name.
+const ValueType* valueTypeNamed(std::string_view name);
+
+}  // namespace korv::host
