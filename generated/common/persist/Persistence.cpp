@@ -60,7 +60,7 @@ public:
         : engine(engine), rows(rowsOf(engine)), kept(rows.size()) {}
 
     // Phase 1: the file's value becomes the row's shadow.
-    void load(const ParamRow& row, const FileValue& value);
+    void load(const ParamRow& row, FileValue value);
     bool holds(const ParamRow& row) const { return kept[indexOf(row)].former.has_value(); }
 
     // The row's shadow and those of the loaded rows its setter applies show the design's setting.
@@ -73,9 +73,10 @@ public:
     void answerFile(const ParamRow& row);
 
 private:
+    // The file's shadow is the former one with the file's value stored, so only the value is kept.
     struct Kept {
         std::optional<engine::ShadowValue> former;
-        engine::ShadowValue file;
+        FileValue file;
         bool putBack = false;
     };
 
@@ -83,6 +84,7 @@ private:
     // Calls `visit` for the row and each loaded row its setter applies, with what the load kept of it.
     template <class Visit>
     void forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit);
+    void restoreFile(const ParamRow& row, const Kept& entry);
 
     ParameterEngine& engine;
     std::span<const ParamRow> rows;
@@ -160,8 +162,7 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
     }
 }
 
-void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
-    engine::ShadowValue& shadow = engine.shadow(row.id);
+void storeShadow(engine::ShadowValue& shadow, const ParamRow& row, const FileValue& value) {
     switch (row.kind) {
         case ValueKind::Int32:
             shadow.i = value.i;
@@ -177,12 +178,19 @@ void storeShadow(ParameterEngine& engine, const ParamRow& row, const FileValue& 
     }
 }
 
-void LoadedShadows::load(const ParamRow& row, const FileValue& value) {
+void LoadedShadows::load(const ParamRow& row, FileValue value) {
     Kept& entry = kept[indexOf(row)];
-    entry.former = engine.shadow(row.id);
-    storeShadow(engine, row, value);
-    entry.file = engine.shadow(row.id);
+    engine::ShadowValue& shadow = engine.shadow(row.id);
+    entry.former = shadow;
+    storeShadow(shadow, row, value);
+    entry.file = std::move(value);
     entry.putBack = false;
+}
+
+void LoadedShadows::restoreFile(const ParamRow& row, const Kept& entry) {
+    engine::ShadowValue& shadow = engine.shadow(row.id);
+    shadow = *entry.former;
+    storeShadow(shadow, row, entry.file);
 }
 
 template <class Visit>
@@ -204,19 +212,21 @@ void LoadedShadows::putBack(const ParamRow& row) {
 void LoadedShadows::bringBack(const ParamRow& row) {
     forRowAndApplied(row, false, [this](const ParamRow& each, Kept& entry) {
         if (!entry.putBack) return;
-        engine.shadow(each.id) = entry.file;
+        restoreFile(each, entry);
         entry.putBack = false;
     });
 }
 
 void LoadedShadows::showFile(const ParamRow& row) {
-    forRowAndApplied(row, true,
-                     [this](const ParamRow& each, Kept& entry) { engine.shadow(each.id) = entry.file; });
+    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) { restoreFile(each, entry); });
 }
 
 void LoadedShadows::answerFile(const ParamRow& row) {
-    forRowAndApplied(
-        row, true, [this](const ParamRow& each, Kept& entry) { engine.keepRefusedAnswer(each, entry.file); });
+    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
+        engine::ShadowValue answer = *entry.former;
+        storeShadow(answer, each, entry.file);
+        engine.keepRefusedAnswer(each, std::move(answer));
+    });
 }
 
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
@@ -247,7 +257,7 @@ bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShad
         if (!(row.persist & engine::kPersistLoadPhase1)) continue;
         FileValue value;
         if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
-        loaded.load(row, value);
+        loaded.load(row, std::move(value));
     }
     return true;
 }
