@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "applet/NodesById.h"
 #include "applet/RuntimeBinding.h"
 
 class Fg_ConfigFileParser;
@@ -19,7 +20,7 @@ class Logger;
 namespace korv::applet {
 
 // DMA port -> SDK parameter id -> node of the instance's own tree (the tree owns the nodes).
-using ParameterNodeMap = std::map<int, std::map<int, ParameterNode*>>;
+using ParameterNodeMap = std::map<int, NodesById>;
 
 class FgTwWrapper {
 public:

@@ -66,7 +66,13 @@ std::int32_t convertInt(const char* text, Target& out) {
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE** logCell, const char* path, bool readOnly)
     : log(logCell) {
-    if (checkFileType(path)) file = korv::paraminfo::openForReading(path, readOnly);
+    if (!checkFileType(path)) return;
+    if (!readOnly) {
+        file = korv::paraminfo::openForReading(path, false);
+        return;
+    }
+    textOpen = text.readFile(path);
+    textCurrent = textOpen;
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
@@ -75,6 +81,7 @@ Fg_ConfigFileParser::~Fg_ConfigFileParser() {
 
 bool Fg_ConfigFileParser::close() {
     textCurrent = false;
+    textOpen = false;
     if (!saving.isOpen()) {
         korv::paraminfo::closeStream(file);
         return true;
@@ -212,7 +219,7 @@ void Fg_ConfigFileParser::expectPortKey(std::int32_t port, const char* key) {
 
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
     out = kErrorText;
-    if (file == nullptr || section == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
+    if (!isOpen() || section == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
     const korv::paraminfo::TextFile& lines = fileText();
     // The search runs to the end of the file: a later section header does not end it. The first line
     // after the section line that starts with the key and "=" gives the value.
@@ -224,7 +231,7 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out) {
     out = kErrorText;
-    if (file == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
+    if (!isOpen() || key == nullptr || *key == '\0') return kConfigKeyMissing;
     const korv::paraminfo::TextFile& lines = fileText();
     const std::size_t match = lines.findLine(0, [key](const korv::paraminfo::TextFile::Line& line) {
         return line.text.find(key) != std::string_view::npos;

@@ -30,7 +30,7 @@ public:
 
     static bool checkFileType(const char* path);   // not null and contains ".tcf"
     static bool checkFileExist(const char* path);  // a regular file that can be opened for reading
-    bool isOpen() const { return file != nullptr; }
+    bool isOpen() const { return file != nullptr || textOpen; }
     // Closes the file. A file opened by setSaveFile replaces its target now, unless a write failed;
     // false when it could not.
     bool close();
@@ -102,6 +102,8 @@ private:
     const char* portSection(std::int32_t port);
 
     std::FILE* file = nullptr;
+    // A file opened read-only is read whole at the open and closed at once: its text is the file.
+    bool textOpen = false;
     std::FILE** log = nullptr;
     korv::paraminfo::ReplacingFile saving;
     bool writeFailed = false;

@@ -31,26 +31,12 @@ bool readTextLine(std::FILE* stream, std::string& line) {
 }
 
 bool TextFile::read(std::FILE* stream) {
-    // Where the stream tells its size, the text is read with one call into room for one byte more,
-    // which finds the end at once.
-    std::size_t expected = 0;
-    if (std::fseek(stream, 0, SEEK_END) == 0) {
-        const long end = std::ftell(stream);
-        if (end > 0) expected = static_cast<std::size_t>(end);
-    }
-    std::rewind(stream);
-    constexpr std::size_t kLeastRoom = 4096;
-    text.resize(std::max(expected + 1, kLeastRoom));
-    std::size_t length = 0;
-    for (;;) {
-        const std::size_t wanted = text.size() - length;
-        const std::size_t got = std::fread(text.data() + length, 1, wanted, stream);
-        length += got;
-        if (got < wanted) break;
-        text.resize(2 * text.size());
-    }
-    text.resize(length);
-    return std::ferror(stream) == 0;
+    return os::readWholeFile(stream, text);
+}
+
+bool TextFile::readFile(const char* path) {
+    text.clear();
+    return os::readRegularFile(path, text) != os::FileRead::NotOpened;
 }
 
 TextFile::Line TextFile::lineAt(std::size_t start) const {

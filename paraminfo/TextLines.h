@@ -24,6 +24,10 @@ public:
 
     // False when the stream cannot be read; the text read so far is kept.
     bool read(std::FILE* stream);
+    // The file at `path`, where fileReadable would answer true for it: false when it cannot be opened
+    // so (the text is then empty), true when it was opened, even where a read failed (the text read
+    // so far is kept, as read() keeps it).
+    bool readFile(const char* path);
     // A line as readTextLine keeps it, with the offsets where it and the next line start (the text's
     // length after the last line).
     struct Line {

@@ -55,6 +55,16 @@ char preferredPathSeparator();
 // is read from a source that has no end.
 std::FILE* openRegularFileForReading(const char* path);
 
+// The whole of a regular file, read as openRegularFileForReading opens it, into `text`: NotOpened where
+// that gives null; Failed where a read failed, the text read so far kept.
+enum class FileRead { NotOpened, Whole, Failed };
+FileRead readRegularFile(const char* path, std::string& text);
+
+// The whole file of a stream opened for reading, from its start, into `text`; the stream's own
+// position is not moved where the system reads at an offset. False when it cannot be read; the text
+// read so far is kept.
+bool readWholeFile(std::FILE* stream, std::string& text);
+
 // The names a save may give its new file in the target's folder, made from the target's name there: one
 // shared by every save of the target, which a save killed before its move leaves for the next one to take
 // over, and one of this save alone, drawn only when the save uses it.

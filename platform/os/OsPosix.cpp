@@ -14,11 +14,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/os/Os.h"
 
@@ -361,20 +363,75 @@ std::FILE* openInPlace(int folder, const std::string& target, Clock::time_point 
 
 }  // namespace
 
-std::FILE* openRegularFileForReading(const char* path) {
-    // Checked before the open, so that no device sees one, and again on the open file.
-    if (path == nullptr || !isRegularFile(path)) return nullptr;
+namespace {
+
+// A descriptor of `path` open for reading, or -1, only where it names a regular file: checked before
+// the open, so that no device sees one, and again on the open file, whose size goes to `size`.
+int openRegularReadOnly(const char* path, std::size_t& size) {
+    if (path == nullptr || !isRegularFile(path)) return -1;
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return -1;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    // The open set no status flag but O_NONBLOCK (the others it names are not status flags), so
+    // clearing all of them clears that one alone.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
         ::close(fd);
-        return nullptr;
+        return -1;
     }
+    size = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    return fd;
+}
+
+// The file behind `fd` from its start, into room for its `expected` size and one byte more: a short
+// read at or past that size is its end. Reads at an offset need no seek and leave the descriptor's
+// position alone.
+bool readFromStart(int fd, std::size_t expected, std::string& text) {
+    constexpr std::size_t kLeastRoom = 4096;
+    text.resize(std::max(expected + 1, kLeastRoom));
+    std::size_t length = 0;
+    for (;;) {
+        const std::size_t wanted = text.size() - length;
+        const ssize_t got = ::pread(fd, text.data() + length, wanted, static_cast<off_t>(length));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            text.resize(length);
+            return got == 0;
+        }
+        length += static_cast<std::size_t>(got);
+        if (static_cast<std::size_t>(got) < wanted && length >= expected) break;
+        if (length == text.size()) text.resize(2 * text.size());
+    }
+    text.resize(length);
+    return true;
+}
+
+}  // namespace
+
+std::FILE* openRegularFileForReading(const char* path) {
+    std::size_t size = 0;
+    const int fd = openRegularReadOnly(path, size);
+    if (fd < 0) return nullptr;
     std::FILE* stream = ::fdopen(fd, "rb");
     if (stream == nullptr) ::close(fd);
     return stream;
+}
+
+FileRead readRegularFile(const char* path, std::string& text) {
+    std::size_t size = 0;
+    const int fd = openRegularReadOnly(path, size);
+    if (fd < 0) return FileRead::NotOpened;
+    const bool whole = readFromStart(fd, size, text);
+    ::close(fd);
+    return whole ? FileRead::Whole : FileRead::Failed;
+}
+
+bool readWholeFile(std::FILE* stream, std::string& text) {
+    // Written data reach the file first.
+    std::fflush(stream);
+    const int fd = ::fileno(stream);
+    struct stat status {};
+    const bool sized = ::fstat(fd, &status) == 0 && status.st_size > 0;
+    return readFromStart(fd, sized ? static_cast<std::size_t>(status.st_size) : 0, text);
 }
 
 SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool) {

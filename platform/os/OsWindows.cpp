@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <vector>
 
 #include "platform/os/Os.h"
@@ -457,6 +458,37 @@ std::FILE* openRegularFileForReading(const char* path) {
     HANDLE handle = openDiskFile(widePath(path), GENERIC_READ);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
     return streamOf(handle, _O_RDONLY | _O_BINARY, "rb");
+}
+
+FileRead readRegularFile(const char* path, std::string& text) {
+    std::FILE* stream = openRegularFileForReading(path);
+    if (stream == nullptr) return FileRead::NotOpened;
+    const bool whole = readWholeFile(stream, text);
+    std::fclose(stream);
+    return whole ? FileRead::Whole : FileRead::Failed;
+}
+
+bool readWholeFile(std::FILE* stream, std::string& text) {
+    // Where the stream tells its size, the text is read with one call into room for one byte more,
+    // which finds the end at once.
+    std::size_t expected = 0;
+    if (std::fseek(stream, 0, SEEK_END) == 0) {
+        const long end = std::ftell(stream);
+        if (end > 0) expected = static_cast<std::size_t>(end);
+    }
+    std::rewind(stream);
+    constexpr std::size_t kLeastRoom = 4096;
+    text.resize(std::max(expected + 1, kLeastRoom));
+    std::size_t length = 0;
+    for (;;) {
+        const std::size_t wanted = text.size() - length;
+        const std::size_t got = std::fread(text.data() + length, 1, wanted, stream);
+        length += got;
+        if (got < wanted) break;
+        text.resize(2 * text.size());
+    }
+    text.resize(length);
+    return std::ferror(stream) == 0;
 }
 
 SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool textMode) {

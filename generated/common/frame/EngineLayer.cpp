@@ -1,6 +1,7 @@
 #include "generated/common/frame/EngineLayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -44,13 +45,13 @@ public:
             runHook(engine.profile().initParameterInfo);
             return;
         }
-        treeDeferred = true;
+        treeDeferred.store(true, std::memory_order_release);
         instance.binding().deferTreeBuild([this] {
             runHook(engine.profile().initParameterInfo);
             std::lock_guard<std::mutex> guard(deferredEditsLock);
             for (auto& [id, edit] : deferredEdits) applyEdit(id, edit);
             deferredEdits.clear();
-            treeDeferred = false;
+            treeDeferred.store(false, std::memory_order_release);
         });
     }
     void readDesignInfo() override { runHook(engine.profile().readDesignInfo); }
@@ -174,20 +175,17 @@ private:
     ParameterTree* parameterTree() override { return instance.binding().getParameterTree(); }
     ParameterNode* parameterNode(int32_t id) override {
         instance.binding().getParameterTree();  // runs a deferred build
-        auto& port = instance.parameterNodes()[0];
-        const auto it = port.find(id);
-        return it == port.end() ? nullptr : it->second;
+        return portNodes.find(id);
     }
-    void enterParameterNode(int32_t id, ParameterNode* node) override {
-        instance.parameterNodes()[0][id] = node;
-    }
+    void enterParameterNode(int32_t id, ParameterNode* node) override { portNodes[id] = node; }
     // Before the deferred build, a change waits for it: a start that changes limits and access but is
     // never asked for its tree builds none. A host that keeps setting without ever asking for the tree
     // gets it built once the waiting changes fill their room, so that they never pile up.
     void editParameterNode(int32_t id, std::function<void(ParameterNode&)> edit) override {
-        {
+        // Once the tree is built, which is for good, a change goes to its node without the lock.
+        if (treeDeferred.load(std::memory_order_acquire)) {
             std::lock_guard<std::mutex> guard(deferredEditsLock);
-            if (treeDeferred && deferredEdits.size() < kDeferredEditsKept) {
+            if (treeDeferred.load(std::memory_order_relaxed) && deferredEdits.size() < kDeferredEditsKept) {
                 deferredEdits.emplace_back(id, std::move(edit));
                 return;
             }
@@ -195,18 +193,17 @@ private:
         if (ParameterNode* node = parameterNode(id)) edit(*node);  // builds a deferred tree first
     }
     void applyEdit(int32_t id, const std::function<void(ParameterNode&)>& edit) {
-        auto& port = instance.parameterNodes()[0];
-        const auto it = port.find(id);
-        if (it != port.end() && it->second != nullptr) edit(*it->second);
+        if (ParameterNode* node = portNodes.find(id)) edit(*node);
     }
 
     char* handOutText(std::string_view text) override { return instance.handOutString(text); }
 
     applet::FgTwWrapperImpl& instance;
+    applet::NodesById& portNodes{instance.parameterNodes()[0]};  // the map keeps its entries in place
     ParameterEngine engine;
     // Node changes made while the tree's build is deferred, replayed in order after it.
     std::mutex deferredEditsLock;
-    bool treeDeferred = false;
+    std::atomic<bool> treeDeferred{false};
     std::vector<std::pair<int32_t, std::function<void(ParameterNode&)>>> deferredEdits;
 };
 

@@ -57,11 +57,13 @@ using PendingSets = std::vector<PendingSet>;
 class LoadedShadows {
 public:
     explicit LoadedShadows(ParameterEngine& engine)
-        : engine(engine), rows(rowsOf(engine)), kept(rows.size()) {}
+        : engine(engine), rows(rowsOf(engine)), keptAt(rows.size(), kNotKept) {
+        kept.reserve(rows.size());  // room only: no entry is made before a row is loaded
+    }
 
     // Phase 1: the file's value becomes the row's shadow.
     void load(const ParamRow& row, FileValue value);
-    bool holds(const ParamRow& row) const { return kept[indexOf(row)].former.has_value(); }
+    bool holds(const ParamRow& row) const { return keptAt[indexOf(row)] != kNotKept; }
 
     // The row's shadow and those of the loaded rows its setter applies show the design's setting.
     void putBack(const ParamRow& row);
@@ -80,7 +82,10 @@ private:
         bool putBack = false;
     };
 
+    static constexpr uint32_t kNotKept = UINT32_MAX;
+
     size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
+    Kept& keptOf(const ParamRow& row) { return kept[keptAt[indexOf(row)]]; }
     // Calls `visit` for the row and each loaded row its setter applies, with what the load kept of it.
     template <class Visit>
     void forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit);
@@ -88,6 +93,9 @@ private:
 
     ParameterEngine& engine;
     std::span<const ParamRow> rows;
+    // Only the rows the load reads are kept, found through their row index: a table of every row's
+    // kept values would cost each load the clearing of all of them.
+    std::vector<uint32_t> keptAt;
     std::vector<Kept> kept;
 };
 
@@ -179,12 +187,17 @@ void storeShadow(engine::ShadowValue& shadow, const ParamRow& row, const FileVal
 }
 
 void LoadedShadows::load(const ParamRow& row, FileValue value) {
-    Kept& entry = kept[indexOf(row)];
     engine::ShadowValue& shadow = engine.shadow(row.id);
-    entry.former = shadow;
-    storeShadow(shadow, row, value);
-    entry.file = std::move(value);
-    entry.putBack = false;
+    // Built whole from its parts: an entry cleared first would cost each row a clearing of its bytes.
+    Kept entry{.former = shadow, .file = std::move(value), .putBack = false};
+    storeShadow(shadow, row, entry.file);
+    uint32_t& at = keptAt[indexOf(row)];
+    if (at != kNotKept) {
+        kept[at] = std::move(entry);
+        return;
+    }
+    at = static_cast<uint32_t>(kept.size());
+    kept.push_back(std::move(entry));
 }
 
 void LoadedShadows::restoreFile(const ParamRow& row, const Kept& entry) {
@@ -195,10 +208,10 @@ void LoadedShadows::restoreFile(const ParamRow& row, const Kept& entry) {
 
 template <class Visit>
 void LoadedShadows::forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit) {
-    if (withRow && holds(row)) visit(row, kept[indexOf(row)]);
+    if (withRow && holds(row)) visit(row, keptOf(row));
     for (const int32_t id : row.appliesLoaded) {
         const ParamRow* applied = engine.findRow(id);
-        if (applied && holds(*applied)) visit(*applied, kept[indexOf(*applied)]);
+        if (applied && holds(*applied)) visit(*applied, keptOf(*applied));
     }
 }
 
