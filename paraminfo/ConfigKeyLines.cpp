@@ -1,7 +1,7 @@
 #include "paraminfo/ConfigKeyLines.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 namespace korv::paraminfo {
 
@@ -56,12 +56,23 @@ void ConfigKeyLines::forget() {
 
 std::size_t ConfigKeyLines::keyLine(const TextFile& text, std::string_view section, std::string_view key) {
     if (!announcedFound) findAnnounced(text);
+    // A load reads its keys in the order it announced them: the entry after the last one read comes
+    // first, without a hash.
+    if (nextRead < wanted.size()) {
+        const Wanted& entry = wanted[nextRead];
+        if (keyOf(entry) == key && sections[entry.section].text == section) {
+            ++nextRead;
+            return entry.line;
+        }
+    }
     if (!slots.empty()) {
         const std::size_t mask = slots.size() - 1;
         const std::size_t hash = hashOf(key);
         for (std::size_t slot = homeSlot(hash); slots[slot] != 0; slot = (slot + 1) & mask) {
             const Wanted& entry = wanted[slots[slot] - 1];
-            if (holds(entry, key, hash) && sections[entry.section].text == section) return entry.line;
+            if (!holds(entry, key, hash) || sections[entry.section].text != section) continue;
+            nextRead = slots[slot];
+            return entry.line;
         }
     }
     const std::size_t after = sectionAfter(text, sectionIndex(section));
@@ -92,6 +103,7 @@ std::size_t ConfigKeyLines::sectionAfter(const TextFile& text, std::size_t index
 
 void ConfigKeyLines::findAnnounced(const TextFile& text) {
     announcedFound = true;
+    nextRead = 0;
     if (wanted.empty()) return;
     for (Wanted& entry : wanted) entry.line = kNone;
     std::size_t open = wanted.size();
@@ -140,7 +152,20 @@ void ConfigKeyLines::growSlots() {
 }
 
 std::size_t ConfigKeyLines::hashOf(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
+    // Eight bytes at a time, each step multiplied, and the well-mixed high half folded into the low
+    // bits that pick the slot. Only announced keys enter the table, so no file line can crowd it.
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = key.size() * kSpread;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= key.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + at, sizeof word);
+        hash = (hash ^ word) * kSpread;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, key.data() + at, key.size() - at);
+    hash = (hash ^ tail) * kSpread;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 }  // namespace korv::paraminfo

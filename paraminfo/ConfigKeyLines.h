@@ -65,6 +65,7 @@ private:
     std::string keyText;               // the announced keys one after another: one allocation for them all
     std::vector<std::uint32_t> slots;  // open addressing over `wanted`: 1 + an index, 0 for empty
     bool announcedFound = false;
+    std::size_t nextRead = 0;  // the announced entry a load reads next, in the order of announcement
 };
 
 }  // namespace korv::paraminfo
