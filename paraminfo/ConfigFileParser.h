@@ -61,6 +61,8 @@ public:
     // announced key in one pass over the file. A key read without being announced gives the same
     // answer, found by a pass of its own.
     void expectPortKey(std::int32_t port, const char* key);
+    // Makes room for `count` announced keys of `keyBytes` in all, before they are announced.
+    void expectKeyCount(std::size_t count, std::size_t keyBytes) { keyLines.reserve(count, keyBytes); }
 
     // Text readers: 0, or kConfigKeyMissing with "Error" in `out`.
     std::int32_t parseKeyFromLine(const char* key, std::string& out);

@@ -1,6 +1,7 @@
 #include "paraminfo/ConfigKeyLines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace korv::paraminfo {
@@ -46,6 +47,15 @@ void ConfigKeyLines::announce(std::string_view section, std::string_view key) {
     announcedFound = false;
 }
 
+void ConfigKeyLines::reserve(std::size_t count, std::size_t keyBytes) {
+    wanted.reserve(wanted.size() + count);
+    keyText.reserve(keyText.size() + keyBytes);
+    if (2 * (wanted.size() + count) > slots.size()) {
+        slots.assign(std::max<std::size_t>(64, std::bit_ceil(2 * (wanted.size() + count))), 0);
+        rehash();
+    }
+}
+
 void ConfigKeyLines::forget() {
     for (Section& section : sections) {
         section.searched = false;
@@ -81,11 +91,13 @@ std::size_t ConfigKeyLines::keyLine(const TextFile& text, std::string_view secti
 }
 
 std::size_t ConfigKeyLines::sectionIndex(std::string_view section) {
-    const auto known = std::find_if(sections.begin(), sections.end(),
+    // A load announces all its keys in one section.
+    if (lastSection < sections.size() && sections[lastSection].text == section) return lastSection;
+    auto known = std::find_if(sections.begin(), sections.end(),
                                     [section](const Section& entry) { return entry.text == section; });
-    if (known != sections.end()) return static_cast<std::size_t>(known - sections.begin());
-    sections.push_back({.text = std::string(section)});
-    return sections.size() - 1;
+    if (known == sections.end()) known = sections.insert(sections.end(), {.text = std::string(section)});
+    lastSection = static_cast<std::size_t>(known - sections.begin());
+    return lastSection;
 }
 
 std::size_t ConfigKeyLines::sectionAfter(const TextFile& text, std::size_t index) {
@@ -143,6 +155,10 @@ std::size_t ConfigKeyLines::takeKeyLine(std::string_view key, std::size_t start)
 
 void ConfigKeyLines::growSlots() {
     slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
+    rehash();
+}
+
+void ConfigKeyLines::rehash() {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         std::size_t slot = homeSlot(wanted[i].hash);

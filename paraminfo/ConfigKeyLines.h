@@ -23,6 +23,8 @@ public:
     // A key holding "=" cannot start a line with "=" after it as a whole key; it is not announced and
     // is looked for on its own.
     void announce(std::string_view section, std::string_view key);
+    // Room for `count` announcements of keys of `keyBytes` in all, made at once.
+    void reserve(std::size_t count, std::size_t keyBytes);
     // Forgets where keys stood, for a text read anew; the announcements stay.
     void forget();
     // The start of the key's line in `text`, or kNone.
@@ -48,6 +50,7 @@ private:
     // Takes the key line at `start` for every announced key still open that it answers; how many.
     std::size_t takeKeyLine(std::string_view key, std::size_t start);
     void growSlots();
+    void rehash();  // enters every announcement into emptied slots
     // The slots of a key are probed from its home slot, its hash within the slots, up to the first
     // empty one.
     static std::size_t hashOf(std::string_view key);
@@ -65,6 +68,7 @@ private:
     std::string keyText;               // the announced keys one after another: one allocation for them all
     std::vector<std::uint32_t> slots;  // open addressing over `wanted`: 1 + an index, 0 for empty
     bool announcedFound = false;
+    std::size_t lastSection = 0;  // the section of the last announcement, compared first
     std::size_t nextRead = 0;  // the announced entry a load reads next, in the order of announcement
 };
 

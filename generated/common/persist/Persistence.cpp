@@ -31,6 +31,31 @@ std::span<const ParamRow> rowsOf(ParameterEngine& engine) {
     return engine.profile().params;
 }
 
+// The rows a load reads, by phase, in table order: found once per instance, so that a load walks
+// these short lists instead of every row of the table.
+struct LoadPlan {
+    bool made = false;
+    std::vector<const ParamRow*> read;  // either phase
+    size_t readKeyBytes = 0;            // the length of their keys in all
+    std::vector<const ParamRow*> phase1;
+    std::vector<const ParamRow*> phase2;
+};
+
+const LoadPlan& loadPlan(ParameterEngine& engine) {
+    LoadPlan& plan = engine.state<LoadPlan>();
+    if (plan.made) return plan;
+    for (const ParamRow& row : rowsOf(engine)) {
+        if (row.persist & kLoaded) {
+            plan.read.push_back(&row);
+            plan.readKeyBytes += std::char_traits<char>::length(row.name);
+        }
+        if (row.persist & engine::kPersistLoadPhase1) plan.phase1.push_back(&row);
+        if (row.persist & engine::kPersistLoadPhase2) plan.phase2.push_back(&row);
+    }
+    plan.made = true;
+    return plan;
+}
+
 // One value as the file holds it, in the row's type, or the row's default.
 struct FileValue {
     int32_t i = 0;
@@ -58,7 +83,7 @@ class LoadedShadows {
 public:
     explicit LoadedShadows(ParameterEngine& engine)
         : engine(engine), rows(rowsOf(engine)), keptAt(rows.size(), kNotKept) {
-        kept.reserve(rows.size());  // room only: no entry is made before a row is loaded
+        kept.reserve(loadPlan(engine).phase1.size());
     }
 
     // Phase 1: the file's value becomes the row's shadow.
@@ -244,9 +269,9 @@ void LoadedShadows::answerFile(const ParamRow& row) {
 
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
 void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
-    for (const ParamRow& row : rowsOf(engine)) {
-        if (row.persist & kLoaded) parser.expectPortKey(kPort, row.name);
-    }
+    const LoadPlan& plan = loadPlan(engine);
+    parser.expectKeyCount(plan.read.size(), plan.readKeyBytes);
+    for (const ParamRow* row : plan.read) parser.expectPortKey(kPort, row->name);
 }
 
 // Whether the value passes its row's own check, which every setter runs first, whatever the state.
@@ -266,11 +291,10 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileVal
 // Stores every phase-1 row's value as its shadow, keeping the shadows it replaces; false at the first
 // key that cannot be read or that a row checked at load refuses.
 bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded) {
-    for (const ParamRow& row : rowsOf(engine)) {
-        if (!(row.persist & engine::kPersistLoadPhase1)) continue;
+    for (const ParamRow* row : loadPlan(engine).phase1) {
         FileValue value;
-        if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
-        loaded.load(row, std::move(value));
+        if (!readRow(parser, *row, value) || !passesLoadCheck(engine, *row, value)) return false;
+        loaded.load(*row, std::move(value));
     }
     return true;
 }
@@ -384,10 +408,9 @@ void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingS
 bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded,
                 PendingSets& refused) {
     SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
-    for (const ParamRow& row : rowsOf(engine)) {
-        if (!(row.persist & engine::kPersistLoadPhase2)) continue;
-        PendingSet set{.row = &row, .value = {}};
-        if (!readRow(parser, row, set.value)) return false;
+    for (const ParamRow* row : loadPlan(engine).phase2) {
+        PendingSet set{.row = row, .value = {}};
+        if (!readRow(parser, *row, set.value)) return false;
         walk.run(engine, std::move(set));
     }
     refused = walk.settled(engine);
@@ -422,9 +445,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         if (!loadPhase2(engine, parser, loaded, refused)) return false;
         // The load decides every row it reads: a value refused in every order is the answer, while the
         // shadow keeps the setting the design runs.
-        for (const ParamRow& row : rowsOf(engine)) {
-            if (row.persist & kLoaded) engine.dropRefusedAnswer(row);
-        }
+        for (const ParamRow* row : loadPlan(engine).read) engine.dropRefusedAnswer(*row);
         for (const PendingSet& set : refused) loaded.answerFile(*set.row);
         return true;
     } catch (int) {
