@@ -178,10 +178,12 @@ std::optional<std::string> linkText(int folder, const std::string& name) {
     return text;
 }
 
-// A name in a folder held open.
+// A name in a folder held open, with what stood at the name when it was resolved.
 struct FolderEntry {
     Descriptor folder;
     std::string name;
+    bool exists = false;
+    struct stat status {};  // of the file at the name, where one exists
 };
 
 // The folder (held open) and the name in it of the file that a save to `path` replaces. Links at the
@@ -200,13 +202,15 @@ std::optional<FolderEntry> resolveTarget(const std::string& path) {
         const char* folderName = cut.folder.empty() ? "." : cut.folder.c_str();
         Descriptor folder(
             ::openat(base.get() >= 0 ? base.get() : AT_FDCWD, folderName, O_PATH | O_DIRECTORY | O_CLOEXEC));
-        struct stat folderStatus {};
-        if (cut.name.empty() || folder.get() < 0 || ::fstat(folder.get(), &folderStatus) != 0)
-            return std::nullopt;
+        if (cut.name.empty() || folder.get() < 0) return std::nullopt;
         struct stat named {};
-        if (::fstatat(folder.get(), cut.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        const bool exists = ::fstatat(folder.get(), cut.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!exists) {
             if (errno != ENOENT) return std::nullopt;
         } else if (S_ISLNK(named.st_mode)) {
+            // The folder's owner and rights decide only whether a link in it may be followed.
+            struct stat folderStatus {};
+            if (::fstat(folder.get(), &folderStatus) != 0) return std::nullopt;
             if (followed == kMaxLinkDepth || !mayFollow(folderStatus, named)) return std::nullopt;
             const std::optional<std::string> text = linkText(folder.get(), cut.name);
             if (!text) return std::nullopt;
@@ -215,18 +219,18 @@ std::optional<FolderEntry> resolveTarget(const std::string& path) {
             continue;
         }
         // No link at the name: the later steps of the save never follow one there.
-        return FolderEntry{std::move(folder), cut.name};
+        return FolderEntry{.folder = std::move(folder), .name = cut.name, .exists = exists, .status = named};
     }
 }
 
-// True when nothing stands at the name (`exists` false), or a regular file that can be opened for
-// writing does (its status in `replaced`). A device or a pipe is not replaceable: putting a regular
-// file in its place would not write to it.
-bool replaceableAt(int folder, const std::string& name, struct stat& replaced, bool& exists) {
-    exists = ::fstatat(folder, name.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!exists) return errno == ENOENT;
-    if (!S_ISREG(replaced.st_mode)) return false;
-    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+// True when nothing stood at the resolved name, or a regular file that can be opened for writing
+// stands there. A device or a pipe is not replaceable: putting a regular file in its place would not
+// write to it.
+bool replaceableAt(const FolderEntry& target) {
+    if (!target.exists) return true;
+    if (!S_ISREG(target.status.st_mode)) return false;
+    const int fd = ::openat(target.folder.get(), target.name.c_str(),
+                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -436,9 +440,9 @@ bool readWholeFile(std::FILE* stream, std::string& text) {
 
 SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool) {
     std::optional<FolderEntry> resolved = resolveTarget(path);
-    struct stat replaced {};
-    bool exists = false;
-    if (!resolved || !replaceableAt(resolved->folder.get(), resolved->name, replaced, exists)) return {};
+    if (!resolved || !replaceableAt(*resolved)) return {};
+    const bool exists = resolved->exists;
+    const struct stat& replaced = resolved->status;
     // From here on every step names the file in the folder that was checked, never the path again.
     const int folder = resolved->folder.get();
     const Clock::time_point deadline = saveDeadline();
