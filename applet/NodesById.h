@@ -48,7 +48,8 @@ private:
     std::size_t slotOf(std::int32_t id) const {
         const std::size_t mask = slots.size() - 1;
         // Fibonacci hashing: ids come in runs (200220, 200221, ...), which the multiply spreads.
-        const std::uint64_t spread = static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * 0x9E3779B97F4A7C15ull;
+        const std::uint64_t spread =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * 0x9E3779B97F4A7C15ull;
         std::size_t slot = static_cast<std::size_t>(spread >> 32) & mask;
         while (slots[slot].used && slots[slot].id != id) slot = (slot + 1) & mask;
         return slot;

@@ -94,7 +94,7 @@ std::size_t ConfigKeyLines::sectionIndex(std::string_view section) {
     // A load announces all its keys in one section.
     if (lastSection < sections.size() && sections[lastSection].text == section) return lastSection;
     auto known = std::find_if(sections.begin(), sections.end(),
-                                    [section](const Section& entry) { return entry.text == section; });
+                              [section](const Section& entry) { return entry.text == section; });
     if (known == sections.end()) known = sections.insert(sections.end(), {.text = std::string(section)});
     lastSection = static_cast<std::size_t>(known - sections.begin());
     return lastSection;

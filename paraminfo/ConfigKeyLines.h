@@ -69,7 +69,7 @@ private:
     std::vector<std::uint32_t> slots;  // open addressing over `wanted`: 1 + an index, 0 for empty
     bool announcedFound = false;
     std::size_t lastSection = 0;  // the section of the last announcement, compared first
-    std::size_t nextRead = 0;  // the announced entry a load reads next, in the order of announcement
+    std::size_t nextRead = 0;     // the announced entry a load reads next, in the order of announcement
 };
 
 }  // namespace korv::paraminfo

@@ -473,7 +473,8 @@ std::string ParameterEngine::textAnswer(const ParamRow& target) {
     if (!target.get && target.getSource == GetSource::Shadow) return shadow(target.id).text;
     if (!target.get && target.getSource == GetSource::Constant)
         return target.constantText ? target.constantText : "";
-    if (!stringAnswerBuffer) stringAnswerBuffer = std::make_unique_for_overwrite<char[]>(kStringAnswerCapacity + 1);
+    if (!stringAnswerBuffer)
+        stringAnswerBuffer = std::make_unique_for_overwrite<char[]>(kStringAnswerCapacity + 1);
     stringAnswerBuffer[0] = '\0';
     callGetter(target, stringAnswerBuffer.get());
     stringAnswerBuffer[kStringAnswerCapacity] = '\0';

@@ -402,7 +402,8 @@ bool readFromStart(int fd, std::size_t expected, std::string& text) {
             return got == 0;
         }
         length += static_cast<std::size_t>(got);
-        if (static_cast<std::size_t>(got) < wanted && length >= expected) break;
+        // A file that tells no size (one of the system's own) ends only where a read gives nothing.
+        if (static_cast<std::size_t>(got) < wanted && expected > 0 && length >= expected) break;
         if (length == text.size()) text.resize(2 * text.size());
     }
     text.resize(length);

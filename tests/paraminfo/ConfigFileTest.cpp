@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cstring>
@@ -255,6 +256,57 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
             EXPECT_EQ(type, "Error");
         }
     }
+}
+
+// A load reads its keys in the order it announced them, with other reads between: each read gives its
+// own key's value, also for a key announced in two sections and for keys read a second time.
+TEST_F(ConfigFile, KeysReadInTheirAnnouncedOrderWithOtherReadsBetween) {
+    auto reader = readerOf("order.tcf", kHeader +
+                                            "\n[Port A]\nFG_A=1;\nFG_B=2;\nFG_X=9;\nFG_C=3;\n"
+                                            "\n[Port B]\nFG_B=20;\n");
+    for (const char* key : {"FG_A", "FG_B", "FG_C"}) reader->expectPortKey(0, key);
+    reader->expectPortKey(1, "FG_B");
+    struct Read {
+        std::int32_t port;
+        const char* key;
+        std::int32_t value;
+    };
+    const Read reads[] = {
+        {.port = 0, .key = "FG_A", .value = 1}, {.port = 0, .key = "FG_X", .value = 9},
+        {.port = 0, .key = "FG_B", .value = 2}, {.port = 1, .key = "FG_B", .value = 20},
+        {.port = 0, .key = "FG_C", .value = 3}, {.port = 0, .key = "FG_A", .value = 1},
+        {.port = 0, .key = "FG_B", .value = 2}, {.port = 0, .key = "FG_C", .value = 3},
+    };
+    for (const Read& read : reads) {
+        SCOPED_TRACE(std::string(read.key) + " of port " + std::to_string(read.port));
+        std::int32_t value = -1;
+        EXPECT_EQ(reader->parsePortIntKey(read.port, read.key, value), 0);
+        EXPECT_EQ(value, read.value);
+    }
+}
+
+// The whole file is read whatever its size, on either side of the room a first read makes: the key on
+// its last line is found.
+TEST_F(ConfigFile, WholeFileIsReadWhateverItsSize) {
+    const std::string start = kHeader + "\n[Port A]\n";
+    const std::string last = "FG_LAST=7;\n";
+    for (const std::size_t size : {start.size() + last.size(), std::size_t{4095}, std::size_t{4096},
+                                   std::size_t{4097}, std::size_t{3 * 4096 + 5}, std::size_t{200000}}) {
+        SCOPED_TRACE(size);
+        std::string file = start;
+        while (file.size() + last.size() < size) {
+            file.append(std::min<std::size_t>(80, size - last.size() - file.size() - 1), '#').push_back('\n');
+        }
+        file += last;
+        ASSERT_EQ(file.size(), size);
+        auto reader = readerOf("sized.tcf", file);
+        std::int32_t value = -1;
+        EXPECT_EQ(reader->parsePortIntKey(0, "FG_LAST", value), 0);
+        EXPECT_EQ(value, 7);
+    }
+    auto empty = readerOf("empty.tcf", "");
+    std::int32_t value = -1;
+    EXPECT_EQ(empty->parsePortIntKey(0, "FG_LAST", value), kConfigValueError);
 }
 
 // Keys that stand many times, before and after the section line: each read gives the first line after
