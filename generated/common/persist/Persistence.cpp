@@ -31,20 +31,22 @@ std::span<const ParamRow> rowsOf(ParameterEngine& engine) {
     return engine.profile().params;
 }
 
-// The rows a load reads, by phase, in table order: found once per instance, so that a load walks
-// these short lists instead of every row of the table.
-struct LoadPlan {
+// The rows a save writes and a load reads, by phase, in table order: found once per instance, so that
+// saves and loads walk these short lists instead of every row of the table.
+struct RowPlan {
     bool made = false;
+    std::vector<const ParamRow*> saved;
     std::vector<const ParamRow*> read;  // either phase
     size_t readKeyBytes = 0;            // the length of their keys in all
     std::vector<const ParamRow*> phase1;
     std::vector<const ParamRow*> phase2;
 };
 
-const LoadPlan& loadPlan(ParameterEngine& engine) {
-    LoadPlan& plan = engine.state<LoadPlan>();
+const RowPlan& rowPlan(ParameterEngine& engine) {
+    RowPlan& plan = engine.state<RowPlan>();
     if (plan.made) return plan;
     for (const ParamRow& row : rowsOf(engine)) {
+        if (row.persist & engine::kPersistSaved) plan.saved.push_back(&row);
         if (row.persist & kLoaded) {
             plan.read.push_back(&row);
             plan.readKeyBytes += std::char_traits<char>::length(row.name);
@@ -83,7 +85,7 @@ class LoadedShadows {
 public:
     explicit LoadedShadows(ParameterEngine& engine)
         : engine(engine), rows(rowsOf(engine)), keptAt(rows.size(), kNotKept) {
-        kept.reserve(loadPlan(engine).phase1.size());
+        kept.reserve(rowPlan(engine).phase1.size());
     }
 
     // Phase 1: the file's value becomes the row's shadow.
@@ -269,7 +271,7 @@ void LoadedShadows::answerFile(const ParamRow& row) {
 
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
 void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
-    const LoadPlan& plan = loadPlan(engine);
+    const RowPlan& plan = rowPlan(engine);
     parser.expectKeyCount(plan.read.size(), plan.readKeyBytes);
     for (const ParamRow* row : plan.read) parser.expectPortKey(kPort, row->name);
 }
@@ -291,7 +293,7 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileVal
 // Stores every phase-1 row's value as its shadow, keeping the shadows it replaces; false at the first
 // key that cannot be read or that a row checked at load refuses.
 bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded) {
-    for (const ParamRow* row : loadPlan(engine).phase1) {
+    for (const ParamRow* row : rowPlan(engine).phase1) {
         FileValue value;
         if (!readRow(parser, *row, value) || !passesLoadCheck(engine, *row, value)) return false;
         loaded.load(*row, std::move(value));
@@ -408,7 +410,7 @@ void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingS
 bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded,
                 PendingSets& refused) {
     SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
-    for (const ParamRow* row : loadPlan(engine).phase2) {
+    for (const ParamRow* row : rowPlan(engine).phase2) {
         PendingSet set{.row = row, .value = {}};
         if (!readRow(parser, *row, set.value)) return false;
         walk.run(engine, std::move(set));
@@ -422,11 +424,10 @@ bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShad
 void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     std::string missing;
     if (parser.writePortSection(kPort) != 0) missing = "the port section";
-    for (const ParamRow& row : rowsOf(engine)) {
-        if (!(row.persist & engine::kPersistSaved)) continue;
-        if (saveRow(engine, parser, row) != 0 && (row.persist & kLoaded)) {
+    for (const ParamRow* row : rowPlan(engine).saved) {
+        if (saveRow(engine, parser, *row) != 0 && (row->persist & kLoaded)) {
             missing += missing.empty() ? "" : ", ";
-            missing += row.name;
+            missing += row->name;
         }
     }
     if (missing.empty()) return;
@@ -445,7 +446,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         if (!loadPhase2(engine, parser, loaded, refused)) return false;
         // The load decides every row it reads: a value refused in every order is the answer, while the
         // shadow keeps the setting the design runs.
-        for (const ParamRow* row : loadPlan(engine).read) engine.dropRefusedAnswer(*row);
+        for (const ParamRow* row : rowPlan(engine).read) engine.dropRefusedAnswer(*row);
         for (const PendingSet& set : refused) loaded.answerFile(*set.row);
         return true;
     } catch (int) {
