@@ -365,10 +365,6 @@ std::FILE* openInPlace(int folder, const std::string& target, Clock::time_point 
     return stream;
 }
 
-}  // namespace
-
-namespace {
-
 // A descriptor of `path` open for reading, or -1, only where it names a regular file: checked before
 // the open, so that no device sees one, and again on the open file, whose size goes to `size`.
 int openRegularReadOnly(const char* path, std::size_t& size) {

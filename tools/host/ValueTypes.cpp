@@ -61,26 +61,19 @@ void printValue(const char* name, const unsigned char* cell) {
     }
 }
 
+// A number type: its parser and printer are the templates' for T.
+template <class T>
+constexpr ValueType numberType(const char* name, int code) {
+    return {.name = name, .code = code, .parse = parseValue<T>, .print = printValue<T>};
+}
+
 }  // namespace
 
-const ValueType kInt32{.name = "int32",
-                       .code = kTypeInt32,
-                       .parse = parseValue<std::int32_t>,
-                       .print = printValue<std::int32_t>};
-const ValueType kUint32{.name = "uint32",
-                        .code = kTypeUint32,
-                        .parse = parseValue<std::uint32_t>,
-                        .print = printValue<std::uint32_t>};
-const ValueType kInt64{.name = "int64",
-                       .code = kTypeInt64,
-                       .parse = parseValue<std::int64_t>,
-                       .print = printValue<std::int64_t>};
-const ValueType kUint64{.name = "uint64",
-                        .code = kTypeUint64,
-                        .parse = parseValue<std::uint64_t>,
-                        .print = printValue<std::uint64_t>};
-const ValueType kDouble{
-    .name = "double", .code = kTypeDouble, .parse = parseValue<double>, .print = printValue<double>};
+constinit const ValueType kInt32 = numberType<std::int32_t>("int32", kTypeInt32);
+constinit const ValueType kUint32 = numberType<std::uint32_t>("uint32", kTypeUint32);
+constinit const ValueType kInt64 = numberType<std::int64_t>("int64", kTypeInt64);
+constinit const ValueType kUint64 = numberType<std::uint64_t>("uint64", kTypeUint64);
+constinit const ValueType kDouble = numberType<double>("double", kTypeDouble);
 const ValueType kText{.name = "string", .code = kTypeHandOutText, .parse = nullptr, .print = nullptr};
 
 const ValueType* valueTypeNamed(std::string_view name) {
