@@ -70,8 +70,10 @@ void ParameterEngine::resetShadows() {
     shadows.reserve(appletProfile.params.size());
     for (const ParamRow& row : appletProfile.params) {
         const ShadowStart& start = row.start;
-        shadows.push_back(
-            ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = start.text ? start.text : ""});
+        ShadowValue& shadow =
+            shadows.emplace_back(ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = {}});
+        // Most start texts are empty: only the others are copied.
+        if (start.text != nullptr && start.text[0] != '\0') shadow.text = start.text;
     }
 }
 

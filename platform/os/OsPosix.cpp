@@ -191,10 +191,12 @@ struct FolderEntry {
 // they name; the system resolves every folder. Nothing when the name cannot be resolved or leads
 // through a link that the saver may not follow.
 std::optional<FolderEntry> resolveTarget(const std::string& path) {
-    // The system resolves the whole name first, counting its links as an open does: a name that no
-    // load could open (more links than the system follows, a loop) is not saved either.
-    struct stat status {};
-    if (path.empty() || (::stat(path.c_str(), &status) != 0 && errno != ENOENT)) return std::nullopt;
+    // A name that no load could open is not saved either: one too long for the system, or, where a
+    // link stands at the name, one with more links than the system follows or a loop. For the latter
+    // the system resolves the whole name once, counting its links as an open does. Without a link at
+    // the name, the folder's open below counts every link there is.
+    if (path.empty() || path.size() >= PATH_MAX) return std::nullopt;
+    bool wholeNameResolved = false;
     Descriptor base(-1);
     std::string current = path;
     for (int followed = 0;; ++followed) {
@@ -208,6 +210,10 @@ std::optional<FolderEntry> resolveTarget(const std::string& path) {
         if (!exists) {
             if (errno != ENOENT) return std::nullopt;
         } else if (S_ISLNK(named.st_mode)) {
+            struct stat status {};
+            if (!wholeNameResolved && ::stat(path.c_str(), &status) != 0 && errno != ENOENT)
+                return std::nullopt;
+            wholeNameResolved = true;
             // The folder's owner and rights decide only whether a link in it may be followed.
             struct stat folderStatus {};
             if (::fstat(folder.get(), &folderStatus) != 0) return std::nullopt;
@@ -237,11 +243,16 @@ bool replaceableAt(const FolderEntry& target) {
 }
 
 // True while `fd` is still the file named `name` in `folder`: a save that held it may have moved it away.
-bool stillNamed(int fd, int folder, const std::string& name) {
-    struct stat opened {};
+// The open file's status goes to `opened`.
+bool stillNamed(int fd, int folder, const std::string& name, struct stat& opened) {
     struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool stillNamed(int fd, int folder, const std::string& name) {
+    struct stat opened {};
+    return stillNamed(fd, folder, name, opened);
 }
 
 // Removes the file this save made under `name`, and only that file: another save may have taken the
@@ -292,8 +303,10 @@ int openOwnStanding(int folder, const std::string& name) {
 // The shared temporary file `name` created anew in `folder` with `mode` and locked, or -1. This user's
 // file already standing there is held by a running save (waited for, then created again) or left by a
 // killed one (removed, then created). Anything else there, and a file that cannot be locked or removed
-// before `deadline`, is not taken over: -1 with errno EEXIST, so that another name is used.
-int takeSharedTemporary(int folder, const std::string& name, mode_t mode, Clock::time_point deadline) {
+// before `deadline`, is not taken over: -1 with errno EEXIST, so that another name is used. The status
+// of the file returned goes to `status`.
+int takeSharedTemporary(int folder, const std::string& name, mode_t mode, Clock::time_point deadline,
+                        struct stat& status) {
     do {
         int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         const bool created = fd >= 0;
@@ -309,7 +322,7 @@ int takeSharedTemporary(int folder, const std::string& name, mode_t mode, Clock:
             break;
         }
         // Another save took this file over and removed it before the lock came: nothing of it is left.
-        if (!stillNamed(fd, folder, name)) {
+        if (!stillNamed(fd, folder, name, status)) {
             ::close(fd);
             continue;
         }
@@ -323,13 +336,16 @@ int takeSharedTemporary(int folder, const std::string& name, mode_t mode, Clock:
 }
 
 // A new file in `folder` beside the target `target`, under the shared name or else the unique one (in
-// `chosen`); -1 with errno when neither can be made.
+// `chosen`); -1 with errno when neither can be made. Where the making took the new file's status, it is
+// in `status`.
 int createTemporary(int folder, const std::string& target, const TemporaryNaming& naming, mode_t mode,
-                    Clock::time_point deadline, std::string& chosen) {
+                    Clock::time_point deadline, std::string& chosen, std::optional<struct stat>& status) {
     const std::string shared = naming.shared(target);
-    int fd = takeSharedTemporary(folder, shared, mode, deadline);
+    struct stat created {};
+    int fd = takeSharedTemporary(folder, shared, mode, deadline, created);
     if (fd >= 0) {
         chosen = shared;
+        status = created;
         return fd;
     }
     if (errno != EEXIST) return -1;
@@ -340,10 +356,15 @@ int createTemporary(int folder, const std::string& target, const TemporaryNaming
 }
 
 // Gives the new file the owner and group, then the access rights, of the file it replaces; false when
-// the system does not let this user give them (another user's file).
-bool takeOwnerAndRights(int fd, const struct stat& replaced) {
+// the system does not let this user give them (another user's file). `status` is the new file's, where
+// it is known.
+bool takeOwnerAndRights(int fd, const std::optional<struct stat>& status, const struct stat& replaced) {
     struct stat created {};
-    if (::fstat(fd, &created) != 0) return false;
+    if (status) {
+        created = *status;
+    } else if (::fstat(fd, &created) != 0) {
+        return false;
+    }
     const bool sameOwner = created.st_uid == replaced.st_uid && created.st_gid == replaced.st_gid;
     return (sameOwner || ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0) &&
            ::fchmod(fd, replaced.st_mode & kPermissionBits) == 0;
@@ -444,13 +465,14 @@ SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool) 
     const int folder = resolved->folder.get();
     const Clock::time_point deadline = saveDeadline();
     SaveFile file{nullptr, resolved->name, std::string(), folder};
+    std::optional<struct stat> created;
     const int fd = createTemporary(folder, file.target, naming, exists ? kReplacingFileMode : kNewFileMode,
-                                   deadline, file.temporary);
+                                   deadline, file.temporary, created);
     if (fd < 0) {
         // A folder this user may not write: the target is the only file left to write.
         const bool folderRefused = errno == EACCES || errno == EPERM;
         if (exists && folderRefused) file.stream = openInPlace(folder, file.target, deadline);
-    } else if (exists && !takeOwnerAndRights(fd, replaced)) {
+    } else if (exists && !takeOwnerAndRights(fd, created, replaced)) {
         removeMade(fd, folder, file.temporary);
         ::close(fd);
         file.temporary.clear();

@@ -35,6 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include "SaveCalls.h"
@@ -264,6 +265,25 @@ TEST_F(FilePaths, NamesTheSystemCannotResolveAreRefusedAndNoLinkChanges) {
         EXPECT_EQ(readText("real.tcf"), kSavedHeader);
         EXPECT_EQ(linkTargets(), before);
     }
+}
+
+// A name as long as the system's limit or longer is refused, as a load refuses it, even where its
+// folder part alone would open; one a byte shorter saves. No link stands in the way: the length alone
+// decides.
+TEST_F(FilePaths, NameAtTheSystemsLengthLimitIsRefused) {
+    // The folder, padded with slashes (which name the same folder) to the whole name's `length`.
+    const auto nameOfLength = [this](std::size_t length) {
+        const std::string folderPart = path("");
+        const std::string name = "camera.tcf";
+        return folderPart + std::string(length - folderPart.size() - name.size(), '/') + name;
+    };
+    const std::string atLimit = nameOfLength(PATH_MAX);
+    expectNoReaderOpens(atLimit);
+    EXPECT_FALSE(saveHeader(atLimit));
+    EXPECT_FALSE(saveLut(atLimit));
+    EXPECT_EQ(entries(), std::vector<std::string>{});
+    ASSERT_TRUE(saveHeader(nameOfLength(PATH_MAX - 1)));
+    EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
 }
 
 // ---- saves by other users (the test process stays root; each save runs in a child as its user) ----

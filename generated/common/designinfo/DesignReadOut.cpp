@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "applet/TypedAccess.h"
@@ -14,16 +13,16 @@ namespace {
 
 using engine::kErrNotAvailable;
 
-constexpr const char* kDebugEntries = "Device1_Process0_Debug_Entries";
-constexpr const char* kDebugName = "Device1_Process0_Debug_Name";
-constexpr const char* kDebugType = "Device1_Process0_Debug_Type";
-constexpr const char* kDebugPath = "Device1_Process0_Debug_Path";
-constexpr const char* kInputCount = "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs";
-constexpr const char* kMaxBits = "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits";
-constexpr const char* kInputFormat = "Device1_Process0_OutputFormat_FG_FORMAT_Input";
-constexpr const char* kInputFlag = "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag";
-constexpr const char* kTrashEnableHead = "Device1_Process0_OutputFormat_Convert";
-constexpr const char* kTrashEnableTail = "_VirtualTrash_EnableTrash_Value";
+constexpr std::string_view kDebugEntries = "Device1_Process0_Debug_Entries";
+constexpr std::string_view kDebugName = "Device1_Process0_Debug_Name";
+constexpr std::string_view kDebugType = "Device1_Process0_Debug_Type";
+constexpr std::string_view kDebugPath = "Device1_Process0_Debug_Path";
+constexpr std::string_view kInputCount = "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs";
+constexpr std::string_view kMaxBits = "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits";
+constexpr std::string_view kInputFormat = "Device1_Process0_OutputFormat_FG_FORMAT_Input";
+constexpr std::string_view kInputFlag = "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag";
+constexpr std::string_view kTrashEnableHead = "Device1_Process0_OutputFormat_Convert";
+constexpr std::string_view kTrashEnableTail = "_VirtualTrash_EnableTrash_Value";
 
 struct FormatName {
     const char* name;
@@ -55,24 +54,50 @@ constexpr size_t kReadBufferSize = 1024;
 
 struct DesignText {
     bool ok = false;
-    char text[kReadBufferSize] = {};
+    char text[kReadBufferSize];
 };
 
-DesignText readText(engine::ParameterEngine& engine, const std::string& name) {
-    DesignText result;
-    int32_t id = engine.host().runtimeIdByName(name.c_str());
-    result.ok = engine.host().runtimeGet(id, result.text, 0, engine::kTypeText) == 0;
-    result.text[kReadBufferSize - 1] = '\0';
-    return result;
+// A design entry's name: a base, then the character '0' + index and a tail where the entry is one of
+// several. Built in place, since every start reads a few dozen of them; every part is a constant
+// above, and the longest name fits.
+constexpr size_t kNameRoom = 128;
+static_assert(kTrashEnableHead.size() + 1 + kTrashEnableTail.size() < kNameRoom);
+static_assert(std::max({kDebugEntries.size(), kInputCount.size(), kMaxBits.size()}) < kNameRoom);
+static_assert(std::max({kDebugName.size(), kDebugType.size(), kDebugPath.size(), kInputFormat.size(),
+                        kInputFlag.size()}) +
+                  1 <
+              kNameRoom);
+
+class EntryName {
+public:
+    explicit EntryName(std::string_view whole) { append(whole); }
+    EntryName(std::string_view base, int index, std::string_view tail = std::string_view()) {
+        append(base);
+        text[length++] = static_cast<char>('0' + index);
+        append(tail);
+    }
+    const char* c_str() const { return text; }
+
+private:
+    void append(std::string_view part) {
+        length = static_cast<size_t>(std::copy(part.begin(), part.end(), text + length) - text);
+        text[length] = '\0';
+    }
+    size_t length = 0;
+    char text[kNameRoom] = {};
+};
+
+// The design's text for `name` into `holder`, which says whether the runtime answered.
+void readText(engine::ParameterEngine& engine, const EntryName& name, DesignText& holder) {
+    std::memset(holder.text, 0, sizeof holder.text);
+    const int32_t id = engine.host().runtimeIdByName(name.c_str());
+    holder.ok = engine.host().runtimeGet(id, holder.text, 0, engine::kTypeText) == 0;
+    holder.text[kReadBufferSize - 1] = '\0';
 }
 
-// A per-entry name: the base followed by the character '0' + index.
-std::string entryName(const char* base, int index) {
-    return std::string(base) + static_cast<char>('0' + index);
-}
-
-const char* requireText(engine::ParameterEngine& engine, DesignText& holder, const char* base, int index) {
-    holder = readText(engine, entryName(base, index));
+const char* requireText(engine::ParameterEngine& engine, DesignText& holder, std::string_view base,
+                        int index) {
+    readText(engine, EntryName(base, index), holder);
     if (!holder.ok) throw kErrNotAvailable;
     return holder.text;
 }
@@ -90,8 +115,9 @@ void copyText(char (&target)[kDesignTextSize], const char* source) {
 }
 
 void readDebugModules(engine::ParameterEngine& engine, DesignInfo& info) {
-    info.debugModuleCount = countOf(readText(engine, kDebugEntries));
     DesignText holder;
+    readText(engine, EntryName(kDebugEntries), holder);
+    info.debugModuleCount = countOf(holder);
     for (int i = 0; i < info.debugModuleCount; ++i) {
         DebugModuleEntry& slot = info.debugModules[i];
         copyText(slot.name, requireText(engine, holder, kDebugName, i));
@@ -126,10 +152,11 @@ const FormatName& formatNamed(std::string_view name) {
 }
 
 void readOutputFormatInputs(engine::ParameterEngine& engine, DesignInfo& info) {
-    info.outputFormatInputCount = countOf(readText(engine, kInputCount));
-    DesignText maxBits = readText(engine, kMaxBits);
-    info.outputFormatMaxBits = maxBits.ok ? leadingNumber(maxBits.text) : 0;
     DesignText holder;
+    readText(engine, EntryName(kInputCount), holder);
+    info.outputFormatInputCount = countOf(holder);
+    readText(engine, EntryName(kMaxBits), holder);
+    info.outputFormatMaxBits = holder.ok ? leadingNumber(holder.text) : 0;
     for (int i = 0; i < info.outputFormatInputCount; ++i) {
         OutputFormatInput& slot = info.outputFormatInputs[i];
         const FormatName& format = formatNamed(requireText(engine, holder, kInputFormat, i));
@@ -138,7 +165,7 @@ void readOutputFormatInputs(engine::ParameterEngine& engine, DesignInfo& info) {
         slot.used = requireText(engine, holder, kInputFlag, i)[0] == '1';
         slot.trashEnableId = 0;
         if (slot.used) {
-            std::string trashName = entryName(kTrashEnableHead, i) + kTrashEnableTail;
+            const EntryName trashName(kTrashEnableHead, i, kTrashEnableTail);
             slot.trashEnableId = engine.host().runtimeIdByName(trashName.c_str());
         }
     }
