@@ -120,7 +120,8 @@ void reportCatalogue(benchmark::State& state, Session& session) {
 
 void startAndFree(benchmark::State& state) {
     ScaledCatalogue scaled(static_cast<int>(state.range(0)));
-    int board = 0;
+    // A board of its own: the grown design is no applet's.
+    static int board = 0;
     for (auto _ : state) {
         int error = 0;
         Instance instance = applet().stdEntry(&board, &error, 0);

@@ -40,15 +40,24 @@ const testing::AppletExports& exportsOf(const BenchedApplet& benched) {
     return *exports;
 }
 
+int* boardOf(const BenchedApplet& benched) {
+    // A map's values stay where they are while others are added.
+    static std::map<std::string, int> boards;
+    return &boards[benched.name];
+}
+
 const testing::AppletExports& applet() {
     return exportsOf(kApplets[0]);
 }
 
-Session::Session(int flags) : Session(kApplets[0], flags) {}
+Session::Session(int flags) : Session(kApplets[0], flags, nullptr) {}
 
-Session::Session(const BenchedApplet& benched, int flags) : exports(exportsOf(benched)) {
+Session::Session(const BenchedApplet& benched, int flags) : Session(benched, flags, boardOf(benched)) {}
+
+Session::Session(const BenchedApplet& benched, int flags, int* chosenBoard)
+    : exports(exportsOf(benched)), board(chosenBoard != nullptr ? chosenBoard : &ownBoard) {
     int error = 0;
-    instance = exports.stdEntry(&board, &error, flags);
+    instance = exports.stdEntry(board, &error, flags);
     if (instance == nullptr) {
         std::fprintf(stderr, "Std_entry of %s failed: %d\n", benched.name, error);
         std::abort();

@@ -26,6 +26,11 @@ struct BenchedApplet {
 std::span<const BenchedApplet> benchedApplets();
 
 const testing::AppletExports& exportsOf(const BenchedApplet& benched);
+// The simulated board of an applet, one per applet for every run of its benchmarks. The stand-in keeps
+// a board's registers by name from one design to the next, as presets need, so an applet started on
+// the board another applet ran on would find that applet's values and take other paths (a board per
+// stack frame did that: benchmarks of different applets met at one address).
+int* boardOf(const BenchedApplet& benched);
 // mosaikframe, whose registers the benchmarks of typed access name.
 const testing::AppletExports& applet();
 
@@ -39,11 +44,16 @@ public:
     Session& operator=(const Session&) = delete;
 
     testing::Instance* cell() { return &instance; }
-    void* boardHandle() { return &board; }
+    void* boardHandle() { return board; }
 
 private:
+    Session(const BenchedApplet& benched, int flags, int* chosenBoard);
+
     const testing::AppletExports& exports;
-    int board = 0;
+    // Its applet's board; a session of mosaikframe without one named (the typed-access benchmarks,
+    // one per thread) has a board of its own.
+    int ownBoard = 0;
+    int* board;
     testing::Instance instance = nullptr;
 };
 

@@ -30,6 +30,7 @@
 namespace {
 
 using korv::bench::BenchedApplet;
+using korv::bench::boardOf;
 using korv::bench::exportsOf;
 using korv::bench::kApplyDefaults;
 using korv::bench::kSkipDefaults;
@@ -45,10 +46,9 @@ constexpr std::int32_t kDesignOpenFlags = 1;
 
 void startApplet(benchmark::State& state, const BenchedApplet& benched, int flags) {
     const korv::testing::AppletExports& applet = exportsOf(benched);
-    int board = 0;
     for (auto _ : state) {
         int error = 0;
-        korv::testing::Instance instance = applet.stdEntry(&board, &error, flags);
+        korv::testing::Instance instance = applet.stdEntry(boardOf(benched), &error, flags);
         if (instance == nullptr) {
             state.SkipWithError("Std_entry failed");
             break;
@@ -68,9 +68,8 @@ Replay& startCalls(const BenchedApplet& benched, int flags) {
     auto& replay = kept[{benched.name, flags}];
     if (!replay) {
         replay = std::make_unique<Replay>(korv::bench::recordRuntimeCalls([&] {
-            int board = 0;
             int error = 0;
-            korv::testing::Instance instance = exportsOf(benched).stdEntry(&board, &error, flags);
+            korv::testing::Instance instance = exportsOf(benched).stdEntry(boardOf(benched), &error, flags);
             if (instance != nullptr) exportsOf(benched).freeGrabber(&instance);
         }));
     }
@@ -79,14 +78,15 @@ Replay& startCalls(const BenchedApplet& benched, int flags) {
 
 // Binds the runtime library, opens the design, makes a runtime handle, replays `calls` on it (when
 // given) and undoes the rest.
-bool runtimeStart(const BenchedApplet& benched, int flags, Replay* calls, int& board) {
+bool runtimeStart(const BenchedApplet& benched, int flags, Replay* calls) {
     const auto image = benched.designImage();
     const std::string hapName = std::string(benched.name) + ".hap";
     RuntimeEntries runtime;
     if (!runtime.bind()) return false;
     void* design = aprunOpenDesignImage(image.data, image.size, kDesignOpenFlags);
-    void* handle =
-        design != nullptr ? runtime.initHandleSlaveAware(hapName.c_str(), &board, design, flags) : nullptr;
+    void* handle = design != nullptr
+                       ? runtime.initHandleSlaveAware(hapName.c_str(), boardOf(benched), design, flags)
+                       : nullptr;
     if (handle != nullptr && calls != nullptr) benchmark::DoNotOptimize(calls->run(runtime, handle));
     if (handle != nullptr) runtime.freeGrabber(handle);
     if (design != nullptr) aprunReleaseDesign(design);
@@ -95,9 +95,8 @@ bool runtimeStart(const BenchedApplet& benched, int flags, Replay* calls, int& b
 }
 
 void startAnchor(benchmark::State& state, const BenchedApplet& benched) {
-    int board = 0;
     for (auto _ : state) {
-        if (!runtimeStart(benched, kApplyDefaults, nullptr, board)) {
+        if (!runtimeStart(benched, kApplyDefaults, nullptr)) {
             state.SkipWithError("the runtime cannot be bound, the design opened or a runtime handle made");
             break;
         }
@@ -107,9 +106,8 @@ void startAnchor(benchmark::State& state, const BenchedApplet& benched) {
 void startStrictAnchor(benchmark::State& state, const BenchedApplet& benched, int flags) {
     Replay& calls = startCalls(benched, flags);
     ParsedDesignImages parsed(benched);
-    int board = 0;
     for (auto _ : state) {
-        if (!runtimeStart(benched, flags, &calls, board)) {
+        if (!runtimeStart(benched, flags, &calls)) {
             state.SkipWithError("the runtime cannot be bound, the design opened or a runtime handle made");
             break;
         }

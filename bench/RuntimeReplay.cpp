@@ -55,7 +55,8 @@ RuntimeHandleOf::RuntimeHandleOf(const BenchedApplet& benched) {
     const auto image = benched.designImage();
     const std::string hapName = std::string(benched.name) + ".hap";
     design = runtime.bind() ? aprunOpenDesignImage(image.data, image.size, 1) : nullptr;
-    handle = design != nullptr ? runtime.initHandleSlaveAware(hapName.c_str(), &board, design, 0) : nullptr;
+    handle = design != nullptr ? runtime.initHandleSlaveAware(hapName.c_str(), boardOf(benched), design, 0)
+                               : nullptr;
 }
 
 RuntimeHandleOf::~RuntimeHandleOf() {

@@ -46,7 +46,7 @@ struct RuntimeEntries {
     void unbind();
 };
 
-// A runtime handle of the applet's design on a board of its own, for anchors that replay calls.
+// A runtime handle of the applet's design on the applet's board, for anchors that replay calls.
 class RuntimeHandleOf {
 public:
     explicit RuntimeHandleOf(const BenchedApplet& benched);
@@ -57,9 +57,6 @@ public:
     RuntimeEntries runtime;
     void* design = nullptr;
     void* handle = nullptr;
-
-private:
-    int board = 0;
 };
 
 // Recorded calls with their value buffers laid out once, so that a replay only calls.
