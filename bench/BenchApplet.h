@@ -28,8 +28,8 @@ std::span<const BenchedApplet> benchedApplets();
 const testing::AppletExports& exportsOf(const BenchedApplet& benched);
 // The simulated board of an applet, one per applet for every run of its benchmarks. The stand-in keeps
 // a board's registers by name from one design to the next, as presets need, so an applet started on
-// the board another applet ran on would find that applet's values and take other paths (a board per
-// stack frame did that: benchmarks of different applets met at one address).
+// the board another applet ran on would find that applet's values and take other paths. A board on
+// the stack is no board of its own: the benchmarks of different applets run at one stack depth.
 int* boardOf(const BenchedApplet& benched);
 // mosaikframe, whose registers the benchmarks of typed access name.
 const testing::AppletExports& applet();
