@@ -84,7 +84,7 @@ private:
         text[length] = '\0';
     }
     size_t length = 0;
-    char text[kNameRoom] = {};
+    char text[kNameRoom];  // terminated by every append
 };
 
 // The design's text for `name` into `holder`, which says whether the runtime answered.
