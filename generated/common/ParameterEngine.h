@@ -85,6 +85,17 @@ public:
     void dropRefusedAnswer(const ParamRow& row);
     const ShadowValue* refusedAnswer(const ParamRow& row) const;
 
+    // True while a configuration file is loaded: setters that apply values of other rows take them
+    // from the shadows the load filled rather than from what the design ran before.
+    bool loadingFile() const { return fileLoadDepth > 0; }
+    struct FileLoad {
+        explicit FileLoad(ParameterEngine& engine) : depth(engine.fileLoadDepth) { ++depth; }
+        ~FileLoad() { --depth; }
+        FileLoad(const FileLoad&) = delete;
+        FileLoad& operator=(const FileLoad&) = delete;
+        int& depth;
+    };
+
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>
     void runSetter(const ParamRow& row, const SetValue& value, bool rethrow, Validate&& validate,
@@ -157,6 +168,7 @@ private:
     const AppletProfile& appletProfile;
     EngineHost& engineHost;
     int setterDepth = 0;
+    int fileLoadDepth = 0;
     bool outerSetterRefused = false;
     bool firstStepOnly = false;  // setterAccepts: the outermost setter stops after its first step
     std::unordered_map<int32_t, ShadowValue> refusedAnswers;  // by SDK id; empty but after a refusing load

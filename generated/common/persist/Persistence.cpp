@@ -437,6 +437,7 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
+    const ParameterEngine::FileLoad fileLoad(engine);
     try {
         LoadedShadows loaded(engine);
         if (!loadPhase1(engine, parser, loaded)) return false;
