@@ -149,6 +149,9 @@ struct ParamRow {
     ValidateFn validate = nullptr;
     ApplyFn apply = nullptr;
     SetFn set = nullptr;
+    // What the setter checks of the value alone beyond `check`, before it looks at any other row
+    // (null: nothing more). A load refuses a value that fails either before any setter runs.
+    ValidateFn checkAlone = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;
     GetFn getArray = nullptr;  // GET with value type 0x1000

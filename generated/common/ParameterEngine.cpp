@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <span>
+#include <utility>
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
@@ -211,6 +212,11 @@ void ParameterEngine::checkValue(const ParamRow& row, const SetValue& value) con
     }
 }
 
+void ParameterEngine::checkValueAlone(const ParamRow& row, const SetValue& value) {
+    checkValue(row, value);
+    if (row.checkAlone) row.checkAlone(*this, row, value);
+}
+
 void ParameterEngine::storeShadow(const ParamRow& row, const SetValue& value) {
     ShadowValue& target = shadow(row.id);
     switch (row.kind) {
@@ -278,6 +284,17 @@ void ParameterEngine::callSetter(const ParamRow& target, const SetValue& value, 
             else
                 applyGeneric(target);
         });
+}
+
+void ParameterEngine::reapplySetter(int32_t id, const SetValue& value) {
+    const int32_t outer = std::exchange(reappliedId, id);
+    try {
+        callSetter(id, value, true);
+    } catch (...) {
+        reappliedId = outer;
+        throw;
+    }
+    reappliedId = outer;
 }
 
 bool ParameterEngine::setterTakes(const ParamRow& target, const SetValue& value) {
@@ -447,11 +464,12 @@ void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex
         log(4, "trying to get unknown SDK parameter '" + std::to_string(id) + "' on process 0!");
         throw kErrNotExisting;
     }
-    if (const ShadowValue* answer = refusedAnswer(*target)) {
-        answerRefused(*target, *answer, value, type);
-        return;
-    }
-    if (target->getSource == GetSource::Runtime && !target->get) {
+    answerWithRefusedValue(*target, [&] { answerGet(*target, value, dmaIndex, type); });
+}
+
+void ParameterEngine::answerGet(const ParamRow& target, void* value, uint32_t dmaIndex, int32_t type) {
+    const int32_t id = target.id;
+    if (target.getSource == GetSource::Runtime && !target.get) {
         const int result = engineHost.runtimeGet(id, value, dmaIndex, type);
         if (result != 0) throw result;
         return;
@@ -460,15 +478,15 @@ void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex
         answerParamDescr(value, type);
         return;
     }
-    if (target->kind == ValueKind::Text && type == kTypeHandOutText) {
-        handOut(*target, value);
+    if (target.kind == ValueKind::Text && type == kTypeHandOutText) {
+        handOut(target, value);
         return;
     }
-    if (type == kTypeValueArray && target->getArray) {
-        target->getArray(*this, *target, value);
+    if (type == kTypeValueArray && target.getArray) {
+        target.getArray(*this, target, value);
         return;
     }
-    callGetter(*target, value);
+    callGetter(target, value);
 }
 
 std::string ParameterEngine::textAnswer(const ParamRow& target) {
@@ -522,16 +540,6 @@ const ShadowValue* ParameterEngine::refusedAnswer(const ParamRow& target) const 
     if (refusedAnswers.empty()) return nullptr;
     const auto it = refusedAnswers.find(target.id);
     return it == refusedAnswers.end() ? nullptr : &it->second;
-}
-
-void ParameterEngine::answerRefused(const ParamRow& target, const ShadowValue& answer, void* value,
-                                    int32_t type) {
-    if (target.kind == ValueKind::Text && type == kTypeHandOutText) {
-        char* copy = engineHost.handOutText(answer.text);
-        std::memcpy(value, &copy, sizeof copy);
-        return;
-    }
-    copyShadow(target, answer, value);
 }
 
 }  // namespace korv::engine

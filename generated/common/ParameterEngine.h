@@ -67,23 +67,34 @@ public:
     // engine's answer room of kStringAnswerCapacity bytes.
     std::string textAnswer(const ParamRow& row);
 
+    // The row's setter again with the setting the design runs, rethrow on, as setters call it when
+    // what the row writes depends on another row they changed. The row itself does not change, so a
+    // value a load left refused stays its answer.
+    void reapplySetter(int32_t id, const SetValue& value);
+
     // The setter with rethrow off, as the configuration walkers call it; false when it refused the
     // value (its check, or a failed step that put its shadow back). A code it throws regardless passes.
     bool setterTakes(const ParamRow& row, const SetValue& value);
 
     // The row's own check: the generic setter runs it, and setters of their own run it first.
     void checkValue(const ParamRow& row, const SetValue& value) const;
+    // Everything a SET of the row checks of the value alone: `check`, then the row's `checkAlone`.
+    void checkValueAlone(const ParamRow& row, const SetValue& value);
     // The own check of each loaded row that the row's setter applies, on that row's shadow.
     void checkAppliedValues(const ParamRow& row);
     // Only the first step of the setter, as the configuration walkers call it: false when it refuses.
     bool setterAccepts(const ParamRow& row, const SetValue& value);
 
-    // What a parameter answers the host and a save while a load left its value refused, instead of
-    // its getter: the shadow keeps the setting the design runs, which every setter reads. The host's
-    // next SET of the parameter, or the next load that reads it, ends it.
+    // The value a load left refused: the row's getter answers the host and a save with it standing as
+    // the row's shadow for that call only, while the shadow keeps the setting the design runs, which
+    // every setter reads. Any setter that changes the row with success, or the next load that reads
+    // it, ends it.
     void keepRefusedAnswer(const ParamRow& row, ShadowValue answer);
     void dropRefusedAnswer(const ParamRow& row);
     const ShadowValue* refusedAnswer(const ParamRow& row) const;
+    // Runs `answer` with the row's refused value, where it has one, standing as its shadow.
+    template <class Answer>
+    void answerWithRefusedValue(const ParamRow& row, Answer&& answer);
 
     // True while a configuration file is loaded: setters that apply values of other rows take them
     // from the shadows the load filled rather than from what the design ran before.
@@ -139,7 +150,7 @@ private:
     void storeShadow(const ParamRow& row, const SetValue& value);
     void applyGeneric(const ParamRow& row);
     void getGeneric(const ParamRow& row, void* out);
-    void answerRefused(const ParamRow& row, const ShadowValue& answer, void* value, int32_t type);
+    void answerGet(const ParamRow& row, void* value, uint32_t dmaIndex, int32_t type);
     void handOut(const ParamRow& row, void* value);
     void answerParamDescr(void* value, int32_t type);
     void publishDesignParameters();
@@ -168,6 +179,7 @@ private:
     const AppletProfile& appletProfile;
     EngineHost& engineHost;
     int setterDepth = 0;
+    int32_t reappliedId = 0;  // the row reapplySetter runs, whose refused answer stays
     int fileLoadDepth = 0;
     bool outerSetterRefused = false;
     bool firstStepOnly = false;  // setterAccepts: the outermost setter stops after its first step
@@ -228,7 +240,29 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
         shadow(row.id) = std::move(saved);
         if (outermost) outerSetterRefused = true;
         if (rethrow) throw;
+        return;
     }
+    if (row.id != reappliedId) dropRefusedAnswer(row);
+}
+
+template <class Answer>
+void ParameterEngine::answerWithRefusedValue(const ParamRow& row, Answer&& answer) {
+    const auto refused = refusedAnswers.find(row.id);
+    if (refused == refusedAnswers.end()) {
+        answer();
+        return;
+    }
+    // Getters run no setter, so the entry stays where it is for the call.
+    ShadowValue& standing = shadow(row.id);
+    ShadowValue& kept = refused->second;
+    std::swap(standing, kept);
+    try {
+        answer();
+    } catch (...) {
+        std::swap(standing, kept);
+        throw;
+    }
+    std::swap(standing, kept);
 }
 
 }  // namespace korv::engine

@@ -185,8 +185,12 @@ TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
     EXPECT_FALSE(load("P_PERIOD=12;\nP_FIRST=6;\nP_SECOND=6;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=2;\n"));
     EXPECT_TRUE(applied.empty());
     EXPECT_EQ(engine.shadow(kChoice).i, 0);
-    // The rows before it keep the file's values, as phase 1 leaves them at any missing key.
-    EXPECT_EQ(engine.shadow(kPeriod).i, 12);
+    // The rows before it answer the file's values, as at any missing key, while their shadows keep
+    // what the design runs.
+    const ShadowValue* refused = engine.refusedAnswer(engine.row(kPeriod));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->i, 12);
+    EXPECT_EQ(engine.shadow(kPeriod).i, 20);
     EXPECT_EQ(design[kPeriod], 20);
 }
 

@@ -212,8 +212,9 @@ TEST_F(Persistence, LoadFailures) {
         std::vector<std::string> applied;
     };
     const Case cases[] = {
-        // Phase 1 stops at the missing key: earlier rows keep the file's values, no setter ran.
-        {"key missing in phase 1", "P_COUNT=12;\nP_MODE=3;\n", false, 12, 12, "start", {}},
+        // Phase 1 stops at the missing key and no setter ran: the rows read before it answer the
+        // file's values, while their shadows keep what the design runs.
+        {"key missing in phase 1", "P_COUNT=12;\nP_MODE=3;\n", false, 12, 7, "start", {}},
         {"phase-2-only key missing",
          "P_COUNT=12;\nP_RATE=1;\nP_NAME='x';\n",
          false,

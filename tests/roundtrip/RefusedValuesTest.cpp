@@ -207,9 +207,10 @@ TEST_P(RefusedValues, ACustomTableWhoseFileHasGoneIsKept) {
     EXPECT_EQ(refusing.getInt(idOf(refusing, "FG_LUT_TYPE")), 0);
 }
 
-// Values that a SET of their parameter refuses: each is the answer after the load while the design
-// keeps what it runs. The rows loaded without a setter reach the design through the setter of another
-// row, which checks them first; the image selector's period and position refuse each other.
+// Values that a SET of their parameter refuses: each row answers as its getter does with the value
+// standing as its shadow, while the design keeps what it runs. The rows loaded without a setter reach
+// the design through the setter of another row, which checks them first; the image selector's period
+// and position refuse each other.
 const std::vector<std::vector<Edit>> kRefusedEdits = {
     {{"FG_PROCESSING_GAIN", "-3"}},
     {{"FG_PROCESSING_GAIN", "1000000000"}},
@@ -222,6 +223,11 @@ const std::vector<std::vector<Edit>> kRefusedEdits = {
     {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "-1"}},
     {{"FG_IMG_SELECT_PERIOD", "3"}, {"FG_IMG_SELECT", "5"}},
 };
+
+// The simulator's sizes and rates answer what the design runs, whatever their shadows hold.
+bool answersTheDesign(const std::string& key) {
+    return key.starts_with("FG_CAMERASIMULATOR_") && key != "FG_CAMERASIMULATOR_HEIGHT";
+}
 
 TEST_P(RefusedValues, RefusedFileValuesChangeNoRegister) {
     for (const std::vector<Edit>& edits : kRefusedEdits) {
@@ -241,15 +247,24 @@ TEST_P(RefusedValues, RefusedFileValuesChangeNoRegister) {
         SCOPED_TRACE(what);
         expectNothingBeyond(refusing, refused, taking, taken);
         const auto kinds = korv::roundtrip::nodeKinds(refusing);
+        std::vector<Edit> answered;
         for (const Edit& edit : edits) {
             const korv::roundtrip::Answer answer =
                 korv::roundtrip::answerOf(refusing, kinds, {.key = edit.key, .value = edit.value});
+            if (answersTheDesign(edit.key)) {
+                EXPECT_EQ(answer.text,
+                          korv::roundtrip::answerOf(taking, kinds, {.key = edit.key, .value = ""}).text)
+                    << edit.key;
+                continue;
+            }
+            answered.push_back(edit);
             EXPECT_EQ(std::strtod(answer.text.c_str(), nullptr), std::strtod(edit.value, nullptr))
                 << edit.key << " answers " << answer.text;
         }
         // A save writes the answers.
         ASSERT_EQ(refusing.save("again.tcf"), 0);
-        EXPECT_EQ(edited(korv::testing::readText("again.tcf"), edits), korv::testing::readText("again.tcf"));
+        EXPECT_EQ(edited(korv::testing::readText("kept.tcf"), answered),
+                  korv::testing::readText("again.tcf"));
     }
 }
 

@@ -141,7 +141,7 @@ uint32_t softwareTriggerMaximum(ParameterEngine& engine) {
 void reapplyRate(ParameterEngine& engine) {
     double rate = 0.0;
     engine.callGetter(sdk::FG_TRIGGER_FRAMESPERSECOND, &rate);
-    engine.callSetter(sdk::FG_TRIGGER_FRAMESPERSECOND, SetValue{.d = rate}, true);
+    engine.reapplySetter(sdk::FG_TRIGGER_FRAMESPERSECOND, SetValue{.d = rate});
 }
 
 void rearm(ParameterEngine& engine, bool queued) {

@@ -1,5 +1,6 @@
 #include "generated/common/geometry/GeometryHandlers.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "generated/common/ErrorCodes.h"
@@ -254,6 +255,44 @@ void setYOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& va
             requireAtMost(v, limits.yOffsetMax());
         },
         FitRule::Y, {updateSensorHeightMax, updateHeightMax}, kChangesHeight);
+}
+
+void checkGeometryValueAlone(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+    struct Bounds {
+        uint32_t least;
+        uint32_t most;  // what the widest setting of the other rows leaves
+        uint32_t step;
+    };
+    const GeometryProfile& profile = profileOf(engine);
+    const uint32_t widestSensor = std::max(profile.sensorWidthLimit, profile.sensorWidthLimitXMirrored);
+    const uint32_t widest = std::max(profile.xLimit, widestSensor);
+    Bounds bounds{};
+    switch (row.id) {
+        case sdk::FG_SENSORWIDTH:
+            bounds = {.least = profile.sensorWidthMin, .most = widestSensor, .step = 1};
+            break;
+        case sdk::FG_SENSORHEIGHT:
+            bounds = {.least = profile.sensorHeightMin, .most = profile.yLimit, .step = 1};
+            break;
+        case sdk::FG_WIDTH:
+            bounds = {.least = profile.widthMin, .most = widest, .step = profile.xStep};
+            break;
+        case sdk::FG_HEIGHT:
+            bounds = {.least = profile.heightMin, .most = profile.yLimit, .step = 1};
+            break;
+        case sdk::FG_XOFFSET:
+            bounds = {.least = 0, .most = widest, .step = profile.xStep};
+            break;
+        case sdk::FG_YOFFSET:
+            bounds = {.least = 0, .most = profile.yLimit, .step = 1};
+            break;
+        default:
+            return;
+    }
+    const auto v = static_cast<uint32_t>(value.i);
+    requireAtLeast(v, bounds.least);
+    requireAtMost(v, bounds.most);
+    if (v % bounds.step != 0) throw engine::kErrStep;
 }
 
 void updateSensorWidthMax(ParameterEngine& engine) {

@@ -32,6 +32,11 @@ void setXOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, co
 void setYOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
                 bool rethrow);
 
+// What the size and offset setters check of their value alone, before they look at the other rows:
+// the least value, the most that the widest setting of the others leaves, and the ROI step.
+void checkGeometryValueAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                             const engine::SetValue& value);
+
 // Limit updaters: each sets one maximum of the port-0 tree node of its parameter and swallows every
 // failure, leaving the node as it was.
 void updateSensorWidthMax(engine::ParameterEngine& engine);

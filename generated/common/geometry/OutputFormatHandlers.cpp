@@ -74,7 +74,7 @@ void applyFormat(ParameterEngine& engine, const ParamRow&, const SetValue& value
 
 // Re-runs the setter of `id` with its own shadow value, failures passed on.
 void reapply(ParameterEngine& engine, int32_t id) {
-    engine.callSetter(id, SetValue{.i = engine.shadow(id).i}, true);
+    engine.reapplySetter(id, SetValue{.i = engine.shadow(id).i});
 }
 
 }  // namespace

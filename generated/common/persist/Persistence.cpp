@@ -77,10 +77,11 @@ struct PendingSet {
 using PendingSets = std::vector<PendingSet>;
 
 // The shadows of the rows a load reads, by row index: the file's values and the design's settings
-// that they replace until a setter takes them. A refused setter's shadow and those of the loaded rows
-// it applies go back to the design's setting, so that nothing after it works from a value the design
-// does not run; the file's values come back for its next try and become the answers of what stays
-// refused.
+// that they replace until a setter takes them. A value that fails its row's own check never becomes a
+// shadow. A refused setter's shadow and those of the loaded rows it applies go back to the design's
+// setting, so that nothing after it works from a value the design does not run; the file's values
+// come back for its next try. Each refused value is its row's answer from the refusal on, until a
+// setter changes the row with success.
 class LoadedShadows {
 public:
     explicit LoadedShadows(ParameterEngine& engine)
@@ -88,35 +89,47 @@ public:
         kept.reserve(rowPlan(engine).phase1.size());
     }
 
-    // Phase 1: the file's value becomes the row's shadow.
+    // Phase 1: the file's value becomes the row's shadow where it passes the row's own check, else it
+    // is refused at once. The load decides the row's answer either way.
     void load(const ParamRow& row, FileValue value);
     bool holds(const ParamRow& row) const { return keptAt[indexOf(row)] != kNotKept; }
+    bool refusedAtOnce(const ParamRow& row) const { return holds(row) && keptOf(row).refusedAtOnce; }
+    // The loaded rows that a row refused at once applies keep the design's settings.
+    void refuseApplied();
 
-    // The row's shadow and those of the loaded rows its setter applies show the design's setting.
+    // The row's shadow and those of the loaded rows its setter applies show the design's setting, and
+    // their file values are their answers.
     void putBack(const ParamRow& row);
     // The loaded rows that the row's setter applies show the file's values again, for its next try.
     void bringBack(const ParamRow& row);
-    // The row and the loaded rows it applies show the file's values.
+    // The row and the loaded rows it applies show the file's values, for the check of another's try.
     void showFile(const ParamRow& row);
-    // The row and the loaded rows it applies answer the file's values.
-    void answerFile(const ParamRow& row);
+    // The row's setter took the file's value: the row and the loaded rows it applies are in force.
+    void taken(const ParamRow& row);
+    // A load that fails: every value no setter took goes back to the design's setting and is answered.
+    void abandon();
 
 private:
     // The file's shadow is the former one with the file's value stored, so only the value is kept.
     struct Kept {
-        std::optional<engine::ShadowValue> former;
+        const ParamRow* row;
+        engine::ShadowValue former;
         FileValue file;
+        bool refusedAtOnce = false;
         bool putBack = false;
+        bool taken = false;
     };
 
     static constexpr uint32_t kNotKept = UINT32_MAX;
 
     size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
     Kept& keptOf(const ParamRow& row) { return kept[keptAt[indexOf(row)]]; }
+    const Kept& keptOf(const ParamRow& row) const { return kept[keptAt[indexOf(row)]]; }
     // Calls `visit` for the row and each loaded row its setter applies, with what the load kept of it.
     template <class Visit>
     void forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit);
     void restoreFile(const ParamRow& row, const Kept& entry);
+    void answerFile(const Kept& entry);
 
     ParameterEngine& engine;
     std::span<const ParamRow> rows;
@@ -126,55 +139,44 @@ private:
     std::vector<Kept> kept;
 };
 
-// Writes the value that a load left refused, as the row's getter would answer it.
-int32_t saveRefusedAnswer(Fg_ConfigFileParser& parser, const ParamRow& row,
-                          const engine::ShadowValue& answer) {
+// Writes one row as its getter answers; 0, or the writer's code. A getter's code is thrown.
+int32_t saveAnswer(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
     switch (row.kind) {
-        case ValueKind::Int32:
-            return parser.writeConfigFileIntKey(row.name, answer.i);
-        case ValueKind::Double:
-            if (!std::isfinite(answer.d)) return engine::kErrOutOfRange;
-            return parser.wrtiteConfigFileDoubleKey(row.name, answer.d);
+        case ValueKind::Int32: {
+            int32_t value = 0;
+            engine.callGetter(row, &value);
+            return parser.writeConfigFileIntKey(row.name, value);
+        }
+        case ValueKind::Double: {
+            double value = 0.0;
+            engine.callGetter(row, &value);
+            // The reader takes no infinity or NaN: such a line would make the file unloadable.
+            if (!std::isfinite(value)) return engine::kErrOutOfRange;
+            return parser.wrtiteConfigFileDoubleKey(row.name, value);
+        }
         case ValueKind::Text:
-            return parser.writeConfigFile(row.name, answer.text.c_str());
+            return parser.writeConfigFile(row.name, engine.textAnswer(row).c_str());
+        case ValueKind::UInt64: {
+            // Written for the reader only, as the signed 64-bit number the getter answers.
+            int64_t value = 0;
+            engine.callGetter(row, &value);
+            return parser.writeConfigFileUInt64Key(row.name, value);
+        }
         default:
             return engine::kErrUnsupported;
     }
 }
 
-// Writes one row as its getter answers; 0, or the getter's or the writer's code.
+// Writes one row as its getter answers, with a value that a load left refused standing as its shadow;
+// 0, or the getter's or the writer's code.
 int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
-    if (const engine::ShadowValue* answer = engine.refusedAnswer(row))
-        return saveRefusedAnswer(parser, row, *answer);
+    int32_t result = engine::kErrUnsupported;
     try {
-        switch (row.kind) {
-            case ValueKind::Int32: {
-                int32_t value = 0;
-                engine.callGetter(row, &value);
-                return parser.writeConfigFileIntKey(row.name, value);
-            }
-            case ValueKind::Double: {
-                double value = 0.0;
-                engine.callGetter(row, &value);
-                // The reader takes no infinity or NaN: such a line would make the file unloadable.
-                if (!std::isfinite(value)) return engine::kErrOutOfRange;
-                return parser.wrtiteConfigFileDoubleKey(row.name, value);
-            }
-            case ValueKind::Text:
-                return parser.writeConfigFile(row.name, engine.textAnswer(row).c_str());
-            case ValueKind::UInt64: {
-                // Written for the reader only, as the signed 64-bit number the getter answers.
-                int64_t value = 0;
-                engine.callGetter(row, &value);
-                return parser.writeConfigFileUInt64Key(row.name, value);
-            }
-            default:
-                break;
-        }
+        engine.answerWithRefusedValue(row, [&] { result = saveAnswer(engine, parser, row); });
     } catch (int code) {
         return code;
     }
-    return engine::kErrUnsupported;
+    return result;
 }
 
 // Reads one row's key from the port section; false when it is missing or does not convert.
@@ -213,11 +215,27 @@ void storeShadow(engine::ShadowValue& shadow, const ParamRow& row, const FileVal
     }
 }
 
+// Whether the value passes everything a SET of its row checks of the value alone.
+bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+    try {
+        engine.checkValueAlone(row, value.setValue());
+        return true;
+    } catch (int) {
+        return false;
+    }
+}
+
 void LoadedShadows::load(const ParamRow& row, FileValue value) {
     engine::ShadowValue& shadow = engine.shadow(row.id);
+    engine.dropRefusedAnswer(row);
+    const bool refused = !passesCheckAlone(engine, row, value);
     // Built whole from its parts: an entry cleared first would cost each row a clearing of its bytes.
-    Kept entry{.former = shadow, .file = std::move(value), .putBack = false};
-    storeShadow(shadow, row, entry.file);
+    Kept entry{.row = &row, .former = shadow, .file = std::move(value), .refusedAtOnce = refused};
+    if (refused) {
+        answerFile(entry);
+    } else {
+        storeShadow(shadow, row, entry.file);
+    }
     uint32_t& at = keptAt[indexOf(row)];
     if (at != kNotKept) {
         kept[at] = std::move(entry);
@@ -227,25 +245,40 @@ void LoadedShadows::load(const ParamRow& row, FileValue value) {
     kept.push_back(std::move(entry));
 }
 
+void LoadedShadows::refuseApplied() {
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].refusedAtOnce) putBack(*kept[i].row);
+    }
+}
+
 void LoadedShadows::restoreFile(const ParamRow& row, const Kept& entry) {
     engine::ShadowValue& shadow = engine.shadow(row.id);
-    shadow = *entry.former;
+    shadow = entry.former;
     storeShadow(shadow, row, entry.file);
 }
 
+void LoadedShadows::answerFile(const Kept& entry) {
+    engine::ShadowValue answer = entry.former;
+    storeShadow(answer, *entry.row, entry.file);
+    engine.keepRefusedAnswer(*entry.row, std::move(answer));
+}
+
+// A value refused at once never stands as a shadow, so the walk's moves pass it by.
 template <class Visit>
 void LoadedShadows::forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit) {
-    if (withRow && holds(row)) visit(row, keptOf(row));
+    if (withRow && holds(row) && !keptOf(row).refusedAtOnce) visit(row, keptOf(row));
     for (const int32_t id : row.appliesLoaded) {
         const ParamRow* applied = engine.findRow(id);
-        if (applied && holds(*applied)) visit(*applied, keptOf(*applied));
+        if (applied && holds(*applied) && !keptOf(*applied).refusedAtOnce) visit(*applied, keptOf(*applied));
     }
 }
 
 void LoadedShadows::putBack(const ParamRow& row) {
     forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
-        engine.shadow(each.id) = *entry.former;
+        engine.shadow(each.id) = entry.former;
         entry.putBack = true;
+        entry.taken = false;
+        answerFile(entry);
     });
 }
 
@@ -261,12 +294,21 @@ void LoadedShadows::showFile(const ParamRow& row) {
     forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) { restoreFile(each, entry); });
 }
 
-void LoadedShadows::answerFile(const ParamRow& row) {
+void LoadedShadows::taken(const ParamRow& row) {
     forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
-        engine::ShadowValue answer = *entry.former;
-        storeShadow(answer, each, entry.file);
-        engine.keepRefusedAnswer(each, std::move(answer));
+        entry.taken = true;
+        entry.putBack = false;
+        engine.dropRefusedAnswer(each);
     });
+}
+
+void LoadedShadows::abandon() {
+    for (Kept& entry : kept) {
+        if (entry.refusedAtOnce || entry.taken || entry.putBack) continue;
+        engine.shadow(entry.row->id) = entry.former;
+        entry.putBack = true;
+        answerFile(entry);
+    }
 }
 
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
@@ -290,14 +332,15 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileVal
     return !(row.persist & engine::kPersistCheckedAtLoad) || passesRowCheck(engine, row, value);
 }
 
-// Stores every phase-1 row's value as its shadow, keeping the shadows it replaces; false at the first
-// key that cannot be read or that a row checked at load refuses.
+// Stores every phase-1 row's value that passes its row's own check as its shadow, keeping the shadows
+// it replaces; false at the first key that cannot be read or that a row checked at load refuses.
 bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded) {
     for (const ParamRow* row : rowPlan(engine).phase1) {
         FileValue value;
         if (!readRow(parser, *row, value) || !passesLoadCheck(engine, *row, value)) return false;
         loaded.load(*row, std::move(value));
     }
+    loaded.refuseApplied();
     return true;
 }
 
@@ -339,9 +382,14 @@ public:
 
 private:
     bool attempt(ParameterEngine& engine, const PendingSet& set) {
-        if (loaded) loaded->bringBack(*set.row);
+        if (!loaded) return takes(engine, set, thrown);
+        loaded->bringBack(*set.row);
         const bool taken = takes(engine, set, thrown);
-        if (!taken && loaded) loaded->putBack(*set.row);
+        if (taken) {
+            loaded->taken(*set.row);
+        } else {
+            loaded->putBack(*set.row);
+        }
         return taken;
     }
     void retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow);
@@ -413,6 +461,7 @@ bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShad
     for (const ParamRow* row : rowPlan(engine).phase2) {
         PendingSet set{.row = row, .value = {}};
         if (!readRow(parser, *row, set.value)) return false;
+        if (loaded.refusedAtOnce(*row)) continue;
         walk.run(engine, std::move(set));
     }
     refused = walk.settled(engine);
@@ -438,21 +487,20 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     const ParameterEngine::FileLoad fileLoad(engine);
+    LoadedShadows loaded(engine);
     try {
-        LoadedShadows loaded(engine);
-        if (!loadPhase1(engine, parser, loaded)) return false;
-        const engine::PersistProfile* profile = engine.profile().persist;
-        if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
-        PendingSets refused;
-        if (!loadPhase2(engine, parser, loaded, refused)) return false;
-        // The load decides every row it reads: a value refused in every order is the answer, while the
-        // shadow keeps the setting the design runs.
-        for (const ParamRow* row : rowPlan(engine).read) engine.dropRefusedAnswer(*row);
-        for (const PendingSet& set : refused) loaded.answerFile(*set.row);
-        return true;
+        if (loadPhase1(engine, parser, loaded)) {
+            const engine::PersistProfile* profile = engine.profile().persist;
+            if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
+            PendingSets refused;
+            if (loadPhase2(engine, parser, loaded, refused)) return true;
+        }
     } catch (int) {
-        return false;
     }
+    // Nothing that the failed load only read stays in force: the values that no setter took answer,
+    // while their shadows keep the setting the design runs.
+    loaded.abandon();
+    return false;
 }
 
 void applyDefaults(ParameterEngine& engine) {
