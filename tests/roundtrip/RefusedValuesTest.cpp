@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
+#include "tests/roundtrip/FileEdits.h"
 #include "tests/roundtrip/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
@@ -25,6 +26,10 @@
 
 namespace {
 
+using korv::roundtrip::answersTheDesign;
+using korv::roundtrip::Edit;
+using korv::roundtrip::edited;
+using korv::roundtrip::scalarValue;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 using korv::testing::Write;
@@ -34,25 +39,6 @@ struct IntSet {
     const char* name;
     int32_t value;
 };
-
-// A line of a configuration file with another value.
-struct Edit {
-    const char* key;
-    const char* value;
-};
-
-// The file's text with each edited key's value replaced; empty when the file lacks a key.
-std::string edited(std::string file, const std::vector<Edit>& edits) {
-    for (const Edit& edit : edits) {
-        std::string key = "\n";
-        key.append(edit.key).append("=");
-        const size_t at = file.find(key);
-        if (at == std::string::npos) return "";
-        const size_t end = file.find(';', at);
-        file.replace(at + key.size(), end - at - key.size(), edit.value);
-    }
-    return file;
-}
 
 // The registers that `more` writes more often than `fewer` does, with both counts.
 std::string writtenMoreOften(const Writes& more, const Writes& fewer) {
@@ -71,17 +57,6 @@ std::string writtenMoreOften(const Writes& more, const Writes& fewer) {
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// A scalar register as the board holds it, as text; empty for a table.
-std::string scalarValue(void* board, const std::string& name) {
-    uint64_t integer = 0;
-    if (korvSimReadInteger(board, name.c_str(), &integer) == 0) return std::to_string(integer);
-    double real = 0.0;
-    if (korvSimReadDouble(board, name.c_str(), &real) == 0) return std::to_string(real);
-    char text[1100] = {};
-    if (korvSimReadText(board, name.c_str(), text, sizeof text) == 0) return text;
-    return "";
 }
 
 class RefusedValues : public ::testing::TestWithParam<TestedApplet> {
@@ -223,11 +198,6 @@ const std::vector<std::vector<Edit>> kRefusedEdits = {
     {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "-1"}},
     {{"FG_IMG_SELECT_PERIOD", "3"}, {"FG_IMG_SELECT", "5"}},
 };
-
-// The simulator's sizes and rates answer what the design runs, whatever their shadows hold.
-bool answersTheDesign(const std::string& key) {
-    return key.starts_with("FG_CAMERASIMULATOR_") && key != "FG_CAMERASIMULATOR_HEIGHT";
-}
 
 TEST_P(RefusedValues, RefusedFileValuesChangeNoRegister) {
     for (const std::vector<Edit>& edits : kRefusedEdits) {
