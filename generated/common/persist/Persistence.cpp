@@ -453,18 +453,18 @@ void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingS
     std::erase_if(refusedNow, [&set](const PendingSet& other) { return other.row == set.row; });
 }
 
-// Reads every phase-2 row and calls its setter; false at the first key that cannot be read. The
-// setters that refuse in every order are left in `refused`.
-bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded,
-                PendingSets& refused) {
+// Reads every phase-2 row and calls its setter, but for the values refused at once; false at the first
+// key that cannot be read. The setters that refuse in every order leave their values as answers.
+bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded) {
     SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
     for (const ParamRow* row : rowPlan(engine).phase2) {
         PendingSet set{.row = row, .value = {}};
         if (!readRow(parser, *row, set.value)) return false;
         if (loaded.refusedAtOnce(*row)) continue;
+        if (!loaded.holds(*row)) engine.dropRefusedAnswer(*row);  // read in this phase only
         walk.run(engine, std::move(set));
     }
-    refused = walk.settled(engine);
+    walk.settled(engine);
     return true;
 }
 
@@ -492,8 +492,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         if (loadPhase1(engine, parser, loaded)) {
             const engine::PersistProfile* profile = engine.profile().persist;
             if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
-            PendingSets refused;
-            if (loadPhase2(engine, parser, loaded, refused)) return true;
+            if (loadPhase2(engine, parser, loaded)) return true;
         }
     } catch (int) {
     }
