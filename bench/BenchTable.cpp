@@ -74,7 +74,9 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
                                           ? std::string()
                                           : std::to_string(static_cast<int>(parameters->second.value))};
         const std::string name = run.run_name.str();
-        if (!iterations.contains(name) && !medians.contains(name)) order.push_back(name);
+        // A benchmark's runs and each of its aggregates (mean, median, ...) come under one name: it
+        // stands once in the order, where the first of them came, whichever that is.
+        if (listed.insert(name).second) order.push_back(name);
         if (run.run_type == Run::RT_Iteration) {
             iterations[name] = kept;
         } else if (run.aggregate_name == "median") {

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ private:
     std::map<std::string, Kept> iterations;
     std::map<std::string, Kept> medians;
     std::vector<std::string> order;
+    std::set<std::string> listed;  // the names in `order`
 };
 
 }  // namespace korv::bench

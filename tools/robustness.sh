@@ -2,9 +2,9 @@
 # All robustness checks: the hostile-input, leak and replay tests of a native sanitizer build of its
 # own (build/robustness, so that build/native keeps its configuration), the ThreadSanitizer
 # concurrency test (build/tsan), and the fuzz targets under libFuzzer (build/fuzz; clang, all in
-# parallel, each for KORV_FUZZ_SECONDS, default 600). Findings (crash inputs) stay in the work folder
-# printed at the end. Installs clang with its run-time libraries when missing (Debian: clang,
-# libclang-rt-14-dev).
+# parallel, each for KORV_FUZZ_SECONDS, default 600, so about 20 minutes in all with the builds from
+# nothing). Findings (crash inputs) stay in the work folder printed at the end. Installs clang with
+# its run-time libraries when missing (Debian: clang, libclang-rt-14-dev).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/install-deps.sh" clang libclang-rt-14-dev

@@ -58,18 +58,41 @@ if(NOT result STREQUAL "1")
   message(SEND_ERROR "korv-host get of an empty name: exit ${result}, expected 1")
 endif()
 
-# Values: what no type holds stops in the host, what the parameter's check refuses in the applet.
-foreach(value abc 1e3 -1 4294967296 0x10000000000000000 12abc)
-  host_case(2 "is not a number of type uint32" set ${APPLET} FG_WIDTH ${value})
+# Values: what no type holds stops in the host, what the parameter's check refuses in the applet. An
+# integer is decimal or 0x hexadecimal, read whole: no blank around it, no sign but a minus, no octal.
+foreach(value abc 1e3 -1 4294967296 0x10000000000000000 0x100000000 12abc " 1024" "1024 " +1024 0x 0x0x400
+    1024.0 0o1024)
+  host_case(2 "^korv-host: value '.*' is not a number of type uint32\n$" set ${APPLET} FG_WIDTH ${value})
 endforeach()
-host_case(1 "-6000" set ${APPLET} FG_WIDTH -1 int32)
-host_case(1 "-6000" set ${APPLET} FG_WIDTH 4294967295)
+host_case(2 "value ' 1024' is not a number of type uint32" set ${APPLET} FG_WIDTH " 1024")
+foreach(value 1024 0x400 0X400 01024)
+  host_case(0 "^FG_WIDTH := ${value}\n$" set ${APPLET} FG_WIDTH ${value})
+endforeach()
+foreach(value 4294967295 0xFFFFFFFF)
+  host_case(1 "writing FG_WIDTH failed: -6000" set ${APPLET} FG_WIDTH ${value})
+endforeach()
+foreach(value -1 -0x1 -2147483648)
+  host_case(1 "writing FG_WIDTH failed: -6000" set ${APPLET} FG_WIDTH ${value} int32)
+endforeach()
+foreach(value -2147483649 2147483648 --1 -+1 "- 1" -0x)
+  host_case(2 "is not a number of type int32" set ${APPLET} FG_WIDTH ${value} int32)
+endforeach()
+# A double in any form strtod reads whole; inf and nan reach the applet, which refuses them.
 foreach(value nan inf -inf)
   host_case(1 "writing FG_PROCESSING_GAIN failed: -6000" set ${APPLET} FG_PROCESSING_GAIN ${value})
 endforeach()
-foreach(value 1,5 1e999 0x)
+foreach(value 1.5 +1.5 0x1.8p0 15e-1)
+  host_case(0 "^FG_PROCESSING_GAIN := [+0-9.xpe-]+\n$" set ${APPLET} FG_PROCESSING_GAIN ${value})
+endforeach()
+foreach(value 1,5 1e999 0x " 1.5" "1.5 " 1.5x)
   host_case(2 "is not a number of type double" set ${APPLET} FG_PROCESSING_GAIN ${value})
 endforeach()
+execute_process(COMMAND ${RUNNER} ${HOST} set ${APPLET} FG_WIDTH "" RESULT_VARIABLE result OUTPUT_QUIET
+  ERROR_VARIABLE err)
+if(NOT result STREQUAL "2" OR NOT err MATCHES "value '' is not a number of type uint32")
+  message(SEND_ERROR "korv-host set of an empty value: exit ${result}, expected 2 naming the value\n"
+    "  output: ${err}")
+endif()
 host_case(1 "writing FG_HAP_FILE failed: -12" set ${APPLET} FG_HAP_FILE other.hap)
 string(REPEAT "x" 5000 long_text)
 host_case(0 "^FG_LUT_CUSTOM_FILE := x+[.]lut\n$" set ${APPLET} FG_LUT_CUSTOM_FILE ${long_text}.lut)
@@ -91,10 +114,48 @@ host_case(1 "^Fg_loadConfig ${edited}: -5000 \\(configuration file rejected\\)\n
 file(REMOVE ${file} ${edited})
 host_case(1 "Fg_loadConfig ${file}: -2076" load ${APPLET} ${file})
 
-# Commands and their arguments.
-host_case(2 "usage: korv-host" frobnicate ${APPLET})
+# Commands and their arguments. An unknown command is named before the usage.
+host_case(2 "^korv-host: unknown command 'frobnicate'\nusage: korv-host" frobnicate ${APPLET})
+host_case(2 "^korv-host: unknown command 'frobnicate'\nusage: korv-host" frobnicate)
+host_case(2 "^usage: korv-host" info)
 host_case(2 "usage: korv-host" get)
 host_case(2 "usage: korv-host" get ${APPLET})
 host_case(2 "usage: korv-host" set ${APPLET} FG_WIDTH)
 host_case(1 "Fg_getParameterInfoXML.*-2075" xml ${APPLET} 99)
 host_case(1 "cannot load" get ./no-such-applet-library FG_WIDTH)
+
+# Every number among a command's arguments is read whole, in the form of an integer value, or refused
+# naming the argument.
+foreach(query abc " 0x1050" "0x1050 " 0x1050x 1050h 2147483648 -2147483649 1.5)
+  host_case(2 "^korv-host: query '.*' is not a number of type int32\n$" info ${APPLET} ${query})
+endforeach()
+host_case(2 "^korv-host: query 'abc' is not a number of type int32\n$" info ${APPLET} abc)
+host_case(2 "^korv-host: index 'x' is not a number of type int32\n$" info ${APPLET} 0x1210 x)
+host_case(2 "^korv-host: index ' 0' is not a number of type int32\n$" info ${APPLET} 0x1210 " 0")
+foreach(flag -1 4294967296 "0 " 0b1)
+  host_case(2 "^korv-host: flag '.*' is not a number of type uint32\n$" info ${APPLET} 0x1230 0 ${flag})
+endforeach()
+foreach(port abc " 0" "0 " 0x 1e0)
+  host_case(2 "^korv-host: port '.*' is not a number of type int32\n$" xml ${APPLET} ${port})
+endforeach()
+host_case(0 "^<[?]xml" xml ${APPLET} 0x0)
+# Index and flag reach Info as given: the queries below answer only for index 0 (and flag 0); a leading
+# 0 is decimal, where an octal reading would refuse 08.
+host_case(0 "^result 1, value 0\n$" info ${APPLET} 0x1210 0x0)
+host_case(1 "Info failed: -2070" info ${APPLET} 0x1210 08)
+host_case(0 "^result 0, value 0\n$" info ${APPLET} 0x1230 00 0)
+host_case(1 "Info failed: -2070" info ${APPLET} 0x1230 0 1)
+
+# Info answers in the form of its query: a text as the text, bytes by their size, a handle, a number.
+host_case(0 "^result 0, text '${applet_name}'\n$" info ${APPLET} 0x1050)
+host_case(0 "^result 0, text '${applet_name}'\n$" info ${APPLET} 4176)
+host_case(0 "^result 0, text '2[.]1[.]2[.]5'\n$" info ${APPLET} 0x1060)
+foreach(query 0x413 0x414 0x1000 0x1010 0x1020 0x1070)
+  host_case(0 "^result 0, text '[^\n]+'\n$" info ${APPLET} ${query})
+endforeach()
+foreach(query 0x411 0x412)
+  host_case(0 "^result 0, [1-9][0-9]* bytes\n$" info ${APPLET} ${query})
+endforeach()
+host_case(0 "^result 0, handle [^\n]+\n$" info ${APPLET} 0x1030)
+host_case(0 "^result 131073, value 0\n$" info ${APPLET} 0x800)
+host_case(1 "Info failed: -2130" info ${APPLET} 0x7777)

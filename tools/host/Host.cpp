@@ -4,7 +4,7 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,8 +71,29 @@ int usage() {
                  "  xml     <applet> [port]                   print the GenApi XML of a port\n"
                  "  info    <applet> [query [index [flag]]]   query Info (no query: the identity)\n"
                  "  free    <applet>                          open and free an instance\n"
-                 "  demo    <applet> [<applet>...]            run a short example session on each\n");
+                 "  demo    <applet> [<applet>...]            run a short example session on each\n"
+                 "A port, query, index, flag or integer value is decimal, or 0x and hexadecimal digits,\n"
+                 "after a minus sign when negative; a double value is any form C's strtod reads whole.\n");
     return kExitUsage;
+}
+
+int unknownCommand(const std::string& command) {
+    std::fprintf(stderr, "korv-host: unknown command '%s'\n", command.c_str());
+    return usage();
+}
+
+// Reads a numeric argument of a command whole, in the form a value of that type takes (see
+// ValueTypes.h); false after naming the argument when it is not one.
+template <class T>
+bool readArgument(const char* what, const char* text, const ValueType& type, T& number) {
+    static_assert(sizeof(T) <= kNumberCellBytes);
+    unsigned char cell[kNumberCellBytes] = {};
+    if (!type.parse(text, cell)) {
+        std::fprintf(stderr, "korv-host: %s '%s' is not a number of type %s\n", what, text, type.name);
+        return false;
+    }
+    std::memcpy(&number, cell, sizeof number);
+    return true;
 }
 
 // One open instance on a simulated board; freed when the session ends.
@@ -197,7 +218,7 @@ int setParameter(Session& s, const char* name, const char* text, const char* giv
     if (target.type == &kText) {
         value = text;
     } else if (!target.type->parse(text, cell)) {
-        std::fprintf(stderr, "korv-host: '%s' is not a number of type %s\n", text, target.type->name);
+        std::fprintf(stderr, "korv-host: value '%s' is not a number of type %s\n", text, target.type->name);
         return kExitUsage;
     }
     const int result = s.f.Fg_setParameterWithType(s.cell(), target.id, value, kDma, target.type->code);
@@ -273,17 +294,80 @@ int printIdentity(const AppletFunctions& f) {
     return kExitOk;
 }
 
-int queryInfo(const AppletFunctions& f, int argc, char** argv) {
-    const int query = static_cast<int>(std::strtol(argv[0], nullptr, 0));
-    const int index = argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 0)) : 0;
-    const auto flag = argc > 2 ? static_cast<unsigned int>(std::strtoul(argv[2], nullptr, 0)) : 0U;
+// What an Info query hands out besides its result, as the applets' query table answers it.
+enum class InfoForm {
+    Number,  // the result, and the value cell where the query writes one
+    Text,    // the data cell points to a text
+    Bytes,   // the value cell holds the size of the bytes the data cell points to
+    Handle,  // the value cell holds a handle
+};
+
+struct InfoQueryForm {
+    int query;
+    InfoForm form;
+};
+
+constexpr InfoQueryForm kInfoQueryForms[] = {
+    {.query = 0x411, .form = InfoForm::Bytes},   {.query = 0x412, .form = InfoForm::Bytes},
+    {.query = 0x413, .form = InfoForm::Text},    {.query = 0x414, .form = InfoForm::Text},
+    {.query = 0x1000, .form = InfoForm::Text},   {.query = 0x1010, .form = InfoForm::Text},
+    {.query = 0x1020, .form = InfoForm::Text},   {.query = 0x1030, .form = InfoForm::Handle},
+    {.query = 0x1040, .form = InfoForm::Handle}, {.query = 0x1050, .form = InfoForm::Text},
+    {.query = 0x1060, .form = InfoForm::Text},   {.query = 0x1070, .form = InfoForm::Text},
+};
+
+InfoForm infoFormOf(int query) {
+    for (const InfoQueryForm& entry : kInfoQueryForms) {
+        if (entry.query == query) {
+            return entry.form;
+        }
+    }
+    return InfoForm::Number;
+}
+
+void printInfoAnswer(InfoForm form, int result, std::uint64_t value, const void* data) {
+    switch (form) {
+        case InfoForm::Text:
+            std::printf("result %d, text '%s'\n", result,
+                        data != nullptr ? static_cast<const char*>(data) : "");
+            return;
+        case InfoForm::Bytes:
+            std::printf("result %d, %" PRIu64 " bytes\n", result, value);
+            return;
+        case InfoForm::Handle: {
+            void* handle = nullptr;
+            std::memcpy(&handle, &value, sizeof handle);
+            std::printf("result %d, handle %p\n", result, handle);
+            return;
+        }
+        case InfoForm::Number:
+            std::printf("result %d, value %" PRIu64 "\n", result, value);
+            return;
+    }
+}
+
+struct InfoArguments {
+    int query = 0;
+    int index = 0;
+    unsigned int flag = 0;
+};
+
+bool readInfoArguments(int argc, char** argv, InfoArguments& read) {
+    return readArgument("query", argv[0], kInt32, read.query) &&
+           (argc < 2 || readArgument("index", argv[1], kInt32, read.index)) &&
+           (argc < 3 || readArgument("flag", argv[2], kUint32, read.flag));
+}
+
+int queryInfo(const AppletFunctions& f, const InfoArguments& arguments) {
+    // A handle fills the 64-bit value cell whole.
+    static_assert(sizeof(void*) <= sizeof(std::uint64_t));
     std::uint64_t value = 0;
     const void* data = nullptr;
-    const int result = f.Info(query, index, flag, &value, &data);
+    const int result = f.Info(arguments.query, arguments.index, arguments.flag, &value, &data);
     if (result < 0) {
         return fail("Info", result);
     }
-    std::printf("result %d, value %" PRIu64 ", data %p\n", result, value, data);
+    printInfoAnswer(infoFormOf(arguments.query), result, value, data);
     return kExitOk;
 }
 
@@ -472,28 +556,47 @@ int demoEach(int count, char** paths) {
     return status;
 }
 
+bool isCommand(const std::string& command) {
+    for (const char* known : {"list", "get", "set", "save", "load", "xml", "info", "free", "demo"}) {
+        if (command == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int run(int argc, char** argv) {
-    if (argc < 3) {
+    if (argc < 2) {
         return usage();
     }
     const std::string command = argv[1];
+    if (!isCommand(command)) {
+        return unknownCommand(command);
+    }
+    if (argc < 3) {
+        return usage();
+    }
     if (command == "demo") {
         return demoEach(argc - 2, argv + 2);
+    }
+    const int rest = argc - 3;
+    char** args = argv + 3;
+    // Numbers are read before the applet is loaded, so a mistyped one costs no start.
+    int port = 0;
+    if (command == "xml" && rest >= 1 && !readArgument("port", args[0], kInt32, port)) {
+        return kExitUsage;
+    }
+    InfoArguments info;
+    if (command == "info" && rest >= 1 && !readInfoArguments(rest, args, info)) {
+        return kExitUsage;
     }
     AppletLibrary library(argv[2]);
     if (!library.ok()) {
         std::fprintf(stderr, "korv-host: %s\n", library.error().c_str());
         return kExitFailed;
     }
-    const int rest = argc - 3;
-    char** args = argv + 3;
     if (command == "info") {
-        return rest == 0 ? printIdentity(library.fn()) : queryInfo(library.fn(), rest, args);
-    }
-    const bool known = command == "list" || command == "get" || command == "set" || command == "save" ||
-                       command == "load" || command == "xml" || command == "free";
-    if (!known) {
-        return usage();
+        return rest == 0 ? printIdentity(library.fn()) : queryInfo(library.fn(), info);
     }
     Session s(library);
     if (!s.ok()) {
@@ -520,7 +623,7 @@ int run(int argc, char** argv) {
         return loadAndShow(s, args[0], rest - 1, args + 1);
     }
     if (command == "xml") {
-        return printXml(s, rest >= 1 ? static_cast<int>(std::strtol(args[0], nullptr, 0)) : 0);
+        return printXml(s, port);
     }
     if (command == "free") {
         const int result = s.close();

@@ -1,5 +1,6 @@
 #include "tools/host/ValueTypes.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -11,38 +12,92 @@
 namespace korv::host {
 namespace {
 
-// Reads a number text (decimal, or 0x.. hex for integers) into the bytes of T; false when the text is
-// not a number or T cannot hold it.
+// An integer as the command line writes it: decimal digits, or 0x and hexadecimal digits, after a
+// minus sign for a negative number. Nothing else is taken (no blank, no plus sign, no octal reading of
+// a leading 0), so a text means the same number to the host as to the README's reader.
+struct IntegerText {
+    bool negative = false;
+    unsigned long long magnitude = 0;
+};
+
+bool allDigits(const char* digits, int base) {
+    if (*digits == '\0') {
+        return false;
+    }
+    for (const char* c = digits; *c != '\0'; ++c) {
+        const int ch = static_cast<unsigned char>(*c);
+        if (base == 16 ? std::isxdigit(ch) == 0 : std::isdigit(ch) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readIntegerText(const char* text, IntegerText& read) {
+    read.negative = *text == '-';
+    const char* digits = read.negative ? text + 1 : text;
+    int base = 10;
+    if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits += 2;
+    }
+    // strtoull would skip blanks and take a sign or a second 0x itself: only digits reach it.
+    if (!allDigits(digits, base)) {
+        return false;
+    }
+    errno = 0;
+    read.magnitude = std::strtoull(digits, nullptr, base);
+    return errno != ERANGE;
+}
+
+template <typename T>
+bool integerValue(const IntegerText& read, T& v) {
+    const auto max = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    if (!read.negative) {
+        if (read.magnitude > max) {
+            return false;
+        }
+        v = static_cast<T>(read.magnitude);
+        return true;
+    }
+    if constexpr (std::is_signed_v<T>) {
+        // The lowest value's magnitude is one above the highest's.
+        if (read.magnitude > max + 1) {
+            return false;
+        }
+        v = read.magnitude == 0 ? T{0} : static_cast<T>(-static_cast<T>(read.magnitude - 1) - 1);
+        return true;
+    }
+    return false;
+}
+
+// A double in any form strtod reads whole (inf and nan among them, which the applet judges), but
+// without the blanks strtod skips before it, as for integers.
+bool readDouble(const char* text, double& v) {
+    if (std::isspace(static_cast<unsigned char>(*text)) != 0) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(text, &end);
+    return end != text && *end == '\0' && errno != ERANGE;
+}
+
+// Reads a number text into the bytes of T; false when the text is not a number of T's form or T
+// cannot hold it.
 template <typename T>
 bool parseValue(const char* text, unsigned char* cell) {
     static_assert(sizeof(T) <= kNumberCellBytes);
-    char* end = nullptr;
-    errno = 0;
     T v{};
     if constexpr (std::is_floating_point_v<T>) {
-        v = std::strtod(text, &end);
-    } else if constexpr (std::is_signed_v<T>) {
-        const long long wide = std::strtoll(text, &end, 0);
-        if constexpr (sizeof(T) < sizeof(long long)) {
-            if (wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max()) {
-                return false;
-            }
-        }
-        v = static_cast<T>(wide);
-    } else {
-        if (std::strchr(text, '-') != nullptr) {
+        if (!readDouble(text, v)) {
             return false;
         }
-        const unsigned long long wide = std::strtoull(text, &end, 0);
-        if constexpr (sizeof(T) < sizeof(unsigned long long)) {
-            if (wide > std::numeric_limits<T>::max()) {
-                return false;
-            }
+    } else {
+        IntegerText read;
+        if (!readIntegerText(text, read) || !integerValue(read, v)) {
+            return false;
         }
-        v = static_cast<T>(wide);
-    }
-    if (end == text || *end != '\0' || errno == ERANGE) {
-        return false;
     }
     std::memcpy(cell, &v, sizeof v);
     return true;

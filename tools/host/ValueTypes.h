@@ -20,8 +20,9 @@ inline constexpr int kNumberCellBytes = 8;
 struct ValueType {
     const char* name;
     int code;
-    // Reads a number text into the cell; false when the text is not a number of this type. Null for
-    // text, which is passed as it stands.
+    // Reads a whole number text into the cell: an integer in decimal or after 0x in hexadecimal, a
+    // double in any form strtod reads; false for any other text, a blank before or after the number
+    // among them, or a number the type cannot hold. Null for text, which is passed as it stands.
     bool (*parse)(const char* text, unsigned char* cell);
     // Prints "name = value" from the cell; null for text, which is handed out.
     void (*print)(const char* name, const unsigned char* cell);
