@@ -172,8 +172,9 @@ void reapplyRate(ParameterEngine& engine) {
     double rate = 0.0;
     engine.callGetter(sdk::FG_TRIGGER_FRAMESPERSECOND, &rate);
     // While a file loads, the rate's shadow holds the file's rate before the rate's setter has run. A
-    // re-arm leaves out a rate that the load refuses in any case, so that the change of mode or state
-    // goes through as with a rate it takes; the period register keeps what it holds.
+    // re-arm leaves out a rate the load is to refuse, so that the change of mode or state goes through
+    // as with a rate it takes; the period register keeps what it holds, and the load restores the
+    // period of the rate the design runs once that rate stays refused.
     if (engine.loadingFile() && loadRefusesRate(engine, rate)) return;
     engine.callSetter(sdk::FG_TRIGGER_FRAMESPERSECOND, SetValue{.d = rate}, true);
 }
@@ -319,6 +320,12 @@ void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, cons
             }
             write32(engine, Reg::TriggerCam0GeneratorsClearDownscaleMode, kPulse);
         });
+}
+
+void restorePeriodAfterRefusedRate(ParameterEngine& engine, const ParamRow& row) {
+    if (row.id != sdk::FG_TRIGGER_FRAMESPERSECOND) return;
+    write64(engine, Reg::TriggerCam0GeneratorsGeneratorMinimumPeriodNumber,
+            rateToPeriodRegister(clockOf(engine), shadowDouble(engine, sdk::FG_TRIGGER_FRAMESPERSECOND)));
 }
 
 void applyQueueModeRegisters(ParameterEngine& engine) {
