@@ -445,6 +445,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
         PendingSets refused;
         if (!loadPhase2(engine, parser, loaded, refused)) return false;
+        for (const PendingSet& set : refused) engine::runAfterRefusedRow(profile, engine, *set.row);
         // The load decides every row it reads: a value refused in every order is the answer, while the
         // shadow keeps the setting the design runs.
         for (const ParamRow* row : rowPlan(engine).read) engine.dropRefusedAnswer(*row);
