@@ -165,7 +165,8 @@ bool loadRefusesRate(ParameterEngine& engine, double rate) {
     } catch (int) {
         return true;
     }
-    return !checkPulseTiming(engine, rate) && !fitsLoadedPulses(engine, rate);
+    // The file's pulses first: they ask nothing of the design, so a saved file's load reads no more.
+    return !fitsLoadedPulses(engine, rate) && !checkPulseTiming(engine, rate);
 }
 
 void reapplyRate(ParameterEngine& engine) {
