@@ -2,14 +2,19 @@
 
 #include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaEvents.h"
+#include "generated/common/areatrigger/AreaTriggerGenerator.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
+#include "generated/common/persist/PersistProfile.h"
 
 namespace korv::engine {
 
 namespace {
 
 constexpr InfoFamily kAreaScanInfo{.category = "Capturesets:Area", .answerB00 = 1};
+
+constexpr PersistProfile kAreaScanPersistence{.afterLoadPhase1 = camsim::adoptLoadedFrameRate,
+                                              .afterRefusedRow = areatrigger::restorePeriodAfterRefusedRate};
 
 }  // namespace
 
@@ -18,7 +23,7 @@ AppletForm areaScanApplet(const AppletTables& tables, const TreeProfile& tree, c
     return assembleApplet(tables, tree, design,
                           {.events = areatrigger::kAreaEventRows,
                            .readDesignInfo = areatrigger::readDesignInfo,
-                           .persist = camsim::kCameraSimulatorPersistence,
+                           .persist = kAreaScanPersistence,
                            .settingsCaseSensitive = true,
                            .info = kAreaScanInfo,
                            .triggerRegisters = areatrigger::kAreaTriggerRegisterKeys,

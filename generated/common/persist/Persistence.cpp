@@ -492,7 +492,13 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         if (loadPhase1(engine, parser, loaded)) {
             const engine::PersistProfile* profile = engine.profile().persist;
             if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
-            if (loadPhase2(engine, parser, loaded)) return true;
+            if (loadPhase2(engine, parser, loaded)) {
+                // Registers that a refused row's setter owns and other setters wrote on the way.
+                for (const ParamRow* row : rowPlan(engine).read) {
+                    if (engine.refusedAnswer(*row)) engine::runAfterRefusedRow(profile, engine, *row);
+                }
+                return true;
+            }
         }
     } catch (int) {
     }
