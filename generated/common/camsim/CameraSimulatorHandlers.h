@@ -70,12 +70,9 @@ void updateCameraSimulatorFrameGapMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorLineRateMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorFrameRateMax(engine::ParameterEngine& engine);
 
-// Configuration loading stores the rates only into their shadows, while the select-mode setter keeps
-// the frame rate in force: this makes the loaded frame rate the one in force, so that a following
-// select-mode set brings it to the design instead of dropping it.
-void adoptLoadedFrameRate(engine::ParameterEngine& engine);
-
-// The configuration walkers' hook of every applet with a camera simulator: adoptLoadedFrameRate.
+// The configuration walkers' profile of every applet with a camera simulator. It adds nothing: the
+// select-mode setter takes the loaded sizes and rates from their shadows while a file is loaded, and
+// the frame rate in force changes only when the frame-rate setter takes a rate.
 extern const engine::PersistProfile kCameraSimulatorPersistence;
 
 // Start values that the design read-out sets: sizes 1024/0/0, the profile's pixel rate, frame rate
