@@ -1,7 +1,7 @@
 #include "generated/linescan/LineScanApplet.h"
 
-#include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "generated/common/designinfo/DesignReadOut.h"
+#include "generated/common/persist/PersistProfile.h"
 #include "generated/linescan/LineScanEvents.h"
 #include "generated/linescan/LineScanRegisters.h"
 
@@ -18,7 +18,7 @@ engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engi
     return engine::assembleApplet(tables, tree, design,
                                   {.events = lineScanDesignEvents(),
                                    .readDesignInfo = designinfo::readDesignInfo,
-                                   .persist = camsim::kCameraSimulatorPersistence,
+                                   .persist = engine::kPlainPersistence,
                                    .settingsCaseSensitive = false,
                                    .info = kLineScanInfo,
                                    .triggerRegisters = kLineScanRegisterKeys});

@@ -185,14 +185,23 @@ TEST_F(CameraSimulator, SelectModeBringsLoadedSizesToTheDesign) {
 }
 
 TEST_F(CameraSimulator, LoadedFrameRateIsKeptByTheSelectMode) {
-    // Without adopting it, the select-mode setter keeps the 10 Hz in force and the loaded rate is lost.
+    // A load stores the file's rate only into its shadow; the select mode applies it, while a host's
+    // switch to the frame-rate mode keeps the rate in force.
     engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d = 20.0;
-    camsim::adoptLoadedFrameRate(engine);
-    takeWrites();
-    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    {
+        const engine::ParameterEngine::FileLoad loading(engine);
+        takeWrites();
+        ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    }
     EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth")),
               (std::vector<uint64_t>{6104}));  // 1 / (20 Hz x 8 ns) / 1024 lines
     EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 20.0, 0.01);
+
+    engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d = 30.0;
+    takeWrites();
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    EXPECT_EQ(host.writtenIntegers(regId("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth")),
+              (std::vector<uint64_t>{6104}));
 }
 
 TEST_F(CameraSimulator, SizesAsWrittenAndTheGapsOfEachMode) {

@@ -1,5 +1,5 @@
 // What a load leaves where it refuses a value or fails half way, on twins in the same state: one
-// loads the edited file, the other the file as saved (or, for a failed load, nothing). A refused row
+// loads the edited file, the other the file as saved (or, for a failed load, nothing more). A refused row
 // answers as its getter does with the file's value standing as its shadow; a value that its own row
 // refuses never reaches a register; a failed load leaves the design, and every later SET, as they
 // were, while the rows it read answer the file's values.
@@ -224,7 +224,8 @@ std::string lastNeededKey(const TestedApplet& applet, const std::string& file) {
 
 // A load that fails half way: the rows it read answer the file's values (and a save writes them),
 // while the design, and everything a later SET, trigger start or load writes, stays as on a twin that
-// never loaded it. An earlier refused answer of a row it read gives way to the file's value.
+// never loaded it (both loaded the file as saved before, one with a value refused, whose answer gives
+// way to the failed load's value).
 TEST_P(LoadAnswers, AFailedLoadLeavesTheDesignAndAnswersWhatItRead) {
     struct Case {
         std::vector<Edit> edits;
@@ -261,6 +262,7 @@ TEST_P(LoadAnswers, AFailedLoadLeavesTheDesignAndAnswersWhatItRead) {
         // An earlier load left a value of the row refused: the failed load's value replaces it.
         korv::testing::writeText("refused.tcf", edited(kept, {{c.edits.front().key, "-7"}}));
         ASSERT_EQ(loaded.load("refused.tcf"), 0);
+        ASSERT_EQ(twin.load("kept.tcf"), 0);
         const auto [code, writes] = logged(loaded, [&] { return loaded.load("failing.tcf"); });
         EXPECT_EQ(code, kConfigFileRejected);
         note(writes);

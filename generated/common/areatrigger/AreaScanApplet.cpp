@@ -13,8 +13,7 @@ namespace {
 
 constexpr InfoFamily kAreaScanInfo{.category = "Capturesets:Area", .answerB00 = 1};
 
-constexpr PersistProfile kAreaScanPersistence{.afterLoadPhase1 = camsim::adoptLoadedFrameRate,
-                                              .afterRefusedRow = areatrigger::restorePeriodAfterRefusedRate};
+constexpr PersistProfile kAreaScanPersistence{.afterRefusedRow = areatrigger::restorePeriodAfterRefusedRate};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "generated/common/NodeLimits.h"
 #include "generated/common/camsim/CameraSimulatorContext.h"
@@ -78,22 +79,83 @@ double frameRateMaximum(ParameterEngine& engine) {
 
 // The frame rate in effect, brought within the frame-rate setter's range. It is read back from the
 // sequence length, whose rounding can put it a few ulps past a limit the set value stood on; the
-// setter would refuse it, so a mode switch or a saved file would not bring that rate back.
+// setter would refuse it, so a mode switch would not bring that rate back.
 double frameRateInRange(ParameterEngine& engine) {
     const double least = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE).tree.floatMin;
     const double limit = frameRateMaximum(engine);
     return std::clamp(stateOf(engine).currentFrameRate, least, std::max(least, limit));
 }
 
+// A rate read back from the sequence length lands up to a few units in the last place past the rate
+// it was set at.
+constexpr int kReadBackUlps = 4;
+
+// `bound` moved `ulps` units in the last place toward `toward`.
+double ulpsFrom(double bound, int ulps, double toward) {
+    for (int step = 0; step < ulps; ++step) bound = std::nextafter(bound, toward);
+    return bound;
+}
+
+// The frame rate a load applies in the frame-rate mode: the file's rate, as a frame-rate SET takes it
+// for the sizes the select mode writes. A saved rate was read back from the sequence length, so two
+// rates past the setter's bounds stand for the bound: one a few ulps above the largest rate, and one
+// below the least rate that is what the least rate's length, rounded up, gives back. Both write the
+// length the bound writes. Any other rate is refused.
+double loadedFrameRate(ParameterEngine& engine, uint32_t width, uint32_t height) {
+    const CameraSimulatorProfile& profile = profileOf(engine);
+    const double least = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE).tree.floatMin;
+    const double most = frameRateLimit(pixelRateOf(engine), width, height);
+    const double rate = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
+    if (rate > most && rate <= ulpsFrom(most, kReadBackUlps, HUGE_VAL) && most >= least) return most;
+    if (rate < least) {
+        const double leastReadBack =
+            sequenceFrameRate(profile, frameRateToSequenceLength(profile, least, height), height);
+        if (rate >= ulpsFrom(leastReadBack, kReadBackUlps, -HUGE_VAL) && least <= most) return least;
+    }
+    if (!(rate >= least && rate <= most)) throw engine::kErrOutOfRange;
+    return rate;
+}
+
+// In a load, what the nested setters and the SETs of the applied rows would refuse in the file's mode,
+// for the line the select mode writes: gaps only where the mode takes them, and the rate of the mode
+// from its least. A frame gap in the line-rate mode is taken: a switch from the pixel-frequency mode
+// keeps one there, and its saved file must load back.
+void requireLoadedValuesOfMode(ParameterEngine& engine, int32_t mode, const LineSize& line) {
+    auto size = [&](int32_t id) { return static_cast<uint32_t>(engine.shadow(id).i); };
+    if (mode == kModeLineRate) {
+        const ParamRow& row = engine.row(sdk::FG_CAMERASIMULATOR_LINERATE);
+        const double limit = lineRateLimit(pixelRateOf(engine), line.width);
+        const double rate = std::min(engine.shadow(row.id).d, limit);
+        requireRate(row, rate, limit);
+        const double runs =
+            sequenceLineRate(profileOf(engine), lineRateToSequenceLength(profileOf(engine), rate));
+        requireAtMost(size(sdk::FG_CAMERASIMULATOR_LINE_GAP),
+                      lineRoomAt(pixelRateOf(engine), runs, line.width));
+    } else if (mode == kModeFrameRate) {
+        requireAtMost(size(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0);
+        requireAtMost(size(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 0);
+        loadedFrameRate(engine, line.width, size(sdk::FG_CAMERASIMULATOR_HEIGHT));
+    }
+}
+
 // The sizes, and in the pixel-frequency mode the frequency, that the select mode's setter applies from
-// their shadows fit together, as their own setters require, before it writes anything.
+// their shadows fit together, as their own setters require, before it writes anything; in a load, with
+// what the mode asks of them too.
 void requireAppliedValuesFit(ParameterEngine& engine, int32_t mode) {
     const CameraSimulatorProfile& profile = profileOf(engine);
     auto size = [&](int32_t id) { return static_cast<uint32_t>(engine.shadow(id).i); };
-    lineSizeOf(profile, size(sdk::FG_CAMERASIMULATOR_WIDTH), size(sdk::FG_CAMERASIMULATOR_LINE_GAP));
+    const LineSize line =
+        lineSizeOf(profile, size(sdk::FG_CAMERASIMULATOR_WIDTH), size(sdk::FG_CAMERASIMULATOR_LINE_GAP));
     checkFrameSize(profile, size(sdk::FG_CAMERASIMULATOR_HEIGHT), size(sdk::FG_CAMERASIMULATOR_FRAME_GAP));
     if (mode == kModePixelFrequency)
         activeClocksOf(profile, engine.shadow(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).d);
+    if (engine.loadingFile()) requireLoadedValuesOfMode(engine, mode, line);
+}
+
+// The frame rate the frame-rate mode starts with: the one in force, or in a load the file's.
+double frameRateOfModeSwitch(ParameterEngine& engine) {
+    if (!engine.loadingFile()) return frameRateInRange(engine);
+    return loadedFrameRate(engine, stateOf(engine).effectiveWidth, sizesOf(engine).height);
 }
 
 }  // namespace
@@ -275,8 +337,8 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
                 const double rate = std::min(engine.shadow(sdk::FG_CAMERASIMULATOR_LINERATE).d, limit);
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_LINERATE, SetValue{.d = rate}, true);
             } else {
-                engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE, SetValue{.d = frameRateInRange(engine)},
-                                  true);
+                engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE,
+                                  SetValue{.d = frameRateOfModeSwitch(engine)}, true);
             }
             updateCameraSimulatorWidthMax(engine);
             updateCameraSimulatorLineGapMax(engine);
@@ -285,10 +347,5 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
         });
 }
 
-void adoptLoadedFrameRate(ParameterEngine& engine) {
-    stateOf(engine).currentFrameRate = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
-}
-
-const engine::PersistProfile kCameraSimulatorPersistence{.afterLoadPhase1 = adoptLoadedFrameRate};
 
 }  // namespace korv::camsim

@@ -5,7 +5,6 @@
 
 #include "generated/common/ParamRow.h"
 #include "generated/common/camsim/CameraSimulatorProfile.h"
-#include "generated/common/persist/PersistProfile.h"
 
 // Handlers of the camera simulator: sizes as written to the design, rates in the simulator clock,
 // the select mode that decides which of pixel frequency, line rate and frame rate is set, and the
@@ -69,14 +68,6 @@ void updateCameraSimulatorHeightMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorFrameGapMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorLineRateMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorFrameRateMax(engine::ParameterEngine& engine);
-
-// Configuration loading stores the rates only into their shadows, while the select-mode setter keeps
-// the frame rate in force: this makes the loaded frame rate the one in force, so that a following
-// select-mode set brings it to the design instead of dropping it.
-void adoptLoadedFrameRate(engine::ParameterEngine& engine);
-
-// The configuration walkers' hook of every applet with a camera simulator: adoptLoadedFrameRate.
-extern const engine::PersistProfile kCameraSimulatorPersistence;
 
 // Start values that the design read-out sets: sizes 1024/0/0, the profile's pixel rate, frame rate
 // 10 Hz, and the pixel-frequency node's maximum.

@@ -75,6 +75,17 @@ uint32_t frameRateToSequenceLength(const CameraSimulatorProfile& profile, double
     return registerValueOf(1.0 / (rate * profile.tickSeconds) / height + kHalf);
 }
 
+double sequenceLineRate(const CameraSimulatorProfile& profile, uint32_t length) {
+    if (length == 0) return 0.0;
+    return 1.0 / (length * profile.tickSeconds);
+}
+
+double sequenceFrameRate(const CameraSimulatorProfile& profile, uint32_t length, uint32_t height) {
+    const uint64_t clocks = uint64_t{length} * height;
+    if (clocks == 0) return 0.0;
+    return 1.0 / (double(clocks) * profile.tickSeconds);
+}
+
 double lineRateLimit(double pixelRate, uint32_t width) {
     return pixelRate / (double(width) + 8.0);
 }
@@ -90,6 +101,11 @@ uint32_t saturatedRoom(double room) {
     if (truncated >= double{std::numeric_limits<uint32_t>::max()})
         return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(truncated);
+}
+
+uint32_t lineRoomAt(double pixelRate, double lineRate, uint32_t other) {
+    if (!(lineRate > 0.0)) return std::numeric_limits<uint32_t>::max();
+    return saturatedRoom(pixelRate / lineRate - other - 8);
 }
 
 double SimulatorRates::pixelFrequency(int32_t mode) const {
@@ -109,12 +125,9 @@ double SimulatorRates::lineRate(int32_t mode) const {
             if (pixels == 0) return 0.0;
             return pixelFrequency(kModePixelFrequency) * kMega / double(pixels);
         }
-        case kModeLineRate: {
-            const uint32_t length =
-                reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
-            if (length == 0) return 0.0;
-            return 1.0 / (length * profile_.tickSeconds);
-        }
+        case kModeLineRate:
+            return sequenceLineRate(
+                profile_, reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth));
         case kModeFrameRate:
             if (sizes_.width == 0) return 0.0;
             return kPixelsPerClock / (sizes_.width * profile_.tickSeconds);
@@ -135,13 +148,10 @@ double SimulatorRates::frameRate(int32_t mode) const {
         case kModeLineRate:
             if (lines == 0) return 0.0;
             return lineRate(kModeLineRate) / double(lines);
-        case kModeFrameRate: {
-            const uint32_t length =
-                reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth);
-            const uint64_t clocks = uint64_t{length} * sizes_.height;
-            if (clocks == 0) return 0.0;
-            return 1.0 / (double(clocks) * profile_.tickSeconds);
-        }
+        case kModeFrameRate:
+            return sequenceFrameRate(
+                profile_, reader_.readRegister(Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth),
+                sizes_.height);
         default:
             return 0.0;
     }
@@ -149,9 +159,7 @@ double SimulatorRates::frameRate(int32_t mode) const {
 
 // A rate of 0 (nothing runs yet) bounds no size.
 uint32_t SimulatorAllowances::lineRoom(uint32_t other) const {
-    const double lineRate = rates_.lineRate(kModeLineRate);
-    if (!(lineRate > 0.0)) return std::numeric_limits<uint32_t>::max();
-    return saturatedRoom(pixelRate_ / lineRate - other - 8);
+    return lineRoomAt(pixelRate_, rates_.lineRate(kModeLineRate), other);
 }
 
 uint32_t SimulatorAllowances::frameRoom(uint32_t other) const {

@@ -57,6 +57,11 @@ uint32_t lineRateToSequenceLength(const CameraSimulatorProfile& profile, double 
 // Sequence length for a frame rate of `height` lines: trunc(1 / (r * tick) / H + 0.5). H = 0 is -6000.
 uint32_t frameRateToSequenceLength(const CameraSimulatorProfile& profile, double rate, uint32_t height);
 
+// The rates a sequence length gives back: 1 / (L * tick) per line, 1 / (L * H * tick) per frame of H
+// lines (the product taken in 64 bits); 0 where L or H is 0.
+double sequenceLineRate(const CameraSimulatorProfile& profile, uint32_t length);
+double sequenceFrameRate(const CameraSimulatorProfile& profile, uint32_t length, uint32_t height);
+
 // Largest line rate for the width in use: PR / (W + 8).
 double lineRateLimit(double pixelRate, uint32_t width);
 
@@ -65,6 +70,10 @@ double frameRateLimit(double pixelRate, uint32_t width, uint32_t height);
 
 // A room in pixels or lines, truncated toward zero and saturated to 0..2^32-1.
 uint32_t saturatedRoom(double room);
+
+// Pixels a line can still take at a line rate beside `other` pixels: trunc(PR / rate - other - 8). A
+// rate of 0 (nothing runs yet) bounds nothing.
+uint32_t lineRoomAt(double pixelRate, double lineRate, uint32_t other);
 
 // The rates of the simulator in a select mode, from the sizes and the rate registers; 0 where a size
 // or the sequence length is 0. A mode outside 0..2 is -2075.

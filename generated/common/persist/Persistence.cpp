@@ -491,7 +491,6 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     try {
         if (loadPhase1(engine, parser, loaded)) {
             const engine::PersistProfile* profile = engine.profile().persist;
-            if (profile && profile->afterLoadPhase1) profile->afterLoadPhase1(engine);
             if (loadPhase2(engine, parser, loaded)) {
                 // Registers that a refused row's setter owns and other setters wrote on the way.
                 for (const ParamRow* row : rowPlan(engine).read) {

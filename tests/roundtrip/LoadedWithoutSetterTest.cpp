@@ -1,0 +1,273 @@
+// The camera simulator's sizes, gaps and rates reach the design in a load only through the select
+// mode's setter. A file value that the row's own SET refuses in the file's mode stops that setter before
+// it writes anything and leaves no trace for later: twin instances load the file and the same file
+// edited, and the edited load writes no simulator register value that the other does not, while the
+// next switch to the frame-rate mode writes in both what the design ran before. The rates a state
+// reads back from the sequence length, a little past the bounds the rate was set within, load back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "paraminfo/ParameterNode.h"
+#include "sim/control/SimControl.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestedApplets.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/TreeNodes.h"
+#include "tests/support/WriteLog.h"
+
+namespace {
+
+using korv::testing::AppletInstance;
+using korv::testing::TestedApplet;
+using korv::testing::Write;
+using korv::testing::Writes;
+
+const std::string kSimulator = "CameraSimulator";
+
+// A number, or the frame rate's largest value for the sizes in force moved by a factor or some ulps.
+struct Value {
+    double number = 0.0;
+    bool frameRateMaximum = false;
+    double factor = 1.0;
+    int ulps = 0;
+};
+
+Value maximumTimes(double factor) {
+    return {.frameRateMaximum = true, .factor = factor};
+}
+Value maximumPlusUlps(int ulps) {
+    return {.frameRateMaximum = true, .ulps = ulps};
+}
+constexpr Value kLargestFrameRate{.frameRateMaximum = true};
+
+// A parameter and its value, for a SET or a line of a file.
+struct Entry {
+    const char* key;
+    Value value;
+};
+
+struct Case {
+    const char* what;
+    std::vector<Entry> state;         // SETs before the file is saved, in both instances
+    std::vector<Entry> edits;         // lines of the edited file
+    std::vector<Entry> takenAs = {};  // empty: refused; else the lines whose load it equals
+};
+
+int32_t idOf(AppletInstance& fg, const char* name) {
+    return fg.api.getParameterIdByName(fg.cell(), name);
+}
+
+double frameRateMaximum(AppletInstance& fg) {
+    const auto* roots = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
+    const ParameterNode* node = korv::testing::findTreeNode(roots, "FG_CAMERASIMULATOR_FRAMERATE");
+    EXPECT_NE(node, nullptr);
+    return node != nullptr ? node->data.floating.max : 0.0;
+}
+
+double resolved(AppletInstance& fg, const Value& value) {
+    if (!value.frameRateMaximum) return value.number;
+    double rate = frameRateMaximum(fg) * value.factor;
+    for (int ulp = 0; ulp < value.ulps; ++ulp) rate = std::nextafter(rate, HUGE_VAL);
+    return rate;
+}
+
+std::string text(double value) {
+    char buffer[40] = {};
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+bool isRate(const char* key) {
+    const std::string name = key;
+    return name.ends_with("RATE") || name.ends_with("FREQUENCY");
+}
+
+int setEntry(AppletInstance& fg, const Entry& entry) {
+    const double value = resolved(fg, entry.value);
+    if (isRate(entry.key)) return fg.setDouble(idOf(fg, entry.key), value);
+    return fg.setInt(idOf(fg, entry.key), static_cast<int32_t>(value));
+}
+
+// The saved file's text with each entry's line holding the entry's value, resolved in `fg`.
+std::string edited(AppletInstance& fg, std::string file, const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        const std::string key = std::string("\n") + entry.key + "=";
+        const size_t at = file.find(key);
+        EXPECT_NE(at, std::string::npos) << entry.key;
+        if (at == std::string::npos) return file;
+        const size_t end = file.find(';', at);
+        file.replace(at + key.size(), end - at - key.size(), text(resolved(fg, entry.value)));
+    }
+    return file;
+}
+
+Writes simulatorWrites(const Writes& writes) {
+    Writes kept;
+    for (const Write& write : writes) {
+        if (write.name.find(kSimulator) != std::string::npos) kept.push_back(write);
+    }
+    return kept;
+}
+
+// The simulator writes of `more` that `fewer` does not make with the same value, each matched once.
+std::string writesBeyond(const Writes& more, Writes fewer) {
+    std::string beyond;
+    for (const Write& write : simulatorWrites(more)) {
+        const auto match = std::find(fewer.begin(), fewer.end(), write);
+        if (match != fewer.end()) {
+            fewer.erase(match);
+        } else {
+            beyond += "\n  " + write.name + "=" + std::to_string(write.value);
+        }
+    }
+    return beyond;
+}
+
+uint64_t registerValue(void* board, const std::string& name) {
+    uint64_t value = 0;
+    EXPECT_EQ(korvSimReadInteger(board, name.c_str(), &value), 0) << name;
+    return value;
+}
+
+class LoadedWithoutSetter : public ::testing::TestWithParam<TestedApplet> {
+protected:
+    void SetUp() override { korvSimResetAll(); }
+
+    static Writes loadLogged(AppletInstance& fg, const std::string& path) {
+        korvSimClearWriteLog(fg.boardHandle());
+        EXPECT_EQ(fg.load(path), 0) << path;
+        return korv::testing::loggedWrites(fg.boardHandle());
+    }
+
+    static Writes switchToFrameRateMode(AppletInstance& fg) {
+        korvSimClearWriteLog(fg.boardHandle());
+        EXPECT_EQ(fg.setInt(idOf(fg, "FG_CAMERASIMULATOR_SELECT_MODE"), 2), 0);
+        return simulatorWrites(korv::testing::loggedWrites(fg.boardHandle()));
+    }
+
+    korv::testing::ScratchFolder scratch{"loaded-without-setter"};
+};
+
+constexpr Entry kFrameRateMode = {"FG_CAMERASIMULATOR_SELECT_MODE", {2}};
+constexpr Entry kLineRateMode = {"FG_CAMERASIMULATOR_SELECT_MODE", {1}};
+// A height SET makes the frame-rate node show its largest value.
+constexpr Entry kHeight1024 = {"FG_CAMERASIMULATOR_HEIGHT", {1024}};
+
+const std::vector<Case> kEditedFiles = {
+    {"frame rate -5", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAMERATE", {-5.0}}}},
+    {"frame rate 1e15", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAMERATE", {1e15}}}},
+    {"frame rate 0.05, below the least", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAMERATE", {0.05}}}},
+    {"frame rate 1.001 times its largest",
+     {kFrameRateMode, kHeight1024},
+     {{"FG_CAMERASIMULATOR_FRAMERATE", maximumTimes(1.001)}}},
+    {"frame gap 16 in the frame-rate mode", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAME_GAP", {16}}}},
+    {"line gap 16 in the frame-rate mode", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_LINE_GAP", {16}}}},
+    {"line rate 0.05 with other sizes in the line-rate mode",
+     {kLineRateMode},
+     {{"FG_CAMERASIMULATOR_WIDTH", {2048}},
+      {"FG_CAMERASIMULATOR_HEIGHT", {116}},
+      {"FG_CAMERASIMULATOR_LINERATE", {0.05}}}},
+    {"line gap beyond the room of the line rate",
+     {kLineRateMode},
+     {{"FG_CAMERASIMULATOR_LINERATE", {1e6}}, {"FG_CAMERASIMULATOR_LINE_GAP", {1000}}}},
+    {"frame rate 2 ulps above its largest",
+     {kFrameRateMode, kHeight1024},
+     {{"FG_CAMERASIMULATOR_FRAMERATE", maximumPlusUlps(2)}},
+     {{"FG_CAMERASIMULATOR_FRAMERATE", kLargestFrameRate}}},
+};
+
+TEST_P(LoadedWithoutSetter, EditedValuesReachNoSimulatorRegister) {
+    for (const Case& edit : kEditedFiles) {
+        SCOPED_TRACE(edit.what);
+        korvSimResetAll();
+        AppletInstance twin(GetParam());
+        AppletInstance fg(GetParam());
+        ASSERT_TRUE(twin.started() && fg.started());
+        for (AppletInstance* instance : {&twin, &fg}) {
+            for (const Entry& set : edit.state) ASSERT_EQ(setEntry(*instance, set), 0) << set.key;
+        }
+        ASSERT_EQ(fg.save("saved.tcf"), 0);
+        const std::string saved = korv::testing::readText("saved.tcf");
+        korv::testing::writeText("edited.tcf", edited(fg, saved, edit.edits));
+        korv::testing::writeText("twin.tcf", edited(twin, saved, edit.takenAs));
+
+        const Writes loaded = loadLogged(fg, "edited.tcf");
+        const Writes twinLoaded = loadLogged(twin, "twin.tcf");
+        if (edit.takenAs.empty()) {
+            EXPECT_EQ(writesBeyond(loaded, twinLoaded), "");
+        } else {
+            EXPECT_EQ(simulatorWrites(loaded), simulatorWrites(twinLoaded));
+        }
+        for (const Write& write : simulatorWrites(twinLoaded)) {
+            EXPECT_EQ(registerValue(fg.boardHandle(), write.name),
+                      registerValue(twin.boardHandle(), write.name))
+                << write.name;
+        }
+        // Nothing of the file is left for the next switch to the frame-rate mode.
+        EXPECT_EQ(switchToFrameRateMode(fg), switchToFrameRateMode(twin));
+    }
+}
+
+// States whose saved rate lies past the frame-rate setter's bounds, read back from the sequence
+// length (a height of 7 rounds the least rate's length up in every design clock), and a frame gap
+// kept from the pixel-frequency mode into the line-rate mode, which a SET of the gap would not take.
+const std::vector<Case> kReachableStates = {
+    {"least frame rate over 7 lines",
+     {kFrameRateMode, {"FG_CAMERASIMULATOR_HEIGHT", {7}}, {"FG_CAMERASIMULATOR_FRAMERATE", {0.1}}},
+     {}},
+    {"largest frame rate",
+     {kFrameRateMode, kHeight1024, {"FG_CAMERASIMULATOR_FRAMERATE", kLargestFrameRate}},
+     {}},
+    {"frame gap kept into the line-rate mode",
+     {{"FG_CAMERASIMULATOR_SELECT_MODE", {0}}, {"FG_CAMERASIMULATOR_FRAME_GAP", {16}}, kLineRateMode},
+     {}},
+};
+
+// What the select mode brings to the design in every mode.
+const char* const kSizeAndRateRegisters[] = {"ControlPixelClock_Mode",
+                                             "Size_ImageWidth",
+                                             "LineGap_Number",
+                                             "Size_ImageHeight",
+                                             "FrameGap_Number",
+                                             "PixelFrequency_SequenceLength_ImageWidth",
+                                             "PixelFrequency_ActivePixel_Number"};
+
+TEST_P(LoadedWithoutSetter, ReadBackStatesLoadIntoAFreshInstance) {
+    for (const Case& state : kReachableStates) {
+        SCOPED_TRACE(state.what);
+        korvSimResetAll();
+        AppletInstance saving(GetParam());
+        AppletInstance fresh(GetParam());
+        ASSERT_TRUE(saving.started() && fresh.started());
+        for (const Entry& set : state.state) ASSERT_EQ(setEntry(saving, set), 0) << set.key;
+        ASSERT_EQ(saving.save("state.tcf"), 0);
+        const std::string file = korv::testing::readText("state.tcf");
+        if (std::string(state.what).starts_with("least")) {
+            const std::string key = "\nFG_CAMERASIMULATOR_FRAMERATE=";
+            const size_t at = file.find(key);
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_LT(std::strtod(file.c_str() + at + key.size(), nullptr), 0.1) << "the rate read back";
+        }
+
+        loadLogged(fresh, "state.tcf");
+        for (const char* suffix : kSizeAndRateRegisters) {
+            const std::string name = "Device1_Process0_CameraSimulator_" + std::string(suffix);
+            EXPECT_EQ(registerValue(fresh.boardHandle(), name), registerValue(saving.boardHandle(), name))
+                << name;
+        }
+        ASSERT_EQ(fresh.save("again.tcf"), 0);
+        EXPECT_EQ(korv::testing::readText("again.tcf"), file);
+    }
+}
+
+KORV_INSTANTIATE_FOR_APPLETS(LoadedWithoutSetter);
+
+}  // namespace
