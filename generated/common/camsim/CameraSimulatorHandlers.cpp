@@ -347,5 +347,4 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
         });
 }
 
-
 }  // namespace korv::camsim
