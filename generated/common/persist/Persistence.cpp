@@ -215,14 +215,20 @@ void storeShadow(engine::ShadowValue& shadow, const ParamRow& row, const FileVal
     }
 }
 
-// Whether the value passes everything a SET of its row checks of the value alone.
-bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+// Whether a check passes: a code it throws refuses.
+template <class Check>
+bool passes(Check&& check) {
     try {
-        engine.checkValueAlone(row, value.setValue());
+        check();
         return true;
     } catch (int) {
         return false;
     }
+}
+
+// Whether the value passes everything a SET of its row checks of the value alone.
+bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+    return passes([&] { engine.checkValueAlone(row, value.setValue()); });
 }
 
 void LoadedShadows::load(const ParamRow& row, FileValue value) {
@@ -320,12 +326,7 @@ void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 
 // Whether the value passes its row's own check, which every setter runs first, whatever the state.
 bool passesRowCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
-    try {
-        engine.checkValue(row, value.setValue());
-        return true;
-    } catch (int) {
-        return false;
-    }
+    return passes([&] { engine.checkValue(row, value.setValue()); });
 }
 
 bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
