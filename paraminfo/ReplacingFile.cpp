@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <string_view>
 
 #include "platform/StableHash.h"
 
@@ -12,10 +13,18 @@ namespace korv::paraminfo {
 
 namespace {
 
+// A 64-bit value as 16 lower-case hexadecimal digits, zeros leading.
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::size_t kHexLength = 16;
+
 std::string hexText(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    std::string text(kHexLength, '0');
+    for (std::size_t digit = kHexLength; digit-- > 0; value >>= 4) text[digit] = kHexDigits[value & 0xF];
     return text;
+}
+
+bool isHexText(std::string_view text) {
+    return text.size() == kHexLength && text.find_first_not_of(kHexDigits) == std::string_view::npos;
 }
 
 std::size_t nameStart(const std::string& path) {
@@ -36,12 +45,27 @@ std::uint64_t randomToken() {
     return (static_cast<std::uint64_t>(random()) << 32) ^ random();
 }
 
-std::string uniqueTemporaryName(const std::string& name) {
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// The shared name without its end, then "-": what every unique name of the target starts with.
+std::string uniqueTemporaryStart(const std::string& name) {
     const std::string shared = sharedTemporaryName(name);
-    return shared.substr(0, shared.size() - std::strlen(".tmp")) + "-" + hexText(randomToken()) + ".tmp";
+    return shared.substr(0, shared.size() - kTemporaryEnd.size()) + "-";
 }
 
-constexpr os::TemporaryNaming kNaming{&sharedTemporaryName, &uniqueTemporaryName};
+std::string uniqueTemporaryName(const std::string& name) {
+    return uniqueTemporaryStart(name) + hexText(randomToken()) + std::string(kTemporaryEnd);
+}
+
+// Exactly the shape uniqueTemporaryName gives: its start, 16 digits as hexText writes them, its end.
+bool isUniqueTemporaryName(const std::string& name, const std::string& candidate) {
+    const std::string start = uniqueTemporaryStart(name);
+    const std::string_view text = candidate;
+    return text.size() == start.size() + kHexLength + kTemporaryEnd.size() && text.starts_with(start) &&
+           text.ends_with(kTemporaryEnd) && isHexText(text.substr(start.size(), kHexLength));
+}
+
+constexpr os::TemporaryNaming kNaming{&sharedTemporaryName, &uniqueTemporaryName, &isUniqueTemporaryName};
 
 }  // namespace
 

@@ -67,10 +67,12 @@ bool readWholeFile(std::FILE* stream, std::string& text);
 
 // The names a save may give its new file in the target's folder, made from the target's name there: one
 // shared by every save of the target, which a save killed before its move leaves for the next one to take
-// over, and one of this save alone, drawn only when the save uses it.
+// over, and one of this save alone, drawn only when the save uses it. `isUnique` tells the names that
+// `unique` can give for the name from every other: exactly what a save of that name may leave.
 struct TemporaryNaming {
     std::string (*shared)(const std::string& name);
     std::string (*unique)(const std::string& name);
+    bool (*isUnique)(const std::string& name, const std::string& candidate);
 };
 
 // How long a save waits in all for what another save or program holds.
@@ -108,8 +110,10 @@ SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool t
 
 // Syncs the file to the disk and closes it. A new file then takes the target's name (a reader of the
 // target sees the old file or the new one, never a mix or no file; on Windows an existing target's
-// owner, access list, attributes and creation time stay). False when the sync, the close or the
-// replacement failed; the new file is then removed and the target left as it was.
+// owner, access list, attributes and creation time stay, and a reader that does not share deletion
+// may meet a sharing violation for the instant between the rename and the close of the new file's
+// handle, which follows it at once). False when the sync, the close or the replacement failed; the
+// new file is then removed and the target left as it was.
 bool commitSave(SaveFile& file);
 
 // Closes the file and removes a new one; the target is left as it was, unless it was written in place.

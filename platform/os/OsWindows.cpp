@@ -302,9 +302,9 @@ void copyNamedStreams(const std::wstring& model, const std::wstring& copy) {
     ::FindClose(search);
 }
 
-// Gives the open file `target` as its name in one step: a reader of the name finds the old file or the
-// new one at every moment. An existing file there is replaced.
-bool renameByHandle(HANDLE handle, const std::wstring& target) {
+// The request that gives an open file `target` as its name in one step, an existing file there replaced:
+// a reader of the name finds the old file or the new one at every moment.
+std::vector<unsigned char> renameRequest(const std::wstring& target) {
     const std::size_t nameBytes = target.size() * sizeof(wchar_t);
     std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
     auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
@@ -312,60 +312,125 @@ bool renameByHandle(HANDLE handle, const std::wstring& target) {
     rename->RootDirectory = nullptr;
     rename->FileNameLength = static_cast<DWORD>(nameBytes);
     std::memcpy(rename->FileName, target.c_str(), nameBytes);
-    return ::SetFileInformationByHandle(handle, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())) !=
-           0;
+    return buffer;
 }
 
 enum class Replacement { done, held, failed };
 
 // One try at giving the new file the target's name. The file stays marked for removal but for the
-// moment of the rename itself, so that a save killed while it waits leaves nothing.
-Replacement replaceOnce(HANDLE handle, const std::wstring& target) {
-    // A program that holds the target and does not share its deletion (a C run-time's fopen, say) makes
-    // every rename over it fail: it is waited for without trying one.
-    HANDLE probe = ::CreateFileW(target.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (probe != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(probe);
-    } else if (::GetLastError() == ERROR_SHARING_VIOLATION) {
-        return Replacement::held;
-    }
+// moment of the rename itself, so that a save killed while it waits leaves nothing. Once renamed, the
+// file's handle, its last one, is closed at once and nothing else runs before: until it is closed, a
+// reader of the name that does not share deletion cannot open the new file.
+Replacement replaceOnce(HANDLE handle, std::vector<unsigned char>& request) {
     if (!removeOnClose(handle, false)) return Replacement::failed;
-    if (renameByHandle(handle, target)) return Replacement::done;
+    if (::SetFileInformationByHandle(handle, FileRenameInfo, request.data(),
+                                     static_cast<DWORD>(request.size())) != 0) {
+        ::CloseHandle(handle);
+        return Replacement::done;
+    }
     const DWORD error = ::GetLastError();
     removeOnClose(handle, true);
     return renameMayFollow(error) ? Replacement::held : Replacement::failed;
 }
 
 // Renames the new file over the target, waiting while another program holds the target, until one
-// deadline.
+// deadline; takes the file's handle, its last one, and closes it in every case. A rename that a holder
+// makes fail opens nothing at the target, so a reader of the name never meets the save's waits. (An
+// open of the target with DELETE access, to learn whether it is held, would keep such readers out for
+// its moment.)
 bool replaceTarget(HANDLE handle, const std::wstring& target) {
+    std::vector<unsigned char> request = renameRequest(target);
     const SaveDeadline deadline;
     RetryPace pace;
     for (;;) {
-        const Replacement outcome = replaceOnce(handle, target);
+        const Replacement outcome = replaceOnce(handle, request);
         if (outcome == Replacement::done) return true;
-        if (outcome == Replacement::failed || deadline.passed()) return false;
+        if (outcome == Replacement::failed || deadline.passed()) break;
         pace.pause(deadline);
     }
+    ::CloseHandle(handle);
+    return false;
 }
 
-// Removes the new files of saves of the same target that were killed in the moment of their rename,
-// when their file was not marked for removal. The file of a save that runs is open and shares no
-// deletion, so it stays.
-void removeKilledSaves(const std::string& folder, const std::string& sharedName) {
-    const std::string stem = sharedName.substr(0, sharedName.size() - std::strlen(".tmp")) + "-";
-    const std::size_t uniqueLength = sharedName.size() + 1 + 16;
+// The final path that the system gives an open file or folder now; empty when it cannot tell.
+std::wstring finalPathOf(HANDLE handle) {
+    std::vector<wchar_t> buffer(kModulePathCapacity);
+    const DWORD length = ::GetFinalPathNameByHandleW(handle, buffer.data(), kModulePathCapacity,
+                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    return length != 0 && length < kModulePathCapacity ? std::wstring(buffer.data(), length) : std::wstring();
+}
+
+bool sameFinalPath(const std::wstring& one, const std::wstring& other) {
+    return !one.empty() && ::CompareStringOrdinal(one.c_str(), static_cast<int>(one.size()), other.c_str(),
+                                                  static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
+}
+
+// A folder of a save's target as CreateFileW opens it: "" and "C:" (the current folder, of a drive) as
+// "." and "C:.", a separator at its end dropped unless it ends a root ("C:\", "\\?\C:\", "\").
+std::wstring openableFolder(const std::wstring& folder) {
+    if (folder.empty()) return L".";
+    if (folder.back() == L':') return folder + L".";
+    const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (folder.size() > 1 && separator(folder.back()) && folder[folder.size() - 2] != L':' &&
+        !separator(folder[folder.size() - 2]))
+        return folder.substr(0, folder.size() - 1);
+    return folder;
+}
+
+// Removes the file at `path` only where it is what a killed save leaves, checked on the file that the
+// name itself opens (a link or other reparse point is opened, not followed): a regular file on a disk,
+// no link or other reparse point, with no other name, and standing at `expected`, its name in the
+// folder the save resolved. Wine shows a symbolic link to a file as that file, which only its final
+// path tells. The removal goes through the same handle. A running save's file, open without delete
+// sharing, cannot be opened so and stays.
+void removeLeftover(const std::wstring& path, const std::wstring& expected) {
+    HANDLE handle = ::CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool leftover =
+        ::GetFileType(handle) == FILE_TYPE_DISK &&
+        ::GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) != 0 &&
+        (tag.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+        ::GetFileInformationByHandle(handle, &information) != 0 && information.nNumberOfLinks == 1 &&
+        sameFinalPath(finalPathOf(handle), expected);
+    if (leftover) removeOnClose(handle, true);
+    ::CloseHandle(handle);
+}
+
+// Removes the new files of saves of `name` in `folder` (the folder of the target the save resolved) that
+// were killed in the moment of their rename, when their file was not marked for removal: only files
+// named exactly as the save names its new file. The folder is held, not to be renamed or removed, from
+// its listing to the last removal, and each file is removed only where it stands in that folder.
+void removeKilledSaves(const std::string& folder, const std::string& name, const TemporaryNaming& naming) {
     const std::wstring wideFolder = widePath(folder.c_str());
+    HANDLE held = ::CreateFileW(openableFolder(wideFolder).c_str(), FILE_LIST_DIRECTORY,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (held == INVALID_HANDLE_VALUE) return;
+    std::wstring heldPath = finalPathOf(held);
+    if (!heldPath.empty() && heldPath.back() != L'\\') heldPath += L'\\';
+    // Every unique name of the target starts as its shared name does without ".tmp"; the search only
+    // narrows the listing, isUnique decides.
+    const std::string shared = naming.shared(name);
+    const std::string start = shared.substr(0, shared.size() - std::strlen(".tmp"));
     WIN32_FIND_DATAW found{};
-    HANDLE search = ::FindFirstFileExW((wideFolder + widePath(stem.c_str()) + L"*.tmp").c_str(),
-                                       FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-            std::wcslen(found.cFileName) == uniqueLength)
-            ::DeleteFileW((wideFolder + found.cFileName).c_str());
-    } while (::FindNextFileW(search, &found) != 0);
-    ::FindClose(search);
+    HANDLE search = heldPath.empty()
+                        ? INVALID_HANDLE_VALUE
+                        : ::FindFirstFileExW((wideFolder + widePath(start.c_str()) + L"*").c_str(),
+                                             FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring listed = found.cFileName;
+            // The name as the save would write it, character for character: no other name maps to it.
+            const std::string candidate = narrowPath(listed);
+            if (widePath(candidate.c_str()) == listed && naming.isUnique(name, candidate))
+                removeLeftover(wideFolder + listed, heldPath + listed);
+        } while (::FindNextFileW(search, &found) != 0);
+        ::FindClose(search);
+    }
+    ::CloseHandle(held);
 }
 
 // The file that a save to `path` replaces: a symbolic link is followed to the file it names (so the
@@ -393,25 +458,31 @@ std::optional<std::string> replacedFilePath(const std::string& path) {
 }
 
 // True when nothing stands at `path`, or a regular file that can be opened for writing does. A device or
-// a pipe is not replaceable: putting a regular file in its place would not write to it.
+// a pipe is not replaceable: putting a regular file in its place would not write to it. The file is
+// looked at through a handle without data access, which keeps no reader out; the open for writing that
+// tests the access is closed at once, since until then a reader that shares no writing cannot open the
+// name.
 bool replaceableTarget(const std::string& path) {
     const std::wstring wide = widePath(path.c_str());
     if (wide.empty() || isDevicePath(wide)) return false;
-    HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+    HANDLE handle = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        if (::GetLastError() != ERROR_SHARING_VIOLATION) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
-        // Held by a program that admits no other writer (a save writing it in place, say): its
-        // attributes tell, without a wait; the save waits for it once, within its one deadline.
-        handle = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) return false;
-    }
+    if (handle == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool writable = isDiskFile(handle) && ::GetFileInformationByHandle(handle, &information) != 0 &&
-                          (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+    const bool regular = isDiskFile(handle) && ::GetFileInformationByHandle(handle, &information) != 0 &&
+                         (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
     ::CloseHandle(handle);
-    return writable;
+    if (!regular) return false;
+    handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle);
+        return true;
+    }
+    // Held by a program that admits no other writer (a save writing it in place, say): its attributes
+    // told, without a wait; the save waits for it once, within its one deadline.
+    const DWORD error = ::GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_FILE_NOT_FOUND;
 }
 
 // The new file, created with the access list of the file it will replace (at `model`, where one stands),
@@ -499,7 +570,7 @@ SaveFile openSave(const std::string& path, const TemporaryNaming& naming, bool t
     const std::size_t start = nameStart(target);
     const std::string folder = target.substr(0, start);
     const std::string name = target.substr(start);
-    removeKilledSaves(folder, naming.shared(name));
+    removeKilledSaves(folder, name, naming);
     const std::string temporary = folder + naming.unique(name);
     const std::wstring wideTarget = widePath(target.c_str());
     const bool exists = ::GetFileAttributesW(wideTarget.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -526,9 +597,22 @@ bool commitSave(SaveFile& file) {
         const std::wstring target = fullPath(widePath(file.target.c_str()));
         if (done && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
             copyAttributesAndCreationTime(target, handle);
-        done = done && replaceTarget(handle, target);
-        // A file that did not take the name is still marked, and goes with its handle.
-        std::fclose(file.stream);
+        // The rename goes through a handle of its own and the stream is closed before it, so that the
+        // file's last handle closes right after the rename. The file, marked for removal, stays while
+        // that handle is open.
+        HANDLE renaming = nullptr;
+        done = ::DuplicateHandle(::GetCurrentProcess(), handle, ::GetCurrentProcess(), &renaming, 0, FALSE,
+                                 DUPLICATE_SAME_ACCESS) != 0 &&
+               done;
+        done = std::fclose(file.stream) == 0 && done;
+        if (renaming != nullptr) {
+            if (done) {
+                done = replaceTarget(renaming, target);
+            } else {
+                ::CloseHandle(renaming);
+            }
+        }
+        // A file that did not take the name is still marked, and went with its last handle.
         if (!done) ::DeleteFileW(widePath(file.temporary.c_str()).c_str());
     }
     file = SaveFile{};

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,12 +22,14 @@
 #include "TestFiles.h"
 #include "paraminfo/ConfigFileParser.h"
 #include "paraminfo/LutFile.h"
+#include "paraminfo/ReplacingFile.h"
 #include "platform/os/Os.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using korv::paraminfo::ReplacingFile;
 
 class WindowsSaves : public ScratchFolder {
 protected:
@@ -117,17 +120,25 @@ TEST_F(WindowsSaves, TargetHeldOnAndOffLeavesNothingBesideIt) {
     EXPECT_EQ(entries(), std::vector<std::string>{"camera.tcf"});
 }
 
+// The host's name of a path under wine; empty elsewhere.
+std::string unixName(const std::string& path) {
+    using UnixName = char*(__cdecl*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (toUnix == nullptr) return std::string();
+    char* name = toUnix(fs::path(path).wstring().c_str());
+    if (name == nullptr) return std::string();
+    std::string unix = name;
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return unix;
+}
+
 // Wine shows its own drive Z: for the root of the host's file system, a second drive letter for every
 // folder of the scratch folder's drive.
 std::string otherDriveSpelling(const std::string& path) {
-    using UnixName = char*(__cdecl*)(const wchar_t*);
-    const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (unixName == nullptr) return std::string();
-    char* name = unixName(fs::path(path).wstring().c_str());
-    if (name == nullptr) return std::string();
-    std::string spelling = "Z:" + std::string(name);
-    ::HeapFree(::GetProcessHeap(), 0, name);
+    const std::string unix = unixName(path);
+    if (unix.empty()) return std::string();
+    std::string spelling = "Z:" + unix;
     std::replace(spelling.begin(), spelling.end(), '/', '\\');
     return spelling;
 }
@@ -281,6 +292,168 @@ TEST_F(WindowsSaves, KilledSaveLeavesNothingTheNextSaveKeeps) {
     ASSERT_TRUE(saveHeader(target));
     EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
     EXPECT_EQ(entries(), std::vector<std::string>{"camera.tcf"});
+}
+
+// The name of the new file that a save of `target` writes, as it stands beside the target while the save
+// waits for a program that holds the target (and shares no deletion, as a C run-time's fopen). The save
+// then goes through.
+std::string newFileNameOfASave(const std::string& folder, const std::string& target) {
+    const auto names = [&folder] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.push_back(entry.path().filename().string());
+        return found;
+    };
+    const std::vector<std::string> before = names();
+    HANDLE holder = ::CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(holder, INVALID_HANDLE_VALUE);
+    bool saved = false;
+    std::thread saver([&] { saved = saveHeader(target); });
+    std::string made;
+    const Clock::time_point start = Clock::now();
+    while (made.empty() && Clock::now() - start < std::chrono::seconds(4)) {
+        for (const std::string& name : names())
+            if (std::find(before.begin(), before.end(), name) == before.end()) made = name;
+        ::Sleep(1);
+    }
+    ::CloseHandle(holder);
+    saver.join();
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(made.empty()) << "the save made no file beside the target";
+    return made;
+}
+
+// The next save removes a file named exactly as a save of the target names its new file (a leftover of a
+// save killed in the moment of its rename) and nothing else: no name of another shape (a tail of 15 or
+// 17 digits, of other characters, of upper-case digits, another end), no name of another target's save,
+// nothing of the exact name that is a folder, a second name of a file elsewhere or a file that another
+// handle holds open without sharing its deletion (a running save's file).
+TEST_F(WindowsSaves, NextSaveRemovesOnlyWhatASaveOfTheNameLeaves) {
+    const std::string target = path("camera.tcf");
+    writeBytes("camera.tcf", "old");
+    const std::string made = newFileNameOfASave(folder.string(), target);
+    ASSERT_EQ(made.size(), ReplacingFile::sharedTemporaryPath("camera.tcf").size() + 17) << made;
+    ASSERT_EQ(readText("camera.tcf"), kSavedHeader);
+    const std::string start = made.substr(0, made.size() - std::strlen("0123456789abcdef.tmp"));
+    ASSERT_EQ(start.back(), '-') << made;
+    const std::string otherTarget = ReplacingFile::sharedTemporaryPath("other.tcf");
+    const std::vector<std::string> kept{
+        start + "0123456789abcde.tmp",
+        start + "0123456789abcdef0.tmp",
+        start + "my-notes-2024-ok.tmp",
+        start + "0123456789ABCDEF.tmp",
+        start + "fedcba9876543210.TMP",
+        start + "0123456789abcdef.tmp.txt",
+        start + "0123456789abcdeg.tmp",
+        otherTarget.substr(0, otherTarget.size() - 4) + "-0123456789abcdef.tmp",
+        ".~camera-0123456789abcdef.tmp",
+    };
+    for (const std::string& name : kept) writeBytes(name, "mine");
+    // Of the exact shape: a folder, a second name of a file elsewhere, a file held open.
+    const std::string inFolder = start + "1111111111111111.tmp";
+    fs::create_directory(path(inFolder));
+    writeBytes(inFolder + "/inside.txt", "mine");
+    fs::create_directory(path("elsewhere"));
+    writeBytes("elsewhere/notes.txt", "mine");
+    const std::string secondName = start + "2222222222222222.tmp";
+    ASSERT_NE(::CreateHardLinkA(path(secondName).c_str(), path("elsewhere/notes.txt").c_str(), nullptr), 0);
+    const std::string heldName = start + "3333333333333333.tmp";
+    writeBytes(heldName, "running");
+    HANDLE held = ::CreateFileA(path(heldName).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    // The file a killed save left, under the very name a save gave its new file.
+    writeBytes(made, "left");
+
+    ASSERT_TRUE(saveHeader(target));
+    ::CloseHandle(held);
+
+    EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
+    EXPECT_FALSE(fs::exists(path(made))) << "the leftover stays";
+    for (const std::string& name : kept) EXPECT_EQ(readBytes(name), "mine") << name;
+    EXPECT_EQ(readBytes(inFolder + "/inside.txt"), "mine");
+    EXPECT_EQ(readBytes(secondName), "mine");
+    EXPECT_EQ(readBytes("elsewhere/notes.txt"), "mine");
+    EXPECT_EQ(readBytes(heldName), "running");
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"camera.tcf", "elsewhere", heldName, inFolder, secondName});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+}
+
+// Starts a program of the host under wine, which starts the host's programs as it starts its own but
+// gives no handle to wait for them; false when it could not be started.
+bool startOnHost(std::string command) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                         &process) == 0)
+        return false;
+    if (process.hProcess != nullptr) ::CloseHandle(process.hProcess);
+    if (process.hThread != nullptr) ::CloseHandle(process.hThread);
+    return true;
+}
+
+// True once `path` names a file (or, with `present` false, names none), within 10 s.
+bool awaitFile(const std::string& path, bool present) {
+    const Clock::time_point start = Clock::now();
+    while ((::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) != present) {
+        if (Clock::now() - start > std::chrono::seconds(10)) return false;
+        ::Sleep(10);
+    }
+    return true;
+}
+
+// A symbolic link at `link` to `named`, made by the system where it lets this user (Windows with the
+// right, or in developer mode); wine makes none itself (its CreateSymbolicLink answers success and
+// makes nothing), so there the host's ln makes one, which wine shows as the file it names. False where
+// no link could be made.
+bool makeFileLink(const std::string& link, const std::string& named) {
+    if (::CreateSymbolicLinkA(link.c_str(), named.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) !=
+            0 &&
+        ::GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const std::string unixLink = unixName(link);
+    const std::string unixNamed = unixName(named);
+    return !unixLink.empty() && !unixNamed.empty() &&
+           startOnHost("/bin/ln -s \"" + unixNamed + "\" \"" + unixLink + "\"") && awaitFile(link, true);
+}
+
+// Removes the link itself: under wine a removal through Windows would remove the file it names.
+void removeFileLink(const std::string& link) {
+    const std::string unixLink = unixName(link);
+    if (unixLink.empty()) {
+        ::DeleteFileA(link.c_str());
+    } else if (startOnHost("/bin/rm -f \"" + unixLink + "\"")) {
+        awaitFile(link, false);
+    }
+}
+
+// A symbolic link named exactly as a save's new file, to a file in another folder: the next save
+// leaves both the link and the file it names.
+TEST_F(WindowsSaves, NextSaveLeavesALinkOfTheNameAndTheFileItNames) {
+    const std::string target = path("camera.tcf");
+    writeBytes("camera.tcf", "old");
+    const std::string made = newFileNameOfASave(folder.string(), target);
+    ASSERT_FALSE(made.empty());
+    const std::string start = made.substr(0, made.size() - std::strlen("0123456789abcdef.tmp"));
+    fs::create_directory(path("elsewhere"));
+    writeBytes("elsewhere/notes.txt", "mine");
+    const std::string link = start + "0123456789abcdef.tmp";
+    if (!makeFileLink(path(link), path("elsewhere/notes.txt")))
+        GTEST_SKIP() << "this system makes no symbolic link here (Windows needs the right or developer mode)";
+    ASSERT_EQ(readBytes(link), "mine");
+
+    ASSERT_TRUE(saveHeader(target));
+
+    EXPECT_EQ(readText("camera.tcf"), kSavedHeader);
+    EXPECT_EQ(readBytes("elsewhere/notes.txt"), "mine") << "the file the link names went";
+    EXPECT_EQ(readBytes(link), "mine") << "the link went";
+    EXPECT_EQ(entries(), (std::vector<std::string>{link, "camera.tcf", "elsewhere"}));
+    removeFileLink(path(link));
 }
 
 }  // namespace
