@@ -247,7 +247,8 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
 
 template <class Answer>
 void ParameterEngine::answerWithRefusedValue(const ParamRow& row, Answer&& answer) {
-    const auto refused = refusedAnswers.find(row.id);
+    // Most instances hold no refused value: their answers take no lookup.
+    const auto refused = refusedAnswers.empty() ? refusedAnswers.end() : refusedAnswers.find(row.id);
     if (refused == refusedAnswers.end()) {
         answer();
         return;

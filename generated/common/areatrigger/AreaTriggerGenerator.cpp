@@ -144,13 +144,16 @@ uint32_t softwareTriggerMaximum(ParameterEngine& engine) {
     return shadowInt(engine, sdk::FG_TRIGGERQUEUE_MODE) == 1 ? kQueueCapacity : 1;
 }
 
-// The timing rule against the pulses of the file being loaded, which their shadows hold until their
-// setters have run.
-bool fitsLoadedPulses(ParameterEngine& engine, double rate) {
+// Where the timing rule takes the delays and widths of the pulses from: the design, or their shadows,
+// which hold the file's pulses during a load until their setters have run.
+enum class Pulses : uint8_t { InDesign, InShadows };
+
+bool pulsesFit(ParameterEngine& engine, double rate, Pulses pulses) {
     PulseTiming generators[kGeneratorCount];
     for (int g = 0; g < kGeneratorCount; ++g) {
-        generators[g].delay = shadowDouble(engine, delayId(g));
-        generators[g].width = shadowDouble(engine, widthId(g));
+        const bool design = pulses == Pulses::InDesign;
+        generators[g].delay = design ? delayOf(engine, g) : shadowDouble(engine, delayId(g));
+        generators[g].width = design ? widthOf(engine, g) : shadowDouble(engine, widthId(g));
         generators[g].downscale = unsignedShadow(engine, downscaleId(g));
     }
     return pulseTimingHolds(generators, rate);
@@ -166,7 +169,7 @@ bool loadRefusesRate(ParameterEngine& engine, double rate) {
         return true;
     }
     // The file's pulses first: they ask nothing of the design, so a saved file's load reads no more.
-    return !fitsLoadedPulses(engine, rate) && !checkPulseTiming(engine, rate);
+    return !pulsesFit(engine, rate, Pulses::InShadows) && !pulsesFit(engine, rate, Pulses::InDesign);
 }
 
 void reapplyRate(ParameterEngine& engine) {
@@ -232,13 +235,7 @@ void setDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetVa
 }  // namespace
 
 bool checkPulseTiming(ParameterEngine& engine, double rate) {
-    PulseTiming generators[kGeneratorCount];
-    for (int g = 0; g < kGeneratorCount; ++g) {
-        generators[g].delay = delayOf(engine, g);
-        generators[g].width = widthOf(engine, g);
-        generators[g].downscale = unsignedShadow(engine, downscaleId(g));
-    }
-    return pulseTimingHolds(generators, rate);
+    return pulsesFit(engine, rate, Pulses::InDesign);
 }
 
 bool checkPulseTimingDownscale(ParameterEngine& engine, int generator, uint32_t downscale) {
