@@ -155,14 +155,14 @@ void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, ui
                                     bool throwOnError) {
     const int32_t id = registerIdForAccess(key, value, throwOnError);
     if (id < 1) return;
-    const int result = engineHost.runtimeSet(id, value, index, type);
+    const int result = runtimeWrite(id, value, index, type);
     if (result != 0 && throwOnError) throw result;
 }
 
 void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
     const int32_t id = registerIdForAccess(key, value, throwOnError);
     if (id < 1) return;
-    const int result = engineHost.runtimeGet(id, value, index, type);
+    const int result = runtimeRead(id, value, index, type);
     if (result != 0 && throwOnError) throw result;
 }
 
@@ -176,9 +176,63 @@ void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t 
     if (length < 0 || static_cast<size_t>(length) >= sizeof name) throw kErrNotAvailable;
     const int32_t id = engineHost.runtimeIdByName(name);
     if (id < 1) throw kErrNotAvailable;
-    const int result = direction == Direction::Write ? engineHost.runtimeSet(id, value, 0, type)
-                                                     : engineHost.runtimeGet(id, value, 0, type);
+    const int result =
+        direction == Direction::Write ? runtimeWrite(id, value, 0, type) : runtimeRead(id, value, 0, type);
     if (result != 0) throw kErrNotAvailable;
+}
+
+int ParameterEngine::runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type) {
+    return heldWrites ? heldWrites->write(id, value, index, type) : engineHost.runtimeSet(id, value, index, type);
+}
+
+int ParameterEngine::runtimeRead(int32_t id, void* value, uint32_t index, int32_t type) {
+    return heldWrites ? heldWrites->read(id, value, index, type) : engineHost.runtimeGet(id, value, index, type);
+}
+
+void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> edit) {
+    if (heldWrites) {
+        heldWrites->editNode(id, std::move(edit));
+    } else {
+        engineHost.editParameterNode(id, std::move(edit));
+    }
+}
+
+void ParameterEngine::holdBoardWrites() {
+    heldWrites = std::make_unique<HeldBoardWrites>(engineHost);
+}
+
+void ParameterEngine::dropHeldWrites() {
+    heldWrites.reset();
+}
+
+int ParameterEngine::releaseHeldWrites() {
+    if (!heldWrites) return 0;
+    std::unique_ptr<HeldBoardWrites> held = std::move(heldWrites);
+    return held->replay();
+}
+
+// ---- saved state -----------------------------------------------------------------------------------
+
+std::vector<std::unique_ptr<ParameterEngine::StateBase>> ParameterEngine::cloneStates(
+    const std::vector<std::unique_ptr<StateBase>>& from) {
+    std::vector<std::unique_ptr<StateBase>> copies;
+    copies.reserve(from.size());
+    for (const auto& state : from) copies.push_back(state ? state->clone() : nullptr);
+    return copies;
+}
+
+ParameterEngine::SavedState ParameterEngine::saveState() const {
+    SavedState saved;
+    saved.shadows = shadows;
+    saved.states = cloneStates(states);
+    saved.refusedAnswers = refusedAnswers;
+    return saved;
+}
+
+void ParameterEngine::restoreState(const SavedState& saved) {
+    shadows = saved.shadows;
+    states = cloneStates(saved.states);
+    refusedAnswers = saved.refusedAnswers;
 }
 
 // ---- setters and getters ---------------------------------------------------------------------------
@@ -378,7 +432,7 @@ void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
             readRegister(target.reg, out, target.regType);
             return;
         case GetSource::Runtime: {
-            const int result = engineHost.runtimeGet(target.id, out, 0, target.regType);
+            const int result = runtimeRead(target.id, out, 0, target.regType);
             if (result != 0) throw result;
             return;
         }
@@ -470,7 +524,7 @@ void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex
 void ParameterEngine::answerGet(const ParamRow& target, void* value, uint32_t dmaIndex, int32_t type) {
     const int32_t id = target.id;
     if (target.getSource == GetSource::Runtime && !target.get) {
-        const int result = engineHost.runtimeGet(id, value, dmaIndex, type);
+        const int result = runtimeRead(id, value, dmaIndex, type);
         if (result != 0) throw result;
         return;
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "generated/common/AppletProfile.h"
 #include "generated/common/Catalogue.h"
 #include "generated/common/EngineHost.h"
+#include "generated/common/HeldBoardWrites.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/RowIndex.h"
 
@@ -116,6 +118,24 @@ public:
     ShadowValue& shadow(int32_t id);
     void resetShadows();  // every shadow to its start value, and no refused answers
 
+    // What a configuration load changes of the instance besides the board and the tree: the shadows,
+    // the handlers' states and the refused answers. A load that runs again or fails puts them back.
+    class SavedState;
+    SavedState saveState() const;
+    void restoreState(const SavedState& saved);
+
+    // From holdBoardWrites on, writes to the runtime and changes of tree nodes wait in order (reads
+    // answer what they wrote) until they are dropped or released to the board and the tree. Release
+    // answers the code of the first write the board refused, or 0.
+    void holdBoardWrites();
+    void dropHeldWrites();
+    int releaseHeldWrites();
+
+    // The runtime and the tree as setters reach them: through the held writes while a load holds them.
+    int runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type);
+    int runtimeRead(int32_t id, void* value, uint32_t index, int32_t type);
+    void editNode(int32_t id, std::function<void(ParameterNode&)> edit);
+
     // Design registers by symbolic key.
     bool hasRegister(Reg key) const;
     int32_t registerId(Reg key) const;  // 0 before resolution or when absent
@@ -137,9 +157,9 @@ public:
     }
     void log(int level, std::string_view text);
 
-    // Node of the instance's parameter tree, or null.
+    // Node of the instance's parameter tree, or null; while writes are held, as their changes leave it.
     ParameterNode* node(int32_t id) {
-        return engineHost.parameterNode(id);
+        return heldWrites ? heldWrites->node(id) : engineHost.parameterNode(id);
     }
 
     // Per-instance state of a handler family, created on first use.
@@ -161,11 +181,14 @@ private:
 
     struct StateBase {
         virtual ~StateBase() = default;
+        virtual std::unique_ptr<StateBase> clone() const = 0;
     };
     template <class T>
     struct StateHolder : StateBase {
         T value{};
+        std::unique_ptr<StateBase> clone() const override { return std::make_unique<StateHolder<T>>(*this); }
     };
+    static std::vector<std::unique_ptr<StateBase>> cloneStates(const std::vector<std::unique_ptr<StateBase>>& from);
 
     // Setters running now, nested ones included: only the outermost one of a call notes its refusal.
     struct SetterNesting {
@@ -193,6 +216,14 @@ private:
     std::vector<bool> missingKeyLogged;            // by Reg: a table fault is logged once
     std::unique_ptr<char[]> stringAnswerBuffer;
     std::vector<std::unique_ptr<StateBase>> states;  // by stateSlot
+    std::unique_ptr<HeldBoardWrites> heldWrites;     // while a load holds its writes
+};
+
+class ParameterEngine::SavedState {
+    friend class ParameterEngine;
+    std::vector<ShadowValue> shadows;
+    std::vector<std::unique_ptr<StateBase>> states;
+    std::unordered_map<int32_t, ShadowValue> refusedAnswers;
 };
 
 // A number per handler state type, given at the type's first use: a state is found by index, not

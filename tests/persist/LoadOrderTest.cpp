@@ -17,7 +17,6 @@
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "paraminfo/ConfigFileParser.h"
 
@@ -100,8 +99,6 @@ const ParamRow rows[] = {
      .persist = kPersistAll | kPersistCheckedAtLoad},
 };
 
-const PersistProfile persistProfile{};
-
 const AppletProfile profile{
     .appletName = "loadorderapplet",
     .params = rows,
@@ -109,7 +106,6 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
-    .persist = &persistProfile,
 };
 
 class LoadOrder : public ::testing::Test {

@@ -12,7 +12,6 @@
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "paraminfo/ConfigFileParser.h"
 
@@ -96,7 +95,6 @@ const ParamRow rows[] = {
     {.id = kUnsaved, .name = "P_UNSAVED", .start = {.i = 3}, .apply = recordApply},
 };
 
-const PersistProfile persistProfile{};
 
 const AppletProfile profile{
     .appletName = "persistapplet",
@@ -105,7 +103,6 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
-    .persist = &persistProfile,
 };
 
 // Read as text: the writer uses the platform's text line end.

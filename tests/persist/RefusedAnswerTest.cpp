@@ -12,7 +12,6 @@
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "paraminfo/ConfigFileParser.h"
 
@@ -61,7 +60,6 @@ const ParamRow rows[] = {
     {.id = kRefresh, .name = "P_REFRESH", .apply = refreshLevel},
 };
 
-const PersistProfile persistProfile{};
 
 const AppletProfile profile{
     .appletName = "refusedanswerapplet",
@@ -70,7 +68,6 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
-    .persist = &persistProfile,
 };
 
 class RefusedAnswer : public ::testing::Test {

@@ -68,7 +68,7 @@ LutState::Table& tableSlot(ParameterEngine& engine, size_t channel) {
     if (state.tables.size() != profile.channels.size()) state.tables.assign(profile.channels.size(), {});
     if (channel >= state.tables.size()) throw kErrNotAvailable;
     LutState::Table& slot = state.tables[channel];
-    if (!slot.entries) slot = {.entries = sharedZeroTable(lutEntryCount(profile)), .own = false};
+    if (!slot.entries) slot = LutState::Table(sharedZeroTable(lutEntryCount(profile)), false);
     return slot;
 }
 
@@ -76,7 +76,7 @@ LutState::Table& tableSlot(ParameterEngine& engine, size_t channel) {
 
 std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel) {
     LutState::Table& slot = tableSlot(engine, channel);
-    if (!slot.own) slot = {.entries = std::make_shared<std::vector<uint32_t>>(*slot.entries), .own = true};
+    if (!slot.own) slot = LutState::Table(std::make_shared<std::vector<uint32_t>>(*slot.entries), true);
     return *slot.entries;
 }
 
@@ -108,7 +108,7 @@ void applyLutGamma(ParameterEngine& engine) {
     // Every table holds the same curve: computed once per process for these inputs and shared.
     const SharedTable curve = sharedCurve(inputs);
     for (size_t channel = 0; channel < profile.channels.size(); ++channel)
-        tableSlot(engine, channel) = {.entries = curve, .own = false};
+        tableSlot(engine, channel) = LutState::Table(curve, false);
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) writeWholeTable(engine, channel);
 }
 
