@@ -95,7 +95,6 @@ const ParamRow rows[] = {
     {.id = kUnsaved, .name = "P_UNSAVED", .start = {.i = 3}, .apply = recordApply},
 };
 
-
 const AppletProfile profile{
     .appletName = "persistapplet",
     .params = rows,
@@ -212,13 +211,8 @@ TEST_F(Persistence, LoadFailures) {
         // Phase 1 stops at the missing key and no setter ran: the rows read before it answer the
         // file's values, while their shadows keep what the design runs.
         {"key missing in phase 1", "P_COUNT=12;\nP_MODE=3;\n", false, 12, 7, "start", {}},
-        {"phase-2-only key missing",
-         "P_COUNT=12;\nP_RATE=1;\nP_NAME='x';\n",
-         false,
-         12,
-         12,
-         "x",
-         {"1=12", "3=x"}},
+        // A load reads every key before any setter runs: a key missing late fails it as early.
+        {"phase-2-only key missing", "P_COUNT=12;\nP_RATE=1;\nP_NAME='x';\n", false, 12, 7, "start", {}},
         {"number that does not fit",
          "P_COUNT=99999999999;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          false,
@@ -226,15 +220,15 @@ TEST_F(Persistence, LoadFailures) {
          7,
          "start",
          {}},
-        // A refused value is the answer afterwards, while the design, and the shadow the setters after
-        // it read, keep its setting.
+        // A refused value is the answer afterwards, while the load runs as the file with the value
+        // the instance held in its place.
         {"setter refuses",
          "P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          true,
          500,
          7,
          "x",
-         {"3=x", "4=3 count=7"}},
+         {"1=7", "3=x", "4=3 count=7"}},
         {"key only as a prefix",
          "P_COUNTER=12;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          false,

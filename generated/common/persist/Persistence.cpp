@@ -305,8 +305,10 @@ public:
     bool replaced(const ParamRow& row) const { return entryOf(row).saved.has_value(); }
     // The row's value becomes what a save now writes for it (the instance as it was before the load).
     void replace(const ParamRow& row);
-    // Every read row whose file value the load did not apply answers the file's value.
-    void answerFileValues(bool onlyReplaced);
+    // The rows answer their file values: every row read, or each whose file value was refused and
+    // that still holds the value put in its place.
+    enum class AnsweredRows { Read, Refused };
+    void answerFileValues(AnsweredRows rows);
     const std::vector<const ParamRow*>& readRows() const { return order; }
 
 private:
@@ -379,10 +381,26 @@ void LoadValues::replace(const ParamRow& row) {
     values[at[indexOf(row)]].saved = savedValueOf(engine, row);
 }
 
-void LoadValues::answerFileValues(bool onlyReplaced) {
+bool sameValue(const ParamRow& row, const engine::ShadowValue& shadow, const FileValue& value) {
+    switch (row.kind) {
+        case ValueKind::Int32:
+            return shadow.i == value.i;
+        case ValueKind::Double:
+            return shadow.d == value.d;
+        case ValueKind::Text:
+            return shadow.text == value.text;
+        default:
+            return false;
+    }
+}
+
+void LoadValues::answerFileValues(AnsweredRows rows) {
     for (const ParamRow* row : order) {
         const Entry& entry = entryOf(*row);
-        if (onlyReplaced && !entry.saved) continue;
+        // A row that another setter of the load changed past the value put in its place answers that.
+        if (rows == AnsweredRows::Refused &&
+            (!entry.saved || !sameValue(*row, engine.shadow(row->id), *entry.saved)))
+            continue;
         engine::ShadowValue answer = engine.shadow(row->id);
         storeShadow(answer, *row, entry.file);
         engine.keepRefusedAnswer(*row, std::move(answer));
@@ -570,7 +588,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     const ParameterEngine::FileLoad fileLoad(engine);
     LoadValues values(engine);
     if (!values.readFile(parser)) {
-        values.answerFileValues(false);
+        values.answerFileValues(LoadValues::AnsweredRows::Read);
         return false;
     }
     ParameterEngine::SavedState before = engine.saveState();
@@ -591,10 +609,10 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     } catch (int) {
         engine.dropHeldWrites();
         engine.restoreState(before);
-        values.answerFileValues(false);
+        values.answerFileValues(LoadValues::AnsweredRows::Read);
         return false;
     }
-    values.answerFileValues(true);
+    values.answerFileValues(LoadValues::AnsweredRows::Refused);
     const int written = engine.releaseHeldWrites();
     if (written == 0) return true;
     engine.log(4, "the board refused a write of the configuration file's values: " + std::to_string(written));
