@@ -87,8 +87,9 @@ void storeAs(void* to, T value) {
 
 void storeNumber(void* value, int32_t type, const HeldNumber& number) {
     if (isWordType(type)) {
-        storeAs(value, static_cast<uint32_t>(number.isReal ? static_cast<uint64_t>(saturatedSigned(number.real))
-                                                            : number.integer));
+        storeAs(value,
+                static_cast<uint32_t>(number.isReal ? static_cast<uint64_t>(saturatedSigned(number.real))
+                                                    : number.integer));
     } else if (type == kTypeInt64) {
         storeAs(value, number.isReal ? saturatedSigned(number.real) : static_cast<int64_t>(number.integer));
     } else if (type == kTypeUInt64) {
@@ -112,7 +113,8 @@ int HeldBoardWrites::write(int32_t id, const void* value, uint32_t index, int32_
     if (type == kTypeValueArray) {
         const auto slice = loadAs<ValueArray>(value);
         if (slice.count != 0 && slice.data == nullptr) return kErrNotExisting;
-        if (slice.count != 0) held.elements = bytesOf(slice.data, size_t{slice.count} * elementStride(slice.elementType));
+        if (slice.count != 0)
+            held.elements = bytesOf(slice.data, size_t{slice.count} * elementStride(slice.elementType));
     }
     writes.push_back(std::move(held));
     return 0;
@@ -120,7 +122,8 @@ int HeldBoardWrites::write(int32_t id, const void* value, uint32_t index, int32_
 
 const HeldBoardWrites::Write* HeldBoardWrites::lastScalarWrite(int32_t id, uint32_t index) const {
     for (auto it = writes.rbegin(); it != writes.rend(); ++it) {
-        if (it->id == id && it->index == index && it->type != kTypeValueArray && it->type != kTypeIndexedValue)
+        if (it->id == id && it->index == index && it->type != kTypeValueArray &&
+            it->type != kTypeIndexedValue)
             return &*it;
     }
     return nullptr;
@@ -194,7 +197,8 @@ ParameterNode* HeldBoardWrites::node(int32_t id) {
 }
 
 int HeldBoardWrites::send(const Write& held) {
-    if (held.type != kTypeValueArray) return host.runtimeSet(held.id, held.value.data(), held.index, held.type);
+    if (held.type != kTypeValueArray)
+        return host.runtimeSet(held.id, held.value.data(), held.index, held.type);
     auto slice = loadAs<ValueArray>(held.value.data());
     slice.data = slice.count != 0 ? const_cast<unsigned char*>(held.elements.data()) : nullptr;
     return host.runtimeSet(held.id, &slice, held.index, held.type);

@@ -182,11 +182,13 @@ void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t 
 }
 
 int ParameterEngine::runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type) {
-    return heldWrites ? heldWrites->write(id, value, index, type) : engineHost.runtimeSet(id, value, index, type);
+    return heldWrites ? heldWrites->write(id, value, index, type)
+                      : engineHost.runtimeSet(id, value, index, type);
 }
 
 int ParameterEngine::runtimeRead(int32_t id, void* value, uint32_t index, int32_t type) {
-    return heldWrites ? heldWrites->read(id, value, index, type) : engineHost.runtimeGet(id, value, index, type);
+    return heldWrites ? heldWrites->read(id, value, index, type)
+                      : engineHost.runtimeGet(id, value, index, type);
 }
 
 void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> edit) {

@@ -188,7 +188,8 @@ private:
         T value{};
         std::unique_ptr<StateBase> clone() const override { return std::make_unique<StateHolder<T>>(*this); }
     };
-    static std::vector<std::unique_ptr<StateBase>> cloneStates(const std::vector<std::unique_ptr<StateBase>>& from);
+    static std::vector<std::unique_ptr<StateBase>> cloneStates(
+        const std::vector<std::unique_ptr<StateBase>>& from);
 
     // Setters running now, nested ones included: only the outermost one of a call notes its refusal.
     struct SetterNesting {

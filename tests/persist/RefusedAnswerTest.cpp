@@ -60,7 +60,6 @@ const ParamRow rows[] = {
     {.id = kRefresh, .name = "P_REFRESH", .apply = refreshLevel},
 };
 
-
 const AppletProfile profile{
     .appletName = "refusedanswerapplet",
     .params = rows,
