@@ -149,8 +149,8 @@ struct ParamRow {
     ValidateFn validate = nullptr;
     ApplyFn apply = nullptr;
     SetFn set = nullptr;
-    // What the setter checks of the value alone beyond `check`, before it looks at any other row
-    // (null: nothing more). A load refuses a value that fails either before any setter runs.
+    // What a load checks of the row's value beyond `check` before any setter runs, with the rows loaded
+    // before it in place (null: nothing more): a value that fails either is refused at once.
     ValidateFn checkAlone = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;

@@ -399,7 +399,8 @@ void LoadValues::answerFileValues(AnsweredRows rows) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
         if (rows == AnsweredRows::Refused &&
-            (!entry.saved || !sameValue(*row, engine.shadow(row->id), *entry.saved)))
+            (!entry.saved ||
+             (!engine.refusedAnswer(*row) && !sameValue(*row, engine.shadow(row->id), *entry.saved))))
             continue;
         engine::ShadowValue answer = engine.shadow(row->id);
         storeShadow(answer, *row, entry.file);
