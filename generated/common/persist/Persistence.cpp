@@ -578,6 +578,28 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     throw engine::kErrFileNotWritable;
 }
 
+namespace {
+
+// Runs the load until a run refuses no row whose value is not yet replaced; that run's writes stay
+// held. `before` is the instance as every run starts from it.
+void runUntilSettled(ParameterEngine& engine, LoadValues& values, ParameterEngine::SavedState& before) {
+    for (;;) {
+        engine.holdBoardWrites();
+        const std::vector<const ParamRow*> refused = runLoad(engine, values);
+        if (std::all_of(refused.begin(), refused.end(),
+                        [&](const ParamRow* row) { return values.replaced(*row); }))
+            return;
+        engine.dropHeldWrites();
+        engine.restoreState(before);
+        for (const ParamRow* row : refused) {
+            if (!values.replaced(*row)) values.replace(*row);
+        }
+        before = engine.saveState();  // a getter may have set up state of its own
+    }
+}
+
+}  // namespace
+
 // A load is one transaction. Its runs hold every write to the board and every change of the tree back,
 // and start from the instance as it was. A run that refuses rows is dropped, and the next run loads,
 // in each refused row's place, what a save just before the load wrote for it, until a run refuses no
@@ -593,25 +615,19 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         return false;
     }
     ParameterEngine::SavedState before = engine.saveState();
-    try {
-        for (;;) {
-            engine.holdBoardWrites();
-            const std::vector<const ParamRow*> refused = runLoad(engine, values);
-            const bool settled = std::all_of(refused.begin(), refused.end(),
-                                             [&](const ParamRow* row) { return values.replaced(*row); });
-            if (settled) break;
-            engine.dropHeldWrites();
-            engine.restoreState(before);
-            for (const ParamRow* row : refused) {
-                if (!values.replaced(*row)) values.replace(*row);
-            }
-            before = engine.saveState();  // a getter may have set up state of its own
-        }
-    } catch (int) {
+    const auto abandon = [&] {
         engine.dropHeldWrites();
         engine.restoreState(before);
+    };
+    try {
+        runUntilSettled(engine, values, before);
+    } catch (int) {
+        abandon();
         values.answerFileValues(LoadValues::AnsweredRows::Read);
         return false;
+    } catch (...) {
+        abandon();
+        throw;
     }
     values.answerFileValues(LoadValues::AnsweredRows::Refused);
     const int written = engine.releaseHeldWrites();
