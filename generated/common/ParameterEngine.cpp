@@ -371,15 +371,6 @@ bool ParameterEngine::setterAccepts(const ParamRow& target, const SetValue& valu
     }
 }
 
-void ParameterEngine::checkAppliedValues(const ParamRow& target) {
-    for (const int32_t id : target.appliesLoaded) {
-        const ParamRow* applied = findRow(id);
-        if (!applied) continue;
-        const ShadowValue& value = shadow(id);
-        checkValue(*applied, SetValue{.i = value.i, .d = value.d, .u = value.u, .text = value.text.c_str()});
-    }
-}
-
 void ParameterEngine::callGetter(int32_t id, void* out) {
     callGetter(row(id), out);
 }

@@ -82,8 +82,6 @@ public:
     void checkValue(const ParamRow& row, const SetValue& value) const;
     // Everything a SET of the row checks of the value alone: `check`, then the row's `checkAlone`.
     void checkValueAlone(const ParamRow& row, const SetValue& value);
-    // The own check of each loaded row that the row's setter applies, on that row's shadow.
-    void checkAppliedValues(const ParamRow& row);
     // Only the first step of the setter, as the configuration walkers call it: false when it refuses.
     bool setterAccepts(const ParamRow& row, const SetValue& value);
 
@@ -255,7 +253,6 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
     const bool outermost = setterDepth == 0;
     const SetterNesting nesting(setterDepth);
     try {
-        checkAppliedValues(row);
         validate();
     } catch (int) {
         if (outermost) outerSetterRefused = true;

@@ -250,6 +250,20 @@ TEST_F(Persistence, LoadFailures) {
     }
 }
 
+// In place of a refused value the load puts what a save writes, which after an earlier refusal is
+// that refused value again: it stays out as well, and the rest of the file loads.
+TEST_F(Persistence, AValueReplacedByAnEarlierRefusedOneStaysOutWhileTheRestLoads) {
+    ASSERT_TRUE(load("P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n"));
+    applied.clear();
+    ASSERT_TRUE(load("P_COUNT=600;\nP_RATE=2;\nP_NAME='y';\nP_MODE=4;\n"));
+    EXPECT_EQ(applied, (std::vector<std::string>{"3=y", "4=4 count=7"}));
+    EXPECT_EQ(engine.shadow(kCount).i, 7);
+    const ShadowValue* refused = engine.refusedAnswer(engine.row(kCount));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->i, 600);
+    EXPECT_EQ(engine.shadow(kName).text, "y");
+}
+
 TEST_F(Persistence, DefaultsAreTheStartValuesThroughTheSettersAndSkipRefusals) {
     engine.shadow(kCount).i = 9;
     engine.shadow(kName).text = "before";

@@ -524,7 +524,7 @@ void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingS
 
 // Phase 1: every phase-1 row's value becomes its shadow, in table order, each where it passes what a
 // SET checks of the value alone (which may look at the rows stored before it). Answers the rows whose
-// values fail, which no setter then needs to see.
+// values fail: they never stand as shadows, and no setter runs for them.
 std::vector<const ParamRow*> loadPhase1(ParameterEngine& engine, const LoadValues& values,
                                         LoadedShadows& loaded) {
     std::vector<const ParamRow*> refused;
@@ -532,30 +532,40 @@ std::vector<const ParamRow*> loadPhase1(ParameterEngine& engine, const LoadValue
         const FileValue& value = values.of(*row);
         if (passesCheckAlone(engine, *row, value)) {
             loaded.load(*row, value);
-        } else {
-            refused.push_back(row);
+            continue;
         }
+        refused.push_back(row);
+        engine::ShadowValue answer = engine.shadow(row->id);
+        storeShadow(answer, *row, value);
+        engine.keepRefusedAnswer(*row, std::move(answer));
     }
     return refused;
 }
 
-// Phase 2: every phase-2 row's setter in table order, then the refused ones again while any newly
-// takes its value. A code a setter throws regardless ends the run.
-void loadPhase2(ParameterEngine& engine, const LoadValues& values, LoadedShadows& loaded) {
+// Phase 2: every phase-2 row's setter in table order but those refused at once, then the refused ones
+// again while any newly takes its value. A code a setter throws regardless ends the run.
+void loadPhase2(ParameterEngine& engine, const LoadValues& values, LoadedShadows& loaded,
+                const std::vector<const ParamRow*>& refusedAtOnce) {
     SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
     for (const ParamRow* row : rowPlan(engine).phase2) {
+        if (std::find(refusedAtOnce.begin(), refusedAtOnce.end(), row) != refusedAtOnce.end()) continue;
         if (!loaded.holds(*row)) engine.dropRefusedAnswer(*row);  // read in this phase only
         walk.run(engine, PendingSet{.row = row, .value = values.of(*row)});
     }
     walk.settled(engine);
 }
 
-// One run of a load with the values as they stand; answers the rows it refused.
+// One run of a load with the values as they stand; answers the rows it refused. A file value that
+// fails alone ends the run at once, before any setter: the next run has it replaced. A replaced value
+// that fails alone too stays out, as it would in a load of a file that holds it.
 std::vector<const ParamRow*> runLoad(ParameterEngine& engine, const LoadValues& values) {
     LoadedShadows loaded(engine);
-    std::vector<const ParamRow*> refused = loadPhase1(engine, values, loaded);
-    if (!refused.empty()) return refused;
-    loadPhase2(engine, values, loaded);
+    const std::vector<const ParamRow*> refusedAtOnce = loadPhase1(engine, values, loaded);
+    if (std::any_of(refusedAtOnce.begin(), refusedAtOnce.end(),
+                    [&](const ParamRow* row) { return !values.replaced(*row); }))
+        return refusedAtOnce;
+    loadPhase2(engine, values, loaded, refusedAtOnce);
+    std::vector<const ParamRow*> refused;
     for (const ParamRow* row : values.readRows()) {
         if (engine.refusedAnswer(*row)) refused.push_back(row);
     }
