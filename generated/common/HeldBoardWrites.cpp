@@ -34,11 +34,6 @@ size_t cellSize(const void* value, int32_t type) {
     return 0;
 }
 
-std::vector<unsigned char> bytesOf(const void* from, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(from);
-    return {bytes, bytes + size};
-}
-
 template <class T>
 T loadAs(const void* from) {
     T value;
@@ -105,19 +100,71 @@ uint64_t maskOfWidth(int32_t bitWidth) {
 
 }  // namespace
 
+void HeldBoardWrites::clear() {
+    writes.clear();
+    tables.clear();
+    writtenIds.reset();
+    bytes.clear();
+    nodeEdits.clear();
+    editedNodes.clear();
+}
+
+size_t HeldBoardWrites::keep(const void* from, size_t size) {
+    const size_t at = bytes.size();
+    const auto* first = static_cast<const unsigned char*>(from);
+    bytes.insert(bytes.end(), first, first + size);
+    return at;
+}
+
 int HeldBoardWrites::write(int32_t id, const void* value, uint32_t index, int32_t type) {
     if (value == nullptr) return kErrNotExisting;
     const size_t size = cellSize(value, type);
     if (size == 0) return kErrNotExisting;
-    Write held{.id = id, .index = index, .type = type, .value = bytesOf(value, size), .elements = {}};
+    const void* elements = nullptr;
+    size_t elementsSize = 0;
     if (type == kTypeValueArray) {
         const auto slice = loadAs<ValueArray>(value);
         if (slice.count != 0 && slice.data == nullptr) return kErrNotExisting;
-        if (slice.count != 0)
-            held.elements = bytesOf(slice.data, size_t{slice.count} * elementStride(slice.elementType));
+        elements = slice.data;
+        elementsSize = size_t{slice.count} * elementStride(slice.elementType);
     }
-    writes.push_back(std::move(held));
+    writtenIds.set(static_cast<uint32_t>(id) % kIdFold);
+    const size_t at = keep(value, size);
+    const size_t elementsAt = elementsSize != 0 ? keep(elements, elementsSize) : bytes.size();
+    writes.push_back(Write{.id = id,
+                           .index = index,
+                           .type = type,
+                           .value = at,
+                           .valueSize = size,
+                           .elements = elementsAt,
+                           .elementsSize = elementsSize});
     return 0;
+}
+
+int HeldBoardWrites::writeTable(int32_t id, std::shared_ptr<const std::vector<uint32_t>> entries) {
+    if (!entries) return kErrNotExisting;
+    const ValueArray slice{.elementType = kTypeInt32,
+                           .firstIndex = 0,
+                           .count = static_cast<uint32_t>(entries->size()),
+                           .reserved = 0,
+                           .data = nullptr};
+    writtenIds.set(static_cast<uint32_t>(id) % kIdFold);
+    const size_t at = keep(&slice, sizeof slice);
+    writes.push_back(Write{.id = id,
+                           .index = 0,
+                           .type = kTypeValueArray,
+                           .value = at,
+                           .valueSize = sizeof slice,
+                           .elements = 0,
+                           .elementsSize = entries->size() * sizeof(uint32_t),
+                           .table = entries.get()});
+    tables.push_back(std::move(entries));
+    return 0;
+}
+
+const unsigned char* HeldBoardWrites::elementsOf(const Write& held) const {
+    if (held.table != nullptr) return reinterpret_cast<const unsigned char*>(held.table->data());
+    return bytes.data() + held.elements;
 }
 
 const HeldBoardWrites::Write* HeldBoardWrites::lastScalarWrite(int32_t id, uint32_t index) const {
@@ -132,12 +179,12 @@ const HeldBoardWrites::Write* HeldBoardWrites::lastScalarWrite(int32_t id, uint3
 int HeldBoardWrites::readScalar(const Write& written, void* value, int32_t type) {
     if (written.type == kTypeText || type == kTypeText) {
         if (written.type != type) return kErrNotExisting;
-        std::memcpy(value, written.value.data(), written.value.size());
+        std::memcpy(value, valueOf(written), written.valueSize);
         return 0;
     }
     if (!isScalarType(type)) return host.runtimeGet(written.id, value, written.index, type);
-    HeldNumber number = numberOf(written.value.data(), written.type);
-    if (!number.isReal) number.integer &= maskOfWidth(host.designRegisterBitWidth(written.id));
+    HeldNumber number = numberOf(valueOf(written), written.type);
+    if (!number.isReal) number.integer &= maskOfWidth(bitWidthOf(written.id));
     storeNumber(value, type, number);
     return 0;
 }
@@ -148,12 +195,12 @@ void HeldBoardWrites::overlayElements(int32_t id, void* value, int32_t type) con
         if (held.id != id) continue;
         if (held.type == kTypeIndexedValue && type == kTypeIndexedValue) {
             auto item = loadAs<IndexedValue>(value);
-            const auto written = loadAs<IndexedValue>(held.value.data());
+            const auto written = loadAs<IndexedValue>(valueOf(held));
             if (written.index == item.index) item.value = written.value;
             storeAs(value, item);
         } else if (held.type == kTypeValueArray && type == kTypeValueArray) {
             const auto read = loadAs<ValueArray>(value);
-            const auto written = loadAs<ValueArray>(held.value.data());
+            const auto written = loadAs<ValueArray>(valueOf(held));
             if (!isWordType(static_cast<int32_t>(read.elementType)) ||
                 !isWordType(static_cast<int32_t>(written.elementType)) || read.data == nullptr)
                 continue;
@@ -161,14 +208,21 @@ void HeldBoardWrites::overlayElements(int32_t id, void* value, int32_t type) con
             for (uint32_t i = 0; i < written.count; ++i) {
                 const uint64_t at = uint64_t{written.firstIndex} + i;
                 if (at < read.firstIndex || at >= uint64_t{read.firstIndex} + read.count) continue;
-                std::memcpy(out + (at - read.firstIndex) * 4, held.elements.data() + size_t{i} * 4, 4);
+                std::memcpy(out + (at - read.firstIndex) * 4, elementsOf(held) + size_t{i} * 4, 4);
             }
         }
     }
 }
 
+int32_t HeldBoardWrites::bitWidthOf(int32_t id) {
+    const auto known = bitWidths.find(id);
+    if (known != bitWidths.end()) return known->second;
+    return bitWidths.emplace(id, host.designRegisterBitWidth(id)).first->second;
+}
+
 int HeldBoardWrites::read(int32_t id, void* value, uint32_t index, int32_t type) {
     if (value == nullptr) return kErrNotExisting;
+    if (!writtenIds.test(static_cast<uint32_t>(id) % kIdFold)) return host.runtimeGet(id, value, index, type);
     if (type == kTypeIndexedValue || type == kTypeValueArray) {
         const int result = host.runtimeGet(id, value, index, type);
         if (result == 0) overlayElements(id, value, type);
@@ -197,10 +251,9 @@ ParameterNode* HeldBoardWrites::node(int32_t id) {
 }
 
 int HeldBoardWrites::send(const Write& held) {
-    if (held.type != kTypeValueArray)
-        return host.runtimeSet(held.id, held.value.data(), held.index, held.type);
-    auto slice = loadAs<ValueArray>(held.value.data());
-    slice.data = slice.count != 0 ? const_cast<unsigned char*>(held.elements.data()) : nullptr;
+    if (held.type != kTypeValueArray) return host.runtimeSet(held.id, valueOf(held), held.index, held.type);
+    auto slice = loadAs<ValueArray>(valueOf(held));
+    slice.data = slice.count != 0 ? const_cast<unsigned char*>(elementsOf(held)) : nullptr;
     return host.runtimeSet(held.id, &slice, held.index, held.type);
 }
 
@@ -211,9 +264,7 @@ int HeldBoardWrites::replay() {
         if (result != 0 && first == 0) first = result;
     }
     for (NodeEdit& held : nodeEdits) host.editParameterNode(held.id, std::move(held.edit));
-    writes.clear();
-    nodeEdits.clear();
-    editedNodes.clear();
+    clear();
     return first;
 }
 

@@ -159,6 +159,21 @@ void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, ui
     if (result != 0 && throwOnError) throw result;
 }
 
+void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries) {
+    const int32_t id = usableRegisterId(key);
+    if (heldWrites) {
+        if (const int result = heldWrites->writeTable(id, std::move(entries))) throw result;
+        return;
+    }
+    // The runtime only reads the slice's data.
+    ValueArray slice{.elementType = kTypeInt32,
+                     .firstIndex = 0,
+                     .count = static_cast<uint32_t>(entries->size()),
+                     .reserved = 0,
+                     .data = const_cast<uint32_t*>(entries->data())};
+    if (const int result = engineHost.runtimeSet(id, &slice, 0, kTypeValueArray)) throw result;
+}
+
 void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
     const int32_t id = registerIdForAccess(key, value, throwOnError);
     if (id < 1) return;
@@ -200,41 +215,47 @@ void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> e
 }
 
 void ParameterEngine::holdBoardWrites() {
-    heldWrites = std::make_unique<HeldBoardWrites>(engineHost);
+    if (!heldRoom) heldRoom = std::make_unique<HeldBoardWrites>(engineHost);
+    heldRoom->clear();
+    heldWrites = heldRoom.get();
 }
 
 void ParameterEngine::dropHeldWrites() {
-    heldWrites.reset();
+    if (heldWrites) heldWrites->clear();
+    heldWrites = nullptr;
 }
 
 int ParameterEngine::releaseHeldWrites() {
-    if (!heldWrites) return 0;
-    std::unique_ptr<HeldBoardWrites> held = std::move(heldWrites);
-    return held->replay();
+    HeldBoardWrites* held = std::exchange(heldWrites, nullptr);
+    return held ? held->replay() : 0;
 }
 
 // ---- saved state -----------------------------------------------------------------------------------
 
-std::vector<std::unique_ptr<ParameterEngine::StateBase>> ParameterEngine::cloneStates(
-    const std::vector<std::unique_ptr<StateBase>>& from) {
-    std::vector<std::unique_ptr<StateBase>> copies;
-    copies.reserve(from.size());
-    for (const auto& state : from) copies.push_back(state ? state->clone() : nullptr);
-    return copies;
+// Copies into the holders `to` already has where it can: most loads save the same states as the last.
+void ParameterEngine::copyStates(const States& from, States& to) {
+    to.resize(from.size());
+    for (size_t slot = 0; slot < from.size(); ++slot) {
+        if (!from[slot]) {
+            to[slot].reset();
+        } else if (to[slot]) {
+            from[slot]->copyInto(*to[slot]);
+        } else {
+            to[slot] = from[slot]->clone();
+        }
+    }
 }
 
-ParameterEngine::SavedState ParameterEngine::saveState() const {
-    SavedState saved;
-    saved.shadows = shadows;
-    saved.states = cloneStates(states);
-    saved.refusedAnswers = refusedAnswers;
-    return saved;
+void ParameterEngine::saveState() {
+    savedState.shadows = shadows;
+    copyStates(states, savedState.states);
+    savedState.refusedAnswers = refusedAnswers;
 }
 
-void ParameterEngine::restoreState(const SavedState& saved) {
-    shadows = saved.shadows;
-    states = cloneStates(saved.states);
-    refusedAnswers = saved.refusedAnswers;
+void ParameterEngine::restoreState() {
+    shadows = savedState.shadows;
+    copyStates(savedState.states, states);
+    refusedAnswers = savedState.refusedAnswers;
 }
 
 // ---- setters and getters ---------------------------------------------------------------------------

@@ -117,10 +117,10 @@ public:
     void resetShadows();  // every shadow to its start value, and no refused answers
 
     // What a configuration load changes of the instance besides the board and the tree: the shadows,
-    // the handlers' states and the refused answers. A load that runs again or fails puts them back.
-    class SavedState;
-    SavedState saveState() const;
-    void restoreState(const SavedState& saved);
+    // the handlers' states and the refused answers. A load saves them, and puts them back for each run
+    // after the first and when it fails. The room for them is kept from one load to the next.
+    void saveState();
+    void restoreState();
 
     // From holdBoardWrites on, writes to the runtime and changes of tree nodes wait in order (reads
     // answer what they wrote) until they are dropped or released to the board and the tree. Release
@@ -140,6 +140,9 @@ public:
     void writeRegister(Reg key, const void* value, int32_t type, uint32_t index = 0,
                        bool throwOnError = true);
     void readRegister(Reg key, void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
+    // A whole table of 32-bit entries, as one slice from index 0. Held writes keep the table itself,
+    // so its holder must copy it before any change.
+    void writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries);
 
     // Registers whose names are built at call time; a name that does not fit or an access that fails
     // throws kErrNotAvailable.
@@ -180,14 +183,23 @@ private:
     struct StateBase {
         virtual ~StateBase() = default;
         virtual std::unique_ptr<StateBase> clone() const = 0;
+        // `other` holds the same type: the states of one slot are of one type.
+        virtual void copyInto(StateBase& other) const = 0;
     };
     template <class T>
     struct StateHolder : StateBase {
         T value{};
         std::unique_ptr<StateBase> clone() const override { return std::make_unique<StateHolder<T>>(*this); }
+        void copyInto(StateBase& other) const override { static_cast<StateHolder<T>&>(other).value = value; }
     };
-    static std::vector<std::unique_ptr<StateBase>> cloneStates(
-        const std::vector<std::unique_ptr<StateBase>>& from);
+    using States = std::vector<std::unique_ptr<StateBase>>;
+    static void copyStates(const States& from, States& to);
+
+    struct SavedState {
+        std::vector<ShadowValue> shadows;
+        States states;
+        std::unordered_map<int32_t, ShadowValue> refusedAnswers;
+    };
 
     // Setters running now, nested ones included: only the outermost one of a call notes its refusal.
     struct SetterNesting {
@@ -214,15 +226,10 @@ private:
     std::vector<int32_t> designRegisterIds;        // by slot of the applet's register list
     std::vector<bool> missingKeyLogged;            // by Reg: a table fault is logged once
     std::unique_ptr<char[]> stringAnswerBuffer;
-    std::vector<std::unique_ptr<StateBase>> states;  // by stateSlot
-    std::unique_ptr<HeldBoardWrites> heldWrites;     // while a load holds its writes
-};
-
-class ParameterEngine::SavedState {
-    friend class ParameterEngine;
-    std::vector<ShadowValue> shadows;
-    std::vector<std::unique_ptr<StateBase>> states;
-    std::unordered_map<int32_t, ShadowValue> refusedAnswers;
+    States states;  // by stateSlot
+    SavedState savedState;
+    std::unique_ptr<HeldBoardWrites> heldRoom;
+    HeldBoardWrites* heldWrites = nullptr;  // while a load holds its writes
 };
 
 // A number per handler state type, given at the type's first use: a state is found by index, not

@@ -591,8 +591,8 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 namespace {
 
 // Runs the load until a run refuses no row whose value is not yet replaced; that run's writes stay
-// held. `before` is the instance as every run starts from it.
-void runUntilSettled(ParameterEngine& engine, LoadValues& values, ParameterEngine::SavedState& before) {
+// held. Every run starts from the instance's saved state.
+void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
     for (;;) {
         engine.holdBoardWrites();
         const std::vector<const ParamRow*> refused = runLoad(engine, values);
@@ -600,11 +600,11 @@ void runUntilSettled(ParameterEngine& engine, LoadValues& values, ParameterEngin
                         [&](const ParamRow* row) { return values.replaced(*row); }))
             return;
         engine.dropHeldWrites();
-        engine.restoreState(before);
+        engine.restoreState();
         for (const ParamRow* row : refused) {
             if (!values.replaced(*row)) values.replace(*row);
         }
-        before = engine.saveState();  // a getter may have set up state of its own
+        engine.saveState();  // a getter may have set up state of its own
     }
 }
 
@@ -624,13 +624,13 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         values.answerFileValues(LoadValues::AnsweredRows::Read);
         return false;
     }
-    ParameterEngine::SavedState before = engine.saveState();
+    engine.saveState();
     const auto abandon = [&] {
         engine.dropHeldWrites();
-        engine.restoreState(before);
+        engine.restoreState();
     };
     try {
-        runUntilSettled(engine, values, before);
+        runUntilSettled(engine, values);
     } catch (int) {
         abandon();
         values.answerFileValues(LoadValues::AnsweredRows::Read);
