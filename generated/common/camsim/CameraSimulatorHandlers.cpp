@@ -188,6 +188,13 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
         [&] {
             engine.checkValue(row, value);
             requireExtent(v, Simulator(engine).allowances().height());
+            // The frame-rate mode sets its rate again for the new height: a rate the height leaves no
+            // room for refuses the height before anything is written.
+            if (selectModeOf(engine) == kModeFrameRate) {
+                const ParamRow& rate = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE);
+                requireRate(rate, engine.shadow(rate.id).d,
+                            frameRateLimit(pixelRateOf(engine), sizesOf(engine).width, v));
+            }
         },
         [&] {
             writeCameraSimulatorFrameSize(engine, v, sizesOf(engine).frameGapInUse());
