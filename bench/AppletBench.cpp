@@ -3,8 +3,10 @@
 // of the summary table are in FigureBench.cpp and ConfigFileBench.cpp.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -199,7 +201,11 @@ int main(int argc, char** argv) {
     const korv::bench::BenchFolder& folder = korv::bench::benchFolder();
     std::printf("files in %s (%s)\n", folder.path.c_str(),
                 folder.memoryBacked ? "memory-backed" : "on disk: flushes cost what the disk takes");
-    korv::bench::TableReporter reporter;
+    // Colour only on a terminal: a saved log would be full of escape codes. The library's own colour
+    // choice (--benchmark_color) reaches only the reporter it makes, not this one.
+    korv::bench::TableReporter reporter(isatty(fileno(stdout)) != 0
+                                            ? benchmark::ConsoleReporter::OO_ColorTabular
+                                            : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTable(korv::bench::benchedApplets(), folder);
     benchmark::Shutdown();

@@ -116,7 +116,8 @@ void TableReporter::printTable(std::span<const BenchedApplet> applets, const Ben
                 char goal[16] = "-";
                 if (figure.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", figure.goal);
                 const char* verdict = figure.goal <= 0 ? "" : *ratio <= figure.goal ? "met" : "MISSED";
-                std::printf("%-72s %12.2f %12.2f %7.2f %6s %s\n", (prefix + figure.label).c_str(),
+                // Three decimals: a ratio just above a goal of two decimals shows why it missed.
+                std::printf("%-72s %12.2f %12.2f %7.3f %6s %s\n", (prefix + figure.label).c_str(),
                             timeOf(prefix + figure.applet)->cpuNanoseconds / 1e3,
                             timeOf(prefix + figure.anchor)->cpuNanoseconds / 1e3, *ratio, goal, verdict);
             }

@@ -21,6 +21,7 @@ namespace korv::bench {
 
 class TableReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run>& runs) override;
     void printTable(std::span<const BenchedApplet> applets, const BenchFolder& folder) const;
 

@@ -7,14 +7,14 @@
 # in a memory-backed folder where the system has one; the output says which. One figure, a save of
 # the first applet in wall time, is taken in a folder on disk (beside the benchmark program).
 # Installs Google Benchmark (Debian: libbenchmark-dev) when missing. Extra arguments go to the
-# benchmark program
-# (for instance --benchmark_filter=floor).
+# benchmark program (for instance --benchmark_filter=floor). KORV_JOBS caps the parallel build jobs
+# (default: one per processor).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/install-deps.sh" libbenchmark-dev
 build="${KORV_BUILD_ROOT:-$here/build}/bench"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target korv_bench korv_load_footprint
+cmake --build "$build" -j "${KORV_JOBS:-$(nproc)}" --target korv_bench korv_load_footprint
 bin="$build/stage/bin"
 cd "$bin"
 LD_LIBRARY_PATH="$bin" ./korv_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \

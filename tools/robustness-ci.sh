@@ -4,12 +4,14 @@
 # KORV_FUZZ_SECONDS each (default 5, all in parallel; tools/robustness.sh runs them for long). The leak
 # test and the replay of the fuzz corpora are ordinary tests of the native sanitizer build
 # (tools/test-all.sh). Needs clang with its run-time libraries (Debian: clang, libclang-rt-14-dev).
+# KORV_JOBS caps the parallel build and test jobs (default: one per processor); the fuzz targets run
+# side by side whatever it says. Prints the fuzz work folder at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/install-deps.sh" clang libclang-rt-14-dev
 root="${KORV_BUILD_ROOT:-$here/build}"
 seconds="${KORV_FUZZ_SECONDS:-5}"
-jobs=$(nproc)
+jobs=${KORV_JOBS:-$(nproc)}  # parallel build and test jobs
 
 echo "== concurrency under ThreadSanitizer"
 build="$root/tsan"
@@ -63,4 +65,5 @@ for i in "${!targets[@]}"; do
     echo "fuzz_${targets[$i]}: ${runs:-?} inputs, ${rate:-?} inputs/s"
   fi
 done
+echo "fuzz work folder (corpora, logs, findings): $work"
 exit $status

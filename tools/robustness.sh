@@ -4,12 +4,13 @@
 # concurrency test (build/tsan), and the fuzz targets under libFuzzer (build/fuzz; clang, all in
 # parallel, each for KORV_FUZZ_SECONDS, default 600, so about 20 minutes in all with the builds from
 # nothing). Findings (crash inputs) stay in the work folder printed at the end. Installs clang with
-# its run-time libraries when missing (Debian: clang, libclang-rt-14-dev).
+# its run-time libraries when missing (Debian: clang, libclang-rt-14-dev). KORV_JOBS caps the
+# parallel build and test jobs (default: one per processor).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/install-deps.sh" clang libclang-rt-14-dev
 root="${KORV_BUILD_ROOT:-$here/build}"
-jobs=$(nproc)
+jobs=${KORV_JOBS:-$(nproc)}  # parallel build and test jobs
 
 echo "== native sanitizer build: hostile input, leaks, corpus replay"
 cmake -S "$here" -B "$root/robustness" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON >/dev/null

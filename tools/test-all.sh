@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds both targets from this checkout and runs every test: the native Linux build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows x86-64 build under wine.
-# Installs what is missing first (Debian, as root).
+# Installs what is missing first (Debian, as root). KORV_JOBS caps the parallel build and test jobs
+# (default: one per processor).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/install-deps.sh"
-jobs=$(nproc)
+jobs=${KORV_JOBS:-$(nproc)}  # parallel build and test jobs
 build_root=${KORV_BUILD_ROOT:-$here/build}
 
 echo "== format (clang-format with the repository's .clang-format)"

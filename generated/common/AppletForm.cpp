@@ -48,7 +48,6 @@ AppletForm assembleApplet(const AppletTables& tables, const TreeProfile& tree, c
                 .debug = &kProcessZeroDebugProfile,
                 .status = &kAreaStatusProfile,
                 .tree = &tree,
-                .persist = &family.persist,
                 .initParameterInfo = initParameterInfo,
                 .readDesignInfo = family.readDesignInfo,
                 .applyDefaults = persist::applyDefaults,

@@ -38,7 +38,6 @@ struct AppletDesign {
 struct AppletFamily {
     std::span<const EventRow> events;
     void (*readDesignInfo)(ParameterEngine& engine);
-    const PersistProfile& persist;
     // Area-scan applets keep the settings-file keys case-sensitive; line-scan applets compare without case.
     bool settingsCaseSensitive;
     const InfoFamily& info;

@@ -28,7 +28,6 @@ struct LutProfile;
 struct DebugProfile;
 struct StatusProfile;
 struct TreeProfile;
-struct PersistProfile;
 
 // Everything that differs between applets, as constant tables. An applet is one instance of this.
 struct AppletProfile {
@@ -47,7 +46,6 @@ struct AppletProfile {
     const DebugProfile* debug = nullptr;
     const StatusProfile* status = nullptr;
     const TreeProfile* tree = nullptr;
-    const PersistProfile* persist = nullptr;
 
     // Start-up steps and configuration keys that each family supplies; null does nothing (loading
     // without a hook fails).

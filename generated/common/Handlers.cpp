@@ -10,12 +10,12 @@
 namespace korv::engine {
 
 void applyRuntimeForward(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
-    const int result = engine.host().runtimeSet(row.id, &engine.shadow(row.id).i, 0, kTypeInt32);
+    const int result = engine.runtimeWrite(row.id, &engine.shadow(row.id).i, 0, kTypeInt32);
     if (result != 0) throw result;
 }
 
 void getRuntimeInt32(ParameterEngine& engine, const ParamRow& row, void* out) {
-    const int result = engine.host().runtimeGet(row.id, out, 0, kTypeInt32);
+    const int result = engine.runtimeRead(row.id, out, 0, kTypeInt32);
     if (result != 0) throw result;
 }
 

@@ -16,7 +16,7 @@ inline constexpr int32_t kNodeWritable = 7;
 inline constexpr int32_t kNodeReadOnly = 1;
 
 inline void setNodeAccess(ParameterEngine& engine, int32_t id, int32_t access) {
-    engine.host().editParameterNode(id, [access](ParameterNode& node) { node.access = access; });
+    engine.editNode(id, [access](ParameterNode& node) { node.access = access; });
 }
 
 // Modes and switches open and close the nodes of a group together.
@@ -29,19 +29,19 @@ inline bool hasIntegerLimits(const ParameterNode& node) {
 }
 
 inline void setIntegerMinimum(ParameterEngine& engine, int32_t id, int32_t minimum) {
-    engine.host().editParameterNode(id, [minimum](ParameterNode& node) {
+    engine.editNode(id, [minimum](ParameterNode& node) {
         if (hasIntegerLimits(node)) node.data.integer.min = minimum;
     });
 }
 
 inline void setIntegerMaximum(ParameterEngine& engine, int32_t id, int32_t maximum) {
-    engine.host().editParameterNode(id, [maximum](ParameterNode& node) {
+    engine.editNode(id, [maximum](ParameterNode& node) {
         if (hasIntegerLimits(node)) node.data.integer.max = maximum;
     });
 }
 
 inline void setFloatMaximum(ParameterEngine& engine, int32_t id, double maximum) {
-    engine.host().editParameterNode(id, [maximum](ParameterNode& node) {
+    engine.editNode(id, [maximum](ParameterNode& node) {
         if (node.kind == ParameterKind::Float) node.data.floating.max = maximum;
     });
 }

@@ -149,16 +149,15 @@ struct ParamRow {
     ValidateFn validate = nullptr;
     ApplyFn apply = nullptr;
     SetFn set = nullptr;
-    // What the setter checks of the value alone beyond `check`, before it looks at any other row
-    // (null: nothing more). A load refuses a value that fails either before any setter runs.
+    // What a load checks of the row's value beyond `check` before any setter runs, with the rows loaded
+    // before it in place (null: nothing more): a value that fails either is refused at once.
     ValidateFn checkAlone = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;
     GetFn getArray = nullptr;  // GET with value type 0x1000
     uint8_t persist = 0;       // kPersist... flags; the default is `start`
-    // Rows loaded without a setter whose shadows this row's setter applies: its first step checks
-    // each of them as that row's own check does, so that a loaded value out of bounds refuses it
-    // before anything is written.
+    // Rows loaded without a setter whose shadows this row's setter applies: a load puts them back with
+    // this row's shadow when its setter refuses, and shows them for its next try.
     std::span<const int32_t> appliesLoaded{};
     TreeAttributes tree{};
     // Set by a row builder asked for what the row cannot be; the check of the applet's list names

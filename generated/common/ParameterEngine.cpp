@@ -155,14 +155,29 @@ void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, ui
                                     bool throwOnError) {
     const int32_t id = registerIdForAccess(key, value, throwOnError);
     if (id < 1) return;
-    const int result = engineHost.runtimeSet(id, value, index, type);
+    const int result = runtimeWrite(id, value, index, type);
     if (result != 0 && throwOnError) throw result;
+}
+
+void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries) {
+    const int32_t id = usableRegisterId(key);
+    if (heldWrites) {
+        if (const int result = heldWrites->writeTable(id, std::move(entries))) throw result;
+        return;
+    }
+    // The runtime only reads the slice's data.
+    ValueArray slice{.elementType = kTypeInt32,
+                     .firstIndex = 0,
+                     .count = static_cast<uint32_t>(entries->size()),
+                     .reserved = 0,
+                     .data = const_cast<uint32_t*>(entries->data())};
+    if (const int result = engineHost.runtimeSet(id, &slice, 0, kTypeValueArray)) throw result;
 }
 
 void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
     const int32_t id = registerIdForAccess(key, value, throwOnError);
     if (id < 1) return;
-    const int result = engineHost.runtimeGet(id, value, index, type);
+    const int result = runtimeRead(id, value, index, type);
     if (result != 0 && throwOnError) throw result;
 }
 
@@ -176,9 +191,71 @@ void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t 
     if (length < 0 || static_cast<size_t>(length) >= sizeof name) throw kErrNotAvailable;
     const int32_t id = engineHost.runtimeIdByName(name);
     if (id < 1) throw kErrNotAvailable;
-    const int result = direction == Direction::Write ? engineHost.runtimeSet(id, value, 0, type)
-                                                     : engineHost.runtimeGet(id, value, 0, type);
+    const int result =
+        direction == Direction::Write ? runtimeWrite(id, value, 0, type) : runtimeRead(id, value, 0, type);
     if (result != 0) throw kErrNotAvailable;
+}
+
+int ParameterEngine::runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type) {
+    return heldWrites ? heldWrites->write(id, value, index, type)
+                      : engineHost.runtimeSet(id, value, index, type);
+}
+
+int ParameterEngine::runtimeRead(int32_t id, void* value, uint32_t index, int32_t type) {
+    return heldWrites ? heldWrites->read(id, value, index, type)
+                      : engineHost.runtimeGet(id, value, index, type);
+}
+
+void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> edit) {
+    if (heldWrites) {
+        heldWrites->editNode(id, std::move(edit));
+    } else {
+        engineHost.editParameterNode(id, std::move(edit));
+    }
+}
+
+void ParameterEngine::holdBoardWrites() {
+    if (!heldRoom) heldRoom = std::make_unique<HeldBoardWrites>(engineHost);
+    heldRoom->clear();
+    heldWrites = heldRoom.get();
+}
+
+void ParameterEngine::dropHeldWrites() {
+    if (heldWrites) heldWrites->clear();
+    heldWrites = nullptr;
+}
+
+int ParameterEngine::releaseHeldWrites() {
+    HeldBoardWrites* held = std::exchange(heldWrites, nullptr);
+    return held ? held->replay() : 0;
+}
+
+// ---- saved state -----------------------------------------------------------------------------------
+
+// Copies into the holders `to` already has where it can: most loads save the same states as the last.
+void ParameterEngine::copyStates(const States& from, States& to) {
+    to.resize(from.size());
+    for (size_t slot = 0; slot < from.size(); ++slot) {
+        if (!from[slot]) {
+            to[slot].reset();
+        } else if (to[slot]) {
+            from[slot]->copyInto(*to[slot]);
+        } else {
+            to[slot] = from[slot]->clone();
+        }
+    }
+}
+
+void ParameterEngine::saveState() {
+    savedState.shadows = shadows;
+    copyStates(states, savedState.states);
+    savedState.refusedAnswers = refusedAnswers;
+}
+
+void ParameterEngine::restoreState() {
+    shadows = savedState.shadows;
+    copyStates(savedState.states, states);
+    refusedAnswers = savedState.refusedAnswers;
 }
 
 // ---- setters and getters ---------------------------------------------------------------------------
@@ -315,15 +392,6 @@ bool ParameterEngine::setterAccepts(const ParamRow& target, const SetValue& valu
     }
 }
 
-void ParameterEngine::checkAppliedValues(const ParamRow& target) {
-    for (const int32_t id : target.appliesLoaded) {
-        const ParamRow* applied = findRow(id);
-        if (!applied) continue;
-        const ShadowValue& value = shadow(id);
-        checkValue(*applied, SetValue{.i = value.i, .d = value.d, .u = value.u, .text = value.text.c_str()});
-    }
-}
-
 void ParameterEngine::callGetter(int32_t id, void* out) {
     callGetter(row(id), out);
 }
@@ -378,7 +446,7 @@ void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
             readRegister(target.reg, out, target.regType);
             return;
         case GetSource::Runtime: {
-            const int result = engineHost.runtimeGet(target.id, out, 0, target.regType);
+            const int result = runtimeRead(target.id, out, 0, target.regType);
             if (result != 0) throw result;
             return;
         }
@@ -470,7 +538,7 @@ void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex
 void ParameterEngine::answerGet(const ParamRow& target, void* value, uint32_t dmaIndex, int32_t type) {
     const int32_t id = target.id;
     if (target.getSource == GetSource::Runtime && !target.get) {
-        const int result = engineHost.runtimeGet(id, value, dmaIndex, type);
+        const int result = runtimeRead(id, value, dmaIndex, type);
         if (result != 0) throw result;
         return;
     }

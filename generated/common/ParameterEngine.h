@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "generated/common/AppletProfile.h"
 #include "generated/common/Catalogue.h"
 #include "generated/common/EngineHost.h"
+#include "generated/common/HeldBoardWrites.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/RowIndex.h"
 
@@ -80,8 +82,6 @@ public:
     void checkValue(const ParamRow& row, const SetValue& value) const;
     // Everything a SET of the row checks of the value alone: `check`, then the row's `checkAlone`.
     void checkValueAlone(const ParamRow& row, const SetValue& value);
-    // The own check of each loaded row that the row's setter applies, on that row's shadow.
-    void checkAppliedValues(const ParamRow& row);
     // Only the first step of the setter, as the configuration walkers call it: false when it refuses.
     bool setterAccepts(const ParamRow& row, const SetValue& value);
 
@@ -116,12 +116,33 @@ public:
     ShadowValue& shadow(int32_t id);
     void resetShadows();  // every shadow to its start value, and no refused answers
 
+    // What a configuration load changes of the instance besides the board and the tree: the shadows,
+    // the handlers' states and the refused answers. A load saves them, and puts them back for each run
+    // after the first and when it fails. The room for them is kept from one load to the next.
+    void saveState();
+    void restoreState();
+
+    // From holdBoardWrites on, writes to the runtime and changes of tree nodes wait in order (reads
+    // answer what they wrote) until they are dropped or released to the board and the tree. Release
+    // answers the code of the first write the board refused, or 0.
+    void holdBoardWrites();
+    void dropHeldWrites();
+    int releaseHeldWrites();
+
+    // The runtime and the tree as setters reach them: through the held writes while a load holds them.
+    int runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type);
+    int runtimeRead(int32_t id, void* value, uint32_t index, int32_t type);
+    void editNode(int32_t id, std::function<void(ParameterNode&)> edit);
+
     // Design registers by symbolic key.
     bool hasRegister(Reg key) const;
     int32_t registerId(Reg key) const;  // 0 before resolution or when absent
     void writeRegister(Reg key, const void* value, int32_t type, uint32_t index = 0,
                        bool throwOnError = true);
     void readRegister(Reg key, void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
+    // A whole table of 32-bit entries, as one slice from index 0. Held writes keep the table itself,
+    // so its holder must copy it before any change.
+    void writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries);
 
     // Registers whose names are built at call time; a name that does not fit or an access that fails
     // throws kErrNotAvailable.
@@ -137,9 +158,9 @@ public:
     }
     void log(int level, std::string_view text);
 
-    // Node of the instance's parameter tree, or null.
+    // Node of the instance's parameter tree, or null; while writes are held, as their changes leave it.
     ParameterNode* node(int32_t id) {
-        return engineHost.parameterNode(id);
+        return heldWrites ? heldWrites->node(id) : engineHost.parameterNode(id);
     }
 
     // Per-instance state of a handler family, created on first use.
@@ -161,10 +182,23 @@ private:
 
     struct StateBase {
         virtual ~StateBase() = default;
+        virtual std::unique_ptr<StateBase> clone() const = 0;
+        // `other` holds the same type: the states of one slot are of one type.
+        virtual void copyInto(StateBase& other) const = 0;
     };
     template <class T>
     struct StateHolder : StateBase {
         T value{};
+        std::unique_ptr<StateBase> clone() const override { return std::make_unique<StateHolder<T>>(*this); }
+        void copyInto(StateBase& other) const override { static_cast<StateHolder<T>&>(other).value = value; }
+    };
+    using States = std::vector<std::unique_ptr<StateBase>>;
+    static void copyStates(const States& from, States& to);
+
+    struct SavedState {
+        std::vector<ShadowValue> shadows;
+        States states;
+        std::unordered_map<int32_t, ShadowValue> refusedAnswers;
     };
 
     // Setters running now, nested ones included: only the outermost one of a call notes its refusal.
@@ -192,7 +226,10 @@ private:
     std::vector<int32_t> designRegisterIds;        // by slot of the applet's register list
     std::vector<bool> missingKeyLogged;            // by Reg: a table fault is logged once
     std::unique_ptr<char[]> stringAnswerBuffer;
-    std::vector<std::unique_ptr<StateBase>> states;  // by stateSlot
+    States states;  // by stateSlot
+    SavedState savedState;
+    std::unique_ptr<HeldBoardWrites> heldRoom;
+    HeldBoardWrites* heldWrites = nullptr;  // while a load holds its writes
 };
 
 // A number per handler state type, given at the type's first use: a state is found by index, not
@@ -223,7 +260,6 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
     const bool outermost = setterDepth == 0;
     const SetterNesting nesting(setterDepth);
     try {
-        checkAppliedValues(row);
         validate();
     } catch (int) {
         if (outermost) outerSetterRefused = true;

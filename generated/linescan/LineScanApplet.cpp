@@ -1,7 +1,6 @@
 #include "generated/linescan/LineScanApplet.h"
 
 #include "generated/common/designinfo/DesignReadOut.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/linescan/LineScanEvents.h"
 #include "generated/linescan/LineScanRegisters.h"
 
@@ -18,7 +17,6 @@ engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engi
     return engine::assembleApplet(tables, tree, design,
                                   {.events = lineScanDesignEvents(),
                                    .readDesignInfo = designinfo::readDesignInfo,
-                                   .persist = engine::kPlainPersistence,
                                    .settingsCaseSensitive = false,
                                    .info = kLineScanInfo,
                                    .triggerRegisters = kLineScanRegisterKeys});

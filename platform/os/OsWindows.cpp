@@ -360,9 +360,11 @@ std::wstring finalPathOf(HANDLE handle) {
     return length != 0 && length < kModulePathCapacity ? std::wstring(buffer.data(), length) : std::wstring();
 }
 
+// Compared character for character: both paths come from the system in the disk's own case, and
+// where the file system tells case apart (wine's on Linux), a path that differs only in case names
+// another file.
 bool sameFinalPath(const std::wstring& one, const std::wstring& other) {
-    return !one.empty() && ::CompareStringOrdinal(one.c_str(), static_cast<int>(one.size()), other.c_str(),
-                                                  static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
+    return !one.empty() && one == other;
 }
 
 // A folder of a save's target as CreateFileW opens it: "" and "C:" (the current folder, of a drive) as
@@ -381,8 +383,9 @@ std::wstring openableFolder(const std::wstring& folder) {
 // name itself opens (a link or other reparse point is opened, not followed): a regular file on a disk,
 // no link or other reparse point, with no other name, and standing at `expected`, its name in the
 // folder the save resolved. Wine shows a symbolic link to a file as that file, which only its final
-// path tells. The removal goes through the same handle. A running save's file, open without delete
-// sharing, cannot be opened so and stays.
+// path tells: a link to a file whose name or folder differs only in case fails the comparison too. The
+// removal goes through the same handle. A running save's file, open without delete sharing, cannot be opened
+// so and stays.
 void removeLeftover(const std::wstring& path, const std::wstring& expected) {
     HANDLE handle = ::CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

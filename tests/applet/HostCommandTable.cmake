@@ -65,8 +65,13 @@ foreach(value abc 1e3 -1 4294967296 0x10000000000000000 0x100000000 12abc " 1024
   host_case(2 "^korv-host: value '.*' is not a number of type uint32\n$" set ${APPLET} FG_WIDTH ${value})
 endforeach()
 host_case(2 "value ' 1024' is not a number of type uint32" set ${APPLET} FG_WIDTH " 1024")
+# A value set is echoed as the number it was, in decimal.
 foreach(value 1024 0x400 0X400 01024)
-  host_case(0 "^FG_WIDTH := ${value}\n$" set ${APPLET} FG_WIDTH ${value})
+  host_case(0 "^FG_WIDTH := 1024\n$" set ${APPLET} FG_WIDTH ${value})
+endforeach()
+# Minus zero is zero, which an unsigned value holds.
+foreach(value -0 -0x0)
+  host_case(0 "^FG_XOFFSET := 0\n$" set ${APPLET} FG_XOFFSET ${value})
 endforeach()
 foreach(value 4294967295 0xFFFFFFFF)
   host_case(1 "writing FG_WIDTH failed: -6000" set ${APPLET} FG_WIDTH ${value})
@@ -82,9 +87,15 @@ foreach(value nan inf -inf)
   host_case(1 "writing FG_PROCESSING_GAIN failed: -6000" set ${APPLET} FG_PROCESSING_GAIN ${value})
 endforeach()
 foreach(value 1.5 +1.5 0x1.8p0 15e-1)
-  host_case(0 "^FG_PROCESSING_GAIN := [+0-9.xpe-]+\n$" set ${APPLET} FG_PROCESSING_GAIN ${value})
+  host_case(0 "^FG_PROCESSING_GAIN := 1.5\n$" set ${APPLET} FG_PROCESSING_GAIN ${value})
 endforeach()
-foreach(value 1,5 1e999 0x " 1.5" "1.5 " 1.5x)
+# Subnormal numbers, which strtod reads with a range error, are doubles all the same; a number that
+# rounds to zero is not.
+host_case(0 "^FG_PROCESSING_GAIN := 1e-310\n$" set ${APPLET} FG_PROCESSING_GAIN 1e-310)
+foreach(value 4.9e-324 0x1p-1074)
+  host_case(0 "^FG_PROCESSING_GAIN := 5e-324\n$" set ${APPLET} FG_PROCESSING_GAIN ${value})
+endforeach()
+foreach(value 1,5 1e999 1e-400 0x " 1.5" "1.5 " 1.5x)
   host_case(2 "is not a number of type double" set ${APPLET} FG_PROCESSING_GAIN ${value})
 endforeach()
 execute_process(COMMAND ${RUNNER} ${HOST} set ${APPLET} FG_WIDTH "" RESULT_VARIABLE result OUTPUT_QUIET
@@ -112,7 +123,14 @@ file(WRITE ${edited} "${changed}")
 host_case(1 "^Fg_loadConfig ${edited}: -5000 \\(configuration file rejected\\)\nFG_WIDTH = [0-9]+\n$"
   load ${APPLET} ${edited} FG_WIDTH)
 file(REMOVE ${file} ${edited})
-host_case(1 "Fg_loadConfig ${file}: -2076" load ${APPLET} ${file})
+host_case(1 "^Fg_loadConfig ${file}: -2076 \\(file missing or not readable\\)\n$" load ${APPLET} ${file})
+# The applets take a configuration file only under a name that contains ".tcf": the message names the
+# rule where the name breaks it.
+set(tcf_rule "a configuration file's name must contain \"[.]tcf\", lower case")
+host_case(1 "^korv-host: Fg_saveConfig failed: -5001 \\(file not writable; ${tcf_rule}\\)\n$"
+  save ${APPLET} host-commands.txt)
+host_case(1 "^Fg_loadConfig host-commands.TCF: -2076 \\(file missing or not readable; ${tcf_rule}\\)\n$"
+  load ${APPLET} host-commands.TCF)
 
 # Commands and their arguments. An unknown command is named before the usage.
 host_case(2 "^korv-host: unknown command 'frobnicate'\nusage: korv-host" frobnicate ${APPLET})
@@ -121,7 +139,19 @@ host_case(2 "^usage: korv-host" info)
 host_case(2 "usage: korv-host" get)
 host_case(2 "usage: korv-host" get ${APPLET})
 host_case(2 "usage: korv-host" set ${APPLET} FG_WIDTH)
-host_case(1 "Fg_getParameterInfoXML.*-2075" xml ${APPLET} 99)
+host_case(1 "^korv-host: Fg_getParameterInfoXML failed: -2075 \\(port 99 does not exist\\)\n$" xml ${APPLET} 99)
+# Arguments after a command's last are refused, naming them, before the applet is loaded.
+host_case(2 "^korv-host: list takes at most 0 arguments after the applet; extra: 'x'\n$" list ${APPLET} x)
+host_case(2 "^korv-host: free takes at most 0 arguments after the applet; extra: 'x'\n$" free ${APPLET} x)
+host_case(2 "^korv-host: get takes at most 2 arguments after the applet; extra: 'x' 'y'\n$"
+  get ${APPLET} FG_WIDTH uint32 x y)
+host_case(2 "^korv-host: set takes at most 3 arguments after the applet; extra: 'x'\n$"
+  set ${APPLET} FG_WIDTH 1024 uint32 x)
+host_case(2 "^korv-host: save takes at most 1 argument after the applet; extra: 'x'\n$"
+  save ${APPLET} ${file} x)
+host_case(2 "^korv-host: xml takes at most 1 argument after the applet; extra: 'x'\n$" xml ${APPLET} 0 x)
+host_case(2 "^korv-host: info takes at most 3 arguments after the applet; extra: 'x'\n$"
+  info ${APPLET} 0x1210 0 0 x)
 host_case(1 "cannot load" get ./no-such-applet-library FG_WIDTH)
 
 # Every number among a command's arguments is read whole, in the form of an integer value, or refused
@@ -159,3 +189,19 @@ endforeach()
 host_case(0 "^result 0, handle [^\n]+\n$" info ${APPLET} 0x1030)
 host_case(0 "^result 131073, value 0\n$" info ${APPLET} 0x800)
 host_case(1 "Info failed: -2130" info ${APPLET} 0x7777)
+
+# Design parameters published for direct access are listed with their nodes' ids, and read and written
+# by name, in the case the list gives (an applet whose settings keys are upper-cased lists them so).
+set(ENV{KORV_ENABLE_DTWA} 1)
+execute_process(COMMAND ${RUNNER} ${HOST} list ${APPLET} RESULT_VARIABLE result OUTPUT_VARIABLE listed)
+string(REGEX MATCHALL "DTWA_[A-Za-z0-9_]+ +id -?[0-9]+" design_parameters "${listed}")
+string(REGEX MATCH "DTWA_[A-Za-z0-9_]+_(Shift_Value|SHIFT_VALUE)" shift "${listed}")
+if(NOT result STREQUAL "0" OR NOT design_parameters OR NOT shift OR listed MATCHES "DTWA_[^\n]* id -")
+  message(SEND_ERROR "korv-host list with KORV_ENABLE_DTWA=1: exit ${result}, a design parameter "
+    "without its id or none listed:\n${design_parameters}")
+endif()
+host_case(0 "^${shift} = [0-9]+\n$" get ${APPLET} ${shift})
+host_case(0 "^${shift} := 3\n$" set ${APPLET} ${shift} 3)
+host_case(1 "Fg_getParameterIdByName.*-2070" get ${APPLET} DTWA_NO_SUCH_PARAMETER)
+unset(ENV{KORV_ENABLE_DTWA})
+host_case(1 "Fg_getParameterIdByName.*-2070" get ${APPLET} ${shift})

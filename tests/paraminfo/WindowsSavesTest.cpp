@@ -397,14 +397,39 @@ bool startOnHost(std::string command) {
     return true;
 }
 
-// True once `path` names a file (or, with `present` false, names none), within 10 s.
+// Whether the folder of `path` lists its last part, character for character: wine opens a name in any
+// case, so an open would find a name that differs only in case from one standing there.
+bool listedExactly(const std::string& path) {
+    const fs::path named(path);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(named.parent_path(), error))
+        if (entry.path().filename().wstring() == named.filename().wstring()) return true;
+    return false;
+}
+
+// True once `path` is listed (or, with `present` false, is not), within 10 s.
 bool awaitFile(const std::string& path, bool present) {
     const Clock::time_point start = Clock::now();
-    while ((::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) != present) {
+    while (listedExactly(path) != present) {
         if (Clock::now() - start > std::chrono::seconds(10)) return false;
         ::Sleep(10);
     }
     return true;
+}
+
+// The host's name of `path`, its last part as written: wine would resolve a last part that differs only
+// in case from a name standing there to that name. Empty outside wine.
+std::string unixNameAsWritten(const std::string& path) {
+    const fs::path named(path);
+    const std::string folder = unixName(named.parent_path().string());
+    return folder.empty() ? folder : folder + "/" + named.filename().string();
+}
+
+// A folder at `path` made by the host, beside one whose name differs only in case, which wine would
+// not make. False where no such folder could be made (outside wine, or a file system that ignores case).
+bool makeHostFolder(const std::string& path) {
+    const std::string unixFolder = unixNameAsWritten(path);
+    return !unixFolder.empty() && startOnHost("/bin/mkdir \"" + unixFolder + "\"") && awaitFile(path, true);
 }
 
 // A symbolic link at `link` to `named`, made by the system where it lets this user (Windows with the
@@ -414,17 +439,17 @@ bool awaitFile(const std::string& path, bool present) {
 bool makeFileLink(const std::string& link, const std::string& named) {
     if (::CreateSymbolicLinkA(link.c_str(), named.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) !=
             0 &&
-        ::GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES)
+        listedExactly(link))
         return true;
-    const std::string unixLink = unixName(link);
-    const std::string unixNamed = unixName(named);
+    const std::string unixLink = unixNameAsWritten(link);
+    const std::string unixNamed = unixNameAsWritten(named);
     return !unixLink.empty() && !unixNamed.empty() &&
            startOnHost("/bin/ln -s \"" + unixNamed + "\" \"" + unixLink + "\"") && awaitFile(link, true);
 }
 
 // Removes the link itself: under wine a removal through Windows would remove the file it names.
 void removeFileLink(const std::string& link) {
-    const std::string unixLink = unixName(link);
+    const std::string unixLink = unixNameAsWritten(link);
     if (unixLink.empty()) {
         ::DeleteFileA(link.c_str());
     } else if (startOnHost("/bin/rm -f \"" + unixLink + "\"")) {
@@ -454,6 +479,43 @@ TEST_F(WindowsSaves, NextSaveLeavesALinkOfTheNameAndTheFileItNames) {
     EXPECT_EQ(readBytes(link), "mine") << "the link went";
     EXPECT_EQ(entries(), (std::vector<std::string>{link, "camera.tcf", "elsewhere"}));
     removeFileLink(path(link));
+}
+
+// A symbolic link named exactly as a save's new file, to a file whose name, or whose folder's name,
+// differs from it only in case: a file system that tells case apart (wine's on Linux) holds both, and
+// the next save leaves the link and the file it names.
+TEST_F(WindowsSaves, NextSaveLeavesALinkToANameThatDiffersOnlyInCase) {
+    const struct {
+        const char* saveFolder;
+        const char* namedFolder;  // made by the host where it differs from saveFolder
+        const char* namedEnd;     // what follows the 16 digits in the name of the file the link names
+    } cases[] = {{"same", "same", ".TMP"}, {"saves", "SAVES", ".tmp"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.namedFolder + std::string("/") + each.namedEnd);
+        fs::create_directory(path(each.saveFolder));
+        if (std::string(each.saveFolder) != each.namedFolder && !makeHostFolder(path(each.namedFolder)))
+            GTEST_SKIP() << "this file system holds no two names that differ only in case";
+        const std::string target = path(std::string(each.saveFolder) + "/camera.tcf");
+        writeBytes(std::string(each.saveFolder) + "/camera.tcf", "old");
+        const std::string made = newFileNameOfASave(path(each.saveFolder), target);
+        ASSERT_FALSE(made.empty());
+        const std::string start = made.substr(0, made.size() - std::strlen("0123456789abcdef.tmp"));
+        const std::string named =
+            std::string(each.namedFolder) + "/" + start + "0123456789abcdef" + each.namedEnd;
+        const std::string link = std::string(each.saveFolder) + "/" + start + "0123456789abcdef.tmp";
+        writeBytes(named, "mine");
+        if (!makeFileLink(path(link), path(named)))
+            GTEST_SKIP() << "this file system holds no two names that differ only in case";
+        ASSERT_EQ(readBytes(link), "mine");
+
+        ASSERT_TRUE(saveHeader(target));
+
+        EXPECT_EQ(readText(std::string(each.saveFolder) + "/camera.tcf"), kSavedHeader);
+        EXPECT_TRUE(listedExactly(path(named))) << "the file the link names went";
+        EXPECT_EQ(readBytes(named), "mine");
+        EXPECT_TRUE(listedExactly(path(link))) << "the link went";
+        removeFileLink(path(link));
+    }
 }
 
 }  // namespace

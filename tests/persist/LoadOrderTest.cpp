@@ -17,7 +17,6 @@
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "paraminfo/ConfigFileParser.h"
 
@@ -37,22 +36,25 @@ constexpr int32_t kCap = 5;
 // A choice whose file value phase 1 checks.
 constexpr int32_t kChoice = 6;
 
-// What the apply steps wrote, in order ("id=value"), and the design's values by id.
-std::vector<std::string> applied;
-std::map<int32_t, int32_t> design;
-
-void writeDesign(ParameterEngine&, const ParamRow& row, const SetValue& value) {
-    applied.push_back(std::to_string(row.id) + "=" + std::to_string(value.i));
-    design[row.id] = value.i;
+// The design is the board: each row writes its value to a register of the row's id, and the checks
+// read the board, so that a load's held writes answer them as the board will.
+void writeDesign(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+    if (engine.runtimeWrite(row.id, &value.i, 0, kTypeInt32) != 0) throw kErrNotAvailable;
 }
 
-void periodFitsPulses(ParameterEngine&, const ParamRow&, const SetValue& value) {
-    if (value.i < design[kFirst] + design[kSecond]) throw kErrOutOfRange;
+int32_t designOf(ParameterEngine& engine, int32_t id) {
+    int32_t value = 0;
+    if (engine.runtimeRead(id, &value, 0, kTypeInt32) != 0) throw kErrNotAvailable;
+    return value;
+}
+
+void periodFitsPulses(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    if (value.i < designOf(engine, kFirst) + designOf(engine, kSecond)) throw kErrOutOfRange;
 }
 
 void pulseFitsPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
     const int32_t other = row.id == kFirst ? kSecond : kFirst;
-    if (value.i + design[other] > engine.shadow(kPeriod).i) throw kErrOutOfRange;
+    if (value.i + designOf(engine, other) > engine.shadow(kPeriod).i) throw kErrOutOfRange;
 }
 
 void belowCap(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -100,8 +102,6 @@ const ParamRow rows[] = {
      .persist = kPersistAll | kPersistCheckedAtLoad},
 };
 
-const PersistProfile persistProfile{};
-
 const AppletProfile profile{
     .appletName = "loadorderapplet",
     .params = rows,
@@ -109,24 +109,30 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
-    .persist = &persistProfile,
 };
 
 class LoadOrder : public ::testing::Test {
 protected:
     void SetUp() override {
-        design.clear();
         korv::persist::applyDefaults(engine);
-        applied.clear();
+        host.writes.clear();
     }
     void TearDown() override { std::remove(path.c_str()); }
 
     bool load(const std::string& portSection) {
         std::ofstream(path, std::ios::binary) << "[Kamerasektion]\n\n[Port A]\n" << portSection;
         Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
-        applied.clear();
+        host.writes.clear();
         return korv::persist::loadParameters(engine, parser);
     }
+    // What reached the board since the load began, in order ("id=value").
+    std::vector<std::string> applied() const {
+        std::vector<std::string> lines;
+        for (const auto& write : host.writes)
+            lines.push_back(std::to_string(write.id) + "=" + std::to_string(write.value));
+        return lines;
+    }
+    int32_t design(int32_t id) { return designOf(engine, id); }
     void set(int32_t id, int32_t value) { engine.callSetter(id, SetValue{.i = value}, true); }
 
     const std::string path = "load_order_test.tcf";
@@ -141,10 +147,10 @@ TEST_F(LoadOrder, AValueCheckedAgainstALaterOneTakesItOnceThatOneIsInForce) {
     ASSERT_TRUE(load("P_PERIOD=10;\nP_FIRST=5;\nP_SECOND=5;\nP_EARLY=50;\nP_CAP=80;\nP_CHOICE=1;\n"));
     // P_EARLY waits for P_CAP; then the setters from P_EARLY on run again in table order, so that a
     // register that two of them share ends as a walk in table order leaves it.
-    EXPECT_EQ(applied,
+    EXPECT_EQ(applied(),
               (std::vector<std::string>{"1=10", "2=5", "3=5", "5=80", "6=1", "4=50", "4=50", "5=80", "6=1"}));
     EXPECT_EQ(engine.shadow(kEarly).i, 50);
-    EXPECT_EQ(design[kEarly], 50);
+    EXPECT_EQ(design(kEarly), 50);
 }
 
 TEST_F(LoadOrder, LongPulsesMoveToTheFilesValuesBeforeItsShortPeriod) {
@@ -155,12 +161,14 @@ TEST_F(LoadOrder, LongPulsesMoveToTheFilesValuesBeforeItsShortPeriod) {
     set(kSecond, 40);
     set(kCap, 30);
     ASSERT_TRUE(load("P_PERIOD=20;\nP_FIRST=8;\nP_SECOND=6;\nP_EARLY=1;\nP_CAP=30;\nP_CHOICE=0;\n"));
-    EXPECT_EQ(design, (std::map<int32_t, int32_t>{
-                          {kPeriod, 20}, {kFirst, 8}, {kSecond, 6}, {kEarly, 1}, {kCap, 30}, {kChoice, 0}}));
-    for (int32_t id : {kPeriod, kFirst, kSecond}) EXPECT_EQ(engine.shadow(id).i, design[id]) << id;
+    for (const auto& [id, value] : {std::pair{kPeriod, 20}, std::pair{kFirst, 8}, std::pair{kSecond, 6},
+                                    std::pair{kEarly, 1}, std::pair{kCap, 30}, std::pair{kChoice, 0}})
+        EXPECT_EQ(design(id), value) << id;
+    for (int32_t id : {kPeriod, kFirst, kSecond}) EXPECT_EQ(engine.shadow(id).i, design(id)) << id;
     // Only the file's values reach the design: no row passes through its start value.
+    const std::vector<std::string> writes = applied();
     for (const char* start : {"1=10", "2=5", "3=5", "5=10"})
-        EXPECT_EQ(std::count(applied.begin(), applied.end(), start), 0) << start;
+        EXPECT_EQ(std::ranges::count(writes, start), 0) << start;
 }
 
 TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
@@ -173,17 +181,18 @@ TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
         const ShadowValue* refused = engine.refusedAnswer(engine.row(id));
         ASSERT_NE(refused, nullptr) << id;
         EXPECT_EQ(refused->i, answer) << id;
-        EXPECT_EQ(engine.shadow(id).i, design[id]) << id;
+        EXPECT_EQ(engine.shadow(id).i, design(id)) << id;
     }
-    EXPECT_EQ(design[kFirst], 60);
-    EXPECT_EQ(design[kPeriod], 100);
-    EXPECT_EQ(applied, (std::vector<std::string>{"3=5", "4=1", "5=10", "6=0"}));
+    EXPECT_EQ(design(kFirst), 60);
+    EXPECT_EQ(design(kPeriod), 100);
+    // The load writes the file with the values the design ran in their places, in table order.
+    EXPECT_EQ(applied(), (std::vector<std::string>{"1=100", "2=60", "3=5", "4=1", "5=10", "6=0"}));
 }
 
 TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
     set(kPeriod, 20);
     EXPECT_FALSE(load("P_PERIOD=12;\nP_FIRST=6;\nP_SECOND=6;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=2;\n"));
-    EXPECT_TRUE(applied.empty());
+    EXPECT_TRUE(applied().empty());
     EXPECT_EQ(engine.shadow(kChoice).i, 0);
     // The rows before it answer the file's values, as at any missing key, while their shadows keep
     // what the design runs.
@@ -191,7 +200,7 @@ TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->i, 12);
     EXPECT_EQ(engine.shadow(kPeriod).i, 20);
-    EXPECT_EQ(design[kPeriod], 20);
+    EXPECT_EQ(design(kPeriod), 20);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "paraminfo/ConfigFileParser.h"
 
@@ -96,8 +95,6 @@ const ParamRow rows[] = {
     {.id = kUnsaved, .name = "P_UNSAVED", .start = {.i = 3}, .apply = recordApply},
 };
 
-const PersistProfile persistProfile{};
-
 const AppletProfile profile{
     .appletName = "persistapplet",
     .params = rows,
@@ -105,7 +102,6 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
-    .persist = &persistProfile,
 };
 
 // Read as text: the writer uses the platform's text line end.
@@ -215,13 +211,8 @@ TEST_F(Persistence, LoadFailures) {
         // Phase 1 stops at the missing key and no setter ran: the rows read before it answer the
         // file's values, while their shadows keep what the design runs.
         {"key missing in phase 1", "P_COUNT=12;\nP_MODE=3;\n", false, 12, 7, "start", {}},
-        {"phase-2-only key missing",
-         "P_COUNT=12;\nP_RATE=1;\nP_NAME='x';\n",
-         false,
-         12,
-         12,
-         "x",
-         {"1=12", "3=x"}},
+        // A load reads every key before any setter runs: a key missing late fails it as early.
+        {"phase-2-only key missing", "P_COUNT=12;\nP_RATE=1;\nP_NAME='x';\n", false, 12, 7, "start", {}},
         {"number that does not fit",
          "P_COUNT=99999999999;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          false,
@@ -229,15 +220,15 @@ TEST_F(Persistence, LoadFailures) {
          7,
          "start",
          {}},
-        // A refused value is the answer afterwards, while the design, and the shadow the setters after
-        // it read, keep its setting.
+        // A refused value is the answer afterwards, while the load runs as the file with the value
+        // the instance held in its place.
         {"setter refuses",
          "P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          true,
          500,
          7,
          "x",
-         {"3=x", "4=3 count=7"}},
+         {"1=7", "3=x", "4=3 count=7"}},
         {"key only as a prefix",
          "P_COUNTER=12;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n",
          false,
@@ -257,6 +248,20 @@ TEST_F(Persistence, LoadFailures) {
         EXPECT_EQ(engine.shadow(kName).text, c.nameText);
         EXPECT_EQ(applied, c.applied);
     }
+}
+
+// In place of a refused value the load puts what a save writes, which after an earlier refusal is
+// that refused value again: it stays out as well, and the rest of the file loads.
+TEST_F(Persistence, AValueReplacedByAnEarlierRefusedOneStaysOutWhileTheRestLoads) {
+    ASSERT_TRUE(load("P_COUNT=500;\nP_RATE=1;\nP_NAME='x';\nP_MODE=3;\n"));
+    applied.clear();
+    ASSERT_TRUE(load("P_COUNT=600;\nP_RATE=2;\nP_NAME='y';\nP_MODE=4;\n"));
+    EXPECT_EQ(applied, (std::vector<std::string>{"3=y", "4=4 count=7"}));
+    EXPECT_EQ(engine.shadow(kCount).i, 7);
+    const ShadowValue* refused = engine.refusedAnswer(engine.row(kCount));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->i, 600);
+    EXPECT_EQ(engine.shadow(kName).text, "y");
 }
 
 TEST_F(Persistence, DefaultsAreTheStartValuesThroughTheSettersAndSkipRefusals) {

@@ -12,7 +12,6 @@
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/persist/Persistence.h"
 #include "paraminfo/ConfigFileParser.h"
 
@@ -61,8 +60,6 @@ const ParamRow rows[] = {
     {.id = kRefresh, .name = "P_REFRESH", .apply = refreshLevel},
 };
 
-const PersistProfile persistProfile{};
-
 const AppletProfile profile{
     .appletName = "refusedanswerapplet",
     .params = rows,
@@ -70,7 +67,6 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
-    .persist = &persistProfile,
 };
 
 class RefusedAnswer : public ::testing::Test {

@@ -1,9 +1,10 @@
 // The camera simulator's sizes, gaps and rates reach the design in a load only through the select
-// mode's setter. A file value that the row's own SET refuses in the file's mode stops that setter before
-// it writes anything and leaves no trace for later: twin instances load the file and the same file
-// edited, and the edited load writes no simulator register value that the other does not, while the
-// next switch to the frame-rate mode writes in both what the design ran before. The rates a state
-// reads back from the sequence length, a little past the bounds the rate was set within, load back.
+// mode's setter. A file value that the load refuses (a rate its own SET refuses alone, a frame rate that
+// gives no sequence length, gaps the file's mode does not take) leaves no trace for later: twin
+// instances load the file and the same file edited, and the edited load writes no simulator register
+// value that the other does not, while the next switch to the frame-rate mode writes in both what the
+// design ran before; values beside it that the load takes run as in the twin's file. Every frame rate a
+// state saves, past the bounds a SET of the rate keeps to or not, loads back.
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,13 @@ using korv::testing::Writes;
 
 const std::string kSimulator = "CameraSimulator";
 
-// A number, or the frame rate's largest value for the sizes in force moved by a factor or some ulps.
+// A number, or the frame rate's largest value for the sizes in force moved by some ulps.
 struct Value {
     double number = 0.0;
     bool frameRateMaximum = false;
-    double factor = 1.0;
     int ulps = 0;
 };
 
-Value maximumTimes(double factor) {
-    return {.frameRateMaximum = true, .factor = factor};
-}
 Value maximumPlusUlps(int ulps) {
     return {.frameRateMaximum = true, .ulps = ulps};
 }
@@ -74,7 +71,7 @@ double frameRateMaximum(AppletInstance& fg) {
 
 double resolved(AppletInstance& fg, const Value& value) {
     if (!value.frameRateMaximum) return value.number;
-    double rate = frameRateMaximum(fg) * value.factor;
+    double rate = frameRateMaximum(fg);
     for (int ulp = 0; ulp < value.ulps; ++ulp) rate = std::nextafter(rate, HUGE_VAL);
     return rate;
 }
@@ -164,17 +161,18 @@ constexpr Entry kHeight1024 = {"FG_CAMERASIMULATOR_HEIGHT", {1024}};
 const std::vector<Case> kEditedFiles = {
     {"frame rate -5", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAMERATE", {-5.0}}}},
     {"frame rate 1e15", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAMERATE", {1e15}}}},
-    {"frame rate 0.05, below the least", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAMERATE", {0.05}}}},
-    {"frame rate 1.001 times its largest",
+    {"frame rate 1e9 that gives no sequence length",
      {kFrameRateMode, kHeight1024},
-     {{"FG_CAMERASIMULATOR_FRAMERATE", maximumTimes(1.001)}}},
+     {{"FG_CAMERASIMULATOR_FRAMERATE", {1e9}}}},
     {"frame gap 16 in the frame-rate mode", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_FRAME_GAP", {16}}}},
     {"line gap 16 in the frame-rate mode", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_LINE_GAP", {16}}}},
     {"line rate 0.05 with other sizes in the line-rate mode",
      {kLineRateMode},
      {{"FG_CAMERASIMULATOR_WIDTH", {2048}},
       {"FG_CAMERASIMULATOR_HEIGHT", {116}},
-      {"FG_CAMERASIMULATOR_LINERATE", {0.05}}}},
+      {"FG_CAMERASIMULATOR_LINERATE", {0.05}}},
+     {{"FG_CAMERASIMULATOR_WIDTH", {2048}}, {"FG_CAMERASIMULATOR_HEIGHT", {116}}}},
+    {"line rate 0.05 in the frame-rate mode", {kFrameRateMode}, {{"FG_CAMERASIMULATOR_LINERATE", {0.05}}}},
     {"line gap beyond the room of the line rate",
      {kLineRateMode},
      {{"FG_CAMERASIMULATOR_LINERATE", {1e6}}, {"FG_CAMERASIMULATOR_LINE_GAP", {1000}}}},
@@ -217,14 +215,18 @@ TEST_P(LoadedWithoutSetter, EditedValuesReachNoSimulatorRegister) {
 }
 
 // States whose saved rate lies past the frame-rate setter's bounds, read back from the sequence
-// length (a height of 7 rounds the least rate's length up in every design clock), and a frame gap
-// kept from the pixel-frequency mode into the line-rate mode, which a SET of the gap would not take.
+// length (a height of 7 rounds the least rate's length up in every design clock) or left there by SETs
+// of the sizes and the line rate, and a frame gap kept from the pixel-frequency mode into the line-rate
+// mode, which a SET of the gap would not take.
 const std::vector<Case> kReachableStates = {
     {"least frame rate over 7 lines",
      {kFrameRateMode, {"FG_CAMERASIMULATOR_HEIGHT", {7}}, {"FG_CAMERASIMULATOR_FRAMERATE", {0.1}}},
      {}},
     {"largest frame rate",
      {kFrameRateMode, kHeight1024, {"FG_CAMERASIMULATOR_FRAMERATE", kLargestFrameRate}},
+     {}},
+    {"frame rate below the least through the height and the line rate",
+     {kFrameRateMode, {"FG_CAMERASIMULATOR_HEIGHT", {12}}, {"FG_CAMERASIMULATOR_LINERATE", {0.1}}},
      {}},
     {"frame gap kept into the line-rate mode",
      {{"FG_CAMERASIMULATOR_SELECT_MODE", {0}}, {"FG_CAMERASIMULATOR_FRAME_GAP", {16}}, kLineRateMode},

@@ -1,11 +1,11 @@
 // A trigger rate, pulse width or delay that a load refuses, by its range or by the timing of the
-// file's own pulses and rate, leaves every register of the trigger process as the design ran it: as on
-// a twin in the same state that loaded the unedited file, but for the period register after a refused
-// rate, which holds the rate the design ran before the load whatever the load's other setters wrote to
-// it on the way. The trigger mode and state are the file's, and a later stop and start of the trigger
-// writes as on the twin. Every file is saved in one trigger mode and state, and loaded by instances in
-// each mode, running where the file is stopped and stopped where it runs, so that the load both changes
-// the mode and starts or stops the trigger.
+// file's own pulses and rate, acts on the board as the file with the values the instance ran in their
+// place: every instance here runs the rate and pulses the file was saved with, so its twin loads the
+// unedited file, and both loads write the same registers in the same order. The trigger mode and state
+// are the file's, and a later stop and start of the trigger writes as on the twin. Every file is saved
+// in one trigger mode and state, and loaded by instances in each mode, running where the file is
+// stopped and stopped where it runs, so that the load both changes the mode and starts or stops the
+// trigger.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,6 @@ using korv::testing::Write;
 using korv::testing::Writes;
 
 const std::string kTriggerProcess = "Device1_Process1_Trigger_";
-const std::string kPeriod = kTriggerProcess + "TriggerCam0_Generators_Generator_MinimumPeriod_Number";
 
 constexpr int32_t kModes[] = {1, 2, 4};  // generator, external, software
 constexpr int32_t kRunning = 0;
@@ -90,14 +89,12 @@ protected:
         return fg.api.getParameterIdByName(fg.cell(), name);
     }
 
-    // The rate and the long pulse, then the mode and state; answers the period the rate wrote.
-    uint64_t prepare(AppletInstance& fg, int32_t mode, int32_t state) {
+    // The rate and the long pulse, then the mode and state.
+    void prepare(AppletInstance& fg, int32_t mode, int32_t state) {
         EXPECT_EQ(fg.setDouble(idOf(fg, "FG_TRIGGER_FRAMESPERSECOND"), kRate), 0);
-        const uint64_t period = registerValue(fg, kPeriod);
         EXPECT_EQ(fg.setDouble(idOf(fg, "FG_TRIGGER_PULSEFORMGEN0_WIDTH"), kLongWidth), 0);
         EXPECT_EQ(fg.setInt(idOf(fg, "FG_AREATRIGGERMODE"), mode), 0);
         EXPECT_EQ(fg.setInt(idOf(fg, "FG_TRIGGERSTATE"), state), 0);
-        return period;
     }
 
     // The trigger writes of a stop and a start.
@@ -122,7 +119,7 @@ protected:
     korv::testing::ScratchFolder scratch{"refused-trigger"};
 };
 
-TEST_P(RefusedTrigger, EveryTriggerRegisterEndsAsTheDesignRanIt) {
+TEST_P(RefusedTrigger, ALoadWritesAsTheFileWithTheValuesTheInstanceRan) {
     {
         AppletInstance probe(GetParam());
         ASSERT_TRUE(probe.started());
@@ -147,14 +144,15 @@ TEST_P(RefusedTrigger, EveryTriggerRegisterEndsAsTheDesignRanIt) {
                     AppletInstance refusing(GetParam());
                     ASSERT_TRUE(twin.started() && refusing.started());
                     prepare(twin, mode, state);
-                    const uint64_t ranPeriod = prepare(refusing, mode, state);
+                    prepare(refusing, mode, state);
+                    korvSimClearWriteLog(twin.boardHandle());
+                    korvSimClearWriteLog(refusing.boardHandle());
                     ASSERT_EQ(twin.load("unedited.tcf"), 0);
                     ASSERT_EQ(refusing.load("edited.tcf"), 0);
-                    for (const std::string& name : triggerRegisters(twin, refusing)) {
-                        const uint64_t expected =
-                            line.rate && name == kPeriod ? ranPeriod : registerValue(twin, name);
-                        EXPECT_EQ(registerValue(refusing, name), expected) << name;
-                    }
+                    EXPECT_EQ(korv::testing::loggedWrites(refusing.boardHandle()),
+                              korv::testing::loggedWrites(twin.boardHandle()));
+                    for (const std::string& name : triggerRegisters(twin, refusing))
+                        EXPECT_EQ(registerValue(refusing, name), registerValue(twin, name)) << name;
                     EXPECT_EQ(refusing.getInt(idOf(refusing, "FG_AREATRIGGERMODE")), fileMode);
                     EXPECT_EQ(refusing.getInt(idOf(refusing, "FG_TRIGGERSTATE")), fileState);
                     EXPECT_EQ(restart(refusing), restart(twin));

@@ -15,7 +15,6 @@
 
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/info/SymbolTable.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "generated/common/tree/TreeNodeRow.h"
 #include "tests/support/GoldenFiles.h"
 #include "tests/support/TestedProfiles.h"

@@ -5,10 +5,13 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "paraminfo/ParameterNode.h"
 #include "tools/host/AppletLibrary.h"
+#include "tools/host/DescriptionTree.h"
 #include "tools/host/ParameterShape.h"
 #include "tools/host/ValueTypes.h"
 
@@ -20,6 +23,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kDma = 0;
 constexpr std::size_t kReadCellBytes = 64 * 1024;
+constexpr int kNoSuchPort = -2075;  // Fg_getParameterInfoXML's answer for a port without a tree
 
 struct CodeText {
     int code;
@@ -54,6 +58,22 @@ const char* describe(long long code) {
 
 int fail(const std::string& what, long long code) {
     std::fprintf(stderr, "korv-host: %s failed: %lld (%s)\n", what.c_str(), code, describe(code));
+    return kExitFailed;
+}
+
+// What a code of a save or a load of `file` means. The applets take a configuration file only under a
+// name that contains ".tcf" and answer any other as a file they cannot write or read: the rule is named.
+std::string describeFileCode(long long code, const char* file) {
+    std::string text = describe(code);
+    if (std::strstr(file, ".tcf") == nullptr) {
+        text += "; a configuration file's name must contain \".tcf\", lower case";
+    }
+    return text;
+}
+
+int failFile(const std::string& what, const char* file, long long code) {
+    std::fprintf(stderr, "korv-host: %s failed: %lld (%s)\n", what.c_str(), code,
+                 describeFileCode(code, file).c_str());
     return kExitFailed;
 }
 
@@ -119,6 +139,22 @@ private:
     void* instance = nullptr;
 };
 
+// The id of a design parameter published for direct access ("DTWA_..."), from its node in the
+// description tree, where the applet's name lookup has none. The node carries the design's own name,
+// which an applet whose settings keys are upper-cased lists upper-cased: a node whose name differs
+// only in case is taken when none matches exactly. Nothing for any other name.
+std::optional<int> designParameterId(Session& s, const char* name) {
+    constexpr char kPrefix[] = "DTWA_";
+    if (name == nullptr || std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0) {
+        return std::nullopt;
+    }
+    const ParameterNode* node = describedNodeNamed(s.f, s.cell(), name);
+    if (node == nullptr) {
+        node = describedNodeNamedInAnyCase(s.f, s.cell(), name);
+    }
+    return node != nullptr ? std::optional<int>(node->id) : std::nullopt;
+}
+
 int listParameters(Session& s) {
     const int count = s.f.Fg_getNrOfParameter(s.cell());
     if (count < 0) {
@@ -127,7 +163,10 @@ int listParameters(Session& s) {
     std::printf("%d parameters\n", count);
     for (int i = 0; i < count; ++i) {
         const char* name = s.f.Fg_getParameterName(s.cell(), i);
-        const int id = s.f.Fg_getParameterId(s.cell(), i);
+        int id = s.f.Fg_getParameterId(s.cell(), i);
+        if (id < 0) {
+            id = designParameterId(s, name).value_or(id);
+        }
         std::printf("  %4d  %-40s id %d\n", i, name != nullptr ? name : "(none)", id);
     }
     return kExitOk;
@@ -135,6 +174,9 @@ int listParameters(Session& s) {
 
 int idOf(Session& s, const char* name, int& id) {
     id = s.f.Fg_getParameterIdByName(s.cell(), name);
+    if (id < 0) {
+        id = designParameterId(s, name).value_or(id);
+    }
     return id < 0 ? fail(std::string("Fg_getParameterIdByName(") + name + ")", id) : kExitOk;
 }
 
@@ -204,7 +246,7 @@ int getParameter(Session& s, const char* name, const char* givenType) {
     if (result != 0) {
         return fail(std::string("reading ") + name, result);
     }
-    target.type->print(name, cell.data());
+    std::printf("%s = %s\n", name, target.type->format(cell.data()).c_str());
     return kExitOk;
 }
 
@@ -225,7 +267,8 @@ int setParameter(Session& s, const char* name, const char* text, const char* giv
     if (result != 0) {
         return fail(std::string("writing ") + name, result);
     }
-    std::printf("%s := %s\n", name, text);
+    // The number as it was passed, in decimal: "0x400" was 1024.
+    std::printf("%s := %s\n", name, target.type == &kText ? text : target.type->format(cell).c_str());
     return kExitOk;
 }
 
@@ -235,7 +278,7 @@ int setParameter(Session& s, const char* name, const char* text, const char* giv
 int loadAndShow(Session& s, const char* file, int count, char** names) {
     const int result = s.f.Fg_loadConfig(s.cell(), file);
     if (result != 0) {
-        std::printf("Fg_loadConfig %s: %d (%s)\n", file, result, describe(result));
+        std::printf("Fg_loadConfig %s: %d (%s)\n", file, result, describeFileCode(result, file).c_str());
     } else {
         std::printf("Fg_loadConfig %s: 0\n", file);
     }
@@ -251,6 +294,11 @@ int loadAndShow(Session& s, const char* file, int count, char** names) {
 int printXml(Session& s, int port) {
     std::uint64_t size = 0;
     int result = s.f.Fg_getParameterInfoXML(s.cell(), port, nullptr, &size);
+    if (result == kNoSuchPort) {
+        std::fprintf(stderr, "korv-host: Fg_getParameterInfoXML failed: %d (port %d does not exist)\n",
+                     result, port);
+        return kExitFailed;
+    }
     if (result != 0) {
         return fail("Fg_getParameterInfoXML (size)", result);
     }
@@ -454,7 +502,7 @@ int startInstance(Session& s, const char* label) {
 int saveConfig(Session& s, const char* file) {
     const int result = s.f.Fg_saveConfig(s.cell(), file);
     if (result != 0) {
-        return fail(std::string("Fg_saveConfig(") + file + ")", result);
+        return failFile(std::string("Fg_saveConfig(") + file + ")", file, result);
     }
     std::printf("configuration saved to %s\n", file);
     return kExitOk;
@@ -463,7 +511,7 @@ int saveConfig(Session& s, const char* file) {
 int loadConfig(Session& s, const char* file) {
     const int result = s.f.Fg_loadConfig(s.cell(), file);
     if (result != 0) {
-        return fail(std::string("Fg_loadConfig(") + file + ")", result);
+        return failFile(std::string("Fg_loadConfig(") + file + ")", file, result);
     }
     std::printf("configuration loaded from %s\n", file);
     return kExitOk;
@@ -475,7 +523,8 @@ int printXmlSize(Session& s) {
     if (result != 0) {
         return fail("Fg_getParameterInfoXML (size)", result);
     }
-    std::printf("the GenApi XML of port 0 has %" PRIu64 " bytes\n", size);
+    // The size asked for counts the terminating NUL, which the document does not hold.
+    std::printf("the GenApi XML of port 0 has %" PRIu64 " bytes\n", size > 0 ? size - 1 : size);
     return kExitOk;
 }
 
@@ -556,13 +605,40 @@ int demoEach(int count, char** paths) {
     return status;
 }
 
-bool isCommand(const std::string& command) {
-    for (const char* known : {"list", "get", "set", "save", "load", "xml", "info", "free", "demo"}) {
-        if (command == known) {
-            return true;
+constexpr int kAnyCount = -1;
+
+// A command and the most arguments it takes after the applet's path.
+struct CommandShape {
+    const char* name;
+    int maxArguments;
+};
+
+constexpr CommandShape kCommands[] = {
+    {.name = "list", .maxArguments = 0},         {.name = "get", .maxArguments = 2},
+    {.name = "set", .maxArguments = 3},          {.name = "save", .maxArguments = 1},
+    {.name = "load", .maxArguments = kAnyCount}, {.name = "xml", .maxArguments = 1},
+    {.name = "info", .maxArguments = 3},         {.name = "free", .maxArguments = 0},
+    {.name = "demo", .maxArguments = kAnyCount},
+};
+
+const CommandShape* commandNamed(const std::string& command) {
+    for (const CommandShape& known : kCommands) {
+        if (command == known.name) {
+            return &known;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// Arguments after a command's last are refused, naming them, rather than passed over in silence.
+int extraArguments(const CommandShape& command, int count, char** extra) {
+    std::fprintf(stderr, "korv-host: %s takes at most %d argument%s after the applet; extra:", command.name,
+                 command.maxArguments, command.maxArguments == 1 ? "" : "s");
+    for (int i = 0; i < count; ++i) {
+        std::fprintf(stderr, " '%s'", extra[i]);
+    }
+    std::fprintf(stderr, "\n");
+    return kExitUsage;
 }
 
 int run(int argc, char** argv) {
@@ -570,7 +646,8 @@ int run(int argc, char** argv) {
         return usage();
     }
     const std::string command = argv[1];
-    if (!isCommand(command)) {
+    const CommandShape* shape = commandNamed(command);
+    if (shape == nullptr) {
         return unknownCommand(command);
     }
     if (argc < 3) {
@@ -581,6 +658,9 @@ int run(int argc, char** argv) {
     }
     const int rest = argc - 3;
     char** args = argv + 3;
+    if (shape->maxArguments != kAnyCount && rest > shape->maxArguments) {
+        return extraArguments(*shape, rest - shape->maxArguments, args + shape->maxArguments);
+    }
     // Numbers are read before the applet is loaded, so a mistyped one costs no start.
     int port = 0;
     if (command == "xml" && rest >= 1 && !readArgument("port", args[0], kInt32, port)) {
@@ -614,7 +694,7 @@ int run(int argc, char** argv) {
     if (command == "save" && rest >= 1) {
         const int result = s.f.Fg_saveConfig(s.cell(), args[0]);
         if (result != 0) {
-            return fail("Fg_saveConfig", result);
+            return failFile("Fg_saveConfig", args[0], result);
         }
         std::printf("saved %s\n", args[0]);
         return kExitOk;

@@ -1,13 +1,10 @@
 #include "tools/host/ParameterShape.h"
 
 #include "paraminfo/ParameterNode.h"
+#include "tools/host/DescriptionTree.h"
 
 namespace korv::host {
 namespace {
-
-constexpr int kDescriptionPort = 0;
-// Categories nest a few levels; a deeper chain is not a tree the applet builds.
-constexpr int kMaxDepth = 64;
 
 struct KindShape {
     ParameterKind kind;
@@ -28,22 +25,6 @@ const KindShape kKindShapes[] = {
     {ParameterKind::FloatArray, {"a floating-point array", nullptr, nullptr, 0}},
 };
 
-const ParameterNode* findNode(const ParameterNode* node, int id, int depth) {
-    if (node == nullptr || depth > kMaxDepth) {
-        return nullptr;
-    }
-    if (node->kind != ParameterKind::Category) {
-        return node->id == id ? node : nullptr;
-    }
-    const CategoryData& category = node->data.category;
-    for (int i = 0; i < category.childCount && category.children != nullptr; ++i) {
-        if (const ParameterNode* found = findNode(category.children[i], id, depth + 1)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 int elementCountOf(const ParameterNode& node) {
     return node.kind == ParameterKind::FloatArray ? node.data.floatArray.elementCount
                                                   : node.data.integerArray.elementCount;
@@ -54,24 +35,20 @@ int elementCountOf(const ParameterNode& node) {
 ParameterShape shapeOf(const AppletFunctions& f, Cell cell, int id) {
     constexpr ParameterShape kWithoutNode{"a 32-bit integer without a description node", &kInt32, &kUint32,
                                           0};
-    for (const ParameterNode* root = f.Fg_getParameterInfo(cell, kDescriptionPort); root != nullptr;
-         root = root->nextRoot) {
-        const ParameterNode* node = findNode(root, id, 0);
-        if (node == nullptr) {
-            continue;
-        }
-        for (const KindShape& known : kKindShapes) {
-            if (known.kind == node->kind) {
-                ParameterShape shape = known.shape;
-                if (shape.natural == nullptr) {
-                    shape.elementCount = elementCountOf(*node);
-                }
-                return shape;
-            }
-        }
-        return {"of a kind the host does not know", nullptr, nullptr, 0};
+    const ParameterNode* node = describedNodeOfId(f, cell, id);
+    if (node == nullptr) {
+        return kWithoutNode;
     }
-    return kWithoutNode;
+    for (const KindShape& known : kKindShapes) {
+        if (known.kind == node->kind) {
+            ParameterShape shape = known.shape;
+            if (shape.natural == nullptr) {
+                shape.elementCount = elementCountOf(*node);
+            }
+            return shape;
+        }
+    }
+    return {"of a kind the host does not know", nullptr, nullptr, 0};
 }
 
 bool takes(const ParameterShape& shape, const ValueType& type) {

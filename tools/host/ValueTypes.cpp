@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -68,11 +69,15 @@ bool integerValue(const IntegerText& read, T& v) {
         v = read.magnitude == 0 ? T{0} : static_cast<T>(-static_cast<T>(read.magnitude - 1) - 1);
         return true;
     }
-    return false;
+    // "-0" is zero, which an unsigned type holds.
+    v = T{0};
+    return read.magnitude == 0;
 }
 
 // A double in any form strtod reads whole (inf and nan among them, which the applet judges), but
-// without the blanks strtod skips before it, as for integers.
+// without the blanks strtod skips before it, as for integers. strtod reports a range error for a
+// subnormal result too, which a double holds: only a number beyond the largest double, or one that
+// rounds to zero, is refused.
 bool readDouble(const char* text, double& v) {
     if (std::isspace(static_cast<unsigned char>(*text)) != 0) {
         return false;
@@ -80,7 +85,8 @@ bool readDouble(const char* text, double& v) {
     char* end = nullptr;
     errno = 0;
     v = std::strtod(text, &end);
-    return end != text && *end == '\0' && errno != ERANGE;
+    const bool held = errno != ERANGE || (v != 0.0 && std::isfinite(v));
+    return end != text && *end == '\0' && held;
 }
 
 // Reads a number text into the bytes of T; false when the text is not a number of T's form or T
@@ -104,22 +110,19 @@ bool parseValue(const char* text, unsigned char* cell) {
 }
 
 template <typename T>
-void printValue(const char* name, const unsigned char* cell) {
+std::string formatValue(const unsigned char* cell) {
     T v{};
     std::memcpy(&v, cell, sizeof v);
-    if constexpr (std::is_floating_point_v<T>) {
-        std::printf("%s = %.17g\n", name, v);
-    } else if constexpr (std::is_signed_v<T>) {
-        std::printf("%s = %lld\n", name, static_cast<long long>(v));
-    } else {
-        std::printf("%s = %llu\n", name, static_cast<unsigned long long>(v));
-    }
+    // The shortest text that reads back as the same number.
+    char text[64];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, end.ptr);
 }
 
-// A number type: its parser and printer are the templates' for T.
+// A number type: its parser and formatter are the templates' for T.
 template <class T>
 constexpr ValueType numberType(const char* name, int code) {
-    return {.name = name, .code = code, .parse = parseValue<T>, .print = printValue<T>};
+    return {.name = name, .code = code, .parse = parseValue<T>, .format = formatValue<T>};
 }
 
 }  // namespace
@@ -129,7 +132,7 @@ constinit const ValueType kUint32 = numberType<std::uint32_t>("uint32", kTypeUin
 constinit const ValueType kInt64 = numberType<std::int64_t>("int64", kTypeInt64);
 constinit const ValueType kUint64 = numberType<std::uint64_t>("uint64", kTypeUint64);
 constinit const ValueType kDouble = numberType<double>("double", kTypeDouble);
-const ValueType kText{.name = "string", .code = kTypeHandOutText, .parse = nullptr, .print = nullptr};
+const ValueType kText{.name = "string", .code = kTypeHandOutText, .parse = nullptr, .format = nullptr};
 
 const ValueType* valueTypeNamed(std::string_view name) {
     for (const ValueType* type : {&kInt32, &kUint32, &kInt64, &kUint64, &kDouble, &kText}) {

@@ -3,6 +3,7 @@
 // The value types the example host reads and writes a parameter as, by the names its command line
 // uses and the type codes of typed access.
 
+#include <string>
 #include <string_view>
 
 namespace korv::host {
@@ -24,8 +25,9 @@ struct ValueType {
     // double in any form strtod reads; false for any other text, a blank before or after the number
     // among them, or a number the type cannot hold. Null for text, which is passed as it stands.
     bool (*parse)(const char* text, unsigned char* cell);
-    // Prints "name = value" from the cell; null for text, which is handed out.
-    void (*print)(const char* name, const unsigned char* cell);
+    // The cell's number in decimal, in the fewest digits that read back exactly; null for text, which
+    // is handed out.
+    std::string (*format)(const unsigned char* cell);
 };
 
 extern const ValueType kInt32;

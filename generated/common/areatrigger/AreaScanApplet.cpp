@@ -5,15 +5,12 @@
 #include "generated/common/areatrigger/AreaTriggerGenerator.h"
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
-#include "generated/common/persist/PersistProfile.h"
 
 namespace korv::engine {
 
 namespace {
 
 constexpr InfoFamily kAreaScanInfo{.category = "Capturesets:Area", .answerB00 = 1};
-
-constexpr PersistProfile kAreaScanPersistence{.afterRefusedRow = areatrigger::restorePeriodAfterRefusedRate};
 
 }  // namespace
 
@@ -22,7 +19,6 @@ AppletForm areaScanApplet(const AppletTables& tables, const TreeProfile& tree, c
     return assembleApplet(tables, tree, design,
                           {.events = areatrigger::kAreaEventRows,
                            .readDesignInfo = areatrigger::readDesignInfo,
-                           .persist = kAreaScanPersistence,
                            .settingsCaseSensitive = true,
                            .info = kAreaScanInfo,
                            .triggerRegisters = areatrigger::kAreaTriggerRegisterKeys,

@@ -66,12 +66,6 @@ int32_t downscaleId(int generator) {
 int32_t phaseId(int generator) {
     return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE + generator * kIdStride;
 }
-int32_t delayId(int generator) {
-    return sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY + generator * kIdStride;
-}
-int32_t widthId(int generator) {
-    return sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH + generator * kIdStride;
-}
 
 // A downscale and the pulse of each series that passes it. Beyond their rows' ranges the phase stays
 // below the downscale: each setter checks against the other's shadow and moves the other's tree limit.
@@ -144,42 +138,20 @@ uint32_t softwareTriggerMaximum(ParameterEngine& engine) {
     return shadowInt(engine, sdk::FG_TRIGGERQUEUE_MODE) == 1 ? kQueueCapacity : 1;
 }
 
-// Where the timing rule takes the delays and widths of the pulses from: the design, or their shadows,
-// which hold the file's pulses during a load until their setters have run.
-enum class Pulses : uint8_t { InDesign, InShadows };
-
-bool pulsesFit(ParameterEngine& engine, double rate, Pulses pulses) {
+// Whether the pulses as the design runs them fit the rate.
+bool pulsesFit(ParameterEngine& engine, double rate) {
     PulseTiming generators[kGeneratorCount];
     for (int g = 0; g < kGeneratorCount; ++g) {
-        const bool design = pulses == Pulses::InDesign;
-        generators[g].delay = design ? delayOf(engine, g) : shadowDouble(engine, delayId(g));
-        generators[g].width = design ? widthOf(engine, g) : shadowDouble(engine, widthId(g));
+        generators[g].delay = delayOf(engine, g);
+        generators[g].width = widthOf(engine, g);
         generators[g].downscale = unsignedShadow(engine, downscaleId(g));
     }
     return pulseTimingHolds(generators, rate);
 }
 
-// Whether a load is to refuse the file's rate: outside its range, or too fast both for the pulses in
-// the design and for the file's own pulses. A rate that only the pulses in the design refuse may be
-// taken once the file's pulses are in.
-bool loadRefusesRate(ParameterEngine& engine, double rate) {
-    try {
-        engine.checkValue(engine.row(sdk::FG_TRIGGER_FRAMESPERSECOND), SetValue{.d = rate});
-    } catch (int) {
-        return true;
-    }
-    // The file's pulses first: they ask nothing of the design, so a saved file's load reads no more.
-    return !pulsesFit(engine, rate, Pulses::InShadows) && !pulsesFit(engine, rate, Pulses::InDesign);
-}
-
 void reapplyRate(ParameterEngine& engine) {
     double rate = 0.0;
     engine.callGetter(sdk::FG_TRIGGER_FRAMESPERSECOND, &rate);
-    // While a file loads, the rate's shadow holds the file's rate before the rate's setter has run. A
-    // re-arm leaves out a rate the load is to refuse, so that the change of mode or state goes through
-    // as with a rate it takes; the period register keeps what it holds, and the load restores the
-    // period of the rate the design runs once that rate stays refused.
-    if (engine.loadingFile() && loadRefusesRate(engine, rate)) return;
     engine.reapplySetter(sdk::FG_TRIGGER_FRAMESPERSECOND, SetValue{.d = rate});
 }
 
@@ -235,7 +207,7 @@ void setDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetVa
 }  // namespace
 
 bool checkPulseTiming(ParameterEngine& engine, double rate) {
-    return pulsesFit(engine, rate, Pulses::InDesign);
+    return pulsesFit(engine, rate);
 }
 
 bool checkPulseTimingDownscale(ParameterEngine& engine, int generator, uint32_t downscale) {
@@ -318,12 +290,6 @@ void setTriggerMultiplyPulses(ParameterEngine& engine, const ParamRow& row, cons
             }
             write32(engine, Reg::TriggerCam0GeneratorsClearDownscaleMode, kPulse);
         });
-}
-
-void restorePeriodAfterRefusedRate(ParameterEngine& engine, const ParamRow& row) {
-    if (row.id != sdk::FG_TRIGGER_FRAMESPERSECOND) return;
-    write64(engine, Reg::TriggerCam0GeneratorsGeneratorMinimumPeriodNumber,
-            rateToPeriodRegister(clockOf(engine), shadowDouble(engine, sdk::FG_TRIGGER_FRAMESPERSECOND)));
 }
 
 void applyQueueModeRegisters(ParameterEngine& engine) {

@@ -52,11 +52,6 @@ void resetMissingFrameAndPulseGenerators(ParameterEngine& engine);
 void clearTriggerDownscale(ParameterEngine& engine);
 void clearGeneratorsDownscale(ParameterEngine& engine);
 
-// After a load that left the file's rate refused: the period register again holds the rate the design
-// runs, whatever the load's other setters wrote to it on the way (the queue-off period, re-arms that
-// left the file's rate out). Other rows leave the design as it is.
-void restorePeriodAfterRefusedRate(ParameterEngine& engine, const ParamRow& row);
-
 // Writes the queue registers for the current queue mode, as the queue-mode setter does outside the
 // generator mode.
 void applyQueueModeRegisters(ParameterEngine& engine);

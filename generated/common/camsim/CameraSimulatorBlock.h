@@ -52,10 +52,10 @@ constexpr double rateBound(const CameraSimulatorProfile& profile) {
 
 // A rate of the simulator: saved, and loaded into its shadow only; the select mode decides which rate
 // is set and which follow from it. Its check holds what any state answers (`checkMax`); its setter
-// adds what the sizes leave, and its node shows `min` to `max`.
+// adds what the sizes leave, a load what `checkLoaded` checks, and its node shows `min` to `max`.
 constexpr ParamRow simulatorSpeedRow(sdk::Parameter param, const char* help, double start, engine::SetFn set,
-                                     engine::GetFn get, const char* label, const char* unit, double min,
-                                     double max, double checkMax) {
+                                     engine::ValidateFn checkLoaded, engine::GetFn get, const char* label,
+                                     const char* unit, double min, double max, double checkMax) {
     return {.id = param.id,
             .name = param.name,
             .help = help,
@@ -63,6 +63,7 @@ constexpr ParamRow simulatorSpeedRow(sdk::Parameter param, const char* help, dou
             .start = {.d = start},
             .check = {.kind = engine::CheckKind::DoubleRange, .dmin = 0.0, .dmax = checkMax},
             .set = set,
+            .checkAlone = checkLoaded,
             .get = get,
             .persist = engine::kPersistSaved | engine::kPersistLoadPhase1,
             .tree = {.label = label,
@@ -169,16 +170,17 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
         // maxPixelFrequencyShown, a maximum that the read-out then sets to the clock's pixel rate.
         camsim::simulatorSpeedRow(
             sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator.",
-            40.0, camsim::setCameraSimulatorPixelFrequency, camsim::getCameraSimulatorPixelFrequency,
-            "Pixel Frequency", "MHz", profile.minPixelFrequencyShown, profile.maxPixelFrequencyShown,
-            profile.maxPixelFrequency),
-        camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_LINERATE,
-                                  "Defines the line rate of the camera simulator.", 10240.0,
-                                  camsim::setCameraSimulatorLineRate, camsim::getCameraSimulatorLineRate,
-                                  "Line Rate", "Hz", 0.1, 10000000, camsim::rateBound(profile)),
+            40.0, camsim::setCameraSimulatorPixelFrequency, camsim::checkLoadedPixelFrequency,
+            camsim::getCameraSimulatorPixelFrequency, "Pixel Frequency", "MHz",
+            profile.minPixelFrequencyShown, profile.maxPixelFrequencyShown, profile.maxPixelFrequency),
+        camsim::simulatorSpeedRow(
+            sdk::FG_CAMERASIMULATOR_LINERATE, "Defines the line rate of the camera simulator.", 10240.0,
+            camsim::setCameraSimulatorLineRate, camsim::checkLoadedLineRate,
+            camsim::getCameraSimulatorLineRate, "Line Rate", "Hz", 0.1, 10000000, camsim::rateBound(profile)),
         camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate.", 10.0,
-                                  camsim::setCameraSimulatorFrameRate, camsim::getCameraSimulatorFrameRate,
-                                  "Framerate", "Hz", 0.1, 10000000, camsim::rateBound(profile)),
+                                  camsim::setCameraSimulatorFrameRate, camsim::checkLoadedFrameRate,
+                                  camsim::getCameraSimulatorFrameRate, "Framerate", "Hz", 0.1, 10000000,
+                                  camsim::rateBound(profile)),
         camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
                                    "Select the trigger module to trigger the camera simulator.",
                                    cameraSimulatorTriggerModeTable, 0,

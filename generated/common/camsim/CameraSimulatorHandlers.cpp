@@ -86,36 +86,6 @@ double frameRateInRange(ParameterEngine& engine) {
     return std::clamp(stateOf(engine).currentFrameRate, least, std::max(least, limit));
 }
 
-// A rate read back from the sequence length lands up to a few units in the last place past the rate
-// it was set at.
-constexpr int kReadBackUlps = 4;
-
-// `bound` moved `ulps` units in the last place toward `toward`.
-double ulpsFrom(double bound, int ulps, double toward) {
-    for (int step = 0; step < ulps; ++step) bound = std::nextafter(bound, toward);
-    return bound;
-}
-
-// The frame rate a load applies in the frame-rate mode: the file's rate, as a frame-rate SET takes it
-// for the sizes the select mode writes. A saved rate was read back from the sequence length, so two
-// rates past the setter's bounds stand for the bound: one a few ulps above the largest rate, and one
-// below the least rate that is what the least rate's length, rounded up, gives back. Both write the
-// length the bound writes. Any other rate is refused.
-double loadedFrameRate(ParameterEngine& engine, uint32_t width, uint32_t height) {
-    const CameraSimulatorProfile& profile = profileOf(engine);
-    const double least = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE).tree.floatMin;
-    const double most = frameRateLimit(pixelRateOf(engine), width, height);
-    const double rate = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
-    if (rate > most && rate <= ulpsFrom(most, kReadBackUlps, HUGE_VAL) && most >= least) return most;
-    if (rate < least) {
-        const double leastReadBack =
-            sequenceFrameRate(profile, frameRateToSequenceLength(profile, least, height), height);
-        if (rate >= ulpsFrom(leastReadBack, kReadBackUlps, -HUGE_VAL) && least <= most) return least;
-    }
-    if (!(rate >= least && rate <= most)) throw engine::kErrOutOfRange;
-    return rate;
-}
-
 // In a load, what the nested setters and the SETs of the applied rows would refuse in the file's mode,
 // for the line the select mode writes: gaps only where the mode takes them, and the rate of the mode
 // from its least. A frame gap in the line-rate mode is taken: a switch from the pixel-frequency mode
@@ -134,7 +104,8 @@ void requireLoadedValuesOfMode(ParameterEngine& engine, int32_t mode, const Line
     } else if (mode == kModeFrameRate) {
         requireAtMost(size(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0);
         requireAtMost(size(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 0);
-        loadedFrameRate(engine, line.width, size(sdk::FG_CAMERASIMULATOR_HEIGHT));
+        frameSequenceLength(profileOf(engine), engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d,
+                            size(sdk::FG_CAMERASIMULATOR_HEIGHT));
     }
 }
 
@@ -155,7 +126,7 @@ void requireAppliedValuesFit(ParameterEngine& engine, int32_t mode) {
 // The frame rate the frame-rate mode starts with: the one in force, or in a load the file's.
 double frameRateOfModeSwitch(ParameterEngine& engine) {
     if (!engine.loadingFile()) return frameRateInRange(engine);
-    return loadedFrameRate(engine, stateOf(engine).effectiveWidth, sizesOf(engine).height);
+    return engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
 }
 
 }  // namespace
@@ -217,6 +188,13 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
         [&] {
             engine.checkValue(row, value);
             requireExtent(v, Simulator(engine).allowances().height());
+            // The frame-rate mode sets its rate again for the new height: a rate the height leaves no
+            // room for refuses the height before anything is written.
+            if (selectModeOf(engine) == kModeFrameRate) {
+                const ParamRow& rate = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE);
+                requireRate(rate, engine.shadow(rate.id).d,
+                            frameRateLimit(pixelRateOf(engine), sizesOf(engine).width, v));
+            }
         },
         [&] {
             writeCameraSimulatorFrameSize(engine, v, sizesOf(engine).frameGapInUse());
@@ -290,7 +268,13 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
         row, value, rethrow,
         [&] {
             engine.checkValue(row, value);
-            requireRate(row, value.d, frameRateMaximum(engine));
+            // A saved frame rate runs again whatever SETs of the sizes and rates took it to: a load
+            // takes every rate that gives a sequence length.
+            if (engine.loadingFile()) {
+                frameSequenceLength(profileOf(engine), value.d, sizesOf(engine).height);
+            } else {
+                requireRate(row, value.d, frameRateMaximum(engine));
+            }
         },
         [&] {
             const uint32_t height = sizesOf(engine).height;
@@ -304,6 +288,20 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
             updateCameraSimulatorWidthMax(engine);
             updateCameraSimulatorHeightMax(engine);
         });
+}
+
+void checkLoadedPixelFrequency(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    activeClocksOf(profileOf(engine), value.d);
+}
+
+void checkLoadedLineRate(ParameterEngine&, const ParamRow& row, const SetValue& value) {
+    if (!(value.d >= row.tree.floatMin)) throw engine::kErrOutOfRange;
+}
+
+void checkLoadedFrameRate(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    if (selectModeOf(engine) != kModeFrameRate) return;
+    frameSequenceLength(profileOf(engine), value.d,
+                        static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_HEIGHT).i));
 }
 
 void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value,

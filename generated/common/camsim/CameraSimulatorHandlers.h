@@ -43,6 +43,17 @@ void setCameraSimulatorLineRate(engine::ParameterEngine& engine, const engine::P
                                 const engine::SetValue& value, bool rethrow);
 void setCameraSimulatorFrameRate(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                  const engine::SetValue& value, bool rethrow);
+// What a load checks of a loaded rate before any setter runs, with the rows loaded before it: what a SET
+// of the rate checks of the value alone (a pixel frequency with an active clock, a line rate from its
+// least), and, where the file selects the frame-rate mode, a frame rate that gives a sequence length at
+// the file's height.
+void checkLoadedPixelFrequency(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                               const engine::SetValue& value);
+void checkLoadedLineRate(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                         const engine::SetValue& value);
+void checkLoadedFrameRate(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                          const engine::SetValue& value);
+
 void setCameraSimulatorSelectMode(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                   const engine::SetValue& value, bool rethrow);
 

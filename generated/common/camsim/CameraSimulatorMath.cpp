@@ -75,6 +75,13 @@ uint32_t frameRateToSequenceLength(const CameraSimulatorProfile& profile, double
     return registerValueOf(1.0 / (rate * profile.tickSeconds) / height + kHalf);
 }
 
+uint32_t frameSequenceLength(const CameraSimulatorProfile& profile, double rate, uint32_t height) {
+    if (!(rate > 0.0)) throw engine::kErrOutOfRange;  // no frame would ever end
+    const uint32_t length = frameRateToSequenceLength(profile, rate, height);
+    if (length == 0) throw engine::kErrOutOfRange;
+    return length;
+}
+
 double sequenceLineRate(const CameraSimulatorProfile& profile, uint32_t length) {
     if (length == 0) return 0.0;
     return 1.0 / (length * profile.tickSeconds);

@@ -57,6 +57,9 @@ uint32_t lineRateToSequenceLength(const CameraSimulatorProfile& profile, double 
 // Sequence length for a frame rate of `height` lines: trunc(1 / (r * tick) / H + 0.5). H = 0 is -6000.
 uint32_t frameRateToSequenceLength(const CameraSimulatorProfile& profile, double rate, uint32_t height);
 
+// The sequence length that runs a frame rate at `height` lines, which must be at least 1: -6000 else.
+uint32_t frameSequenceLength(const CameraSimulatorProfile& profile, double rate, uint32_t height);
+
 // The rates a sequence length gives back: 1 / (L * tick) per line, 1 / (L * H * tick) per frame of H
 // lines (the product taken in 64 bits); 0 where L or H is 0.
 double sequenceLineRate(const CameraSimulatorProfile& profile, uint32_t length);

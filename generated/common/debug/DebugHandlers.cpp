@@ -88,7 +88,7 @@ void copyBounded(void* out, const char* text, size_t capacity) {
 int32_t designModuleCount(ParameterEngine& engine) {
     std::vector<char> text(kRuntimeTextBuffer, '\0');
     const int32_t id = engine.host().runtimeIdByName(debugProfile(engine).entriesName);
-    if (engine.host().runtimeGet(id, text.data(), 0, engine::kTypeText) != 0) throw kErrNotAvailable;
+    if (engine.runtimeRead(id, text.data(), 0, engine::kTypeText) != 0) throw kErrNotAvailable;
     return text[0] - '0';
 }
 

@@ -91,7 +91,7 @@ private:
 void readText(engine::ParameterEngine& engine, const EntryName& name, DesignText& holder) {
     std::memset(holder.text, 0, sizeof holder.text);
     const int32_t id = engine.host().runtimeIdByName(name.c_str());
-    holder.ok = engine.host().runtimeGet(id, holder.text, 0, engine::kTypeText) == 0;
+    holder.ok = engine.runtimeRead(id, holder.text, 0, engine::kTypeText) == 0;
     holder.text[kReadBufferSize - 1] = '\0';
 }
 

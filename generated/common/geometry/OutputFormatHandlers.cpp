@@ -48,7 +48,7 @@ std::optional<SelectedInput> selectInput(ParameterEngine& engine, int32_t format
         if (matches) selected = SelectedInput{.index = i, .bits = input.bits};
         if (!input.used) continue;
         const int32_t trash = matches ? kTrashOff : kTrashOn;
-        if (engine.host().runtimeSet(input.trashEnableId, &trash, 0, engine::kTypeInt32) != 0) {
+        if (engine.runtimeWrite(input.trashEnableId, &trash, 0, engine::kTypeInt32) != 0) {
             throw engine::kErrNotAvailable;
         }
     }

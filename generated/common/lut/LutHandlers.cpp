@@ -68,7 +68,7 @@ LutState::Table& tableSlot(ParameterEngine& engine, size_t channel) {
     if (state.tables.size() != profile.channels.size()) state.tables.assign(profile.channels.size(), {});
     if (channel >= state.tables.size()) throw kErrNotAvailable;
     LutState::Table& slot = state.tables[channel];
-    if (!slot.entries) slot = {.entries = sharedZeroTable(lutEntryCount(profile)), .own = false};
+    if (!slot.entries) slot = LutState::Table(sharedZeroTable(lutEntryCount(profile)), false);
     return slot;
 }
 
@@ -76,7 +76,9 @@ LutState::Table& tableSlot(ParameterEngine& engine, size_t channel) {
 
 std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel) {
     LutState::Table& slot = tableSlot(engine, channel);
-    if (!slot.own) slot = {.entries = std::make_shared<std::vector<uint32_t>>(*slot.entries), .own = true};
+    // A table a load holds to write is shared as well.
+    if (!slot.own || slot.entries.use_count() > 1)
+        slot = LutState::Table(std::make_shared<std::vector<uint32_t>>(*slot.entries), true);
     return *slot.entries;
 }
 
@@ -86,14 +88,7 @@ std::span<const uint32_t> lutTableView(ParameterEngine& engine, size_t channel) 
 
 // Writes one whole table to its register as a slice of 32-bit entries.
 void writeWholeTable(ParameterEngine& engine, size_t channel) {
-    std::span<const uint32_t> table = lutTableView(engine, channel);
-    // The runtime only reads the slice's data.
-    engine::ValueArray slice{.elementType = engine::kTypeInt32,
-                             .firstIndex = 0,
-                             .count = static_cast<uint32_t>(table.size()),
-                             .reserved = 0,
-                             .data = const_cast<uint32_t*>(table.data())};
-    engine.writeRegister(lutProfile(engine).channels[channel].reg, &slice, engine::kTypeValueArray);
+    engine.writeTable(lutProfile(engine).channels[channel].reg, tableSlot(engine, channel).entries);
 }
 
 void applyLutGamma(ParameterEngine& engine) {
@@ -108,7 +103,7 @@ void applyLutGamma(ParameterEngine& engine) {
     // Every table holds the same curve: computed once per process for these inputs and shared.
     const SharedTable curve = sharedCurve(inputs);
     for (size_t channel = 0; channel < profile.channels.size(); ++channel)
-        tableSlot(engine, channel) = {.entries = curve, .own = false};
+        tableSlot(engine, channel) = LutState::Table(curve, false);
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) writeWholeTable(engine, channel);
 }
 

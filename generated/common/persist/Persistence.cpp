@@ -11,7 +11,6 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "generated/common/persist/PersistProfile.h"
 #include "paraminfo/ConfigFileParser.h"
 
 namespace korv::persist {
@@ -76,12 +75,11 @@ struct PendingSet {
 
 using PendingSets = std::vector<PendingSet>;
 
-// The shadows of the rows a load reads, by row index: the file's values and the design's settings
-// that they replace until a setter takes them. A value that fails its row's own check never becomes a
-// shadow. A refused setter's shadow and those of the loaded rows it applies go back to the design's
-// setting, so that nothing after it works from a value the design does not run; the file's values
-// come back for its next try. Each refused value is its row's answer from the refusal on, until a
-// setter changes the row with success.
+// The shadows of the rows one run of a load reads, by row index: the values it loads and the settings
+// that they replace until a setter takes them. A refused setter's shadow and those of the loaded rows it
+// applies go back to the setting before the run, so that nothing after it in the run works from a value
+// that is not in force; the loaded values come back for its next try. A value refused at the end of the
+// run is its row's answer.
 class LoadedShadows {
 public:
     explicit LoadedShadows(ParameterEngine& engine)
@@ -89,43 +87,34 @@ public:
         kept.reserve(rowPlan(engine).phase1.size());
     }
 
-    // Phase 1: the file's value becomes the row's shadow where it passes the row's own check, else it
-    // is refused at once. The load decides the row's answer either way.
-    void load(const ParamRow& row, FileValue value);
+    // The loaded value becomes the row's shadow.
+    void load(const ParamRow& row, const FileValue& value);
     bool holds(const ParamRow& row) const { return keptAt[indexOf(row)] != kNotKept; }
-    bool refusedAtOnce(const ParamRow& row) const { return holds(row) && keptOf(row).refusedAtOnce; }
-    // The loaded rows that a row refused at once applies keep the design's settings.
-    void refuseApplied();
 
-    // The row's shadow and those of the loaded rows its setter applies show the design's setting, and
-    // their file values are their answers.
+    // The row's shadow and those of the loaded rows its setter applies show the setting before the run,
+    // and their loaded values are their answers.
     void putBack(const ParamRow& row);
-    // The loaded rows that the row's setter applies show the file's values again, for its next try.
+    // The loaded rows that the row's setter applies show the loaded values again, for its next try.
     void bringBack(const ParamRow& row);
-    // The row and the loaded rows it applies show the file's values, for the check of another's try.
+    // The row and the loaded rows it applies show the loaded values, for the check of another's try.
     void showFile(const ParamRow& row);
-    // The row's setter took the file's value: the row and the loaded rows it applies are in force.
+    // The row's setter took the loaded value: the row and the loaded rows it applies are in force.
     void taken(const ParamRow& row);
-    // A load that fails: every value no setter took goes back to the design's setting and is answered.
-    void abandon();
 
 private:
-    // The file's shadow is the former one with the file's value stored, so only the value is kept.
+    // The loaded shadow is the former one with the loaded value stored, so only the value is kept.
     struct Kept {
         const ParamRow* row;
         engine::ShadowValue former;
         FileValue file;
-        bool refusedAtOnce = false;
         bool putBack = false;
-        bool taken = false;
     };
 
     static constexpr uint32_t kNotKept = UINT32_MAX;
 
     size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
     Kept& keptOf(const ParamRow& row) { return kept[keptAt[indexOf(row)]]; }
-    const Kept& keptOf(const ParamRow& row) const { return kept[keptAt[indexOf(row)]]; }
-    // Calls `visit` for the row and each loaded row its setter applies, with what the load kept of it.
+    // Calls `visit` for the row and each loaded row its setter applies, with what the run kept of it.
     template <class Visit>
     void forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit);
     void restoreFile(const ParamRow& row, const Kept& entry);
@@ -226,22 +215,12 @@ bool passes(Check&& check) {
     }
 }
 
-// Whether the value passes everything a SET of its row checks of the value alone.
-bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
-    return passes([&] { engine.checkValueAlone(row, value.setValue()); });
-}
-
-void LoadedShadows::load(const ParamRow& row, FileValue value) {
+void LoadedShadows::load(const ParamRow& row, const FileValue& value) {
     engine::ShadowValue& shadow = engine.shadow(row.id);
     engine.dropRefusedAnswer(row);
-    const bool refused = !passesCheckAlone(engine, row, value);
     // Built whole from its parts: an entry cleared first would cost each row a clearing of its bytes.
-    Kept entry{.row = &row, .former = shadow, .file = std::move(value), .refusedAtOnce = refused};
-    if (refused) {
-        answerFile(entry);
-    } else {
-        storeShadow(shadow, row, entry.file);
-    }
+    Kept entry{.row = &row, .former = shadow, .file = value};
+    storeShadow(shadow, row, entry.file);
     uint32_t& at = keptAt[indexOf(row)];
     if (at != kNotKept) {
         kept[at] = std::move(entry);
@@ -249,12 +228,6 @@ void LoadedShadows::load(const ParamRow& row, FileValue value) {
     }
     at = static_cast<uint32_t>(kept.size());
     kept.push_back(std::move(entry));
-}
-
-void LoadedShadows::refuseApplied() {
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (kept[i].refusedAtOnce) putBack(*kept[i].row);
-    }
 }
 
 void LoadedShadows::restoreFile(const ParamRow& row, const Kept& entry) {
@@ -269,13 +242,12 @@ void LoadedShadows::answerFile(const Kept& entry) {
     engine.keepRefusedAnswer(*entry.row, std::move(answer));
 }
 
-// A value refused at once never stands as a shadow, so the walk's moves pass it by.
 template <class Visit>
 void LoadedShadows::forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit) {
-    if (withRow && holds(row) && !keptOf(row).refusedAtOnce) visit(row, keptOf(row));
+    if (withRow && holds(row)) visit(row, keptOf(row));
     for (const int32_t id : row.appliesLoaded) {
         const ParamRow* applied = engine.findRow(id);
-        if (applied && holds(*applied) && !keptOf(*applied).refusedAtOnce) visit(*applied, keptOf(*applied));
+        if (applied && holds(*applied)) visit(*applied, keptOf(*applied));
     }
 }
 
@@ -283,7 +255,6 @@ void LoadedShadows::putBack(const ParamRow& row) {
     forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
         engine.shadow(each.id) = entry.former;
         entry.putBack = true;
-        entry.taken = false;
         answerFile(entry);
     });
 }
@@ -302,19 +273,9 @@ void LoadedShadows::showFile(const ParamRow& row) {
 
 void LoadedShadows::taken(const ParamRow& row) {
     forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
-        entry.taken = true;
         entry.putBack = false;
         engine.dropRefusedAnswer(each);
     });
-}
-
-void LoadedShadows::abandon() {
-    for (Kept& entry : kept) {
-        if (entry.refusedAtOnce || entry.taken || entry.putBack) continue;
-        engine.shadow(entry.row->id) = entry.former;
-        entry.putBack = true;
-        answerFile(entry);
-    }
 }
 
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
@@ -324,25 +285,132 @@ void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     for (const ParamRow* row : plan.read) parser.expectPortKey(kPort, row->name);
 }
 
-// Whether the value passes its row's own check, which every setter runs first, whatever the state.
-bool passesRowCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
-    return passes([&] { engine.checkValue(row, value.setValue()); });
-}
-
 bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
-    return !(row.persist & engine::kPersistCheckedAtLoad) || passesRowCheck(engine, row, value);
+    return !(row.persist & engine::kPersistCheckedAtLoad) ||
+           passes([&] { engine.checkValue(row, value.setValue()); });
 }
 
-// Stores every phase-1 row's value that passes its row's own check as its shadow, keeping the shadows
-// it replaces; false at the first key that cannot be read or that a row checked at load refuses.
-bool loadPhase1(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded) {
-    for (const ParamRow* row : rowPlan(engine).phase1) {
-        FileValue value;
-        if (!readRow(parser, *row, value) || !passesLoadCheck(engine, *row, value)) return false;
-        loaded.load(*row, std::move(value));
+// The values a load gives the rows it reads, in the order it read them: the file's, and where the
+// load refused the file's value, what a save just before the load wrote for the row in its place.
+class LoadValues {
+public:
+    explicit LoadValues(ParameterEngine& engine) : engine(engine), at(rowsOf(engine).size(), kNone) {
+        values.reserve(rowPlan(engine).read.size());
     }
-    loaded.refuseApplied();
+
+    // Reads every key of both phases, each once; false at the first key that is missing or does not
+    // read, or a value that a row checked at load refuses. The rows read before it stay read.
+    bool readFile(Fg_ConfigFileParser& parser);
+    const FileValue& of(const ParamRow& row) const;
+    bool replaced(const ParamRow& row) const { return entryOf(row).saved.has_value(); }
+    // The row's value becomes what a save now writes for it (the instance as it was before the load).
+    void replace(const ParamRow& row);
+    // The rows answer their file values: every row read, or each whose file value was refused and
+    // that still holds the value put in its place.
+    enum class AnsweredRows { Read, Refused };
+    void answerFileValues(AnsweredRows rows);
+    const std::vector<const ParamRow*>& readRows() const { return order; }
+
+private:
+    struct Entry {
+        FileValue file;
+        std::optional<FileValue> saved;
+    };
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rowsOf(engine).data()); }
+    const Entry& entryOf(const ParamRow& row) const { return values[at[indexOf(row)]]; }
+    bool read(Fg_ConfigFileParser& parser, const ParamRow& row);
+
+    ParameterEngine& engine;
+    std::vector<uint32_t> at;
+    std::vector<Entry> values;
+    std::vector<const ParamRow*> order;
+};
+
+bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
+    if (at[indexOf(row)] != kNone) return true;
+    FileValue value;
+    if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
+    at[indexOf(row)] = static_cast<uint32_t>(values.size());
+    values.push_back(Entry{.file = std::move(value), .saved = std::nullopt});
+    order.push_back(&row);
     return true;
+}
+
+bool LoadValues::readFile(Fg_ConfigFileParser& parser) {
+    const RowPlan& plan = rowPlan(engine);
+    for (const ParamRow* row : plan.phase1) {
+        if (!read(parser, *row)) return false;
+    }
+    for (const ParamRow* row : plan.phase2) {
+        if (!read(parser, *row)) return false;
+    }
+    return true;
+}
+
+const FileValue& LoadValues::of(const ParamRow& row) const {
+    const Entry& entry = entryOf(row);
+    return entry.saved ? *entry.saved : entry.file;
+}
+
+// What a save writes for the row: its getter's answer, with a value a load left refused standing. A
+// getter that fails, or a number that a file cannot hold, leaves the load nothing to put in its place.
+FileValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
+    FileValue value;
+    engine.answerWithRefusedValue(row, [&] {
+        switch (row.kind) {
+            case ValueKind::Int32:
+                engine.callGetter(row, &value.i);
+                return;
+            case ValueKind::Double:
+                engine.callGetter(row, &value.d);
+                if (!std::isfinite(value.d)) throw engine::kErrConfigRejected;
+                return;
+            case ValueKind::Text:
+                value.text = engine.textAnswer(row);
+                return;
+            default:
+                throw engine::kErrConfigRejected;
+        }
+    });
+    return value;
+}
+
+void LoadValues::replace(const ParamRow& row) {
+    values[at[indexOf(row)]].saved = savedValueOf(engine, row);
+}
+
+bool sameValue(const ParamRow& row, const engine::ShadowValue& shadow, const FileValue& value) {
+    switch (row.kind) {
+        case ValueKind::Int32:
+            return shadow.i == value.i;
+        case ValueKind::Double:
+            return shadow.d == value.d;
+        case ValueKind::Text:
+            return shadow.text == value.text;
+        default:
+            return false;
+    }
+}
+
+void LoadValues::answerFileValues(AnsweredRows rows) {
+    for (const ParamRow* row : order) {
+        const Entry& entry = entryOf(*row);
+        // A row that another setter of the load changed past the value put in its place answers that.
+        if (rows == AnsweredRows::Refused &&
+            (!entry.saved ||
+             (!engine.refusedAnswer(*row) && !sameValue(*row, engine.shadow(row->id), *entry.saved))))
+            continue;
+        engine::ShadowValue answer = engine.shadow(row->id);
+        storeShadow(answer, *row, entry.file);
+        engine.keepRefusedAnswer(*row, std::move(answer));
+    }
+}
+
+// Whether the value passes everything a SET of its row checks of the value alone.
+bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+    return passes([&] { engine.checkValueAlone(row, value.setValue()); });
 }
 
 // What a code thrown by a setter despite its rethrow flag does: it ends a load, while the defaults
@@ -454,19 +522,54 @@ void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingS
     std::erase_if(refusedNow, [&set](const PendingSet& other) { return other.row == set.row; });
 }
 
-// Reads every phase-2 row and calls its setter, but for the values refused at once; false at the first
-// key that cannot be read. The setters that refuse in every order leave their values as answers.
-bool loadPhase2(ParameterEngine& engine, Fg_ConfigFileParser& parser, LoadedShadows& loaded) {
+// Phase 1: every phase-1 row's value becomes its shadow, in table order, each where it passes what a
+// SET checks of the value alone (which may look at the rows stored before it). Answers the rows whose
+// values fail: they never stand as shadows, and no setter runs for them.
+std::vector<const ParamRow*> loadPhase1(ParameterEngine& engine, const LoadValues& values,
+                                        LoadedShadows& loaded) {
+    std::vector<const ParamRow*> refused;
+    for (const ParamRow* row : rowPlan(engine).phase1) {
+        const FileValue& value = values.of(*row);
+        if (passesCheckAlone(engine, *row, value)) {
+            loaded.load(*row, value);
+            continue;
+        }
+        refused.push_back(row);
+        engine::ShadowValue answer = engine.shadow(row->id);
+        storeShadow(answer, *row, value);
+        engine.keepRefusedAnswer(*row, std::move(answer));
+    }
+    return refused;
+}
+
+// Phase 2: every phase-2 row's setter in table order but those refused at once, then the refused ones
+// again while any newly takes its value. A code a setter throws regardless ends the run.
+void loadPhase2(ParameterEngine& engine, const LoadValues& values, LoadedShadows& loaded,
+                const std::vector<const ParamRow*>& refusedAtOnce) {
     SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
     for (const ParamRow* row : rowPlan(engine).phase2) {
-        PendingSet set{.row = row, .value = {}};
-        if (!readRow(parser, *row, set.value)) return false;
-        if (loaded.refusedAtOnce(*row)) continue;
+        if (std::find(refusedAtOnce.begin(), refusedAtOnce.end(), row) != refusedAtOnce.end()) continue;
         if (!loaded.holds(*row)) engine.dropRefusedAnswer(*row);  // read in this phase only
-        walk.run(engine, std::move(set));
+        walk.run(engine, PendingSet{.row = row, .value = values.of(*row)});
     }
     walk.settled(engine);
-    return true;
+}
+
+// One run of a load with the values as they stand; answers the rows it refused. A file value that
+// fails alone ends the run at once, before any setter: the next run has it replaced. A replaced value
+// that fails alone too stays out, as it would in a load of a file that holds it.
+std::vector<const ParamRow*> runLoad(ParameterEngine& engine, const LoadValues& values) {
+    LoadedShadows loaded(engine);
+    const std::vector<const ParamRow*> refusedAtOnce = loadPhase1(engine, values, loaded);
+    if (std::any_of(refusedAtOnce.begin(), refusedAtOnce.end(),
+                    [&](const ParamRow* row) { return !values.replaced(*row); }))
+        return refusedAtOnce;
+    loadPhase2(engine, values, loaded, refusedAtOnce);
+    std::vector<const ParamRow*> refused;
+    for (const ParamRow* row : values.readRows()) {
+        if (engine.refusedAnswer(*row)) refused.push_back(row);
+    }
+    return refused;
 }
 
 }  // namespace
@@ -485,26 +588,61 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     throw engine::kErrFileNotWritable;
 }
 
+namespace {
+
+// Runs the load until a run refuses no row whose value is not yet replaced; that run's writes stay
+// held. Every run starts from the instance's saved state.
+void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
+    for (;;) {
+        engine.holdBoardWrites();
+        const std::vector<const ParamRow*> refused = runLoad(engine, values);
+        if (std::all_of(refused.begin(), refused.end(),
+                        [&](const ParamRow* row) { return values.replaced(*row); }))
+            return;
+        engine.dropHeldWrites();
+        engine.restoreState();
+        for (const ParamRow* row : refused) {
+            if (!values.replaced(*row)) values.replace(*row);
+        }
+        engine.saveState();  // a getter may have set up state of its own
+    }
+}
+
+}  // namespace
+
+// A load is one transaction. Its runs hold every write to the board and every change of the tree back,
+// and start from the instance as it was. A run that refuses rows is dropped, and the next run loads,
+// in each refused row's place, what a save just before the load wrote for it, until a run refuses no
+// further row: only that run's writes reach the board, in their order, so the load acts as a clean
+// load of the file with those values would. A load that fails leaves the instance and the board as
+// they were, but for the answers of the rows it read.
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     const ParameterEngine::FileLoad fileLoad(engine);
-    LoadedShadows loaded(engine);
-    try {
-        if (loadPhase1(engine, parser, loaded)) {
-            const engine::PersistProfile* profile = engine.profile().persist;
-            if (loadPhase2(engine, parser, loaded)) {
-                // Registers that a refused row's setter owns and other setters wrote on the way.
-                for (const ParamRow* row : rowPlan(engine).read) {
-                    if (engine.refusedAnswer(*row)) engine::runAfterRefusedRow(profile, engine, *row);
-                }
-                return true;
-            }
-        }
-    } catch (int) {
+    LoadValues values(engine);
+    if (!values.readFile(parser)) {
+        values.answerFileValues(LoadValues::AnsweredRows::Read);
+        return false;
     }
-    // Nothing that the failed load only read stays in force: the values that no setter took answer,
-    // while their shadows keep the setting the design runs.
-    loaded.abandon();
+    engine.saveState();
+    const auto abandon = [&] {
+        engine.dropHeldWrites();
+        engine.restoreState();
+    };
+    try {
+        runUntilSettled(engine, values);
+    } catch (int) {
+        abandon();
+        values.answerFileValues(LoadValues::AnsweredRows::Read);
+        return false;
+    } catch (...) {
+        abandon();
+        throw;
+    }
+    values.answerFileValues(LoadValues::AnsweredRows::Refused);
+    const int written = engine.releaseHeldWrites();
+    if (written == 0) return true;
+    engine.log(4, "the board refused a write of the configuration file's values: " + std::to_string(written));
     return false;
 }
 

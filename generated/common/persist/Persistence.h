@@ -18,20 +18,17 @@ namespace korv::persist {
 // kConfigFileNotWritable, which the file flow reports to the host.
 void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
-// Phase 1 checks every loaded row's value on its own, as a SET checks it before it looks at other
-// rows, and stores each that passes as its shadow, without design access; a value that fails is refused
-// at once: it never becomes a shadow and no setter runs for it. Phase 2 reads every set row again and
-// calls its setter, which may refuse the value silently. A refused setter's shadow, and those of the
-// loaded rows it applies, go back to what the design runs for the rest of the load, so that later
-// setters work from the design's setting. Refused setters run again, each where its first step also
-// takes its value against the file's values of the others still refused, while any of them newly
-// takes its value, and then the setters from the first of those on run once more in table order. Only
-// the file's values reach the setters: no default is applied. A value refused even then is its row's
-// refused answer afterwards (the row's getter answers with it standing as the shadow) while the
-// design and the shadow keep the setting it ran before the load, until a setter changes the row.
-// False at the first missing or unreadable key of either phase, a value that a row checked at load
-// refuses, or a setter that throws a code regardless: then every value that no setter took goes back
-// to the design's setting and is its row's refused answer.
+// Reads every key that either phase loads, then loads them as one transaction: phase 1 stores each
+// phase-1 row's value as its shadow where it passes what the row checks of the value alone, phase 2
+// calls the phase-2 rows' setters in table order and again while a refused one newly takes its value.
+// Every write to the board and change of the tree waits until the load knows its outcome. A refused
+// value is replaced by what a save just before the load wrote for its row, and the load runs again
+// from the instance as it was, until no further row is refused; only then do the last run's writes
+// reach the board, in order. A replaced row answers its file value (its getter answers with it
+// standing as the shadow) until a setter changes the row. False at the first missing or unreadable key,
+// a value that a row checked at load refuses, a setter that throws a code regardless, or a held write
+// the board refuses: but for that last, the instance and the board stay as they were, and the rows
+// read answer their file values.
 bool loadParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
 // Calls the setter of every row with a default, in table order, and the refused ones again as loading

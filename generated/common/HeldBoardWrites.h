@@ -1,0 +1,81 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "generated/common/EngineHost.h"
+#include "paraminfo/ParameterNode.h"
+
+namespace korv::engine {
+
+// What a configuration load would change on the board and in the description tree, held back until
+// the load knows its outcome: the writes to the runtime (design registers and the runtime's own
+// parameters) and the changes of tree nodes, each in the order it was made. A load that ends well
+// replays them; a load that fails or runs again drops them, and the board never saw them. The room
+// for the written values is kept from one load to the next: a lookup table's slice is large.
+class HeldBoardWrites {
+public:
+    explicit HeldBoardWrites(EngineHost& host) : host(host) {}
+
+    // Forgets what was held.
+    void clear();
+
+    // Keeps a copy of the written value; 0, or the code the runtime gives a value type it cannot take.
+    int write(int32_t id, const void* value, uint32_t index, int32_t type);
+    // A whole table of 32-bit entries as one slice; the table itself is kept, which nobody changes.
+    int writeTable(int32_t id, std::shared_ptr<const std::vector<uint32_t>> entries);
+    // Reads the board, with what this load wrote in place of what the board still holds.
+    int read(int32_t id, void* value, uint32_t index, int32_t type);
+
+    void editNode(int32_t id, std::function<void(ParameterNode&)> edit);
+    // The node as the held changes leave it: a copy of the tree's node once a change is held for it.
+    ParameterNode* node(int32_t id);
+
+    // Sends every held write to the board and every held change to the tree, in order, and forgets
+    // them. Answers the code of the first write the board refused, or 0; the writes after it are sent.
+    int replay();
+
+private:
+    // A held write: its value cell, and a slice's elements, lie in `bytes`.
+    struct Write {
+        int32_t id;
+        uint32_t index;
+        int32_t type;
+        size_t value;  // offset of the value cell
+        size_t valueSize;
+        size_t elements;  // offset of a slice's elements
+        size_t elementsSize;
+        const std::vector<uint32_t>* table = nullptr;  // a whole table kept in `tables`, else null
+    };
+    struct NodeEdit {
+        int32_t id;
+        std::function<void(ParameterNode&)> edit;
+    };
+
+    size_t keep(const void* from, size_t size);
+    const unsigned char* valueOf(const Write& held) const { return bytes.data() + held.value; }
+    const unsigned char* elementsOf(const Write& held) const;
+    int send(const Write& held);
+    const Write* lastScalarWrite(int32_t id, uint32_t index) const;
+    int readScalar(const Write& written, void* value, int32_t type);
+    int32_t bitWidthOf(int32_t id);
+    void overlayElements(int32_t id, void* value, int32_t type) const;
+
+    EngineHost& host;
+    std::vector<Write> writes;
+    std::vector<unsigned char> bytes;
+    std::vector<std::shared_ptr<const std::vector<uint32_t>>> tables;
+    // Ids written, folded: a read of a register that no write touched skips the search.
+    static constexpr size_t kIdFold = 4096;
+    std::bitset<kIdFold> writtenIds;
+    std::unordered_map<int32_t, int32_t> bitWidths;  // asked of the design once per register
+    std::vector<NodeEdit> nodeEdits;
+    std::unordered_map<int32_t, std::unique_ptr<ParameterNode>> editedNodes;
+};
+
+}  // namespace korv::engine
