@@ -37,6 +37,7 @@ namespace {
 
 using korv::roundtrip::answerOf;
 using korv::roundtrip::Draw;
+using korv::roundtrip::integerSet;
 using korv::roundtrip::nodeKinds;
 using korv::roundtrip::portSection;
 using korv::roundtrip::SavedLine;
@@ -270,13 +271,6 @@ std::string answerDifferences(AppletInstance& fg, AppletInstance& twin, const st
 
 bool hasParameter(AppletInstance& fg, const char* name) {
     return fg.api.getParameterIdByName(fg.cell(), name) >= 0;
-}
-
-Set integerSet(const char* name, int32_t value) {
-    Set set;
-    set.name = name;
-    set.i = value;
-    return set;
 }
 
 class LoadTransaction : public ::testing::TestWithParam<TestedApplet> {

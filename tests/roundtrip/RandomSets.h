@@ -68,6 +68,21 @@ struct Set {
     std::string text;
 };
 
+inline Set integerSet(const char* name, int32_t value) {
+    Set set;
+    set.name = name;
+    set.i = value;
+    return set;
+}
+
+inline Set floatSet(const char* name, double value) {
+    Set set;
+    set.name = name;
+    set.kind = ParameterKind::Float;
+    set.d = value;
+    return set;
+}
+
 inline std::string describe(const Set& set) {
     std::ostringstream out;
     out.precision(17);

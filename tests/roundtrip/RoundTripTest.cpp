@@ -35,6 +35,8 @@ using korv::roundtrip::apply;
 using korv::roundtrip::describe;
 using korv::roundtrip::Draw;
 using korv::roundtrip::drawSet;
+using korv::roundtrip::floatSet;
+using korv::roundtrip::integerSet;
 using korv::roundtrip::nodeKinds;
 using korv::roundtrip::portSection;
 using korv::roundtrip::Set;
@@ -347,21 +349,6 @@ struct KnownSequence {
     const char* applets;  // names joined by spaces; empty: every applet
     std::vector<Set> sets;
 };
-
-Set integerSet(const char* name, int32_t value) {
-    Set set;
-    set.name = name;
-    set.i = value;
-    return set;
-}
-
-Set floatSet(const char* name, double value) {
-    Set set;
-    set.name = name;
-    set.kind = ParameterKind::Float;
-    set.d = value;
-    return set;
-}
 
 const std::vector<KnownSequence>& knownSequences() {
     static const std::vector<KnownSequence> sequences = {
