@@ -435,7 +435,7 @@ bool isIn(const PendingSets& sets, const PendingSet& set) {
 }
 
 // A walk of setters in table order that keeps, once a setter has refused, the rest of the walk, which
-// settling may run again. In a load, a refused setter's shadows go back to the design's settings.
+// settling may run again. In a load run, a refused setter's shadows go back to their settings before the run.
 class SetterWalk {
 public:
     SetterWalk(ThrownCode thrown, LoadedShadows* loaded) : thrown(thrown), loaded(loaded) {}
