@@ -68,7 +68,7 @@ LutState::Table& tableSlot(ParameterEngine& engine, size_t channel) {
     if (state.tables.size() != profile.channels.size()) state.tables.assign(profile.channels.size(), {});
     if (channel >= state.tables.size()) throw kErrNotAvailable;
     LutState::Table& slot = state.tables[channel];
-    if (!slot.entries) slot = LutState::Table(sharedZeroTable(lutEntryCount(profile)), false);
+    if (!slot.entries) slot = {.entries = sharedZeroTable(lutEntryCount(profile)), .own = false};
     return slot;
 }
 
@@ -76,9 +76,8 @@ LutState::Table& tableSlot(ParameterEngine& engine, size_t channel) {
 
 std::span<uint32_t> lutTable(ParameterEngine& engine, size_t channel) {
     LutState::Table& slot = tableSlot(engine, channel);
-    // A table a load holds to write is shared as well.
     if (!slot.own || slot.entries.use_count() > 1)
-        slot = LutState::Table(std::make_shared<std::vector<uint32_t>>(*slot.entries), true);
+        slot = {.entries = std::make_shared<std::vector<uint32_t>>(*slot.entries), .own = true};
     return *slot.entries;
 }
 
@@ -103,7 +102,7 @@ void applyLutGamma(ParameterEngine& engine) {
     // Every table holds the same curve: computed once per process for these inputs and shared.
     const SharedTable curve = sharedCurve(inputs);
     for (size_t channel = 0; channel < profile.channels.size(); ++channel)
-        tableSlot(engine, channel) = LutState::Table(curve, false);
+        tableSlot(engine, channel) = {.entries = curve, .own = false};
     for (size_t channel = 0; channel < profile.channels.size(); ++channel) writeWholeTable(engine, channel);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "generated/common/ParamRow.h"
@@ -27,21 +25,9 @@ inline constexpr int32_t kLutTypeProcessing = 3;  // LUT_TYPE_PROCESSING
 struct LutState {
     struct Table {
         SharedTable entries;
-        bool own = false;  // made by this instance and held by it alone
-
-        Table() = default;
-        Table(SharedTable entries, bool own) : entries(std::move(entries)), own(own) {}
-        // A copy holds its own entries where the original does: a change of one leaves the other.
-        Table(const Table& other)
-            : entries(other.own && other.entries ? std::make_shared<std::vector<uint32_t>>(*other.entries)
-                                                 : other.entries),
-              own(other.own) {}
-        Table& operator=(const Table& other) {
-            if (this != &other) *this = Table(other);
-            return *this;
-        }
-        Table(Table&&) = default;
-        Table& operator=(Table&&) = default;
+        // Made by this instance. It is changed in place only while nothing else shares it: a saved
+        // state and a load's held write share it as they are, and a change copies it first.
+        bool own = false;
     };
     std::vector<Table> tables;
 };

@@ -128,31 +128,43 @@ private:
     std::vector<Kept> kept;
 };
 
+// What the row's getter answers, as a save writes it (the cell starts at zero); a getter's code is
+// thrown, and a kind a file cannot hold is kErrUnsupported.
+FileValue getterAnswer(ParameterEngine& engine, const ParamRow& row) {
+    FileValue value;
+    switch (row.kind) {
+        case ValueKind::Int32:
+            engine.callGetter(row, &value.i);
+            return value;
+        case ValueKind::Double:
+            engine.callGetter(row, &value.d);
+            return value;
+        case ValueKind::Text:
+            value.text = engine.textAnswer(row);
+            return value;
+        case ValueKind::UInt64:
+            engine.callGetter(row, &value.u);
+            return value;
+        default:
+            throw engine::kErrUnsupported;
+    }
+}
+
 // Writes one row as its getter answers; 0, or the writer's code. A getter's code is thrown.
 int32_t saveAnswer(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
+    const FileValue value = getterAnswer(engine, row);
     switch (row.kind) {
-        case ValueKind::Int32: {
-            int32_t value = 0;
-            engine.callGetter(row, &value);
-            return parser.writeConfigFileIntKey(row.name, value);
-        }
-        case ValueKind::Double: {
-            double value = 0.0;
-            engine.callGetter(row, &value);
+        case ValueKind::Int32:
+            return parser.writeConfigFileIntKey(row.name, value.i);
+        case ValueKind::Double:
             // The reader takes no infinity or NaN: such a line would make the file unloadable.
-            if (!std::isfinite(value)) return engine::kErrOutOfRange;
-            return parser.wrtiteConfigFileDoubleKey(row.name, value);
-        }
+            if (!std::isfinite(value.d)) return engine::kErrOutOfRange;
+            return parser.wrtiteConfigFileDoubleKey(row.name, value.d);
         case ValueKind::Text:
-            return parser.writeConfigFile(row.name, engine.textAnswer(row).c_str());
-        case ValueKind::UInt64: {
-            // Written for the reader only, as the signed 64-bit number the getter answers.
-            int64_t value = 0;
-            engine.callGetter(row, &value);
-            return parser.writeConfigFileUInt64Key(row.name, value);
-        }
+            return parser.writeConfigFile(row.name, value.text.c_str());
         default:
-            return engine::kErrUnsupported;
+            // Written for the reader only, as the signed 64-bit number the getter answers.
+            return parser.writeConfigFileUInt64Key(row.name, static_cast<int64_t>(value.u));
     }
 }
 
@@ -358,22 +370,8 @@ const FileValue& LoadValues::of(const ParamRow& row) const {
 // getter that fails, or a number that a file cannot hold, leaves the load nothing to put in its place.
 FileValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
     FileValue value;
-    engine.answerWithRefusedValue(row, [&] {
-        switch (row.kind) {
-            case ValueKind::Int32:
-                engine.callGetter(row, &value.i);
-                return;
-            case ValueKind::Double:
-                engine.callGetter(row, &value.d);
-                if (!std::isfinite(value.d)) throw engine::kErrConfigRejected;
-                return;
-            case ValueKind::Text:
-                value.text = engine.textAnswer(row);
-                return;
-            default:
-                throw engine::kErrConfigRejected;
-        }
-    });
+    engine.answerWithRefusedValue(row, [&] { value = getterAnswer(engine, row); });
+    if (row.kind == ValueKind::Double && !std::isfinite(value.d)) throw engine::kErrConfigRejected;
     return value;
 }
 
