@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ConfigFileParser.h"
@@ -212,6 +213,19 @@ void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> e
     } else {
         engineHost.editParameterNode(id, std::move(edit));
     }
+}
+
+int ParameterEngine::saveRuntimeConfig(const char* path) {
+    if (heldWrites) return kErrNotAvailable;
+    return engineHost.runtimeSaveConfig(path);
+}
+
+int32_t ParameterEngine::runtimeIdByName(const char* name) {
+    return engineHost.runtimeIdByName(name);
+}
+
+const ParameterNode* ParameterEngine::runtimeDesignParameter(const char* name) {
+    return findDesignObject(engineHost.runtimeParameterInfo(), engineHost.runtimeIdByName(name));
 }
 
 void ParameterEngine::holdBoardWrites() {

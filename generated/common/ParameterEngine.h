@@ -44,12 +44,13 @@ public:
     ParameterEngine& operator=(const ParameterEngine&) = delete;
 
     const AppletProfile& profile() const { return appletProfile; }
-    EngineHost& host() { return engineHost; }
     const Catalogue& catalogue() const { return *catalogueMaps; }
 
     // Start-up steps.
     void buildCatalogues();
     void resolveDesignParameterIds();
+    // Port 0 of the instance's parameter tree, built from the profile's tree (tree/TreeHook.cpp).
+    void buildTree(const TreeProfile& tree);
 
     // Dispatch (typed access). Failures are thrown as int codes.
     void setSdkParameter(int32_t id, const void* value, uint32_t dmaIndex, int32_t type);
@@ -133,6 +134,16 @@ public:
     int runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type);
     int runtimeRead(int32_t id, void* value, uint32_t index, int32_t type);
     void editNode(int32_t id, std::function<void(ParameterNode&)> edit);
+    // The runtime's own save of its configuration to `path`, answering the runtime's code. It cannot
+    // wait in order with the held writes, since its answer says whether the file was written; made
+    // during a load it would save the board without the load's writes. So while a load holds writes
+    // it is refused with kErrNotAvailable and the runtime is not called.
+    int saveRuntimeConfig(const char* path);
+
+    // What the runtime names, looked up without touching the board: a parameter's id (0 or less when
+    // the runtime lacks it), and the runtime's own description of a design parameter (null when none).
+    int32_t runtimeIdByName(const char* name);
+    const ParameterNode* runtimeDesignParameter(const char* name);
 
     // Design registers by symbolic key.
     bool hasRegister(Reg key) const;
@@ -159,7 +170,8 @@ public:
     void log(int level, std::string_view text);
 
     // Node of the instance's parameter tree, or null; while writes are held, as their changes leave it.
-    ParameterNode* node(int32_t id) {
+    // It is changed only through editNode, which a load holds with its writes.
+    const ParameterNode* node(int32_t id) {
         return heldWrites ? heldWrites->node(id) : engineHost.parameterNode(id);
     }
 
