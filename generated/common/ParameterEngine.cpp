@@ -139,25 +139,14 @@ int32_t ParameterEngine::usableRegisterId(Reg key) {
     return id;
 }
 
-int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value, bool throwOnError) {
-    if (!value) {
-        if (throwOnError) throw kErrNotExisting;
-        return 0;
-    }
-    try {
-        return usableRegisterId(key);
-    } catch (int) {
-        if (throwOnError) throw;
-        return 0;
-    }
+int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value) {
+    if (!value) throw kErrNotExisting;
+    return usableRegisterId(key);
 }
 
-void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index,
-                                    bool throwOnError) {
-    const int32_t id = registerIdForAccess(key, value, throwOnError);
-    if (id < 1) return;
-    const int result = runtimeWrite(id, value, index, type);
-    if (result != 0 && throwOnError) throw result;
+void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type) {
+    const int32_t id = registerIdForAccess(key, value);
+    if (const int result = runtimeWrite(id, value, 0, type)) throw result;
 }
 
 void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries) {
@@ -175,11 +164,9 @@ void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint
     if (const int result = engineHost.runtimeSet(id, &slice, 0, kTypeValueArray)) throw result;
 }
 
-void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
-    const int32_t id = registerIdForAccess(key, value, throwOnError);
-    if (id < 1) return;
-    const int result = runtimeRead(id, value, index, type);
-    if (result != 0 && throwOnError) throw result;
+void ParameterEngine::readRegister(Reg key, void* value, int32_t type) {
+    const int32_t id = registerIdForAccess(key, value);
+    if (const int result = runtimeRead(id, value, 0, type)) throw result;
 }
 
 void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t type, const char* format,

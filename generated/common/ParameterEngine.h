@@ -148,9 +148,10 @@ public:
     // Design registers by symbolic key.
     bool hasRegister(Reg key) const;
     int32_t registerId(Reg key) const;  // 0 before resolution or when absent
-    void writeRegister(Reg key, const void* value, int32_t type, uint32_t index = 0,
-                       bool throwOnError = true);
-    void readRegister(Reg key, void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
+    // A null value throws kErrNotExisting; a key or register that is missing, kErrNotAvailable; a
+    // runtime that refuses, its code.
+    void writeRegister(Reg key, const void* value, int32_t type);
+    void readRegister(Reg key, void* value, int32_t type);
     // A whole table of 32-bit entries, as one slice from index 0. Held writes keep the table itself,
     // so its holder must copy it before any change.
     void writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries);
@@ -189,8 +190,7 @@ private:
     void publishDesignParameters();
     std::shared_ptr<const DesignEvents> readDesignEvents();
     int32_t usableRegisterId(Reg key);
-    // The register's id for one access; 0 when the access is quietly skipped (throwOnError off).
-    int32_t registerIdForAccess(Reg key, const void* value, bool throwOnError);
+    int32_t registerIdForAccess(Reg key, const void* value);
 
     struct StateBase {
         virtual ~StateBase() = default;
