@@ -212,7 +212,8 @@ int32_t ParameterEngine::runtimeIdByName(const char* name) {
 }
 
 const ParameterNode* ParameterEngine::runtimeDesignParameter(const char* name) {
-    return findDesignObject(engineHost.runtimeParameterInfo(), engineHost.runtimeIdByName(name));
+    const int32_t id = engineHost.runtimeIdByName(name);
+    return findDesignObject(engineHost.runtimeParameterInfo(), id);
 }
 
 void ParameterEngine::holdBoardWrites() {
