@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ConfigFileParser.h"
@@ -138,25 +139,14 @@ int32_t ParameterEngine::usableRegisterId(Reg key) {
     return id;
 }
 
-int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value, bool throwOnError) {
-    if (!value) {
-        if (throwOnError) throw kErrNotExisting;
-        return 0;
-    }
-    try {
-        return usableRegisterId(key);
-    } catch (int) {
-        if (throwOnError) throw;
-        return 0;
-    }
+int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value) {
+    if (!value) throw kErrNotExisting;
+    return usableRegisterId(key);
 }
 
-void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index,
-                                    bool throwOnError) {
-    const int32_t id = registerIdForAccess(key, value, throwOnError);
-    if (id < 1) return;
-    const int result = runtimeWrite(id, value, index, type);
-    if (result != 0 && throwOnError) throw result;
+void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type) {
+    const int32_t id = registerIdForAccess(key, value);
+    if (const int result = runtimeWrite(id, value, 0, type)) throw result;
 }
 
 void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries) {
@@ -174,11 +164,9 @@ void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint
     if (const int result = engineHost.runtimeSet(id, &slice, 0, kTypeValueArray)) throw result;
 }
 
-void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
-    const int32_t id = registerIdForAccess(key, value, throwOnError);
-    if (id < 1) return;
-    const int result = runtimeRead(id, value, index, type);
-    if (result != 0 && throwOnError) throw result;
+void ParameterEngine::readRegister(Reg key, void* value, int32_t type) {
+    const int32_t id = registerIdForAccess(key, value);
+    if (const int result = runtimeRead(id, value, 0, type)) throw result;
 }
 
 void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t type, const char* format,
@@ -212,6 +200,20 @@ void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> e
     } else {
         engineHost.editParameterNode(id, std::move(edit));
     }
+}
+
+int ParameterEngine::saveRuntimeConfig(const char* path) {
+    if (heldWrites) return kErrNotAvailable;
+    return engineHost.runtimeSaveConfig(path);
+}
+
+int32_t ParameterEngine::runtimeIdByName(const char* name) {
+    return engineHost.runtimeIdByName(name);
+}
+
+const ParameterNode* ParameterEngine::runtimeDesignParameter(const char* name) {
+    const int32_t id = engineHost.runtimeIdByName(name);
+    return findDesignObject(engineHost.runtimeParameterInfo(), id);
 }
 
 void ParameterEngine::holdBoardWrites() {

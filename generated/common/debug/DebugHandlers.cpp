@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "applet/TypedAccess.h"
-#include "generated/common/DesignTree.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
@@ -87,7 +86,7 @@ void copyBounded(void* out, const char* text, size_t capacity) {
 // The module count the design reports now: its first character minus '0'.
 int32_t designModuleCount(ParameterEngine& engine) {
     std::vector<char> text(kRuntimeTextBuffer, '\0');
-    const int32_t id = engine.host().runtimeIdByName(debugProfile(engine).entriesName);
+    const int32_t id = engine.runtimeIdByName(debugProfile(engine).entriesName);
     if (engine.runtimeRead(id, text.data(), 0, engine::kTypeText) != 0) throw kErrNotAvailable;
     return text[0] - '0';
 }
@@ -125,8 +124,7 @@ void setDebugSource(ParameterEngine& engine, const ParamRow& row, const SetValue
 
 void updateDebugOutPixelMax(ParameterEngine& engine) {
     try {
-        ParameterNode* node = engine.node(sdk::FG_DEBUGOUTPIXEL);
-        if (!node) return;
+        if (!engine.node(sdk::FG_DEBUGOUTPIXEL)) return;
         const DebugModuleEntry& module = selectedModule(engine);
         int32_t maximum = 0;
         if (module.kind == kKindInjectMonitor) {
@@ -134,8 +132,7 @@ void updateDebugOutPixelMax(ParameterEngine& engine) {
             const int length = std::snprintf(name, sizeof name, "%s%s%s", debugProfile(engine).registerPrefix,
                                              module.path, kPixelValue);
             if (length < 0 || static_cast<size_t>(length) >= sizeof name) return;
-            const int32_t id = engine.host().runtimeIdByName(name);
-            const ParameterNode* found = engine::findDesignObject(engine.host().runtimeParameterInfo(), id);
+            const ParameterNode* found = engine.runtimeDesignParameter(name);
             if (!found ||
                 (found->kind != ParameterKind::Integer && found->kind != ParameterKind::SignedInteger)) {
                 return;
@@ -183,7 +180,7 @@ void applyDebugWriteFlag(ParameterEngine& engine, const ParamRow&, const SetValu
 }
 
 void applyDebugSaveConfig(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
-    const int result = engine.host().runtimeSaveConfig(engine.shadow(row.id).text.c_str());
+    const int result = engine.saveRuntimeConfig(engine.shadow(row.id).text.c_str());
     if (result != 0) {
         engine.log(4, "the runtime library could not save its configuration to '" +
                           engine.shadow(row.id).text + "': " + std::to_string(result));
