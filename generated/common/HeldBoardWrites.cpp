@@ -177,6 +177,12 @@ void overlaySlice(const Elements& read, const Elements& written, uint64_t mask) 
     if (written.records()) {
         for (uint32_t j = 0; j < written.count; ++j) {
             const auto item = loadAs<IndexedValue>(written.at(j));
+            if (!read.records()) {
+                // A numeric slice finds the element by its index alone: a whole table stays one pass.
+                if (item.index >= read.first && item.index - read.first < read.count)
+                    answerElement(read, static_cast<uint32_t>(item.index - read.first), item.value & mask);
+                continue;
+            }
             for (uint32_t k = 0; k < read.count; ++k) {
                 if (read.indexAt(k) == item.index) answerElement(read, k, item.value & mask);
             }

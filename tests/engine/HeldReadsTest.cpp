@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,8 +186,7 @@ struct ReadBuffer {
     std::vector<unsigned char> answer(const ReadCase& read) const {
         if (read.type == kTypeValueArray) return elements;
         if (read.type != kTypeText) return cell;
-        const auto* text = reinterpret_cast<const char*>(cell.data());
-        return {cell.begin(), cell.begin() + static_cast<std::ptrdiff_t>(strnlen(text, cell.size()))};
+        return {cell.begin(), std::find(cell.begin(), cell.end(), 0)};
     }
 };
 
