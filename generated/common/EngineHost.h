@@ -11,6 +11,9 @@ class ParameterTree;
 
 namespace korv::engine {
 
+// How a design register keeps a written number.
+enum class NumberForm { Unknown, Integer, Double };
+
 // A design-runtime event descriptor: name and kind (kind 1 is a plain event).
 struct DesignEvent {
     std::string name;
@@ -50,6 +53,12 @@ public:
     // The applet's own design image when the design was opened from it, else null (a design file).
     virtual const void* designImage() { return nullptr; }
     virtual int32_t designRegisterBitWidth(int32_t registerId) = 0;
+    // Whether a register keeps a number as an integer of its bit width or as a double. The design
+    // runtime's catalogue does not say, so the frame answers Unknown; a host that knows may answer.
+    virtual NumberForm designRegisterNumberForm(int32_t registerId) {
+        (void)registerId;
+        return NumberForm::Unknown;
+    }
     virtual bool designRegisterWritable(int32_t registerId) = 0;
 
     // Settings of the applet's own section ("inspect.conf" and what start-up switches on).

@@ -29,7 +29,10 @@ public:
     int write(int32_t id, const void* value, uint32_t index, int32_t type);
     // A whole table of 32-bit entries as one slice; the table itself is kept, which nobody changes.
     int writeTable(int32_t id, std::shared_ptr<const std::vector<uint32_t>> entries);
-    // Reads the board, with what this load wrote in place of what the board still holds.
+    // Reads the board, with what this load wrote in place of what the board still holds, converted
+    // as the runtime converts it. A read the board refuses is refused; one it answers shows the
+    // register's form (numbers, a text or a table), and the writes that form refuses are left out.
+    // A number form the host does not tell comes from the bit width (numberFormOf).
     int read(int32_t id, void* value, uint32_t index, int32_t type);
 
     void editNode(int32_t id, std::function<void(ParameterNode&)> edit);
@@ -61,10 +64,11 @@ private:
     const unsigned char* valueOf(const Write& held) const { return bytes.data() + held.value; }
     const unsigned char* elementsOf(const Write& held) const;
     int send(const Write& held);
-    const Write* lastScalarWrite(int32_t id, uint32_t index) const;
-    int readScalar(const Write& written, void* value, int32_t type);
+    const Write* lastWriteReadAs(int32_t id, uint32_t index, int32_t type) const;
+    void readScalar(const Write& written, void* value, int32_t type);
     int32_t bitWidthOf(int32_t id);
-    void overlayElements(int32_t id, void* value, int32_t type) const;
+    NumberForm numberFormOf(int32_t id, bool writtenAsDouble);
+    void overlayElements(int32_t id, uint32_t index, void* value, int32_t type);
 
     EngineHost& host;
     std::vector<Write> writes;
@@ -73,7 +77,8 @@ private:
     // Ids written, folded: a read of a register that no write touched skips the search.
     static constexpr size_t kIdFold = 4096;
     std::bitset<kIdFold> writtenIds;
-    std::unordered_map<int32_t, int32_t> bitWidths;  // asked of the design once per register
+    std::unordered_map<int32_t, int32_t> bitWidths;       // asked of the design once per register
+    std::unordered_map<int32_t, NumberForm> numberForms;  // asked of the host once per register
     std::vector<NodeEdit> nodeEdits;
     std::unordered_map<int32_t, std::unique_ptr<ParameterNode>> editedNodes;
 };
