@@ -52,6 +52,25 @@ std::int32_t writeScalar(const DesignEntry& entry, Cell& cell, const void* value
     return kSimOk;
 }
 
+LimitNumber limitNumberOf(std::uint64_t integer, double real, bool isReal, std::int32_t type) {
+    if (isReal) return {.isReal = true, .real = real};
+    const bool negative =
+        (type == kValueInt32 || type == kValueInt64) && static_cast<std::int64_t>(integer) < 0;
+    return {.negative = negative, .magnitude = negative ? ~integer + 1 : integer};
+}
+
+double realOf(const LimitNumber& number) {
+    if (number.isReal) return number.real;
+    const auto magnitude = static_cast<double>(number.magnitude);
+    return number.negative ? -magnitude : magnitude;
+}
+
+bool below(const LimitNumber& a, const LimitNumber& b) {
+    if (a.isReal || b.isReal) return realOf(a) < realOf(b);
+    if (a.negative != b.negative) return a.negative;
+    return a.negative ? a.magnitude > b.magnitude : a.magnitude < b.magnitude;
+}
+
 bool sliceInRange(const DesignEntry& entry, std::uint64_t first, std::uint64_t count) {
     return first + count <= entry.elementCount;
 }
@@ -158,6 +177,16 @@ std::int32_t readArray(const DesignEntry& entry, const Cell& cell, void* value, 
 }
 
 }  // namespace
+
+bool outsideLimits(const DesignEntry& entry, const void* value, std::int32_t type) {
+    std::uint64_t integer = 0;
+    double real = 0.0;
+    bool isReal = false;
+    if (!entry.limits || !loadScalar(value, type, integer, real, isReal)) return false;
+    if (isReal && std::isnan(real)) return true;
+    const LimitNumber number = limitNumberOf(integer, real, isReal, type);
+    return below(number, entry.limits->min) || below(entry.limits->max, number);
+}
 
 std::int32_t writeEntryValue(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
                              WriteLogEntry& record, bool logElements) {
