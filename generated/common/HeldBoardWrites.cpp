@@ -112,7 +112,7 @@ uint64_t maskOfWidth(int32_t bitWidth) {
 void HeldBoardWrites::clear() {
     for (const Former& former : formers) formerChains[static_cast<uint32_t>(former.id) % kIdFold] = kNoFormer;
     formers.clear();
-    formerBytes.clear();
+    formerUsed = 0;
     writer = 0;
     writes.clear();
     tables.clear();
@@ -292,22 +292,26 @@ bool HeldBoardWrites::sameSpot(const Former& former, const Write& held) const {
            read.firstIndex == written.firstIndex && read.count == written.count;
 }
 
+size_t HeldBoardWrites::formerRoom(size_t size) {
+    const size_t at = formerUsed;
+    formerUsed += size;
+    if (formerBytes.size() < formerUsed) formerBytes.resize(formerUsed);
+    return at;
+}
+
 // Reads the spot as the write reads it back: its own record gives the element's index or the slice's
 // shape (and an indexed slice's indices); a text gets room of its own.
 int HeldBoardWrites::readFormer(const Write& held) {
     const bool text = held.type == kTypeText;
+    const size_t valueSize = text ? kFormerTextRoom : held.valueSize;
+    const size_t value = formerRoom(valueSize);
     Former former{.id = held.id,
                   .index = held.index,
                   .type = held.type,
-                  .value = formerBytes.size(),
-                  .valueSize = text ? kFormerTextRoom : held.valueSize,
-                  .elements = 0,
+                  .value = value,
+                  .valueSize = valueSize,
+                  .elements = formerRoom(held.elementsSize),
                   .elementsSize = held.elementsSize};
-    formerBytes.resize(former.value + former.valueSize);
-    former.elements = formerBytes.size();
-    if (held.type == kTypeValueArray) {
-        formerBytes.insert(formerBytes.end(), elementsOf(held), elementsOf(held) + held.elementsSize);
-    }
     unsigned char* cell = formerBytes.data() + former.value;
     if (text) {
         cell[0] = '\0';
@@ -316,20 +320,22 @@ int HeldBoardWrites::readFormer(const Write& held) {
     }
     if (held.type == kTypeValueArray) {
         auto slice = loadAs<ValueArray>(cell);
+        // An indexed slice reads the indices it names; a plain one only fills its room.
+        if (slice.elementType == kTypeIndexedValue)
+            std::memcpy(formerBytes.data() + former.elements, elementsOf(held), held.elementsSize);
         slice.data = formerBytes.data() + former.elements;
         storeAs(cell, slice);
     }
     const int result = host.runtimeGet(held.id, cell, held.index, held.type);
     if (result != 0) {
-        formerBytes.resize(former.value);
+        formerUsed = former.value;
         return result;
     }
     if (text) {
         const size_t length = strnlen(reinterpret_cast<const char*>(cell), kFormerTextRoom - 1);
         cell[length] = '\0';
         former.valueSize = length + 1;
-        formerBytes.resize(former.value + former.valueSize);
-        former.elements = formerBytes.size();
+        formerUsed = former.value + former.valueSize;
     }
     formers.push_back(former);
     return 0;

@@ -100,6 +100,7 @@ private:
     // 0, or the code of the refused read.
     int formerOf(const Write& held, uint32_t& at);
     int readFormer(const Write& held);
+    size_t formerRoom(size_t size);  // offset of room for so many bytes in `formerBytes`
     void putBack(std::vector<int32_t>& notPutBack);
     const Write* lastScalarWrite(int32_t id, uint32_t index) const;
     int readScalar(const Write& written, void* value, int32_t type);
@@ -117,7 +118,8 @@ private:
     std::vector<NodeEdit> nodeEdits;
     int32_t writer = 0;
     std::vector<Former> formers;
-    std::vector<unsigned char> formerBytes;
+    std::vector<unsigned char> formerBytes;  // kept whole from one load to the next
+    size_t formerUsed = 0;
     // The first former of each fold of register ids, chained through `next`: the chains need no
     // room of their own at each load.
     std::vector<uint32_t> formerChains;

@@ -189,6 +189,13 @@ std::int32_t readSlice(const DesignEntry& entry, const Cell& cell, const ValueAr
     if (!sliceInRange(entry, slice.firstIndex, slice.count)) return kSimErrorIndexRange;
     std::size_t stride = slice.elementType <= kValueUInt32 ? 4 : 8;
     auto* bytes = static_cast<unsigned char*>(slice.data);
+    if (stride == 4) {
+        // One plain loop: a load reads each lookup table it writes, as whole as it writes it.
+        const std::uint64_t* cells = cell.elements.data() + slice.firstIndex;
+        for (std::uint32_t i = 0; i < slice.count; ++i)
+            store(bytes + i * 4, static_cast<std::uint32_t>(cells[i]));
+        return kSimOk;
+    }
     for (std::uint32_t i = 0; i < slice.count; ++i) {
         storeScalar(bytes + i * stride, static_cast<std::int32_t>(slice.elementType),
                     cell.elements[slice.firstIndex + i], 0.0, false);
