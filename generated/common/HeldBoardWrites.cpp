@@ -1,5 +1,6 @@
 #include "generated/common/HeldBoardWrites.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "applet/TypedAccess.h"
@@ -40,9 +41,21 @@ T loadAs(const void* from) {
     return value;
 }
 
+// Room for a text register's former value: the runtime fills a text buffer without being told its
+// size, and the designs' texts are far shorter.
+constexpr size_t kFormerTextRoom = 4096;
+
+bool isRecordType(int32_t type) {
+    return type == kTypeIndexedValue || type == kTypeValueArray;
+}
+
 }  // namespace
 
 void HeldBoardWrites::clear() {
+    for (const Former& former : formers) formerChains[static_cast<uint32_t>(former.id) % kIdFold] = kNoFormer;
+    formers.clear();
+    formerUsed = 0;
+    writer = 0;
     writes.clear();
     tables.clear();
     writtenIds.reset();
@@ -79,7 +92,8 @@ int HeldBoardWrites::write(int32_t id, const void* value, uint32_t index, int32_
                            .value = at,
                            .valueSize = size,
                            .elements = elementsAt,
-                           .elementsSize = elementsSize});
+                           .elementsSize = elementsSize,
+                           .row = writer});
     return 0;
 }
 
@@ -99,7 +113,8 @@ int HeldBoardWrites::writeTable(int32_t id, std::shared_ptr<const std::vector<ui
                            .valueSize = sizeof slice,
                            .elements = 0,
                            .elementsSize = entries->size() * sizeof(uint32_t),
-                           .table = entries.get()});
+                           .table = entries.get(),
+                           .row = writer});
     tables.push_back(std::move(entries));
     return 0;
 }
@@ -269,22 +284,126 @@ ParameterNode* HeldBoardWrites::node(int32_t id) {
     return editedNodes.emplace(id, std::move(copy)).first->second.get();
 }
 
-int HeldBoardWrites::send(const Write& held) {
-    if (held.type != kTypeValueArray) return host.runtimeSet(held.id, valueOf(held), held.index, held.type);
-    auto slice = loadAs<ValueArray>(valueOf(held));
-    slice.data = slice.count != 0 ? const_cast<unsigned char*>(elementsOf(held)) : nullptr;
-    return host.runtimeSet(held.id, &slice, held.index, held.type);
+int HeldBoardWrites::sendValue(int32_t id, const unsigned char* value, uint32_t index, int32_t type,
+                               const unsigned char* elements) {
+    if (type != kTypeValueArray) return host.runtimeSet(id, value, index, type);
+    auto slice = loadAs<ValueArray>(value);
+    slice.data = slice.count != 0 ? const_cast<unsigned char*>(elements) : nullptr;
+    return host.runtimeSet(id, &slice, index, type);
 }
 
-int HeldBoardWrites::replay() {
-    int first = 0;
+int HeldBoardWrites::send(const Write& held) {
+    return sendValue(held.id, valueOf(held), held.index, held.type, elementsOf(held));
+}
+
+// Scalars and texts of one register and index are one spot; an element or a slice is one by its
+// place. A slice of indexed elements is a spot of its own at each write.
+bool HeldBoardWrites::sameSpot(const Former& former, const Write& held) const {
+    if (former.id != held.id || former.index != held.index) return false;
+    if (!isRecordType(former.type) && !isRecordType(held.type)) return true;
+    if (former.type != held.type) return false;
+    const unsigned char* formerValue = formerBytes.data() + former.value;
+    if (held.type == kTypeIndexedValue)
+        return loadAs<IndexedValue>(formerValue).index == loadAs<IndexedValue>(valueOf(held)).index;
+    const auto read = loadAs<ValueArray>(formerValue);
+    const auto written = loadAs<ValueArray>(valueOf(held));
+    return read.elementType == written.elementType && read.elementType != kTypeIndexedValue &&
+           read.firstIndex == written.firstIndex && read.count == written.count;
+}
+
+size_t HeldBoardWrites::formerRoom(size_t size) {
+    const size_t at = formerUsed;
+    formerUsed += size;
+    if (formerBytes.size() < formerUsed) formerBytes.resize(formerUsed);
+    return at;
+}
+
+// Reads the spot as the write reads it back: its own record gives the element's index or the slice's
+// shape (and an indexed slice's indices); a text gets room of its own.
+int HeldBoardWrites::readFormer(const Write& held) {
+    const bool text = held.type == kTypeText;
+    const size_t valueSize = text ? kFormerTextRoom : held.valueSize;
+    const size_t value = formerRoom(valueSize);
+    Former former{.id = held.id,
+                  .index = held.index,
+                  .type = held.type,
+                  .value = value,
+                  .valueSize = valueSize,
+                  .elements = formerRoom(held.elementsSize),
+                  .elementsSize = held.elementsSize};
+    unsigned char* cell = formerBytes.data() + former.value;
+    if (text) {
+        cell[0] = '\0';
+    } else {
+        std::memcpy(cell, valueOf(held), held.valueSize);
+    }
+    if (held.type == kTypeValueArray) {
+        auto slice = loadAs<ValueArray>(cell);
+        // An indexed slice reads the indices it names; a plain one only fills its room.
+        if (slice.elementType == kTypeIndexedValue)
+            std::memcpy(formerBytes.data() + former.elements, elementsOf(held), held.elementsSize);
+        slice.data = formerBytes.data() + former.elements;
+        typedvalues::storeAs(cell, slice);
+    }
+    const int result = host.runtimeGet(held.id, cell, held.index, held.type);
+    if (result != 0) {
+        formerUsed = former.value;
+        return result;
+    }
+    if (text) {
+        const size_t length = strnlen(reinterpret_cast<const char*>(cell), kFormerTextRoom - 1);
+        cell[length] = '\0';
+        former.valueSize = length + 1;
+        formerUsed = former.value + former.valueSize;
+    }
+    formers.push_back(former);
+    return 0;
+}
+
+int HeldBoardWrites::formerOf(const Write& held, uint32_t& at) {
+    if (formerChains.empty()) formerChains.assign(kIdFold, kNoFormer);
+    uint32_t* link = &formerChains[static_cast<uint32_t>(held.id) % kIdFold];
+    while (*link != kNoFormer) {
+        if (sameSpot(formers[*link], held)) {
+            at = *link;
+            return 0;
+        }
+        link = &formers[*link].next;
+    }
+    if (const int result = readFormer(held)) return result;
+    at = static_cast<uint32_t>(formers.size() - 1);
+    *link = at;
+    return 0;
+}
+
+// Every spot a write reached goes back to its former value, the last written first. A spot the board
+// refuses keeps the load's value: its register is noted, and the others still go back.
+void HeldBoardWrites::putBack(std::vector<int32_t>& notPutBack) {
+    for (auto former = formers.rbegin(); former != formers.rend(); ++former) {
+        if (!former->sent) continue;
+        const int result = sendValue(former->id, formerBytes.data() + former->value, former->index,
+                                     former->type, formerBytes.data() + former->elements);
+        if (result != 0 && std::find(notPutBack.begin(), notPutBack.end(), former->id) == notPutBack.end())
+            notPutBack.push_back(former->id);
+    }
+}
+
+HeldBoardWrites::Replay HeldBoardWrites::replay() {
     for (const Write& held : writes) {
-        const int result = send(held);
-        if (result != 0 && first == 0) first = result;
+        uint32_t former = kNoFormer;
+        int result = formerOf(held, former);
+        if (result == 0) result = send(held);
+        if (result != 0) {
+            Replay refused{.code = result, .row = held.row, .registerId = held.id, .notPutBack = {}};
+            putBack(refused.notPutBack);
+            clear();
+            return refused;
+        }
+        formers[former].sent = true;
     }
     for (NodeEdit& held : nodeEdits) host.editParameterNode(held.id, std::move(held.edit));
     clear();
-    return first;
+    return {};
 }
 
 }  // namespace korv::engine

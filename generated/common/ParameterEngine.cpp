@@ -227,9 +227,25 @@ void ParameterEngine::dropHeldWrites() {
     heldWrites = nullptr;
 }
 
-int ParameterEngine::releaseHeldWrites() {
+ParameterEngine::Release ParameterEngine::releaseHeldWrites() {
     HeldBoardWrites* held = std::exchange(heldWrites, nullptr);
-    return held ? held->replay() : 0;
+    if (!held) return {};
+    const HeldBoardWrites::Replay replay = held->replay();
+    if (replay.code == 0) return {};
+    Release release{.code = replay.code,
+                    .refusedRow = replay.row != 0 ? findRow(replay.row) : nullptr,
+                    .refusedRegister = registerName(replay.registerId),
+                    .notPutBack = {}};
+    for (const int32_t id : replay.notPutBack)
+        release.notPutBack += (release.notPutBack.empty() ? "" : ", ") + registerName(id);
+    return release;
+}
+
+std::string ParameterEngine::registerName(int32_t id) const {
+    for (size_t slot = 0; slot < designRegisterIds.size(); ++slot) {
+        if (designRegisterIds[slot] == id) return appletProfile.registers[slot].path;
+    }
+    return "register " + std::to_string(id);
 }
 
 // ---- saved state -----------------------------------------------------------------------------------
@@ -378,6 +394,23 @@ void ParameterEngine::reapplySetter(int32_t id, const SetValue& value) {
 
 bool ParameterEngine::setterTakes(const ParamRow& target, const SetValue& value) {
     outerSetterRefused = false;
+    // The held writes of the outermost setter are its row's, those of the setters it calls included.
+    struct HeldWritesOf {
+        HeldWritesOf(HeldBoardWrites* held, int32_t row) : held(held) {
+            if (held && held->writingRow() == 0) {
+                held->writeFor(row);
+            } else {
+                this->held = nullptr;
+            }
+        }
+        ~HeldWritesOf() {
+            if (held) held->writeFor(0);
+        }
+        HeldWritesOf(const HeldWritesOf&) = delete;
+        HeldWritesOf& operator=(const HeldWritesOf&) = delete;
+        HeldBoardWrites* held;
+    };
+    const HeldWritesOf writes(heldWrites, target.id);
     callSetter(target, value, false);
     return !outerSetterRefused;
 }

@@ -124,11 +124,20 @@ public:
     void restoreState();
 
     // From holdBoardWrites on, writes to the runtime and changes of tree nodes wait in order (reads
-    // answer what they wrote) until they are dropped or released to the board and the tree. Release
-    // answers the code of the first write the board refused, or 0.
+    // answer what they wrote) until they are dropped or released to the board and the tree. Each held
+    // write belongs to the row whose setter setterTakes ran (the outermost one) when it was made.
     void holdBoardWrites();
     void dropHeldWrites();
-    int releaseHeldWrites();
+    // What a release came to: all sent, or the first write the board refused, after which nothing more
+    // was sent and the registers written went back to what they held before (the tree keeps its nodes).
+    struct Release {
+        int code = 0;                          // the board's code for the refused write, or 0
+        const ParamRow* refusedRow = nullptr;  // the row whose setter made it, where one did
+        std::string refusedRegister;           // the name of its register
+        std::string notPutBack;                // registers the board would not put back, which hold the
+                                               // load's values; empty: it holds what it held before
+    };
+    Release releaseHeldWrites();
 
     // The runtime and the tree as setters reach them: through the held writes while a load holds them.
     int runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type);
@@ -206,6 +215,8 @@ private:
     };
     using States = std::vector<std::unique_ptr<StateBase>>;
     static void copyStates(const States& from, States& to);
+    // The design register's path, or its id where the applet's list lacks it (a built name).
+    std::string registerName(int32_t id) const;
 
     struct SavedState {
         std::vector<ShadowValue> shadows;

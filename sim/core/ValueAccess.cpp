@@ -143,6 +143,13 @@ std::int32_t readSlice(const DesignEntry& entry, const Cell& cell, const ValueAr
     if (!sliceInRange(entry, slice.firstIndex, slice.count)) return kSimErrorIndexRange;
     const std::size_t stride = tv::numberSize(static_cast<std::int32_t>(slice.elementType));
     auto* bytes = static_cast<unsigned char*>(slice.data);
+    if (stride == 4) {
+        // One plain loop: a load reads each lookup table it writes, as whole as it writes it.
+        const std::uint64_t* cells = cell.elements.data() + slice.firstIndex;
+        for (std::uint32_t i = 0; i < slice.count; ++i)
+            tv::storeAs(bytes + i * 4, static_cast<std::uint32_t>(cells[i]));
+        return kSimOk;
+    }
     for (std::uint32_t i = 0; i < slice.count; ++i) {
         storeInteger(bytes + i * stride, static_cast<std::int32_t>(slice.elementType),
                      cell.elements[slice.firstIndex + i]);
@@ -179,12 +186,10 @@ std::int32_t readArray(const DesignEntry& entry, const Cell& cell, void* value, 
 }  // namespace
 
 bool outsideLimits(const DesignEntry& entry, const void* value, std::int32_t type) {
-    std::uint64_t integer = 0;
-    double real = 0.0;
-    bool isReal = false;
-    if (!entry.limits || !loadScalar(value, type, integer, real, isReal)) return false;
-    if (isReal && std::isnan(real)) return true;
-    const LimitNumber number = limitNumberOf(integer, real, isReal, type);
+    tv::Number written;
+    if (!entry.limits || !tv::loadNumber(value, type, written)) return false;
+    if (written.isReal && std::isnan(written.real)) return true;
+    const LimitNumber number = limitNumberOf(written.integer, written.real, written.isReal, type);
     return below(number, entry.limits->min) || below(entry.limits->max, number);
 }
 

@@ -42,6 +42,7 @@ constexpr const char* kReadyForInjection = "_Inject_ReadyForInjection";
 // The runtime fills a text buffer without being told its size: the buffer leaves room far beyond the
 // design's texts, and what is handed on is cut to the answer's own size.
 constexpr size_t kRuntimeTextBuffer = 4096;
+// The design's debug-file name holds 255 characters.
 constexpr size_t kDebugFileAnswerSize = 256;
 
 const engine::DebugProfile& debugProfile(ParameterEngine& engine) {
@@ -159,6 +160,10 @@ void applyDebugOutEnable(ParameterEngine& engine, const ParamRow&, const SetValu
 void applyDebugFile(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
     std::string path = engine.shadow(row.id).text;
     accessModule(engine, Direction::Write, path.data(), engine::kTypeText, kDebugFile);
+}
+
+void checkDebugFileAlone(ParameterEngine&, const ParamRow&, const SetValue& value) {
+    if (value.text && std::strlen(value.text) >= kDebugFileAnswerSize) throw kErrNotAvailable;
 }
 
 void applyDebugInsert(ParameterEngine& engine, const ParamRow&, const SetValue&) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -317,6 +318,13 @@ public:
     bool replaced(const ParamRow& row) const { return entryOf(row).saved.has_value(); }
     // The row's value becomes what a save now writes for it (the instance as it was before the load).
     void replace(const ParamRow& row);
+    // A row the load reads whose setter made a write the board refused: its value is replaced, and
+    // where it was already, the row stays out of the next runs as a row whose value fails alone.
+    // False when it was out already.
+    bool refuseAtBoard(const ParamRow& row);
+    bool reads(const ParamRow& row) const { return at[indexOf(row)] != kNone; }
+    bool keptOut(const ParamRow& row) const { return reads(row) && entryOf(row).keptOut; }
+    const std::vector<const ParamRow*>& keptOutRows() const { return keptOutOrder; }
     // The rows answer their file values: every row read, or each whose file value was refused and
     // that still holds the value put in its place.
     enum class AnsweredRows { Read, Refused };
@@ -327,6 +335,7 @@ private:
     struct Entry {
         FileValue file;
         std::optional<FileValue> saved;
+        bool keptOut = false;
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
@@ -338,6 +347,7 @@ private:
     std::vector<uint32_t> at;
     std::vector<Entry> values;
     std::vector<const ParamRow*> order;
+    std::vector<const ParamRow*> keptOutOrder;
 };
 
 bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
@@ -345,7 +355,7 @@ bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
     FileValue value;
     if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
     at[indexOf(row)] = static_cast<uint32_t>(values.size());
-    values.push_back(Entry{.file = std::move(value), .saved = std::nullopt});
+    values.push_back(Entry{.file = std::move(value), .saved = std::nullopt, .keptOut = false});
     order.push_back(&row);
     return true;
 }
@@ -377,6 +387,18 @@ FileValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
 
 void LoadValues::replace(const ParamRow& row) {
     values[at[indexOf(row)]].saved = savedValueOf(engine, row);
+}
+
+bool LoadValues::refuseAtBoard(const ParamRow& row) {
+    Entry& entry = values[at[indexOf(row)]];
+    if (entry.keptOut) return false;
+    if (!entry.saved) {
+        entry.saved = savedValueOf(engine, row);
+        return true;
+    }
+    entry.keptOut = true;
+    keptOutOrder.push_back(&row);
+    return true;
 }
 
 bool sameValue(const ParamRow& row, const engine::ShadowValue& shadow, const FileValue& value) {
@@ -528,7 +550,7 @@ std::vector<const ParamRow*> loadPhase1(ParameterEngine& engine, const LoadValue
     std::vector<const ParamRow*> refused;
     for (const ParamRow* row : rowPlan(engine).phase1) {
         const FileValue& value = values.of(*row);
-        if (passesCheckAlone(engine, *row, value)) {
+        if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
             loaded.load(*row, value);
             continue;
         }
@@ -558,7 +580,10 @@ void loadPhase2(ParameterEngine& engine, const LoadValues& values, LoadedShadows
 // that fails alone too stays out, as it would in a load of a file that holds it.
 std::vector<const ParamRow*> runLoad(ParameterEngine& engine, const LoadValues& values) {
     LoadedShadows loaded(engine);
-    const std::vector<const ParamRow*> refusedAtOnce = loadPhase1(engine, values, loaded);
+    std::vector<const ParamRow*> refusedAtOnce = loadPhase1(engine, values, loaded);
+    for (const ParamRow* row : values.keptOutRows()) {
+        if (!(row->persist & engine::kPersistLoadPhase1)) refusedAtOnce.push_back(row);
+    }
     if (std::any_of(refusedAtOnce.begin(), refusedAtOnce.end(),
                     [&](const ParamRow* row) { return !values.replaced(*row); }))
         return refusedAtOnce;
@@ -588,6 +613,30 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 
 namespace {
 
+// A value as a log line shows it.
+std::string shown(const ParamRow& row, const FileValue& value) {
+    switch (row.kind) {
+        case ValueKind::Int32:
+            return std::to_string(value.i);
+        case ValueKind::Double: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", value.d);
+            return text;
+        }
+        case ValueKind::Text:
+            return "'" + value.text + "'";
+        default:
+            return "?";
+    }
+}
+
+void logRefusedRow(ParameterEngine& engine, const ParamRow& row, const LoadValues& values,
+                   const std::string& why = {}) {
+    const std::string stands = values.keptOut(row) ? "the row is left out, as it was before the load"
+                                                   : shown(row, values.of(row)) + " stands in its place";
+    engine.log(4, std::string("configuration file: ") + row.name + " refused" + why + "; " + stands);
+}
+
 // Runs the load until a run refuses no row whose value is not yet replaced; that run's writes stay
 // held. Every run starts from the instance's saved state.
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
@@ -600,10 +649,40 @@ void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
         engine.dropHeldWrites();
         engine.restoreState();
         for (const ParamRow* row : refused) {
-            if (!values.replaced(*row)) values.replace(*row);
+            if (values.replaced(*row)) continue;
+            values.replace(*row);
+            logRefusedRow(engine, *row, values);
         }
         engine.saveState();  // a getter may have set up state of its own
     }
+}
+
+// A write the board refused while the held writes were sent, after which the board got back what it
+// held: the row whose setter made it is refused, as a row its setter refuses. False when no row the
+// load reads made it, or its row was left out already, and when the board kept any of the load's
+// values: then the load fails.
+bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const ParameterEngine::Release& release) {
+    const std::string write = "the board refused a write of " + release.refusedRegister + " (" +
+                              std::to_string(release.code) + ") of the configuration file's values";
+    const ParamRow* row = release.refusedRow;
+    if (!release.notPutBack.empty()) {
+        engine.log(4, write + ", and would not take back what it held before the load in " +
+                          release.notPutBack + ": these hold the load's values, every other register what " +
+                          "it held before the load");
+        return false;
+    }
+    bool refused = row && values.reads(*row);
+    try {
+        refused = refused && values.refuseAtBoard(*row);
+    } catch (int) {
+        refused = false;  // nothing to put in its place
+    }
+    if (!refused) {
+        engine.log(4, write + ": the load fails, and the board holds what it held before the load");
+        return false;
+    }
+    logRefusedRow(engine, *row, values, " (" + write + ")");
+    return true;
 }
 
 }  // namespace
@@ -612,8 +691,9 @@ void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
 // and start from the instance as it was. A run that refuses rows is dropped, and the next run loads,
 // in each refused row's place, what a save just before the load wrote for it, until a run refuses no
 // further row: only that run's writes reach the board, in their order, so the load acts as a clean
-// load of the file with those values would. A load that fails leaves the instance and the board as
-// they were, but for the answers of the rows it read.
+// load of the file with those values would. A write that the board refuses refuses the row whose
+// setter made it: what the run sent goes back, and the load runs again. A load that fails leaves the
+// instance and the board as they were, but for the answers of the rows it read.
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     const ParameterEngine::FileLoad fileLoad(engine);
@@ -627,21 +707,27 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         engine.dropHeldWrites();
         engine.restoreState();
     };
-    try {
-        runUntilSettled(engine, values);
-    } catch (int) {
-        abandon();
-        values.answerFileValues(LoadValues::AnsweredRows::Read);
-        return false;
-    } catch (...) {
-        abandon();
-        throw;
+    for (;;) {
+        try {
+            runUntilSettled(engine, values);
+        } catch (int) {
+            abandon();
+            values.answerFileValues(LoadValues::AnsweredRows::Read);
+            return false;
+        } catch (...) {
+            abandon();
+            throw;
+        }
+        values.answerFileValues(LoadValues::AnsweredRows::Refused);
+        const ParameterEngine::Release release = engine.releaseHeldWrites();
+        if (release.code == 0) return true;
+        engine.restoreState();
+        if (!refusedAtBoard(engine, values, release)) {
+            values.answerFileValues(LoadValues::AnsweredRows::Read);
+            return false;
+        }
+        engine.saveState();  // a getter may have set up state of its own
     }
-    values.answerFileValues(LoadValues::AnsweredRows::Refused);
-    const int written = engine.releaseHeldWrites();
-    if (written == 0) return true;
-    engine.log(4, "the board refused a write of the configuration file's values: " + std::to_string(written));
-    return false;
 }
 
 void applyDefaults(ParameterEngine& engine) {
