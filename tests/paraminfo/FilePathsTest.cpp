@@ -43,6 +43,8 @@
 
 namespace {
 
+using korv::errors::kErrLutFile;
+
 namespace fs = std::filesystem;
 
 class FilePaths : public ScratchFolder {
@@ -77,7 +79,7 @@ void expectNoReaderOpens(const std::string& path) {
     EXPECT_FALSE(parser.isOpen());
     LutFile lut;
     LutTable table;
-    EXPECT_EQ(lut.readLutChannel(path.c_str(), table, "[red]"), kLutFileError);
+    EXPECT_EQ(lut.readLutChannel(path.c_str(), table, "[red]"), kErrLutFile);
 }
 
 TEST_F(FilePaths, ReadersRefuseWhatIsNoRegularFile) {
@@ -188,7 +190,7 @@ TEST_F(FilePaths, SaveNeverReplacesDevicesOrFifos) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(saveHeader(path(name)));
         LutFile lut;
-        EXPECT_EQ(lut.writeGrayLutFile(path(name).c_str(), LutTable{}), kLutFileError);
+        EXPECT_EQ(lut.writeGrayLutFile(path(name).c_str(), LutTable{}), kErrLutFile);
     }
     EXPECT_TRUE(fs::is_fifo(path("fifo.tcf")));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
