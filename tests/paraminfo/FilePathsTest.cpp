@@ -47,28 +47,7 @@ using korv::errors::kErrLutFile;
 
 namespace fs = std::filesystem;
 
-class FilePaths : public ScratchFolder {
-protected:
-    std::vector<std::string> entries(const std::string& subfolder = ".") const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder / subfolder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // A configuration file written through the parser; false when the save was refused or failed.
-    static bool saveHeader(const std::string& target) {
-        Fg_ConfigFileParser writer(nullptr, nullptr, false);
-        return writer.setSaveFile(target.c_str()) && writer.writeConfigFileHeader() == 0 && writer.close();
-    }
-    static bool saveLut(const std::string& target) {
-        LutFile file;
-        return file.writeGrayLutFile(target.c_str(), LutTable{}) == 0;
-    }
-};
-
-const std::string kSavedHeader = "[Kamerasektion]\n\nConfigFileVersion=2.0;\n";
+using FilePaths = ScratchFolder;
 
 // Every reader of the file layer refuses the path.
 void expectNoReaderOpens(const std::string& path) {
