@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generated/common/ErrorCodes.h"
+
 struct ParameterNode;
 class ParameterTree;
 
@@ -36,11 +38,11 @@ public:
     virtual int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) = 0;
     virtual int runtimeGet(int32_t id, void* value, uint32_t index, int32_t type) = 0;
     virtual int32_t runtimeIdByName(const char* name) = 0;
-    // The runtime library's Fg_saveConfig for the runtime handle; -12 when the runtime lacks the
-    // function or no runtime handle exists.
+    // The runtime library's Fg_saveConfig for the runtime handle; kErrMissingRuntime when the runtime
+    // lacks the function or no runtime handle exists.
     virtual int runtimeSaveConfig(const char* path) {
         (void)path;
-        return -12;
+        return kErrMissingRuntime;
     }
     // First root of the runtime's tree of design parameters, or null.
     virtual ParameterNode* runtimeParameterInfo() = 0;

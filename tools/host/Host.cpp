@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "applet/ErrorCodes.h"
 #include "paraminfo/ParameterNode.h"
 #include "tools/host/AppletLibrary.h"
 #include "tools/host/CodeTexts.h"
@@ -19,12 +20,13 @@
 namespace korv::host {
 namespace {
 
+using korv::errors::kErrNoSuchPort;
+
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kDma = 0;
 constexpr std::size_t kReadCellBytes = 64 * 1024;
-constexpr int kNoSuchPort = -2075;  // Fg_getParameterInfoXML's answer for a port without a tree
 
 int fail(const std::string& what, long long code) {
     std::fprintf(stderr, "korv-host: %s failed: %lld (%s)\n", what.c_str(), code, describe(code));
@@ -261,7 +263,7 @@ int loadAndShow(Session& s, const char* file, int count, char** names) {
 int printXml(Session& s, int port) {
     std::uint64_t size = 0;
     int result = s.f.Fg_getParameterInfoXML(s.cell(), port, nullptr, &size);
-    if (result == kNoSuchPort) {
+    if (result == kErrNoSuchPort) {
         std::fprintf(stderr, "korv-host: Fg_getParameterInfoXML failed: %d (port %d does not exist)\n",
                      result, port);
         return kExitFailed;
