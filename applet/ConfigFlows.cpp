@@ -1,5 +1,6 @@
 #include "applet/ConfigFlows.h"
 
+#include "applet/AppletLogging.h"
 #include "applet/FgTwWrapper.h"
 #include "paraminfo/ConfigFlows.h"
 #include "paraminfo/ParameterInfoBuilderXML.h"
@@ -18,6 +19,7 @@ public:
     void saveParameters(Fg_ConfigFileParser& parser) override { instance.saveParameters(parser); }
     bool loadParameters(Fg_ConfigFileParser& parser) override { return instance.loadParameters(parser); }
     void storeLastError(std::int32_t code) override { instance.binding().setLastError(code); }
+    void logLoadFailure(const std::string& text) override { writeLog(instance.getLogger(), 4, text); }
 
 private:
     FgTwWrapper& instance;

@@ -324,3 +324,13 @@ std::int32_t Fg_ConfigFileParser::parsePortDoubleKey(std::int32_t port, const ch
 std::int32_t Fg_ConfigFileParser::parsePortKey(std::int32_t port, const char* key, std::string& out) {
     return key == nullptr ? kErrConfigValue : parseKey(portSection(port), key, out);
 }
+
+Fg_ConfigFileParser::KeyPlace Fg_ConfigFileParser::portKeyPlace(std::int32_t port, const char* key) {
+    if (key == nullptr) return {};
+    const korv::paraminfo::TextFile& lines = fileText();
+    const std::size_t start = keyLines.keyLine(lines, portSection(port), key);
+    if (start == korv::paraminfo::ConfigKeyLines::kNone) return {};
+    KeyPlace place{.lineNumber = 1, .line = std::string(lines.lineAt(start).text)};
+    for (std::size_t at = 0; at < start; at = lines.lineAt(at).next) ++place.lineNumber;
+    return place;
+}

@@ -86,6 +86,14 @@ public:
     // 0, kErrMissingConfigKey, or kErrConfigValue for a null key.
     std::int32_t parsePortKey(std::int32_t port, const char* key, std::string& out);
 
+    // Where a port key stands, for a message that names it: its line's number, counted from 1, and its
+    // text; 0 and an empty text when the port's section lacks the key.
+    struct KeyPlace {
+        std::size_t lineNumber = 0;
+        std::string line;
+    };
+    KeyPlace portKeyPlace(std::int32_t port, const char* key);
+
 private:
     std::int32_t writeLine(const std::string& line);
     // key, open, value, end: "key='text';\n" or "key=value;\n".

@@ -29,14 +29,22 @@ bool writeHeader(AppletConfigAccess& applet, Fg_ConfigFileParser& parser) {
 
 // The header keys that make a file this applet's: vendor present, type equal to the applet name,
 // active port present.
+// Logs why not, naming the key.
 bool headerMatches(AppletConfigAccess& applet, Fg_ConfigFileParser& parser) {
+    const auto rejected = [&](const std::string& why) {
+        applet.logLoadFailure("configuration file rejected: " + why);
+        return false;
+    };
     std::string text;
-    if (parser.parseKeyFromLine("Hersteller", text) != 0) return false;
-    if (parser.parseKeyFromLine("Typ", text) != 0) return false;
+    if (parser.parseKeyFromLine("Hersteller", text) != 0) return rejected("Hersteller missing");
+    if (parser.parseKeyFromLine("Typ", text) != 0) return rejected("Typ missing");
     const char* appletName = applet.getAppletName();
-    if (appletName == nullptr || text != appletName) return false;
+    if (appletName == nullptr || text != appletName)
+        return rejected("Typ '" + text + "' is not '" + (appletName ? appletName : "") + "'");
     std::int32_t activePort = 0;
-    return parser.parseIntKeyFromHeader("AktivePort", activePort) == 0;
+    if (parser.parseIntKeyFromHeader("AktivePort", activePort) != 0)
+        return rejected("AktivePort missing or does not read");
+    return true;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // read its port section through the parser.
 
 #include <cstdint>
+#include <string>
 
 #include "applet/ErrorCodes.h"
 
@@ -22,6 +23,8 @@ public:
     // Reads the port section; false when a key is missing.
     virtual bool loadParameters(Fg_ConfigFileParser& parser) = 0;
     virtual void storeLastError(std::int32_t code) = 0;
+    // One line of the applet's log on why a load failed; dropped where the applet keeps no log.
+    virtual void logLoadFailure(const std::string& text) { (void)text; }
 };
 
 namespace korv::paraminfo {

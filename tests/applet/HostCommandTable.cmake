@@ -120,7 +120,9 @@ host_case(1 "^Fg_loadConfig ${edited}: 0\nFG_WIDTH = [0-9]+\n.*FG_NO_SUCH_PARAME
   load ${APPLET} ${edited} FG_WIDTH FG_NO_SUCH_PARAMETER)
 string(REGEX REPLACE "FG_PROCESSING_GAIN=[^;]*;" "" changed "${saved}")
 file(WRITE ${edited} "${changed}")
-host_case(1 "^Fg_loadConfig ${edited}: -5000 \\(configuration file rejected\\)\nFG_WIDTH = [0-9]+\n$"
+# The applet's log, on standard error, names the key that failed the load.
+host_case(1 "^Fg_loadConfig ${edited}: -5000 \\(configuration file rejected\\)\nFG_WIDTH = [0-9]+\n\
+[^\n]*configuration file rejected: FG_PROCESSING_GAIN missing in \\[Port A\\]\n$"
   load ${APPLET} ${edited} FG_WIDTH)
 file(REMOVE ${file} ${edited})
 host_case(1 "^Fg_loadConfig ${file}: -2076 \\(file missing or not readable\\)\n$" load ${APPLET} ${file})

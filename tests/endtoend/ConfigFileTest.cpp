@@ -3,6 +3,7 @@
 // defaults applied at start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "EndToEnd.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
+#include "sim/tracehub/TracehubControl.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -127,6 +129,60 @@ TEST_F(ConfigFile, LoadRefusals) {
         EXPECT_EQ(b.lastError(), c.lastError);
         EXPECT_EQ(b.getInt(FG_WIDTH), c.width);
         EXPECT_EQ(b.designValue(kWidthRegister) != designWidth, c.designWidthChanged);
+    }
+}
+
+// A load that fails says in the applet's log, at the level it logs by default, which key failed it,
+// on which line and why; the host shows that line beside the code.
+TEST_F(ConfigFile, FailedLoadNamesItsKey) {
+    const std::string source = file("endtoend-source.tcf");
+    const std::string edited = file("endtoend-edited.tcf");
+    {
+        Instance a;
+        configure(a);
+        ASSERT_EQ(a.save(source), 0);
+    }
+    const std::string text = readText(source);
+    const auto lineOf = [&](const std::string& key) {
+        const size_t at = text.find("\n" + key + "=");
+        return std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at) + 1, '\n'));
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"port key missing", withoutLine(text, "FG_HEIGHT"),
+         "configuration file rejected: FG_HEIGHT missing in [Port A]"},
+        {"number that does not read",
+         replaced(text, "\nFG_PROCESSING_GAIN=1.5;", "\nFG_PROCESSING_GAIN=1e999;"),
+         "configuration file rejected: line " + lineOf("FG_PROCESSING_GAIN") +
+             ", FG_PROCESSING_GAIN does not read: FG_PROCESSING_GAIN=1e999;"},
+        {"select mode outside its table",
+         replaced(text, "\nFG_CAMERASIMULATOR_SELECT_MODE=1;", "\nFG_CAMERASIMULATOR_SELECT_MODE=9;"),
+         "configuration file rejected: line " + lineOf("FG_CAMERASIMULATOR_SELECT_MODE") +
+             ", FG_CAMERASIMULATOR_SELECT_MODE is outside its table: FG_CAMERASIMULATOR_SELECT_MODE=9;"},
+        {"another applet's file", replaced(text, "Typ='mosaikframe'", "Typ='trikromframe'"),
+         "configuration file rejected: Typ 'trikromframe' is not 'mosaikframe'"},
+        {"no active port", withoutLine(text, "AktivePort"),
+         "configuration file rejected: AktivePort missing or does not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.text, text);
+        writeText(edited, c.text);
+        korvSimResetAll();
+        Instance b;
+        tracehubClearLog();
+        EXPECT_EQ(b.load(edited), kErrConfigRejected);
+        std::vector<std::string> logged;
+        for (std::size_t i = 0; i < tracehubLogCount(); ++i) {
+            TracehubLogRecord record{};
+            if (tracehubLogRecord(i, &record) == 0) logged.emplace_back(record.text);
+        }
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find(c.logged), std::string::npos) << logged[0];
     }
 }
 

@@ -350,10 +350,33 @@ private:
     std::vector<const ParamRow*> keptOutOrder;
 };
 
+// Names, in the applet's log, the key that fails the load, with its line and why: a load that fails
+// says nothing else, and a user who edited the file or added a parameter needs the key.
+void logFailingKey(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row,
+                   const char* why) {
+    const Fg_ConfigFileParser::KeyPlace place = parser.portKeyPlace(kPort, row.name);
+    const std::string section = Fg_ConfigFileParser::portSectionName(kPort);
+    if (place.lineNumber == 0) {
+        engine.log(4, std::string("configuration file rejected: ") + row.name + " missing in " + section);
+        return;
+    }
+    engine.log(4, "configuration file rejected: line " + std::to_string(place.lineNumber) + ", " + row.name +
+                      " " + why + ": " + place.line);
+}
+
 bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
     if (at[indexOf(row)] != kNone) return true;
     FileValue value;
-    if (!readRow(parser, row, value) || !passesLoadCheck(engine, row, value)) return false;
+    if (!readRow(parser, row, value)) {
+        logFailingKey(engine, parser, row, "does not read");
+        return false;
+    }
+    if (!passesLoadCheck(engine, row, value)) {
+        logFailingKey(
+            engine, parser, row,
+            row.check.kind == engine::CheckKind::Table ? "is outside its table" : "is out of range");
+        return false;
+    }
     at[indexOf(row)] = static_cast<uint32_t>(values.size());
     values.push_back(Entry{.file = std::move(value), .saved = std::nullopt, .keptOut = false});
     order.push_back(&row);
