@@ -4,7 +4,6 @@
 #include "generated/common/debug/DebugProfile.h"
 #include "generated/common/geometry/GeometryProfile.h"
 #include "generated/common/lut/LutProfile.h"
-#include "generated/common/persist/Persistence.h"
 #include "generated/common/status/StatusProfile.h"
 #include "generated/common/tree/TreeHook.h"
 
@@ -50,9 +49,6 @@ AppletForm assembleApplet(const AppletTables& tables, const TreeProfile& tree, c
                 .tree = &tree,
                 .initParameterInfo = initParameterInfo,
                 .readDesignInfo = family.readDesignInfo,
-                .applyDefaults = persist::applyDefaults,
-                .loadParameters = persist::loadParameters,
-                .saveParameters = persist::saveParameters,
             },
         .design = design,
         .infoRows = appletInfoRows(design.info, family.info),

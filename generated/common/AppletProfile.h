@@ -9,8 +9,6 @@
 #include "generated/common/RegisterKeys.h"
 #include "generated/common/RegisterRow.h"
 
-class Fg_ConfigFileParser;
-
 namespace korv::engine {
 
 // A design event and the SDK name it is published under.
@@ -47,13 +45,9 @@ struct AppletProfile {
     const StatusProfile* status = nullptr;
     const TreeProfile* tree = nullptr;
 
-    // Start-up steps and configuration keys that each family supplies; null does nothing (loading
-    // without a hook fails).
+    // Start-up steps that each family supplies; null does nothing.
     void (*initParameterInfo)(ParameterEngine& engine) = nullptr;
     void (*readDesignInfo)(ParameterEngine& engine) = nullptr;
-    void (*applyDefaults)(ParameterEngine& engine) = nullptr;
-    bool (*loadParameters)(ParameterEngine& engine, Fg_ConfigFileParser& parser) = nullptr;
-    void (*saveParameters)(ParameterEngine& engine, Fg_ConfigFileParser& parser) = nullptr;
 };
 
 }  // namespace korv::engine

@@ -14,6 +14,7 @@
 #include "applet/SettingsDictionary.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
+#include "generated/common/persist/Persistence.h"
 #include "interfaces/aprun/Aprun.h"
 #include "platform/os/Os.h"
 
@@ -55,7 +56,7 @@ public:
         });
     }
     void readDesignInfo() override { runHook(engine.profile().readDesignInfo); }
-    void applyDefaults() override { runHook(engine.profile().applyDefaults); }
+    void applyDefaults() override { runHook(persist::applyDefaults); }
 
     void setParameter(int id, const void* value, unsigned int dma, int type) override {
         engine.setSdkParameter(id, value, dma, type);
@@ -92,12 +93,9 @@ public:
     }
 
     bool loadParameters(Fg_ConfigFileParser& parser) override {
-        const auto hook = engine.profile().loadParameters;
-        return hook ? hook(engine, parser) : false;
+        return persist::loadParameters(engine, parser);
     }
-    void saveParameters(Fg_ConfigFileParser& parser) override {
-        if (const auto hook = engine.profile().saveParameters) hook(engine, parser);
-    }
+    void saveParameters(Fg_ConfigFileParser& parser) override { persist::saveParameters(engine, parser); }
 
 private:
     // Start-up steps report nothing; a step that fails ends there and the start goes on.
