@@ -3,14 +3,33 @@
 #include <cstring>
 
 #include "applet/AppletLogging.h"
-#include "applet/ConfigFlows.h"
 #include "applet/DesignRuntime.h"
 #include "applet/ErrorCodes.h"
+#include "paraminfo/ConfigFlows.h"
+#include "paraminfo/ParameterInfoBuilderXML.h"
 
 namespace korv::applet {
 namespace {
 
 constexpr int kMaxEvents = 64;
+
+// Lets the file flows (paraminfo/ConfigFlows.h), which write and check the header, reach the
+// instance's identity, parameters, log and last error.
+class InstanceConfigAccess final : public AppletConfigAccess {
+public:
+    explicit InstanceConfigAccess(FgTwWrapper& instance) : instance(instance) {}
+    const char* getVendorName() override { return instance.getVendorName(); }
+    const char* getAppletName() override { return instance.getAppletName(); }
+    const char* getAppletVersion() override { return instance.getAppletVersion(); }
+    std::int32_t getLoadAppletId() override { return instance.getLoadAppletId(); }
+    void saveParameters(Fg_ConfigFileParser& parser) override { instance.saveParameters(parser); }
+    bool loadParameters(Fg_ConfigFileParser& parser) override { return instance.loadParameters(parser); }
+    void storeLastError(std::int32_t code) override { instance.binding().setLastError(code); }
+    void logLoadFailure(const std::string& text) override { writeLog(instance.getLogger(), 4, text); }
+
+private:
+    FgTwWrapper& instance;
+};
 
 }  // namespace
 
@@ -26,15 +45,19 @@ korv::tools::logging::Logger* FgTwWrapper::getLogger() {
 }
 
 int FgTwWrapper::saveConfig(RuntimeHandle /*runtime*/, const char* fileName) {
-    return saveConfigFile(*this, fileName);
+    InstanceConfigAccess access(*this);
+    return korv::paraminfo::saveConfig(access, fileName);
 }
 
 int FgTwWrapper::loadConfig(RuntimeHandle /*runtime*/, const char* fileName) {
-    return loadConfigFile(*this, fileName);
+    InstanceConfigAccess access(*this);
+    return korv::paraminfo::loadConfig(access, fileName);
 }
 
 int FgTwWrapper::getParameterInfoXML(FgTwWrapper** /*cell*/, int port, char* buffer, std::uint64_t* size) {
-    return writeParameterInfoXml(*this, port, buffer, size);
+    const int result = korv::paraminfo::getParameterInfoXML(binding().getParameterTree(), getAppletName(),
+                                                            port, buffer, size);
+    return binding().setLastError(result);
 }
 
 void* FgTwWrapper::allocShading(int, int, int) {
