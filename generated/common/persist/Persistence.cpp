@@ -67,7 +67,7 @@ struct FileValue {
     SetValue setValue() const { return SetValue{.i = i, .d = d, .u = u, .text = text.c_str()}; }
 };
 
-// A setter call of a walker, kept to be made again while it is refused.
+// A setter call of the defaults' walk, kept to be made again while it is refused.
 struct PendingSet {
     const ParamRow* row;
     FileValue value;
@@ -78,8 +78,7 @@ using PendingSets = std::vector<PendingSet>;
 // The shadows of the rows one run of a load reads, by row index: the values it loads and the settings
 // that they replace until a setter takes them. A refused setter's shadow and those of the loaded rows it
 // applies go back to the setting before the run, so that nothing after it in the run works from a value
-// that is not in force; the loaded values come back for its next try. A value refused at the end of the
-// run is its row's answer.
+// that is not in force, and its loaded values are their answers.
 class LoadedShadows {
 public:
     explicit LoadedShadows(ParameterEngine& engine)
@@ -90,16 +89,9 @@ public:
     // The loaded value becomes the row's shadow.
     void load(const ParamRow& row, const FileValue& value);
     bool holds(const ParamRow& row) const { return keptAt[indexOf(row)] != kNotKept; }
-
     // The row's shadow and those of the loaded rows its setter applies show the setting before the run,
     // and their loaded values are their answers.
     void putBack(const ParamRow& row);
-    // The loaded rows that the row's setter applies show the loaded values again, for its next try.
-    void bringBack(const ParamRow& row);
-    // The row and the loaded rows it applies show the loaded values, for the check of another's try.
-    void showFile(const ParamRow& row);
-    // The row's setter took the loaded value: the row and the loaded rows it applies are in force.
-    void taken(const ParamRow& row);
 
 private:
     // The loaded shadow is the former one with the loaded value stored, so only the value is kept.
@@ -107,18 +99,12 @@ private:
         const ParamRow* row;
         engine::ShadowValue former;
         FileValue file;
-        bool putBack = false;
     };
 
     static constexpr uint32_t kNotKept = UINT32_MAX;
 
     size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
-    Kept& keptOf(const ParamRow& row) { return kept[keptAt[indexOf(row)]]; }
-    // Calls `visit` for the row and each loaded row its setter applies, with what the run kept of it.
-    template <class Visit>
-    void forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit);
-    void restoreFile(const ParamRow& row, const Kept& entry);
-    void answerFile(const Kept& entry);
+    void putBackOne(const ParamRow& row);
 
     ParameterEngine& engine;
     std::span<const ParamRow> rows;
@@ -242,52 +228,20 @@ void LoadedShadows::load(const ParamRow& row, const FileValue& value) {
     kept.push_back(std::move(entry));
 }
 
-void LoadedShadows::restoreFile(const ParamRow& row, const Kept& entry) {
-    engine::ShadowValue& shadow = engine.shadow(row.id);
-    shadow = entry.former;
-    storeShadow(shadow, row, entry.file);
-}
-
-void LoadedShadows::answerFile(const Kept& entry) {
+void LoadedShadows::putBackOne(const ParamRow& row) {
+    if (!holds(row)) return;
+    const Kept& entry = kept[keptAt[indexOf(row)]];
+    engine.shadow(row.id) = entry.former;
     engine::ShadowValue answer = entry.former;
-    storeShadow(answer, *entry.row, entry.file);
-    engine.keepRefusedAnswer(*entry.row, std::move(answer));
-}
-
-template <class Visit>
-void LoadedShadows::forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit) {
-    if (withRow && holds(row)) visit(row, keptOf(row));
-    for (const int32_t id : row.appliesLoaded) {
-        const ParamRow* applied = engine.findRow(id);
-        if (applied && holds(*applied)) visit(*applied, keptOf(*applied));
-    }
+    storeShadow(answer, row, entry.file);
+    engine.keepRefusedAnswer(row, std::move(answer));
 }
 
 void LoadedShadows::putBack(const ParamRow& row) {
-    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
-        engine.shadow(each.id) = entry.former;
-        entry.putBack = true;
-        answerFile(entry);
-    });
-}
-
-void LoadedShadows::bringBack(const ParamRow& row) {
-    forRowAndApplied(row, false, [this](const ParamRow& each, Kept& entry) {
-        if (!entry.putBack) return;
-        restoreFile(each, entry);
-        entry.putBack = false;
-    });
-}
-
-void LoadedShadows::showFile(const ParamRow& row) {
-    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) { restoreFile(each, entry); });
-}
-
-void LoadedShadows::taken(const ParamRow& row) {
-    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
-        entry.putBack = false;
-        engine.dropRefusedAnswer(each);
-    });
+    putBackOne(row);
+    for (const int32_t id : row.appliesLoaded) {
+        if (const ParamRow* applied = engine.findRow(id)) putBackOne(*applied);
+    }
 }
 
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
@@ -302,8 +256,17 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileVal
            passes([&] { engine.checkValue(row, value.setValue()); });
 }
 
-// The values a load gives the rows it reads, in the order it read them: the file's, and where the
-// load refused the file's value, what a save just before the load wrote for the row in its place.
+// Where a run of a load takes a row's value. A setter may be checked against another row's value: in
+// the table's order it meets the file's value of a row loaded before the setters run, and the setting
+// before the load of a row whose setter comes later. So a value refused in table order is tried first,
+// before any other row takes its file value, then last, after every other setter, as SETs in either
+// order would take it; only then does what a save just before the load wrote for the row take the
+// file value's place, in table order.
+enum class Place : uint8_t { TableOrder, First, Last, Replaced };
+
+// The values a load gives the rows it reads, in the order it read them, and where each run takes them:
+// the file's, and where the load refused the file's value, what a save just before the load wrote for
+// the row in its place.
 class LoadValues {
 public:
     explicit LoadValues(ParameterEngine& engine) : engine(engine), at(rowsOf(engine).size(), kNone) {
@@ -314,9 +277,14 @@ public:
     // read, or a value that a row checked at load refuses. The rows read before it stay read.
     bool readFile(Fg_ConfigFileParser& parser);
     const FileValue& of(const ParamRow& row) const;
-    bool replaced(const ParamRow& row) const { return entryOf(row).saved.has_value(); }
-    // The row's value becomes what a save now writes for it (the instance as it was before the load).
-    void replace(const ParamRow& row);
+    Place place(const ParamRow& row) const { return entryOf(row).place; }
+    bool replaced(const ParamRow& row) const { return place(row) == Place::Replaced; }
+    // The row's value is taken at `place`. The first time a row is replaced, its value becomes what a save
+    // now writes for it (the instance as it was before the load).
+    void move(const ParamRow& row, Place place);
+    // A file value that fails what its row checks of the value alone: it is replaced, and stays so.
+    void failsAlone(const ParamRow& row);
+    bool failedAlone(const ParamRow& row) const { return entryOf(row).failedAlone; }
     // The rows answer their file values: every row read, or each whose file value was refused and
     // that still holds the value put in its place.
     enum class AnsweredRows { Read, Refused };
@@ -327,11 +295,14 @@ private:
     struct Entry {
         FileValue file;
         std::optional<FileValue> saved;
+        Place place = Place::TableOrder;
+        bool failedAlone = false;
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
     size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rowsOf(engine).data()); }
     const Entry& entryOf(const ParamRow& row) const { return values[at[indexOf(row)]]; }
+    Entry& entryOf(const ParamRow& row) { return values[at[indexOf(row)]]; }
     bool read(Fg_ConfigFileParser& parser, const ParamRow& row);
 
     ParameterEngine& engine;
@@ -363,7 +334,7 @@ bool LoadValues::readFile(Fg_ConfigFileParser& parser) {
 
 const FileValue& LoadValues::of(const ParamRow& row) const {
     const Entry& entry = entryOf(row);
-    return entry.saved ? *entry.saved : entry.file;
+    return entry.place == Place::Replaced ? *entry.saved : entry.file;
 }
 
 // What a save writes for the row: its getter's answer, with a value a load left refused standing. A
@@ -375,8 +346,15 @@ FileValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
     return value;
 }
 
-void LoadValues::replace(const ParamRow& row) {
-    values[at[indexOf(row)]].saved = savedValueOf(engine, row);
+void LoadValues::move(const ParamRow& row, Place place) {
+    Entry& entry = entryOf(row);
+    if (place == Place::Replaced && !entry.saved) entry.saved = savedValueOf(engine, row);
+    entry.place = place;
+}
+
+void LoadValues::failsAlone(const ParamRow& row) {
+    move(row, Place::Replaced);
+    entryOf(row).failedAlone = true;
 }
 
 bool sameValue(const ParamRow& row, const engine::ShadowValue& shadow, const FileValue& value) {
@@ -397,7 +375,7 @@ void LoadValues::answerFileValues(AnsweredRows rows) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
         if (rows == AnsweredRows::Refused &&
-            (!entry.saved ||
+            (entry.place != Place::Replaced ||
              (!engine.refusedAnswer(*row) && !sameValue(*row, engine.shadow(row->id), *entry.saved))))
             continue;
         engine::ShadowValue answer = engine.shadow(row->id);
@@ -411,12 +389,8 @@ bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileVa
     return passes([&] { engine.checkValueAlone(row, value.setValue()); });
 }
 
-// What a code thrown by a setter despite its rethrow flag does: it ends a load, while the defaults
-// take it as a refusal and go on.
-enum class ThrownCode { EndsTheWalk, Refuses };
-
-bool takes(ParameterEngine& engine, const PendingSet& set, ThrownCode thrown) {
-    if (thrown == ThrownCode::EndsTheWalk) return engine.setterTakes(*set.row, set.value.setValue());
+// A code a setter throws despite its rethrow flag refuses a default.
+bool takesDefault(ParameterEngine& engine, const PendingSet& set) {
     try {
         return engine.setterTakes(*set.row, set.value.setValue());
     } catch (int) {
@@ -432,37 +406,19 @@ bool isIn(const PendingSets& sets, const PendingSet& set) {
     return std::binary_search(sets.begin(), sets.end(), set, inTableOrder);
 }
 
-// A walk of setters in table order that keeps, once a setter has refused, the rest of the walk, which
-// settling may run again. In a load run, a refused setter's shadows go back to their settings before the run.
-class SetterWalk {
+// The defaults' walk of setters in table order, which keeps, once a setter has refused, the rest of the
+// walk, which settling may run again.
+class DefaultsWalk {
 public:
-    SetterWalk(ThrownCode thrown, LoadedShadows* loaded) : thrown(thrown), loaded(loaded) {}
-
-    // Answers whether the setter took its value.
-    bool run(ParameterEngine& engine, PendingSet set) {
-        const bool taken = attempt(engine, set);
-        if (!taken) refused.push_back(set);
+    void run(ParameterEngine& engine, PendingSet set) {
+        if (!takesDefault(engine, set)) refused.push_back(set);
         if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
-        return taken;
     }
-    PendingSets settled(ParameterEngine& engine);
+    void settle(ParameterEngine& engine);
 
 private:
-    bool attempt(ParameterEngine& engine, const PendingSet& set) {
-        if (!loaded) return takes(engine, set, thrown);
-        loaded->bringBack(*set.row);
-        const bool taken = takes(engine, set, thrown);
-        if (taken) {
-            loaded->taken(*set.row);
-        } else {
-            loaded->putBack(*set.row);
-        }
-        return taken;
-    }
     void retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow);
 
-    ThrownCode thrown;
-    LoadedShadows* loaded;
     PendingSets refused;
     PendingSets fromFirstRefusal;
 };
@@ -471,9 +427,9 @@ private:
 // setting of one of them, refuses until those are in force: the refused setters run again, in table
 // order, while any of them newly takes its value. When some took late, they wrote after setters that
 // follow them in the table, which may share their registers: the setters from the first of them on run
-// once more in table order, so that the design ends as a walk in table order leaves it. Answers the
-// setters that still refuse, in table order.
-PendingSets SetterWalk::settled(ParameterEngine& engine) {
+// once more in table order, so that the design ends as a walk in table order leaves it. A default
+// refused even then is skipped.
+void DefaultsWalk::settle(ParameterEngine& engine) {
     PendingSets stillRefused = refused;
     while (!stillRefused.empty()) {
         const size_t count = stillRefused.size();
@@ -483,91 +439,145 @@ PendingSets SetterWalk::settled(ParameterEngine& engine) {
     // Both lists keep table order, and the one now holds the other's rows that still refuse.
     size_t same = 0;
     while (same < stillRefused.size() && stillRefused[same].row == refused[same].row) ++same;
-    if (same == refused.size()) return stillRefused;
+    if (same == refused.size()) return;
     const ParamRow* firstLate = refused[same].row;
     for (const PendingSet& set : fromFirstRefusal) {
         if (set.row < firstLate) continue;
         if (isIn(stillRefused, set)) {
             retake(engine, set, stillRefused);
-        } else if (!attempt(engine, set)) {
+        } else if (!takesDefault(engine, set)) {
             stillRefused.insert(std::upper_bound(stillRefused.begin(), stillRefused.end(), set, inTableOrder),
                                 set);
         }
     }
-    return stillRefused;
 }
 
-// One more try of a refused setter, which leaves `refusedNow` when it takes its value. A try is made
-// only where the setter's first step also passes against the file's values of the other setters still
-// refused, so that two values that refuse each other both stay refused.
-void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow) {
-    if (loaded && refusedNow.size() > 1) {
-        for (const PendingSet& other : refusedNow) {
-            if (other.row != set.row) loaded->showFile(*other.row);
-        }
-        bool fits = false;
-        try {
-            fits = engine.setterAccepts(*set.row, set.value.setValue());
-        } catch (int) {
-            fits = false;
-        }
-        for (const PendingSet& other : refusedNow) {
-            if (other.row != set.row) loaded->putBack(*other.row);
-        }
-        if (!fits) return;
-    }
-    if (!attempt(engine, set)) return;
+// One more try of a refused setter, which leaves `refusedNow` when it takes its value.
+void DefaultsWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow) {
+    if (!takesDefault(engine, set)) return;
     std::erase_if(refusedNow, [&set](const PendingSet& other) { return other.row == set.row; });
 }
 
-// Phase 1: every phase-1 row's value becomes its shadow, in table order, each where it passes what a
-// SET checks of the value alone (which may look at the rows stored before it). Answers the rows whose
-// values fail: they never stand as shadows, and no setter runs for them.
-std::vector<const ParamRow*> loadPhase1(ParameterEngine& engine, const LoadValues& values,
-                                        LoadedShadows& loaded) {
+// The rows one run of a load refused, in table order; `alone` when a file value failed what its row
+// checks of the value alone, which ends the run before any setter runs.
+struct Refusals {
+    std::vector<const ParamRow*> rows;
+    bool alone = false;
+};
+
+// One run of a load: the rows placed first, each with the loaded rows its setter applies, then phase 1
+// and phase 2 in table order, then the rows placed last. A code a setter throws regardless ends the
+// run, and the load.
+class LoadRun {
+public:
+    LoadRun(ParameterEngine& engine, const LoadValues& values)
+        : engine(engine), values(values), loaded(engine) {}
+    Refusals run();
+
+private:
+    void takeFirst(const ParamRow& row);
+    bool loadPhase1();
+    void take(const ParamRow& row);
+    void walkAgainFrom(const ParamRow& first, size_t refusedAtOnce);
+    Refusals refusals() const;
+
+    ParameterEngine& engine;
+    const LoadValues& values;
+    LoadedShadows loaded;
     std::vector<const ParamRow*> refused;
+};
+
+// A row placed first takes its value with every other row as before the load, but for the loaded rows
+// its setter applies, which are part of its value.
+void LoadRun::takeFirst(const ParamRow& row) {
+    for (const int32_t id : row.appliesLoaded) {
+        const ParamRow* applied = engine.findRow(id);
+        if (!applied || !(applied->persist & engine::kPersistLoadPhase1)) continue;
+        const FileValue& value = values.of(*applied);
+        if (passesCheckAlone(engine, *applied, value)) loaded.load(*applied, value);
+    }
+    if (row.persist & engine::kPersistLoadPhase1) loaded.load(row, values.of(row));
+    take(row);
+}
+
+// Phase 1: every phase-1 row's value not yet loaded becomes its shadow, in table order, each where it
+// passes what a SET checks of the value alone (which may look at the rows stored before it). False when
+// a value that is not yet replaced fails: the run ends there. A replaced value that fails alone too
+// stays out, as it would in a load of a file that holds it.
+bool LoadRun::loadPhase1() {
+    bool ends = false;
     for (const ParamRow* row : rowPlan(engine).phase1) {
+        if (loaded.holds(*row)) continue;
         const FileValue& value = values.of(*row);
         if (passesCheckAlone(engine, *row, value)) {
             loaded.load(*row, value);
             continue;
         }
         refused.push_back(row);
+        ends = ends || !values.replaced(*row);
         engine::ShadowValue answer = engine.shadow(row->id);
         storeShadow(answer, *row, value);
         engine.keepRefusedAnswer(*row, std::move(answer));
     }
-    return refused;
+    return !ends;
 }
 
-// Phase 2: every phase-2 row's setter in table order but those refused at once, then the refused ones
-// again while any newly takes its value. A code a setter throws regardless ends the run.
-void loadPhase2(ParameterEngine& engine, const LoadValues& values, LoadedShadows& loaded,
-                const std::vector<const ParamRow*>& refusedAtOnce) {
-    SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
+void LoadRun::take(const ParamRow& row) {
+    if (!loaded.holds(row)) engine.dropRefusedAnswer(row);  // read in phase 2 only
+    if (engine.setterTakes(row, values.of(row).setValue())) return;
+    refused.push_back(&row);
+    loaded.putBack(row);
+}
+
+// Rows taken out of table order wrote after setters that follow them in the table, which may share
+// their registers: the setters from the first of them on run once more in table order, so that the
+// design ends as a walk in table order leaves it.
+void LoadRun::walkAgainFrom(const ParamRow& first, size_t refusedAtOnce) {
+    const auto atOnceEnd = refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce);
     for (const ParamRow* row : rowPlan(engine).phase2) {
-        if (std::find(refusedAtOnce.begin(), refusedAtOnce.end(), row) != refusedAtOnce.end()) continue;
-        if (!loaded.holds(*row)) engine.dropRefusedAnswer(*row);  // read in this phase only
-        walk.run(engine, PendingSet{.row = row, .value = values.of(*row)});
+        if (row < &first || std::find(refused.begin(), atOnceEnd, row) != atOnceEnd) continue;
+        take(*row);
     }
-    walk.settled(engine);
 }
 
-// One run of a load with the values as they stand; answers the rows it refused. A file value that
-// fails alone ends the run at once, before any setter: the next run has it replaced. A replaced value
-// that fails alone too stays out, as it would in a load of a file that holds it.
-std::vector<const ParamRow*> runLoad(ParameterEngine& engine, const LoadValues& values) {
-    LoadedShadows loaded(engine);
-    const std::vector<const ParamRow*> refusedAtOnce = loadPhase1(engine, values, loaded);
-    if (std::any_of(refusedAtOnce.begin(), refusedAtOnce.end(),
-                    [&](const ParamRow* row) { return !values.replaced(*row); }))
-        return refusedAtOnce;
-    loadPhase2(engine, values, loaded, refusedAtOnce);
-    std::vector<const ParamRow*> refused;
+// The rows refused: those whose setters or checks refused, and the loaded rows a refused setter applies.
+Refusals LoadRun::refusals() const {
+    Refusals found;
     for (const ParamRow* row : values.readRows()) {
-        if (engine.refusedAnswer(*row)) refused.push_back(row);
+        if (engine.refusedAnswer(*row) || std::find(refused.begin(), refused.end(), row) != refused.end())
+            found.rows.push_back(row);
     }
-    return refused;
+    std::sort(found.rows.begin(), found.rows.end());
+    return found;
+}
+
+Refusals LoadRun::run() {
+    const std::vector<const ParamRow*>& phase2 = rowPlan(engine).phase2;
+    for (const ParamRow* row : phase2) {
+        if (values.place(*row) == Place::First) takeFirst(*row);
+    }
+    if (!loadPhase1()) {
+        Refusals atOnce{.rows = refused, .alone = true};
+        std::sort(atOnce.rows.begin(), atOnce.rows.end());
+        return atOnce;
+    }
+    const size_t refusedAtOnce = refused.size();
+    for (const ParamRow* row : phase2) {
+        const Place place = values.place(*row);
+        if (place != Place::TableOrder && place != Place::Replaced) continue;
+        if (std::find(refused.begin(), refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce), row) !=
+            refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce))
+            continue;
+        take(*row);
+    }
+    const ParamRow* firstMoved = nullptr;
+    for (const ParamRow* row : phase2) {
+        const Place place = values.place(*row);
+        if (place == Place::Last) take(*row);
+        if (!firstMoved && (place == Place::First || place == Place::Last)) firstMoved = row;
+    }
+    if (firstMoved && refused.size() == refusedAtOnce) walkAgainFrom(*firstMoved, refusedAtOnce);
+    return refusals();
 }
 
 }  // namespace
@@ -588,20 +598,181 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 
 namespace {
 
-// Runs the load until a run refuses no row whose value is not yet replaced; that run's writes stay
-// held. Every run starts from the instance's saved state.
+// The places of a row's value, in the order a run refused at one moves it on: a row that no setter
+// takes in the load has no place but its own.
+std::span<const Place> placesOf(const ParamRow& row) {
+    static constexpr Place withSetter[] = {Place::TableOrder, Place::First, Place::Last, Place::Replaced};
+    static constexpr Place withoutSetter[] = {Place::TableOrder, Place::Replaced};
+    if (row.persist & engine::kPersistLoadPhase2) return withSetter;
+    return withoutSetter;
+}
+
+// Decides, run by run, where the next run takes each row's value. A run that refuses a row is dropped.
+// The first is run once more as it was (a fault of the board may pass), unless a value failed alone; then
+// each refused row not yet replaced moves a place on, a row without a setter only once no setter moves, until
+// a run refuses none but replaced rows. Then each moved row is tried back at the places before its own, one
+// row at a time in table order, the others where the last clean run had them: a row refused only beside
+// another refused row takes its file value again. The load ends with a clean run with the places found.
+class PlaceSearch {
+public:
+    explicit PlaceSearch(LoadValues& values) : values(values) {}
+
+    // Whether the run that refused `refused` ends the load.
+    bool settled(const Refusals& refused);
+    // The next run's places, set with the instance as before the load: a replaced row takes what a
+    // save of that instance writes.
+    void placeNextRun();
+
+private:
+    struct Moved {
+        const ParamRow* row;
+        Place accepted;
+    };
+
+    bool clean(const Refusals& refused) const;
+    void moveOn(const Refusals& refused);
+    bool startTryingBack();
+    bool tryBack(bool runWasClean);
+    bool nextTryOfCandidate();
+    std::vector<Place> places() const;
+    bool seen(const std::vector<Place>& configuration) const {
+        return std::find(refusedRuns.begin(), refusedRuns.end(), configuration) != refusedRuns.end();
+    }
+
+    enum class Stage { Moving, TryingBack, Final };
+
+    LoadValues& values;
+    Stage stage = Stage::Moving;
+    int runs = 0;
+    bool triedBack = false;
+    std::vector<std::vector<Place>> refusedRuns;
+    std::vector<Moved> moved;
+    size_t candidate = 0;
+    bool acceptedStands = true;  // the last run's places are those accepted
+    std::optional<Refusals> toMoveOn;
+};
+
+void PlaceSearch::placeNextRun() {
+    if (toMoveOn) moveOn(*toMoveOn);
+    toMoveOn.reset();
+}
+
+std::vector<Place> PlaceSearch::places() const {
+    std::vector<Place> configuration;
+    configuration.reserve(values.readRows().size());
+    for (const ParamRow* row : values.readRows()) configuration.push_back(values.place(*row));
+    return configuration;
+}
+
+bool PlaceSearch::clean(const Refusals& refused) const {
+    return !refused.alone && std::all_of(refused.rows.begin(), refused.rows.end(),
+                                         [this](const ParamRow* row) { return values.replaced(*row); });
+}
+
+void PlaceSearch::moveOn(const Refusals& refused) {
+    if (refused.alone) {
+        for (const ParamRow* row : refused.rows) {
+            if (!values.replaced(*row)) values.failsAlone(*row);
+        }
+        return;
+    }
+    bool setterMoved = false;
+    for (const ParamRow* row : refused.rows) {
+        if (values.replaced(*row) || !(row->persist & engine::kPersistLoadPhase2)) continue;
+        const std::span<const Place> steps = placesOf(*row);
+        const auto at = std::find(steps.begin(), steps.end(), values.place(*row));
+        values.move(*row, *(at + 1));
+        setterMoved = true;
+    }
+    if (setterMoved) return;
+    for (const ParamRow* row : refused.rows) {
+        if (!values.replaced(*row)) values.move(*row, Place::Replaced);
+    }
+}
+
+bool PlaceSearch::settled(const Refusals& refused) {
+    ++runs;
+    const bool runWasClean = clean(refused);
+    if (!runWasClean) refusedRuns.push_back(places());
+    switch (stage) {
+        case Stage::Moving:
+            if (runWasClean) return triedBack || startTryingBack();
+            // A first run refused by a check of a value alone would refuse again.
+            if (runs > 1 || refused.alone) toMoveOn = refused;
+            return false;
+        case Stage::TryingBack:
+            return tryBack(runWasClean);
+        case Stage::Final:
+            if (runWasClean) return true;
+            stage = Stage::Moving;
+            toMoveOn = refused;
+            return false;
+    }
+    return true;
+}
+
+bool PlaceSearch::startTryingBack() {
+    triedBack = true;
+    for (const ParamRow* row : values.readRows()) {
+        // A row without a setter is part of the value of the row that applies it, and stays with it.
+        if (values.place(*row) != Place::TableOrder && !values.failedAlone(*row) &&
+            (row->persist & engine::kPersistLoadPhase2))
+            moved.push_back({.row = row, .accepted = values.place(*row)});
+    }
+    std::sort(moved.begin(), moved.end(), [](const Moved& a, const Moved& b) { return a.row < b.row; });
+    stage = Stage::TryingBack;
+    candidate = 0;
+    acceptedStands = true;
+    return tryBack(true);
+}
+
+// Sets the candidate's next place before its accepted one whose run was not yet refused; false when
+// none is left, with the candidate back at its accepted place.
+bool PlaceSearch::nextTryOfCandidate() {
+    const Moved& each = moved[candidate];
+    const std::span<const Place> steps = placesOf(*each.row);
+    const Place now = values.place(*each.row);
+    auto at = now == each.accepted ? steps.begin() : std::find(steps.begin(), steps.end(), now) + 1;
+    for (; *at != each.accepted; ++at) {
+        values.move(*each.row, *at);
+        if (!seen(places())) return true;
+    }
+    values.move(*each.row, each.accepted);
+    return false;
+}
+
+bool PlaceSearch::tryBack(bool runWasClean) {
+    if (candidate < moved.size() && values.place(*moved[candidate].row) != moved[candidate].accepted) {
+        // The run tried the candidate at another place.
+        if (runWasClean) {
+            moved[candidate].accepted = values.place(*moved[candidate].row);
+            acceptedStands = true;
+            ++candidate;
+        } else {
+            acceptedStands = false;
+            if (nextTryOfCandidate()) return false;
+            ++candidate;
+        }
+    }
+    for (; candidate < moved.size(); ++candidate) {
+        if (nextTryOfCandidate()) return false;
+    }
+    if (acceptedStands) return true;
+    stage = Stage::Final;
+    return false;
+}
+
+// Runs the load until a run refuses no row but replaced ones; that run's writes stay held. Every run
+// starts from the instance's saved state.
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
+    PlaceSearch search(values);
     for (;;) {
         engine.holdBoardWrites();
-        const std::vector<const ParamRow*> refused = runLoad(engine, values);
-        if (std::all_of(refused.begin(), refused.end(),
-                        [&](const ParamRow* row) { return values.replaced(*row); }))
-            return;
+        const Refusals refused = LoadRun(engine, values).run();
+        if (search.settled(refused)) return;
         engine.dropHeldWrites();
         engine.restoreState();
-        for (const ParamRow* row : refused) {
-            if (!values.replaced(*row)) values.replace(*row);
-        }
+        search.placeNextRun();
         engine.saveState();  // a getter may have set up state of its own
     }
 }
@@ -645,14 +816,14 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 void applyDefaults(ParameterEngine& engine) {
-    SetterWalk walk(ThrownCode::Refuses, nullptr);
+    DefaultsWalk walk;
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistDefault)) continue;
         const char* text = row.start.text ? row.start.text : "";
         walk.run(engine, {.row = &row,
                           .value = {.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = text}});
     }
-    walk.settled(engine);
+    walk.settle(engine);
 }
 
 }  // namespace korv::persist
