@@ -1,21 +1,26 @@
 #pragma once
 
 // Result codes of the applets: the frame answers them itself, the parameter layer throws them as
-// `int`, and typed access hands them to the host. One name per meaning; a few meanings share a code.
+// `int`, typed access hands them to the host, and the tree, description and file code of paraminfo
+// returns them. One name per meaning; a few meanings share a code.
 namespace korv::errors {
 
 inline constexpr int kOk = 0;
 inline constexpr int kErrShadingAllocFailed = -1;
+inline constexpr int kErrConfigValue = -1;      // configuration key: "Error" read, a bad number, a null key
+inline constexpr int kErrLutFile = -1;          // lookup-table file not read or written whole, or malformed
 inline constexpr int kErrReadOnly = -12;        // read-only parameter or register
 inline constexpr int kErrMissingRuntime = -12;  // runtime function or runtime handle missing
 inline constexpr int kErrGeneratorBusy = -60;
 inline constexpr int kErrDesignNotOpened = -100;  // also: no runtime handle and no runtime error number
 inline constexpr int kErrBufferTooSmall = -500;
+inline constexpr int kErrNoMemory = -500;  // a text or a document that could not be made in memory
 inline constexpr int kErrInvalidHandleCell = -2001;
 inline constexpr int kErrNotAvailable =
     -2031;  // runtime library, register, design information, debug point missing
 inline constexpr int kErrNotExisting = -2070;     // null pointer, unknown id, DMA index, name, text
 inline constexpr int kErrFormatOutOfSet = -2075;  // pixel format or mode outside its set
+inline constexpr int kErrNoSuchPort = -2075;      // a port without a parameter tree
 inline constexpr int kErrFileMissing = -2076;
 inline constexpr int kErrDownscaleOrStringType = -2078;  // also: freeing a text with a type other than 22
 inline constexpr int kErrPulseTiming = -2079;            // pulse timing the generators cannot produce

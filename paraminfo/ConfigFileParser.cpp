@@ -11,6 +11,10 @@
 
 namespace {
 
+using korv::errors::kErrConfigValue;
+using korv::errors::kErrFileNotWritable;
+using korv::errors::kErrMissingConfigKey;
+using korv::errors::kErrOutOfRange;
 using korv::paraminfo::NumberParse;
 
 constexpr const char* kHeaderSection = "[Kamerasektion]\n";
@@ -55,9 +59,9 @@ std::string_view lineValue(std::string_view line, std::size_t keyLength) {
 template <typename Target>
 std::int32_t convertInt(const char* text, Target& out) {
     std::int64_t value = 0;
-    if (korv::paraminfo::parseInt64(text, value) == NumberParse::OutOfRange) return kConfigValueError;
+    if (korv::paraminfo::parseInt64(text, value) == NumberParse::OutOfRange) return kErrConfigValue;
     if (value < std::numeric_limits<Target>::min() || value > std::numeric_limits<Target>::max())
-        return kConfigValueError;
+        return kErrConfigValue;
     out = static_cast<Target>(value);
     return 0;
 }
@@ -130,11 +134,11 @@ void Fg_ConfigFileParser::logError(const char* text) const {
 }
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
-    if (file == nullptr) return kConfigWriteFailed;
+    if (file == nullptr) return kErrFileNotWritable;
     textCurrent = false;
     const bool written = std::fputs(line.c_str(), file) >= 0 && std::fflush(file) == 0;
     writeFailed = writeFailed || !written;
-    return written ? 0 : kConfigWriteFailed;
+    return written ? 0 : kErrFileNotWritable;
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileHeader() {
@@ -143,14 +147,14 @@ std::int32_t Fg_ConfigFileParser::writeConfigFileHeader() {
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
-    if (key == nullptr) return kConfigWriteFailed;
-    if (text == nullptr || !isWritableText(text)) return kConfigTextRefused;
+    if (key == nullptr) return kErrFileNotWritable;
+    if (text == nullptr || !isWritableText(text)) return kErrOutOfRange;
     return writeKeyLine(key, "='", text, "';\n");
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* value) {
-    if (key == nullptr) return kConfigWriteFailed;
-    if (value == nullptr || !isWritableText(value)) return kConfigTextRefused;
+    if (key == nullptr) return kErrFileNotWritable;
+    if (value == nullptr || !isWritableText(value)) return kErrOutOfRange;
     return writeKeyLine(key, "=", value, ";\n");
 }
 
@@ -219,24 +223,24 @@ void Fg_ConfigFileParser::expectPortKey(std::int32_t port, const char* key) {
 
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
     out = kErrorText;
-    if (!isOpen() || section == nullptr || key == nullptr || *key == '\0') return kConfigKeyMissing;
+    if (!isOpen() || section == nullptr || key == nullptr || *key == '\0') return kErrMissingConfigKey;
     const korv::paraminfo::TextFile& lines = fileText();
     // The search runs to the end of the file: a later section header does not end it. The first line
     // after the section line that starts with the key and "=" gives the value.
     const std::size_t match = keyLines.keyLine(lines, section, key);
-    if (match == korv::paraminfo::ConfigKeyLines::kNone) return kConfigKeyMissing;
+    if (match == korv::paraminfo::ConfigKeyLines::kNone) return kErrMissingConfigKey;
     out = lineValue(lines.lineAt(match).text, std::strlen(key));
     return 0;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out) {
     out = kErrorText;
-    if (!isOpen() || key == nullptr || *key == '\0') return kConfigKeyMissing;
+    if (!isOpen() || key == nullptr || *key == '\0') return kErrMissingConfigKey;
     const korv::paraminfo::TextFile& lines = fileText();
     const std::size_t match = lines.findLine(0, [key](const korv::paraminfo::TextFile::Line& line) {
         return line.text.find(key) != std::string_view::npos;
     });
-    if (match == korv::paraminfo::TextFile::kNoLine) return kConfigKeyMissing;
+    if (match == korv::paraminfo::TextFile::kNoLine) return kErrMissingConfigKey;
     const std::string_view view = lines.lineAt(match).text;
     const std::size_t firstEnd =
         view.find_first_of(kHeaderDelimiters, view.find_first_not_of(kHeaderDelimiters));
@@ -246,25 +250,25 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string&
 }
 
 std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int32_t& out) {
-    return text == nullptr ? kConfigValueError : convertInt(text, out);
+    return text == nullptr ? kErrConfigValue : convertInt(text, out);
 }
 
 std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int64_t& out) {
-    return text == nullptr ? kConfigValueError : convertInt(text, out);
+    return text == nullptr ? kErrConfigValue : convertInt(text, out);
 }
 
 std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::uint64_t& out) {
-    if (text == nullptr) return kConfigValueError;
+    if (text == nullptr) return kErrConfigValue;
     std::uint64_t value = 0;
-    if (korv::paraminfo::parseUnsigned64(text, value) == NumberParse::OutOfRange) return kConfigValueError;
+    if (korv::paraminfo::parseUnsigned64(text, value) == NumberParse::OutOfRange) return kErrConfigValue;
     out = value;
     return 0;
 }
 
 std::int32_t Fg_ConfigFileParser::getDoubleValue(const char* text, double& out) {
-    if (text == nullptr) return kConfigValueError;
+    if (text == nullptr) return kErrConfigValue;
     double value = 0.0;
-    if (korv::paraminfo::parseDouble(text, value) == NumberParse::OutOfRange) return kConfigValueError;
+    if (korv::paraminfo::parseDouble(text, value) == NumberParse::OutOfRange) return kErrConfigValue;
     out = value;
     return 0;
 }
@@ -273,7 +277,7 @@ template <typename Number>
 std::int32_t Fg_ConfigFileParser::parseNumberKey(const char* section, const char* key, Number& out) {
     std::string text;
     parseKey(section, key, text);
-    if (text.find(kErrorText) != std::string::npos) return kConfigValueError;
+    if (text.find(kErrorText) != std::string::npos) return kErrConfigValue;
     if constexpr (std::is_same_v<Number, double>) {
         return getDoubleValue(text.c_str(), out);
     } else {
@@ -302,21 +306,21 @@ std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::in
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::int32_t& out) {
-    return key == nullptr ? kConfigValueError : parseIntKey(portSection(port), key, out);
+    return key == nullptr ? kErrConfigValue : parseIntKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::uint64_t& out) {
-    return key == nullptr ? kConfigValueError : parseIntKey(portSection(port), key, out);
+    return key == nullptr ? kErrConfigValue : parseIntKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::int64_t& out) {
-    return key == nullptr ? kConfigValueError : parseIntKey(portSection(port), key, out);
+    return key == nullptr ? kErrConfigValue : parseIntKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortDoubleKey(std::int32_t port, const char* key, double& out) {
-    return key == nullptr ? kConfigValueError : parseDoubleKey(portSection(port), key, out);
+    return key == nullptr ? kErrConfigValue : parseDoubleKey(portSection(port), key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parsePortKey(std::int32_t port, const char* key, std::string& out) {
-    return key == nullptr ? kConfigValueError : parseKey(portSection(port), key, out);
+    return key == nullptr ? kErrConfigValue : parseKey(portSection(port), key, out);
 }

@@ -9,14 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "applet/ErrorCodes.h"
 #include "paraminfo/ConfigKeyLines.h"
 #include "paraminfo/ReplacingFile.h"
 #include "paraminfo/TextLines.h"
-
-inline constexpr std::int32_t kConfigKeyMissing = -8000;
-inline constexpr std::int32_t kConfigValueError = -1;  // "Error" read, bad number or null key
-inline constexpr std::int32_t kConfigWriteFailed = -5001;
-inline constexpr std::int32_t kConfigTextRefused = -6000;  // text holds a line end, "'" or ";"
 
 class Fg_ConfigFileParser {
 public:
@@ -45,7 +41,8 @@ public:
     // ";", and the line fits what the reader keeps of a line.
     static bool textLineReadsBack(const char* key, const char* text);
 
-    // Writers return 0, kConfigWriteFailed (no file, null key, stream error) or kConfigTextRefused.
+    // Writers return 0, kErrFileNotWritable (no file, null key, stream error) or kErrOutOfRange (a text
+    // holding a line end, "'" or ";").
     std::int32_t writeConfigFileHeader();
     std::int32_t writeConfigFile(const char* key, const char* text);        // key='text';
     std::int32_t writeConfigFileValue(const char* key, const char* value);  // key=value;
@@ -64,18 +61,18 @@ public:
     // Makes room for `count` announced keys of `keyBytes` in all, before they are announced.
     void expectKeyCount(std::size_t count, std::size_t keyBytes) { keyLines.reserve(count, keyBytes); }
 
-    // Text readers: 0, or kConfigKeyMissing with "Error" in `out`.
+    // Text readers: 0, or kErrMissingConfigKey with "Error" in `out`.
     std::int32_t parseKeyFromLine(const char* key, std::string& out);
     std::int32_t parseKey(const char* section, const char* key, std::string& out);
 
     // Number conversions: leading blanks skipped, digits up to the first other character, no digits
-    // give 0. A number that does not fit gives kConfigValueError and leaves `out` untouched.
+    // give 0. A number that does not fit gives kErrConfigValue and leaves `out` untouched.
     static std::int32_t getIntValue(const char* text, std::int32_t& out);
     static std::int32_t getIntValue(const char* text, std::uint64_t& out);
     static std::int32_t getIntValue(const char* text, std::int64_t& out);
     static std::int32_t getDoubleValue(const char* text, double& out);
 
-    // Number readers: 0, or kConfigValueError (key missing, value holds "Error" or does not convert)
+    // Number readers: 0, or kErrConfigValue (key missing, value holds "Error" or does not convert)
     // with `out` untouched.
     std::int32_t parseIntKey(const char* section, const char* key, std::int32_t& out);
     std::int32_t parseIntKey(const char* section, const char* key, std::uint64_t& out);
@@ -86,7 +83,7 @@ public:
     std::int32_t parsePortIntKey(std::int32_t port, const char* key, std::uint64_t& out);
     std::int32_t parsePortIntKey(std::int32_t port, const char* key, std::int64_t& out);
     std::int32_t parsePortDoubleKey(std::int32_t port, const char* key, double& out);
-    // 0, kConfigKeyMissing, or kConfigValueError for a null key.
+    // 0, kErrMissingConfigKey, or kErrConfigValue for a null key.
     std::int32_t parsePortKey(std::int32_t port, const char* key, std::string& out);
 
 private:

@@ -7,6 +7,10 @@
 namespace korv::paraminfo {
 namespace {
 
+using korv::errors::kErrConfigRejected;
+using korv::errors::kErrFileMissing;
+using korv::errors::kErrFileNotWritable;
+
 std::int32_t finish(AppletConfigAccess& applet, Fg_ConfigFileParser& parser, std::int32_t stored,
                     std::int32_t returned) {
     parser.close();
@@ -41,11 +45,11 @@ std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept {
     try {
         Fg_ConfigFileParser parser(nullptr, nullptr, false);
         if (!parser.setSaveFile(path))
-            return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
+            return finish(applet, parser, kErrFileNotWritable, kErrFileNotWritable);
         // A header that cannot be written completely makes the file useless for loading.
         if (!writeHeader(applet, parser)) {
             parser.discardSave();
-            return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
+            return finish(applet, parser, kErrFileNotWritable, kErrFileNotWritable);
         }
         try {
             applet.saveParameters(parser);
@@ -54,11 +58,11 @@ std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept {
             throw;
         }
         // The file replaces the one that stood at the path only now, complete.
-        if (!parser.close()) return finish(applet, parser, kConfigFileNotWritable, kConfigFileNotWritable);
+        if (!parser.close()) return finish(applet, parser, kErrFileNotWritable, kErrFileNotWritable);
         return finish(applet, parser, 0, 0);
     } catch (...) {
-        applet.storeLastError(kConfigFileNotWritable);
-        return kConfigFileNotWritable;
+        applet.storeLastError(kErrFileNotWritable);
+        return kErrFileNotWritable;
     }
 }
 
@@ -67,20 +71,20 @@ std::int32_t loadConfig(AppletConfigAccess& applet, const char* path) noexcept {
         // The parser opens the file only when its name holds ".tcf" and it can be read: the one open
         // answers both checks, which give the same code.
         Fg_ConfigFileParser parser(nullptr, path, true);
-        if (!parser.isOpen()) return finish(applet, parser, kConfigFileRejected, kConfigFileMissing);
+        if (!parser.isOpen()) return finish(applet, parser, kErrConfigRejected, kErrFileMissing);
         if (!headerMatches(applet, parser))
-            return finish(applet, parser, kConfigFileRejected, kConfigFileRejected);
+            return finish(applet, parser, kErrConfigRejected, kErrConfigRejected);
         bool loaded = false;
         try {
             loaded = applet.loadParameters(parser);
         } catch (...) {
             loaded = false;
         }
-        if (!loaded) return finish(applet, parser, kConfigFileRejected, kConfigFileRejected);
+        if (!loaded) return finish(applet, parser, kErrConfigRejected, kErrConfigRejected);
         return finish(applet, parser, 0, 0);
     } catch (...) {
-        applet.storeLastError(kConfigFileRejected);
-        return kConfigFileRejected;
+        applet.storeLastError(kErrConfigRejected);
+        return kErrConfigRejected;
     }
 }
 

@@ -6,11 +6,9 @@
 
 #include <cstdint>
 
-class Fg_ConfigFileParser;
+#include "applet/ErrorCodes.h"
 
-inline constexpr std::int32_t kConfigFileMissing = -2076;
-inline constexpr std::int32_t kConfigFileRejected = -5000;
-inline constexpr std::int32_t kConfigFileNotWritable = -5001;
+class Fg_ConfigFileParser;
 
 class AppletConfigAccess {
 public:
@@ -28,11 +26,11 @@ public:
 
 namespace korv::paraminfo {
 
-// 0, or kConfigFileNotWritable; the outcome is also stored as the instance's last error. The file
+// 0, or kErrFileNotWritable; the outcome is also stored as the instance's last error. The file
 // replaces the one at the path only when it is complete; a failed save leaves that one as it was.
 std::int32_t saveConfig(AppletConfigAccess& applet, const char* path) noexcept;
-// 0; kConfigFileMissing (with kConfigFileRejected stored) for a missing file, one that is no regular
-// file (a device, a pipe, a folder), or a name without ".tcf"; kConfigFileRejected for a missing header key,
+// 0; kErrFileMissing (with kErrConfigRejected stored) for a missing file, one that is no regular
+// file (a device, a pipe, a folder), or a name without ".tcf"; kErrConfigRejected for a missing header key,
 // another applet's file or a failed load.
 std::int32_t loadConfig(AppletConfigAccess& applet, const char* path) noexcept;
 

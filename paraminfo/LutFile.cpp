@@ -10,6 +10,7 @@
 
 namespace {
 
+using korv::errors::kErrLutFile;
 using korv::paraminfo::NumberParse;
 
 constexpr const char* kErrorText = "Error";
@@ -105,7 +106,7 @@ bool LutFile::openForWriting(const char* path) {
 std::int32_t LutFile::finishFile(std::int32_t result) {
     writeFailed = writeFailed || result != 0;
     const bool replaced = closeFile();
-    return result != 0 ? result : (replaced ? 0 : kLutFileError);
+    return result != 0 ? result : (replaced ? 0 : kErrLutFile);
 }
 
 bool LutFile::openForReading(const char* path, bool readOnly) {
@@ -123,14 +124,14 @@ bool LutFile::readLine(std::string& line) {
 }
 
 std::int32_t LutFile::writeText(const char* text) {
-    if (stream == nullptr || text == nullptr) return kLutFileError;
+    if (stream == nullptr || text == nullptr) return kErrLutFile;
     const bool written = std::fputs(text, stream) >= 0 && std::fflush(stream) == 0;
     writeFailed = writeFailed || !written;
-    return written ? 0 : kLutFileError;
+    return written ? 0 : kErrLutFile;
 }
 
 std::int32_t LutFile::writeKeyLine(const char* name, const char* value, const char* separator) {
-    if (name == nullptr || value == nullptr || separator == nullptr) return kLutFileError;
+    if (name == nullptr || value == nullptr || separator == nullptr) return kErrLutFile;
     return writeText((std::string(name) + separator + value + ";\n").c_str());
 }
 
@@ -153,7 +154,7 @@ std::int32_t LutFile::writeDoubleEntry(std::int32_t index, double value) {
 
 std::int32_t LutFile::readKey(const char* key, std::string& out, const char* delimiters) {
     out = kErrorText;
-    if (stream == nullptr || key == nullptr || *key == '\0' || delimiters == nullptr) return kLutFileError;
+    if (stream == nullptr || key == nullptr || *key == '\0' || delimiters == nullptr) return kErrLutFile;
     std::rewind(stream);
     std::string line;
     while (readLine(line)) {
@@ -161,20 +162,20 @@ std::int32_t LutFile::readKey(const char* key, std::string& out, const char* del
         out = secondToken(line, delimiters);
         return 0;
     }
-    return kLutFileError;
+    return kErrLutFile;
 }
 
 std::int32_t LutFile::readIntKey(const char* key, std::int32_t& out, const char* delimiters) {
     std::string text;
     const std::int32_t result = readKey(key, text, delimiters);
-    if (!toInt32(text, out)) return kLutFileError;
+    if (!toInt32(text, out)) return kErrLutFile;
     return result;
 }
 
 std::int32_t LutFile::readDoubleKey(const char* key, double& out, const char* delimiters) {
     std::string text;
     const std::int32_t result = readKey(key, text, delimiters);
-    if (!toDouble(text, out)) return kLutFileError;
+    if (!toDouble(text, out)) return kErrLutFile;
     return result;
 }
 
@@ -182,8 +183,8 @@ template <typename Value, typename Convert>
 std::int32_t LutFile::readEntries(Value* values, std::uint32_t count, const char* delimiter,
                                   const char* section, Convert convert) {
     if (stream == nullptr || delimiter == nullptr || *delimiter == '\0' || section == nullptr)
-        return kLutFileError;
-    if (count > 0 && values == nullptr) return kLutFileError;
+        return kErrLutFile;
+    if (count > 0 && values == nullptr) return kErrLutFile;
     std::rewind(stream);
     std::string line;
     bool inSection = false;
@@ -198,7 +199,7 @@ std::int32_t LutFile::readEntries(Value* values, std::uint32_t count, const char
         const std::string prefix = korv::paraminfo::formatUnsigned(index) + delimiter;
         const std::string_view entry = skipBlanks(line);
         if (!entry.starts_with(prefix)) continue;
-        if (!convert(std::string(secondToken(entry, delimiter)), values[index])) return kLutFileError;
+        if (!convert(std::string(secondToken(entry, delimiter)), values[index])) return kErrLutFile;
         ++index;
     }
     return 0;
@@ -236,7 +237,7 @@ std::int32_t LutFile::readLutChannel(const char* path, LutTable& table, const ch
                                      std::uint32_t maxElements) {
     table.values.clear();
     table.nrOfElements = 0;
-    if (!openForReading(path, true)) return kLutFileError;
+    if (!openForReading(path, true)) return kErrLutFile;
     std::int32_t id = 0;
     std::int32_t format = 0;
     std::int32_t number = 0;
@@ -244,7 +245,7 @@ std::int32_t LutFile::readLutChannel(const char* path, LutTable& table, const ch
     // A missing key reads as 0; a number that does not fit marks the file as broken.
     if (!readCarriedKey("id", id) || !readCarriedKey("format", format) || !readCarriedKey("number", number) ||
         !readCountKey(count) || count < 0 || count > kLutAbsurdElementCount) {
-        return kLutFileError;
+        return kErrLutFile;
     }
     table.id = id;
     table.format = format;
@@ -254,7 +255,7 @@ std::int32_t LutFile::readLutChannel(const char* path, LutTable& table, const ch
     if (readIntEntries(table.values.data(), table.nrOfElements, kEntryDelimiter, section) != 0) {
         table.values.clear();
         table.nrOfElements = 0;
-        return kLutFileError;
+        return kErrLutFile;
     }
     return 0;
 }
@@ -285,9 +286,9 @@ std::int32_t LutFile::writeRgbLutFile(const char* path, const LutTable& red, con
                                       const LutTable& blue) {
     const LutTable* tables[] = {&red, &green, &blue};
     for (const LutTable* table : tables) {
-        if (!holdsEntries(*table) || table->nrOfElements > kLutAbsurdElementCount) return kLutFileError;
+        if (!holdsEntries(*table) || table->nrOfElements > kLutAbsurdElementCount) return kErrLutFile;
     }
-    if (!openForWriting(path)) return kLutFileError;
+    if (!openForWriting(path)) return kErrLutFile;
     std::int32_t result = writeText(kLutHeader);
     if (result == 0) result = writeText(kSectionGap);
     for (int channel = 0; result == 0 && channel < 3; ++channel) {
@@ -300,8 +301,8 @@ std::int32_t LutFile::writeRgbLutFile(const char* path, const LutTable& red, con
 }
 
 std::int32_t LutFile::writeGrayLutFile(const char* path, const LutTable& table) {
-    if (!holdsEntries(table) || table.nrOfElements > kLutAbsurdElementCount) return kLutFileError;
-    if (!openForWriting(path)) return kLutFileError;
+    if (!holdsEntries(table) || table.nrOfElements > kLutAbsurdElementCount) return kErrLutFile;
+    if (!openForWriting(path)) return kErrLutFile;
     std::int32_t result = writeText(kLutHeader);
     if (result == 0) result = writeText(kSectionGap);
     if (result == 0) result = writeText(kSectionGap);
@@ -312,8 +313,8 @@ std::int32_t LutFile::writeGrayLutFile(const char* path, const LutTable& table) 
 }
 
 std::int32_t LutFile::readDoubleChannel(const char* path, KneeTable& table, const char* section) {
-    if (table.nrOfElements > kLutAbsurdElementCount) return kLutFileError;
-    if (!openForReading(path, true)) return kLutFileError;
+    if (table.nrOfElements > kLutAbsurdElementCount) return kErrLutFile;
+    if (!openForReading(path, true)) return kErrLutFile;
     if (table.values.size() < table.nrOfElements) table.values.resize(table.nrOfElements, 0.0);
     return readDoubleEntries(table.values.data(), table.nrOfElements, kEntryDelimiter, section);
 }
@@ -336,8 +337,8 @@ std::int32_t LutFile::writeKneeEntries(const KneeTable& table) {
 }
 
 std::int32_t LutFile::writeKneeLutFile(const char* path, const char* text, const KneeTable& table) {
-    if (text == nullptr || !holdsEntries(table)) return kLutFileError;
-    if (!openForWriting(path)) return kLutFileError;
+    if (text == nullptr || !holdsEntries(table)) return kErrLutFile;
+    if (!openForWriting(path)) return kErrLutFile;
     std::int32_t result = writeText(kKneeHeader);
     if (result == 0) result = writeText(text);
     if (result == 0) result = writeText(kSectionGap);
@@ -349,9 +350,9 @@ std::int32_t LutFile::writeRgbKneeLutFile(const char* path, const KneeTable& red
                                           const KneeTable& blue) {
     const KneeTable* tables[] = {&red, &green, &blue};
     for (const KneeTable* table : tables) {
-        if (!holdsEntries(*table)) return kLutFileError;
+        if (!holdsEntries(*table)) return kErrLutFile;
     }
-    if (!openForWriting(path)) return kLutFileError;
+    if (!openForWriting(path)) return kErrLutFile;
     std::int32_t result = writeText(kRgbKneeHeader);
     if (result == 0) result = writeText(kSectionGap);
     for (int channel = 0; result == 0 && channel < 3; ++channel) {
@@ -365,8 +366,8 @@ std::int32_t LutFile::writeRgbKneeLutFile(const char* path, const KneeTable& red
 
 std::int32_t LutFile::writeValueTableFile(const char* path, const char* header, const std::int32_t* values,
                                           std::int32_t count) {
-    if (header == nullptr || count < 0 || (count > 0 && values == nullptr)) return kLutFileError;
-    if (!openForWriting(path)) return kLutFileError;
+    if (header == nullptr || count < 0 || (count > 0 && values == nullptr)) return kErrLutFile;
+    if (!openForWriting(path)) return kErrLutFile;
     std::int32_t result = writeText(header);
     if (result == 0) result = writeIntKey("nrOfElements", count);
     for (std::int32_t i = 0; result == 0 && i < count; ++i) result = writeIntEntry(i, values[i]);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "applet/ErrorCodes.h"
 #include "paraminfo/ReplacingFile.h"
 
-inline constexpr std::int32_t kLutFileError = -1;
 // Entries an applet table holds; readers keep at most this many unless told otherwise.
 inline constexpr std::uint32_t kLutDefaultMaxElements = 16384;
 // Element counts above this (or negative ones) mark a file as broken rather than as a larger table.

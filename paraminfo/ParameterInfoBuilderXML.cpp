@@ -9,6 +9,10 @@
 
 namespace {
 
+using korv::errors::kErrBufferTooSmall;
+using korv::errors::kErrNoMemory;
+using korv::errors::kErrNoSuchPort;
+using korv::errors::kErrNotExisting;
 using korv::paraminfo::formatDouble;
 
 constexpr const char* kRootCategory = "Root";
@@ -338,22 +342,22 @@ namespace korv::paraminfo {
 
 std::int32_t getParameterInfoXML(const ParameterTree* tree, const char* appletName, std::int32_t port,
                                  char* buffer, std::uint64_t* size) noexcept {
-    if (size == nullptr) return kXmlNullPointer;
-    if (buffer != nullptr && *size == 0) return kXmlBufferTooSmall;
-    if (tree == nullptr || tree->rootOfPort(port) == nullptr) return kXmlNoSuchPort;
+    if (size == nullptr) return kErrNotExisting;
+    if (buffer != nullptr && *size == 0) return kErrBufferTooSmall;
+    if (tree == nullptr || tree->rootOfPort(port) == nullptr) return kErrNoSuchPort;
     try {
         ParameterInfoBuilderXML builder(*tree, appletName != nullptr ? appletName : "", port);
         const std::string document = builder.buildXml();
         const std::uint64_t length = document.size();
         if (buffer != nullptr) {
-            if (length >= *size) return kXmlBufferTooSmall;
+            if (length >= *size) return kErrBufferTooSmall;
             std::memcpy(buffer, document.data(), length);
             std::memset(buffer + length, 0, *size - length);
         }
         *size = length + 1;
         return 0;
     } catch (...) {
-        return kXmlBufferTooSmall;  // the document could not be built in memory
+        return kErrNoMemory;  // the document could not be built in memory
     }
 }
 

@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "applet/ErrorCodes.h"
 #include "paraminfo/ParameterTree.h"
-
-inline constexpr std::int32_t kXmlBufferTooSmall = -500;
-inline constexpr std::int32_t kXmlNullPointer = -2070;
-inline constexpr std::int32_t kXmlNoSuchPort = -2075;
 
 class XmlCategory {
 public:
@@ -65,7 +62,7 @@ namespace korv::paraminfo {
 
 // Answers Fg_getParameterInfoXML for one port; the caller stores the result as its last error.
 // A null buffer asks for the size (document length + 1); with a buffer, `*size` must exceed the
-// document length. A null size pointer gives kXmlNullPointer.
+// document length. A null size pointer gives kErrNotExisting.
 std::int32_t getParameterInfoXML(const ParameterTree* tree, const char* appletName, std::int32_t port,
                                  char* buffer, std::uint64_t* size) noexcept;
 

@@ -4,7 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "applet/ErrorCodes.h"
+
 namespace {
+
+using korv::errors::kErrNoMemory;
+using korv::errors::kErrNotExisting;
 
 char* copyText(const char* text) {
     if (text == nullptr) return nullptr;
@@ -333,15 +338,15 @@ ParameterNode* ParameterTree::addFloatArray(ParameterNode* parent, const char* d
 std::int32_t ParameterTree::setEnumEntry(ParameterNode* node, std::int32_t entryIndex,
                                          const char* displayText, std::int32_t value, const char* symbol) {
     if (node == nullptr || node->kind != ParameterKind::Enumeration || displayText == nullptr) {
-        return kParameterTreeBadEntry;
+        return kErrNotExisting;
     }
     EnumerationData& data = node->data.enumeration;
-    if (entryIndex < 0 || entryIndex >= data.entryCount) return kParameterTreeBadEntry;
+    if (entryIndex < 0 || entryIndex >= data.entryCount) return kErrNotExisting;
     char* name = copyText(displayText);
     char* symbolCopy = nullptr;
     if (name == nullptr || !copyOptional(symbol, symbolCopy)) {
         delete[] name;
-        return kParameterTreeNoMemory;
+        return kErrNoMemory;
     }
     delete[] data.entryNames[entryIndex];
     delete[] data.entrySymbols[entryIndex];
@@ -352,9 +357,9 @@ std::int32_t ParameterTree::setEnumEntry(ParameterNode* node, std::int32_t entry
 }
 
 std::int32_t ParameterTree::setNodeSdkName(ParameterNode* node, const char* sdkName) {
-    if (node == nullptr) return kParameterTreeBadEntry;
+    if (node == nullptr) return kErrNotExisting;
     char* copy = nullptr;
-    if (!copyOptional(sdkName, copy)) return kParameterTreeNoMemory;
+    if (!copyOptional(sdkName, copy)) return kErrNoMemory;
     delete[] node->sdkName;
     node->sdkName = copy;
     return 0;

@@ -78,13 +78,13 @@ public:
                                  std::int32_t access, std::int32_t mode, std::int32_t exported,
                                  const char* unit, std::int32_t id, std::int32_t port);
 
-    // 0, kParameterTreeNoMemory when a text cannot be copied, kParameterTreeBadEntry for a node that
+    // 0, kErrNoMemory when a text cannot be copied, kErrNotExisting for a node that
     // is not an enumeration, an index outside its entries or a null display text.
     static std::int32_t setEnumEntry(ParameterNode* node, std::int32_t entryIndex, const char* displayText,
                                      std::int32_t value, const char* symbol);
 
-    // Replaces the node's SDK name with a copy (null clears it): 0, kParameterTreeNoMemory, or
-    // kParameterTreeBadEntry for a null node. Used on categories, which addCategory leaves unnamed.
+    // Replaces the node's SDK name with a copy (null clears it): 0, kErrNoMemory, or
+    // kErrNotExisting for a null node. Used on categories, which addCategory leaves unnamed.
     static std::int32_t setNodeSdkName(ParameterNode* node, const char* sdkName);
 
 private:
@@ -114,6 +114,3 @@ private:
 
     std::vector<Port> ports;
 };
-
-inline constexpr std::int32_t kParameterTreeNoMemory = -500;
-inline constexpr std::int32_t kParameterTreeBadEntry = -2070;

@@ -6,10 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "generated/common/ErrorCodes.h"
+
 struct ParameterNode;
 class ParameterTree;
 
 namespace korv::engine {
+
+// How a design register keeps a written number.
+enum class NumberForm { Unknown, Integer, Double };
 
 // A design-runtime event descriptor: name and kind (kind 1 is a plain event).
 struct DesignEvent {
@@ -33,11 +38,11 @@ public:
     virtual int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) = 0;
     virtual int runtimeGet(int32_t id, void* value, uint32_t index, int32_t type) = 0;
     virtual int32_t runtimeIdByName(const char* name) = 0;
-    // The runtime library's Fg_saveConfig for the runtime handle; -12 when the runtime lacks the
-    // function or no runtime handle exists.
+    // The runtime library's Fg_saveConfig for the runtime handle; kErrMissingRuntime when the runtime
+    // lacks the function or no runtime handle exists.
     virtual int runtimeSaveConfig(const char* path) {
         (void)path;
-        return -12;
+        return kErrMissingRuntime;
     }
     // First root of the runtime's tree of design parameters, or null.
     virtual ParameterNode* runtimeParameterInfo() = 0;
@@ -50,6 +55,12 @@ public:
     // The applet's own design image when the design was opened from it, else null (a design file).
     virtual const void* designImage() { return nullptr; }
     virtual int32_t designRegisterBitWidth(int32_t registerId) = 0;
+    // Whether a register keeps a number as an integer of its bit width or as a double. The design
+    // runtime's catalogue does not say, so the frame answers Unknown; a host that knows may answer.
+    virtual NumberForm designRegisterNumberForm(int32_t registerId) {
+        (void)registerId;
+        return NumberForm::Unknown;
+    }
     virtual bool designRegisterWritable(int32_t registerId) = 0;
 
     // Settings of the applet's own section ("inspect.conf" and what start-up switches on).

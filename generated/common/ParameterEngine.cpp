@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ConfigFileParser.h"
@@ -138,25 +139,14 @@ int32_t ParameterEngine::usableRegisterId(Reg key) {
     return id;
 }
 
-int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value, bool throwOnError) {
-    if (!value) {
-        if (throwOnError) throw kErrNotExisting;
-        return 0;
-    }
-    try {
-        return usableRegisterId(key);
-    } catch (int) {
-        if (throwOnError) throw;
-        return 0;
-    }
+int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value) {
+    if (!value) throw kErrNotExisting;
+    return usableRegisterId(key);
 }
 
-void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type, uint32_t index,
-                                    bool throwOnError) {
-    const int32_t id = registerIdForAccess(key, value, throwOnError);
-    if (id < 1) return;
-    const int result = runtimeWrite(id, value, index, type);
-    if (result != 0 && throwOnError) throw result;
+void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type) {
+    const int32_t id = registerIdForAccess(key, value);
+    if (const int result = runtimeWrite(id, value, 0, type)) throw result;
 }
 
 void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries) {
@@ -174,11 +164,9 @@ void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint
     if (const int result = engineHost.runtimeSet(id, &slice, 0, kTypeValueArray)) throw result;
 }
 
-void ParameterEngine::readRegister(Reg key, void* value, int32_t type, uint32_t index, bool throwOnError) {
-    const int32_t id = registerIdForAccess(key, value, throwOnError);
-    if (id < 1) return;
-    const int result = runtimeRead(id, value, index, type);
-    if (result != 0 && throwOnError) throw result;
+void ParameterEngine::readRegister(Reg key, void* value, int32_t type) {
+    const int32_t id = registerIdForAccess(key, value);
+    if (const int result = runtimeRead(id, value, 0, type)) throw result;
 }
 
 void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t type, const char* format,
@@ -214,6 +202,20 @@ void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> e
     }
 }
 
+int ParameterEngine::saveRuntimeConfig(const char* path) {
+    if (heldWrites) return kErrNotAvailable;
+    return engineHost.runtimeSaveConfig(path);
+}
+
+int32_t ParameterEngine::runtimeIdByName(const char* name) {
+    return engineHost.runtimeIdByName(name);
+}
+
+const ParameterNode* ParameterEngine::runtimeDesignParameter(const char* name) {
+    const int32_t id = engineHost.runtimeIdByName(name);
+    return findDesignObject(engineHost.runtimeParameterInfo(), id);
+}
+
 void ParameterEngine::holdBoardWrites() {
     if (!heldRoom) heldRoom = std::make_unique<HeldBoardWrites>(engineHost);
     heldRoom->clear();
@@ -225,9 +227,25 @@ void ParameterEngine::dropHeldWrites() {
     heldWrites = nullptr;
 }
 
-int ParameterEngine::releaseHeldWrites() {
+ParameterEngine::Release ParameterEngine::releaseHeldWrites() {
     HeldBoardWrites* held = std::exchange(heldWrites, nullptr);
-    return held ? held->replay() : 0;
+    if (!held) return {};
+    const HeldBoardWrites::Replay replay = held->replay();
+    if (replay.code == 0) return {};
+    Release release{.code = replay.code,
+                    .refusedRow = replay.row != 0 ? findRow(replay.row) : nullptr,
+                    .refusedRegister = registerName(replay.registerId),
+                    .notPutBack = {}};
+    for (const int32_t id : replay.notPutBack)
+        release.notPutBack += (release.notPutBack.empty() ? "" : ", ") + registerName(id);
+    return release;
+}
+
+std::string ParameterEngine::registerName(int32_t id) const {
+    for (size_t slot = 0; slot < designRegisterIds.size(); ++slot) {
+        if (designRegisterIds[slot] == id) return appletProfile.registers[slot].path;
+    }
+    return "register " + std::to_string(id);
 }
 
 // ---- saved state -----------------------------------------------------------------------------------
@@ -376,6 +394,23 @@ void ParameterEngine::reapplySetter(int32_t id, const SetValue& value) {
 
 bool ParameterEngine::setterTakes(const ParamRow& target, const SetValue& value) {
     outerSetterRefused = false;
+    // The held writes of the outermost setter are its row's, those of the setters it calls included.
+    struct HeldWritesOf {
+        HeldWritesOf(HeldBoardWrites* held, int32_t row) : held(held) {
+            if (held && held->writingRow() == 0) {
+                held->writeFor(row);
+            } else {
+                this->held = nullptr;
+            }
+        }
+        ~HeldWritesOf() {
+            if (held) held->writeFor(0);
+        }
+        HeldWritesOf(const HeldWritesOf&) = delete;
+        HeldWritesOf& operator=(const HeldWritesOf&) = delete;
+        HeldBoardWrites* held;
+    };
+    const HeldWritesOf writes(heldWrites, target.id);
     callSetter(target, value, false);
     return !outerSetterRefused;
 }

@@ -44,12 +44,13 @@ public:
     ParameterEngine& operator=(const ParameterEngine&) = delete;
 
     const AppletProfile& profile() const { return appletProfile; }
-    EngineHost& host() { return engineHost; }
     const Catalogue& catalogue() const { return *catalogueMaps; }
 
     // Start-up steps.
     void buildCatalogues();
     void resolveDesignParameterIds();
+    // Port 0 of the instance's parameter tree, built from the profile's tree (tree/TreeHook.cpp).
+    void buildTree(const TreeProfile& tree);
 
     // Dispatch (typed access). Failures are thrown as int codes.
     void setSdkParameter(int32_t id, const void* value, uint32_t dmaIndex, int32_t type);
@@ -123,23 +124,43 @@ public:
     void restoreState();
 
     // From holdBoardWrites on, writes to the runtime and changes of tree nodes wait in order (reads
-    // answer what they wrote) until they are dropped or released to the board and the tree. Release
-    // answers the code of the first write the board refused, or 0.
+    // answer what they wrote) until they are dropped or released to the board and the tree. Each held
+    // write belongs to the row whose setter setterTakes ran (the outermost one) when it was made.
     void holdBoardWrites();
     void dropHeldWrites();
-    int releaseHeldWrites();
+    // What a release came to: all sent, or the first write the board refused, after which nothing more
+    // was sent and the registers written went back to what they held before (the tree keeps its nodes).
+    struct Release {
+        int code = 0;                          // the board's code for the refused write, or 0
+        const ParamRow* refusedRow = nullptr;  // the row whose setter made it, where one did
+        std::string refusedRegister;           // the name of its register
+        std::string notPutBack;                // registers the board would not put back, which hold the
+                                               // load's values; empty: it holds what it held before
+    };
+    Release releaseHeldWrites();
 
     // The runtime and the tree as setters reach them: through the held writes while a load holds them.
     int runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type);
     int runtimeRead(int32_t id, void* value, uint32_t index, int32_t type);
     void editNode(int32_t id, std::function<void(ParameterNode&)> edit);
+    // The runtime's own save of its configuration to `path`, answering the runtime's code. It cannot
+    // wait in order with the held writes, since its answer says whether the file was written; made
+    // during a load it would save the board without the load's writes. So while a load holds writes
+    // it is refused with kErrNotAvailable and the runtime is not called.
+    int saveRuntimeConfig(const char* path);
+
+    // What the runtime names, looked up without touching the board: a parameter's id (0 or less when
+    // the runtime lacks it), and the runtime's own description of a design parameter (null when none).
+    int32_t runtimeIdByName(const char* name);
+    const ParameterNode* runtimeDesignParameter(const char* name);
 
     // Design registers by symbolic key.
     bool hasRegister(Reg key) const;
     int32_t registerId(Reg key) const;  // 0 before resolution or when absent
-    void writeRegister(Reg key, const void* value, int32_t type, uint32_t index = 0,
-                       bool throwOnError = true);
-    void readRegister(Reg key, void* value, int32_t type, uint32_t index = 0, bool throwOnError = true);
+    // A null value throws kErrNotExisting; a key or register that is missing, kErrNotAvailable; a
+    // runtime that refuses, its code.
+    void writeRegister(Reg key, const void* value, int32_t type);
+    void readRegister(Reg key, void* value, int32_t type);
     // A whole table of 32-bit entries, as one slice from index 0. Held writes keep the table itself,
     // so its holder must copy it before any change.
     void writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries);
@@ -159,7 +180,8 @@ public:
     void log(int level, std::string_view text);
 
     // Node of the instance's parameter tree, or null; while writes are held, as their changes leave it.
-    ParameterNode* node(int32_t id) {
+    // It is changed only through editNode, which a load holds with its writes.
+    const ParameterNode* node(int32_t id) {
         return heldWrites ? heldWrites->node(id) : engineHost.parameterNode(id);
     }
 
@@ -177,8 +199,7 @@ private:
     void publishDesignParameters();
     std::shared_ptr<const DesignEvents> readDesignEvents();
     int32_t usableRegisterId(Reg key);
-    // The register's id for one access; 0 when the access is quietly skipped (throwOnError off).
-    int32_t registerIdForAccess(Reg key, const void* value, bool throwOnError);
+    int32_t registerIdForAccess(Reg key, const void* value);
 
     struct StateBase {
         virtual ~StateBase() = default;
@@ -194,6 +215,8 @@ private:
     };
     using States = std::vector<std::unique_ptr<StateBase>>;
     static void copyStates(const States& from, States& to);
+    // The design register's path, or its id where the applet's list lacks it (a built name).
+    std::string registerName(int32_t id) const;
 
     struct SavedState {
         std::vector<ShadowValue> shadows;

@@ -21,7 +21,8 @@ constexpr std::int32_t kSimErrorNotRunning = -2109;     // acquisition not start
 constexpr std::int32_t kSimErrorAlreadyRunning = -2110;
 constexpr std::int32_t kSimErrorTimeout = -2111;  // picture will not arrive
 constexpr std::int32_t kSimErrorNotSupported = -2112;
-constexpr std::int32_t kSimErrorFile = -2113;      // file not writable
-constexpr std::int32_t kSimErrorNoDesign = -2114;  // board without a design bound to it
+constexpr std::int32_t kSimErrorFile = -2113;           // file not writable
+constexpr std::int32_t kSimErrorNoDesign = -2114;       // board without a design bound to it
+constexpr std::int32_t kSimErrorOutsideLimits = -2115;  // value outside the limits the design's tree gives
 
 }  // namespace korv::sim

@@ -188,6 +188,37 @@ ParameterNode* addTreeParameter(ParameterTree& tree, ParameterNode* parent, cons
     }
 }
 
+LimitNumber signedLimit(std::int64_t value) {
+    const bool negative = value < 0;
+    const std::uint64_t bits = static_cast<std::uint64_t>(value);
+    return {.negative = negative, .magnitude = negative ? ~bits + 1 : bits};
+}
+
+// The limits of a numeric node as its texts give them; none for other kinds or texts that do not parse.
+std::optional<EntryLimits> limitsOf(const DesignTreeNode& node) {
+    switch (static_cast<ParameterKind>(node.kind)) {
+        case ParameterKind::Integer:
+        case ParameterKind::SignedInteger:
+        case ParameterKind::Integer64: {
+            std::int64_t min = 0, max = 0;
+            if (!parseSigned(node.minText, min) || !parseSigned(node.maxText, max)) return std::nullopt;
+            return EntryLimits{.min = signedLimit(min), .max = signedLimit(max)};
+        }
+        case ParameterKind::Unsigned64: {
+            std::uint64_t min = 0, max = 0;
+            if (!parseUnsigned(node.minText, min) || !parseUnsigned(node.maxText, max)) return std::nullopt;
+            return EntryLimits{.min = {.magnitude = min}, .max = {.magnitude = max}};
+        }
+        case ParameterKind::Float: {
+            double min = 0, max = 0;
+            if (!parseDouble(node.minText, min) || !parseDouble(node.maxText, max)) return std::nullopt;
+            return EntryLimits{.min = {.isReal = true, .real = min}, .max = {.isReal = true, .real = max}};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool Design::buildTree() {
@@ -205,6 +236,7 @@ bool Design::buildTree() {
         if (entry == nullptr ||
             addTreeParameter(*tree_, categoryNodes[node.categoryPath], node, *entry) == nullptr)
             return false;
+        entries_[indexByName_.find(node.entryName)->second].limits = limitsOf(node);
     }
     tree_->closePort(kTreePort);
     return true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,21 @@ inline std::uint64_t widthMask(std::int32_t bitWidth) {
     return bitWidth >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bitWidth) - 1;
 }
 
+// A number of any value type, exact: an integer by its sign and magnitude, a double as it is.
+struct LimitNumber {
+    bool isReal = false;
+    double real = 0.0;
+    bool negative = false;
+    std::uint64_t magnitude = 0;
+};
+
+// The least and the most value the design's tree gives a scalar design parameter; a typed write
+// outside them is refused.
+struct EntryLimits {
+    LimitNumber min;
+    LimitNumber max;
+};
+
 struct DesignEntry {
     std::string name;
     std::int32_t id = 0;
@@ -41,6 +57,7 @@ struct DesignEntry {
     std::uint64_t initialInteger = 0;
     double initialDouble = 0.0;
     std::string initialText;
+    std::optional<EntryLimits> limits;  // from the entry's tree node, for numeric kinds
 };
 
 struct DesignEnumItem {

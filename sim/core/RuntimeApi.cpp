@@ -140,6 +140,7 @@ std::int32_t setParameter(SimState& state, RuntimeHandle& handle, std::int32_t i
     const DesignEntry* entry = handle.design->entryById(id);
     if (entry == nullptr) return kSimErrorNoSuchParameter;
     if (!entry->writable) return kSimErrorReadOnly;
+    if (outsideLimits(*entry, value, type)) return kSimErrorOutsideLimits;
     if (auto failure = board.takeFailure(id, kDirectionWrite)) return *failure;
     WriteLogEntry record;
     const bool logged = state.writeLogKept;

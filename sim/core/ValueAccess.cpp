@@ -1,9 +1,9 @@
 #include "sim/core/ValueAccess.h"
 
-#include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <limits>
 
+#include "interfaces/grabkit5/TypedValues.h"
 #include "sim/common/SimErrors.h"
 #include "sim/common/ValueRecords.h"
 
@@ -11,84 +11,23 @@ namespace korv::sim {
 
 namespace {
 
-// Doubles become integers with saturation, never through an out-of-range cast.
-std::uint64_t doubleToUnsigned(double real) {
-    if (!(real > 0.0)) return 0;
-    if (real >= 18446744073709551615.0) return std::numeric_limits<std::uint64_t>::max();
-    return static_cast<std::uint64_t>(real);
-}
+namespace tv = korv::typedvalues;
 
-std::int64_t doubleToSigned(double real) {
-    if (std::isnan(real)) return 0;
-    if (real <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-    if (real >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(real);
-}
-
-template <typename T>
-T load(const void* from) {
-    T value;
-    std::memcpy(&value, from, sizeof(T));
-    return value;
-}
-
-template <typename T>
-void store(void* to, T value) {
-    std::memcpy(to, &value, sizeof(T));
-}
+using tv::loadAs;
+using tv::storeAs;
 
 bool isScalarType(std::int32_t type) {
-    return type == kValueInt32 || type == kValueUInt32 || type == kValueInt64 || type == kValueUInt64 ||
-           type == kValueDouble;
+    return tv::isNumberType(type);
 }
 
-// Reads one scalar of a numeric value type from the caller; false for other types.
-bool loadScalar(const void* value, std::int32_t type, std::uint64_t& integer, double& real, bool& isReal) {
-    isReal = false;
-    switch (type) {
-        case kValueInt32:
-            integer = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(value)));
-            return true;
-        case kValueUInt32:
-            integer = load<std::uint32_t>(value);
-            return true;
-        case kValueInt64:
-        case kValueUInt64:
-            integer = load<std::uint64_t>(value);
-            return true;
-        case kValueDouble:
-            real = load<double>(value);
-            isReal = true;
-            return true;
-        default:
-            return false;
-    }
-}
-
-void storeScalar(void* value, std::int32_t type, std::uint64_t integer, double real, bool isReal) {
-    switch (type) {
-        case kValueInt32:
-        case kValueUInt32:
-            store(value, static_cast<std::uint32_t>(isReal ? static_cast<std::uint64_t>(doubleToSigned(real))
-                                                           : integer));
-            break;
-        case kValueInt64:
-            store(value, isReal ? doubleToSigned(real) : static_cast<std::int64_t>(integer));
-            break;
-        case kValueUInt64:
-            store(value, isReal ? doubleToUnsigned(real) : integer);
-            break;
-        case kValueDouble:
-            store(value, isReal ? real : static_cast<double>(integer));
-            break;
-        default:
-            break;
-    }
+// What a read of a register that keeps this integer answers in a numeric cell.
+void storeInteger(void* value, std::int32_t type, std::uint64_t integer) {
+    tv::storeNumber(value, type, tv::Number{.integer = integer});
 }
 
 char* handOutText(const std::string& text, void* value, const TextHandOut& handOut) {
     char* copy = handOut(text);
-    if (copy != nullptr) store(value, copy);
+    if (copy != nullptr) storeAs(value, copy);
     return copy;
 }
 
@@ -101,18 +40,35 @@ std::string numberText(std::uint64_t integer, double real, bool isReal) {
 
 std::int32_t writeScalar(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
                          WriteLogEntry& record) {
-    std::uint64_t integer = 0;
-    double real = 0.0;
-    bool isReal = false;
-    if (!loadScalar(value, type, integer, real, isReal)) return kSimErrorValueType;
-    record.integer = isReal ? doubleToUnsigned(real) : integer;
-    record.real = isReal ? real : static_cast<double>(integer);
+    tv::Number written;
+    if (!tv::loadNumber(value, type, written)) return kSimErrorValueType;
+    record.integer = tv::integerRegisterValue(written, 64);
+    record.real = tv::doubleRegisterValue(written);
     if (entry.form == ValueForm::Double) {
         cell.real = record.real;
     } else {
-        cell.integer = (isReal ? doubleToUnsigned(real) : integer) & widthMask(entry.bitWidth);
+        cell.integer = tv::integerRegisterValue(written, entry.bitWidth);
     }
     return kSimOk;
+}
+
+LimitNumber limitNumberOf(std::uint64_t integer, double real, bool isReal, std::int32_t type) {
+    if (isReal) return {.isReal = true, .real = real};
+    const bool negative =
+        (type == kValueInt32 || type == kValueInt64) && static_cast<std::int64_t>(integer) < 0;
+    return {.negative = negative, .magnitude = negative ? ~integer + 1 : integer};
+}
+
+double realOf(const LimitNumber& number) {
+    if (number.isReal) return number.real;
+    const auto magnitude = static_cast<double>(number.magnitude);
+    return number.negative ? -magnitude : magnitude;
+}
+
+bool below(const LimitNumber& a, const LimitNumber& b) {
+    if (a.isReal || b.isReal) return realOf(a) < realOf(b);
+    if (a.negative != b.negative) return a.negative;
+    return a.negative ? a.magnitude > b.magnitude : a.magnitude < b.magnitude;
 }
 
 bool sliceInRange(const DesignEntry& entry, std::uint64_t first, std::uint64_t count) {
@@ -124,7 +80,7 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
     record.index = slice.firstIndex;
     record.count = slice.count;
     if (slice.count != 0 && slice.data == nullptr) return kSimErrorNullPointer;
-    std::uint64_t mask = widthMask(entry.bitWidth);
+    std::uint64_t mask = tv::widthMask(entry.bitWidth);
     if (slice.elementType == kValueIndexed) {
         const auto* items = static_cast<const IndexedValue*>(slice.data);
         for (std::uint32_t i = 0; i < slice.count; ++i) {
@@ -141,7 +97,7 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
     }
     if (!isScalarType(static_cast<std::int32_t>(slice.elementType))) return kSimErrorValueType;
     if (!sliceInRange(entry, slice.firstIndex, slice.count)) return kSimErrorIndexRange;
-    std::size_t stride = slice.elementType <= kValueUInt32 ? 4 : 8;
+    const std::size_t stride = tv::numberSize(static_cast<std::int32_t>(slice.elementType));
     const auto* bytes = static_cast<const unsigned char*>(slice.data);
     if (logElements) record.elements.resize(slice.count);
     std::uint64_t* logged = logElements ? record.elements.data() : nullptr;
@@ -156,18 +112,16 @@ std::int32_t writeSlice(const DesignEntry& entry, Cell& cell, const ValueArray& 
     };
     switch (static_cast<std::int32_t>(slice.elementType)) {
         case kValueInt32:
-            store([](const unsigned char* at) {
-                return static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(at)));
-            });
+            store([](const unsigned char* at) { return tv::sliceElement(at, kValueInt32); });
             break;
         case kValueUInt32:
-            store([](const unsigned char* at) { return std::uint64_t{load<std::uint32_t>(at)}; });
+            store([](const unsigned char* at) { return tv::sliceElement(at, kValueUInt32); });
             break;
         case kValueDouble:
-            store([](const unsigned char* at) { return doubleToUnsigned(load<double>(at)); });
+            store([](const unsigned char* at) { return tv::sliceElement(at, kValueDouble); });
             break;
         default:  // the 64-bit integer types
-            store([](const unsigned char* at) { return load<std::uint64_t>(at); });
+            store([](const unsigned char* at) { return tv::sliceElement(at, kValueUInt64); });
             break;
     }
     return kSimOk;
@@ -187,11 +141,18 @@ std::int32_t readSlice(const DesignEntry& entry, const Cell& cell, const ValueAr
     }
     if (!isScalarType(static_cast<std::int32_t>(slice.elementType))) return kSimErrorValueType;
     if (!sliceInRange(entry, slice.firstIndex, slice.count)) return kSimErrorIndexRange;
-    std::size_t stride = slice.elementType <= kValueUInt32 ? 4 : 8;
+    const std::size_t stride = tv::numberSize(static_cast<std::int32_t>(slice.elementType));
     auto* bytes = static_cast<unsigned char*>(slice.data);
+    if (stride == 4) {
+        // One plain loop: a load reads each lookup table it writes, as whole as it writes it.
+        const std::uint64_t* cells = cell.elements.data() + slice.firstIndex;
+        for (std::uint32_t i = 0; i < slice.count; ++i)
+            tv::storeAs(bytes + i * 4, static_cast<std::uint32_t>(cells[i]));
+        return kSimOk;
+    }
     for (std::uint32_t i = 0; i < slice.count; ++i) {
-        storeScalar(bytes + i * stride, static_cast<std::int32_t>(slice.elementType),
-                    cell.elements[slice.firstIndex + i], 0.0, false);
+        storeInteger(bytes + i * stride, static_cast<std::int32_t>(slice.elementType),
+                     cell.elements[slice.firstIndex + i]);
     }
     return kSimOk;
 }
@@ -199,30 +160,38 @@ std::int32_t readSlice(const DesignEntry& entry, const Cell& cell, const ValueAr
 std::int32_t writeArray(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
                         WriteLogEntry& record, bool logElements) {
     if (type == kValueIndexed) {
-        auto item = load<IndexedValue>(value);
+        auto item = loadAs<IndexedValue>(value);
         record.index = item.index;
         record.integer = item.value;
         if (item.index >= entry.elementCount) return kSimErrorIndexRange;
-        cell.elements[item.index] = item.value & widthMask(entry.bitWidth);
+        cell.elements[item.index] = item.value & tv::widthMask(entry.bitWidth);
         return kSimOk;
     }
-    if (type == kValueArray) return writeSlice(entry, cell, load<ValueArray>(value), record, logElements);
+    if (type == kValueArray) return writeSlice(entry, cell, loadAs<ValueArray>(value), record, logElements);
     return kSimErrorValueType;
 }
 
 std::int32_t readArray(const DesignEntry& entry, const Cell& cell, void* value, std::int32_t type) {
     if (type == kValueIndexed) {
-        auto item = load<IndexedValue>(value);
+        auto item = loadAs<IndexedValue>(value);
         if (item.index >= entry.elementCount) return kSimErrorIndexRange;
         item.value = static_cast<std::uint32_t>(cell.elements[item.index]);
-        store(value, item);
+        storeAs(value, item);
         return kSimOk;
     }
-    if (type == kValueArray) return readSlice(entry, cell, load<ValueArray>(value));
+    if (type == kValueArray) return readSlice(entry, cell, loadAs<ValueArray>(value));
     return kSimErrorValueType;
 }
 
 }  // namespace
+
+bool outsideLimits(const DesignEntry& entry, const void* value, std::int32_t type) {
+    tv::Number written;
+    if (!entry.limits || !tv::loadNumber(value, type, written)) return false;
+    if (written.isReal && std::isnan(written.real)) return true;
+    const LimitNumber number = limitNumberOf(written.integer, written.real, written.isReal, type);
+    return below(number, entry.limits->min) || below(entry.limits->max, number);
+}
 
 std::int32_t writeEntryValue(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
                              WriteLogEntry& record, bool logElements) {
@@ -260,7 +229,11 @@ std::int32_t readEntryValue(const DesignEntry& entry, const Cell& cell, void* va
                            : kSimErrorValueType;
             }
             if (!isScalarType(type)) return kSimErrorValueType;
-            storeScalar(value, type, cell.integer, cell.real, isReal);
+            if (isReal) {
+                tv::storeNumber(value, type, tv::Number{.real = cell.real, .isReal = true});
+            } else {
+                storeInteger(value, type, cell.integer);
+            }
             return kSimOk;
         case ValueForm::Array:
             return readArray(entry, cell, value, type);
@@ -282,16 +255,14 @@ std::int32_t readIntegerValue(std::int64_t number, void* value, std::int32_t typ
     if (type == kValueHandedOutText)
         return handOutText(std::to_string(number), value, handOut) ? kSimOk : kSimErrorValueType;
     if (!isScalarType(type)) return kSimErrorValueType;
-    storeScalar(value, type, static_cast<std::uint64_t>(number), 0.0, false);
+    storeInteger(value, type, static_cast<std::uint64_t>(number));
     return kSimOk;
 }
 
 std::int32_t writeIntegerValue(const void* value, std::int32_t type, std::int64_t& number) {
-    std::uint64_t integer = 0;
-    double real = 0.0;
-    bool isReal = false;
-    if (!loadScalar(value, type, integer, real, isReal)) return kSimErrorValueType;
-    number = isReal ? doubleToSigned(real) : static_cast<std::int64_t>(integer);
+    tv::Number written;
+    if (!tv::loadNumber(value, type, written)) return kSimErrorValueType;
+    number = tv::runtimeIntegerValue(written);
     return kSimOk;
 }
 

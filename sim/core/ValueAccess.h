@@ -18,6 +18,9 @@ using TextHandOut = std::function<char*(const std::string&)>;
 // logElements is set, the elements of a slice).
 std::int32_t writeEntryValue(const DesignEntry& entry, Cell& cell, const void* value, std::int32_t type,
                              WriteLogEntry& record, bool logElements);
+// True when a numeric value lies outside the limits the entry's tree node gives; false for an entry
+// without limits and for values of other types.
+bool outsideLimits(const DesignEntry& entry, const void* value, std::int32_t type);
 std::int32_t readEntryValue(const DesignEntry& entry, const Cell& cell, void* value, std::int32_t type,
                             const TextHandOut& handOut);
 

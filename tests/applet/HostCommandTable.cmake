@@ -131,6 +131,9 @@ host_case(1 "^korv-host: Fg_saveConfig failed: -5001 \\(file not writable; ${tcf
   save ${APPLET} host-commands.txt)
 host_case(1 "^Fg_loadConfig host-commands.TCF: -2076 \\(file missing or not readable; ${tcf_rule}\\)\n$"
   load ${APPLET} host-commands.TCF)
+# A save into a folder that does not exist names the folder.
+host_case(1 "^korv-host: Fg_saveConfig failed: -5001 \\(file not writable; the folder 'no-such-folder' does not exist\\)\n$"
+  save ${APPLET} no-such-folder/${file})
 
 # Commands and their arguments. An unknown command is named before the usage.
 host_case(2 "^korv-host: unknown command 'frobnicate'\nusage: korv-host" frobnicate ${APPLET})
@@ -202,6 +205,22 @@ if(NOT result STREQUAL "0" OR NOT design_parameters OR NOT shift OR listed MATCH
 endif()
 host_case(0 "^${shift} = [0-9]+\n$" get ${APPLET} ${shift})
 host_case(0 "^${shift} := 3\n$" set ${APPLET} ${shift} 3)
-host_case(1 "Fg_getParameterIdByName.*-2070" get ${APPLET} DTWA_NO_SUCH_PARAMETER)
+# The runtime holds a design parameter to the limits its description gives (-16 to 16 here).
+foreach(value 17 -17)
+  host_case(1 "-2115 \\(runtime: value outside the design parameter's limits\\)" set ${APPLET} ${shift} ${value})
+endforeach()
+# A text goes to the runtime as its characters.
+string(REGEX MATCH "DTWA_[A-Za-z0-9_]+_(Comment|COMMENT)" comment "${listed}")
+host_case(0 "^${comment} := note\n$" set ${APPLET} ${comment} note)
+host_case(1 "Fg_getParameterIdByName.*-2070 \\(no such parameter, name or index\\)\n$"
+  get ${APPLET} DTWA_NO_SUCH_PARAMETER)
 unset(ENV{KORV_ENABLE_DTWA})
-host_case(1 "Fg_getParameterIdByName.*-2070" get ${APPLET} ${shift})
+# A direct-access name of a switch that is off is named with the switch.
+host_case(1 "-2070 \\(no such parameter, name or index; DTWA_ names are listed only with KORV_ENABLE_DTWA=1"
+  get ${APPLET} ${shift})
+unset(ENV{KORV_ENABLE_DRA})
+host_case(1 "-2070 \\(no such parameter, name or index; DRA_ names are listed only with KORV_ENABLE_DRA=1"
+  get ${APPLET} DRA_Device1_Process0_Buffer_0_XLength)
+set(ENV{KORV_ENABLE_DRA} 1)
+host_case(1 "-2070 \\(no such parameter, name or index\\)\n$" get ${APPLET} DRA_NO_SUCH_REGISTER)
+unset(ENV{KORV_ENABLE_DRA})

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "EngineCalls.h"
 #include "FakeEngineHost.h"
@@ -193,6 +194,17 @@ TEST_F(DebugModules, RuntimeConfigurationSaveReportsFailure) {
     // The scripted runtime cannot save its configuration: the failure reaches the host.
     EXPECT_EQ(setText(FG_DEBUGSAVECONFIG, "runtime.cfg"), kErrMissingRuntime);
     EXPECT_EQ(engine.shadow(FG_DEBUGSAVECONFIG).text, "");
+}
+
+TEST_F(DebugModules, RuntimeConfigurationSaveWaitsForNoLoad) {
+    host.saveConfigResult = 0;
+    EXPECT_EQ(setText(FG_DEBUGSAVECONFIG, "before.cfg"), 0);
+    // Saved while a load holds its writes, the file would miss them.
+    engine.holdBoardWrites();
+    EXPECT_EQ(setText(FG_DEBUGSAVECONFIG, "held.cfg"), kErrNotAvailable);
+    engine.dropHeldWrites();
+    EXPECT_EQ(setText(FG_DEBUGSAVECONFIG, "after.cfg"), 0);
+    EXPECT_EQ(host.savedConfigs, (std::vector<std::string>{"before.cfg", "after.cfg"}));
 }
 
 }  // namespace

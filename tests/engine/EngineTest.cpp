@@ -142,7 +142,6 @@ TEST_F(EngineTest, RegisterMissingFromTheDesignIsLoggedOnceAndNeverWritten) {
         },
         int);
     EXPECT_TRUE(other.writes.empty());
-    EXPECT_NO_THROW(e.writeRegister(Reg::BufferXOffset, &v, kTypeInt32, 0, false));
 }
 
 TEST_F(EngineTest, KeyAbsentFromTheAppletFailsLoudlyInsteadOfWritingAnotherRegister) {
@@ -156,15 +155,14 @@ TEST_F(EngineTest, KeyAbsentFromTheAppletFailsLoudlyInsteadOfWritingAnotherRegis
 TEST_F(EngineTest, AccessorContract) {
     int32_t out = 0;
     EXPECT_THROW(engine.writeRegister(Reg::BufferXLength, nullptr, kTypeInt32), int);
-    EXPECT_NO_THROW(engine.readRegister(Reg::BufferXLength, nullptr, kTypeInt32, 0, false));
+    EXPECT_THROW(engine.readRegister(Reg::BufferXLength, nullptr, kTypeInt32), int);
     host.failures[71] = 1;  // a positive runtime answer is a failure too
     try {
-        engine.readRegister(Reg::BufferXLength, &out, kTypeDouble, 3);
+        engine.readRegister(Reg::BufferXLength, &out, kTypeDouble);
         FAIL();
     } catch (int code) {
         EXPECT_EQ(code, 1);
     }
-    EXPECT_NO_THROW(engine.readRegister(Reg::BufferXLength, &out, kTypeDouble, 3, false));
     EXPECT_TRUE(host.writes.empty());
 }
 

@@ -407,10 +407,9 @@ TEST_F(OutputFormat, SelectsTheDesignInputAndItsShift) {
                                     {"OutputFormat_FG_FORMAT_SelectSource", 1}}));
     EXPECT_EQ(node(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT).data.integer.max, 11);
 
-    // No input carries FG_COL30: the used inputs are trashed, then the format is refused.
+    // No input carries FG_COL30: the format is refused before any input is trashed.
     EXPECT_EQ(set(sdk::FG_FORMAT, 5), kErrOutOfRange);
-    EXPECT_EQ(takeWrites(), (Writes{{"Convert0_VirtualTrash_EnableTrash_Value", 1},
-                                    {"Convert1_VirtualTrash_EnableTrash_Value", 1}}));
+    EXPECT_EQ(takeWrites(), Writes{});
     EXPECT_EQ(engine.shadow(sdk::FG_FORMAT).i, 7);
 
     host.failures[kTrashIdCol24] = 5;

@@ -2,6 +2,7 @@
 // parameters, and the description tree's limits at 160 MHz.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -97,15 +98,21 @@ TEST(MonokromframeIdentity, TreeHasNoWhiteBalanceAndOneTableOfValues) {
     ASSERT_TRUE(fg.started());
     const auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(labels(root, true),
-              (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                        "Lookup Table", "Image Selector", "Overflow", "Trigger", "ROI",
-                                        "Sensor Geometry", "CoaXPress"}));
+    // The roots and the table's nodes as the applet's tables order them; a gray applet has no white
+    // balance and one table of values.
+    const korv::engine::AppletProfile& profile = korv::monokromframe::form().profile;
+    const std::vector<std::string> roots = labels(root, true);
+    EXPECT_EQ(roots, korv::testing::fixedTreeLabelsUnder(profile, ""));
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "White Balance"), 0);
     const ParameterNode* lut = root;
     while (lut != nullptr && std::string(lut->displayName) != "Lookup Table") lut = lut->nextRoot;
     ASSERT_NE(lut, nullptr);
-    EXPECT_EQ(labels(lut, false), (std::vector<std::string>{"Applet Properties", "Type", "LUT Values",
-                                                            "Load File", "Save File"}));
+    const std::vector<std::string> tableNodes = labels(lut, false);
+    EXPECT_EQ(tableNodes, korv::testing::fixedTreeLabelsUnder(profile, "Lookup Table"));
+    EXPECT_EQ(std::count(tableNodes.begin(), tableNodes.end(), "LUT Values"), 1);
+    EXPECT_EQ(std::count_if(tableNodes.begin(), tableNodes.end(),
+                            [](const std::string& label) { return label.find("Red") != std::string::npos; }),
+              0);
 }
 
 TEST(MonokromframeIdentity, TreeLimitsFollowTheDesignClock) {

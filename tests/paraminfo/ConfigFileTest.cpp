@@ -14,6 +14,13 @@
 
 namespace {
 
+using korv::errors::kErrConfigRejected;
+using korv::errors::kErrConfigValue;
+using korv::errors::kErrFileMissing;
+using korv::errors::kErrFileNotWritable;
+using korv::errors::kErrMissingConfigKey;
+using korv::errors::kErrOutOfRange;
+
 class FakeApplet : public AppletConfigAccess {
 public:
     const char* getVendorName() override { return "Korvane GmbH"; }
@@ -163,11 +170,11 @@ TEST_F(ConfigFile, TextsThatCouldNotBeReadBackAreRefused) {
                  "e",
          .result = 0},
         {.key = "empty", .text = "", .result = 0},
-        {.key = "lineFeed", .text = "first\nFG_WIDTH=8", .result = kConfigTextRefused},
-        {.key = "carriageReturn", .text = "first\rsecond", .result = kConfigTextRefused},
-        {.key = "apostrophe", .text = "it's", .result = kConfigTextRefused},
-        {.key = "semicolon", .text = "a;b", .result = kConfigTextRefused},
-        {.key = "null", .text = nullptr, .result = kConfigTextRefused},
+        {.key = "lineFeed", .text = "first\nFG_WIDTH=8", .result = kErrOutOfRange},
+        {.key = "carriageReturn", .text = "first\rsecond", .result = kErrOutOfRange},
+        {.key = "apostrophe", .text = "it's", .result = kErrOutOfRange},
+        {.key = "semicolon", .text = "a;b", .result = kErrOutOfRange},
+        {.key = "null", .text = nullptr, .result = kErrOutOfRange},
     };
     {
         Fg_ConfigFileParser writer(nullptr, nullptr, false);
@@ -184,12 +191,12 @@ TEST_F(ConfigFile, TextsThatCouldNotBeReadBackAreRefused) {
             EXPECT_EQ(reader.parsePortKey(0, row.key, back), 0);
             EXPECT_EQ(back, row.text);
         } else {
-            EXPECT_EQ(reader.parsePortKey(0, row.key, back), kConfigKeyMissing);
+            EXPECT_EQ(reader.parsePortKey(0, row.key, back), kErrMissingConfigKey);
             EXPECT_EQ(back, "Error");
         }
     }
     std::int32_t width = 0;
-    EXPECT_EQ(reader.parsePortIntKey(0, "FG_WIDTH", width), kConfigValueError);
+    EXPECT_EQ(reader.parsePortIntKey(0, "FG_WIDTH", width), kErrConfigValue);
 }
 
 TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
@@ -212,15 +219,15 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
         std::int32_t value;
     };
     const Row rows[] = {
-        {.key = "FG_WIDTH", .result = kConfigValueError, .value = -1},    // blank before "="
-        {.key = "FG_HEIGHT", .result = 0, .value = 100},                  // first of two
-        {.key = "FG_ONLY_IN_B", .result = 0, .value = 7},                 // later sections are searched too
-        {.key = "FG_XOFFSET", .result = kConfigValueError, .value = -1},  // only a longer key exists
-        {.key = "FG_FORMAT", .result = 0, .value = 0},                    // no digits read as 0
+        {.key = "FG_WIDTH", .result = kErrConfigValue, .value = -1},    // blank before "="
+        {.key = "FG_HEIGHT", .result = 0, .value = 100},                // first of two
+        {.key = "FG_ONLY_IN_B", .result = 0, .value = 7},               // later sections are searched too
+        {.key = "FG_XOFFSET", .result = kErrConfigValue, .value = -1},  // only a longer key exists
+        {.key = "FG_FORMAT", .result = 0, .value = 0},                  // no digits read as 0
         {.key = "FG_TIMEOUT", .result = 0, .value = 42},
-        {.key = "FG_YOFFSET", .result = kConfigValueError, .value = -1},  // does not fit 32 bits
-        {.key = "FG_ERROR", .result = kConfigValueError, .value = -1},
-        {.key = "AktivePort", .result = kConfigValueError, .value = -1},  // header keys are not port keys
+        {.key = "FG_YOFFSET", .result = kErrConfigValue, .value = -1},  // does not fit 32 bits
+        {.key = "FG_ERROR", .result = kErrConfigValue, .value = -1},
+        {.key = "AktivePort", .result = kErrConfigValue, .value = -1},  // header keys are not port keys
     };
     for (const char* lineEnd : {"LF", "CRLF"}) {
         for (const bool announced : {false, true}) {
@@ -240,10 +247,10 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
                 EXPECT_EQ(value, row.value);
             }
             double gain = 3.0;
-            EXPECT_EQ(reader->parsePortDoubleKey(0, "FG_GAIN", gain), kConfigValueError);
+            EXPECT_EQ(reader->parsePortDoubleKey(0, "FG_GAIN", gain), kErrConfigValue);
             EXPECT_EQ(gain, 3.0);
             std::int32_t inB = -1;
-            EXPECT_EQ(reader->parsePortIntKey(1, "FG_HEIGHT", inB), kConfigValueError);
+            EXPECT_EQ(reader->parsePortIntKey(1, "FG_HEIGHT", inB), kErrConfigValue);
             EXPECT_EQ(reader->parsePortIntKey(1, "FG_ONLY_IN_B", inB), 0);
             EXPECT_EQ(inB, 7);
             std::int32_t port = -1;
@@ -252,7 +259,7 @@ TEST_F(ConfigFile, KeysAreFoundByTheRulesOfTheFormat) {
             std::string type;
             EXPECT_EQ(reader->parseKeyFromLine("Typ", type), 0);
             EXPECT_EQ(type, "mosaikframe");
-            EXPECT_EQ(reader->parseKey("[Port C]", "FG_HEIGHT", type), kConfigKeyMissing);
+            EXPECT_EQ(reader->parseKey("[Port C]", "FG_HEIGHT", type), kErrMissingConfigKey);
             EXPECT_EQ(type, "Error");
         }
     }
@@ -306,7 +313,7 @@ TEST_F(ConfigFile, WholeFileIsReadWhateverItsSize) {
     }
     auto empty = readerOf("empty.tcf", "");
     std::int32_t value = -1;
-    EXPECT_EQ(empty->parsePortIntKey(0, "FG_LAST", value), kConfigValueError);
+    EXPECT_EQ(empty->parsePortIntKey(0, "FG_LAST", value), kErrConfigValue);
 }
 
 // Keys that stand many times, before and after the section line: each read gives the first line after
@@ -332,7 +339,7 @@ TEST_F(ConfigFile, RepeatedKeysInALargeFile) {
         {.key = "K1", .result = 0, .value = -1},
         {.key = "K2999", .result = 0, .value = -2999},
         {.key = "K2", .result = 0, .value = 8},
-        {.key = "K0", .result = kConfigValueError, .value = 99},
+        {.key = "K0", .result = kErrConfigValue, .value = 99},
     };
     // The answers stay when the keys are announced, also after a first read.
     for (const char* announced : {"no", "before reading", "after a first read"}) {
@@ -361,7 +368,7 @@ TEST_F(ConfigFile, LongLinesStayWhole) {
     EXPECT_EQ(reader->parsePortKey(0, "FG_DEBUGFILE", text), 0);
     EXPECT_EQ(text, longPath);
     std::int32_t width = -1;
-    EXPECT_EQ(reader->parsePortIntKey(0, "FG_WIDTH", width), kConfigValueError);
+    EXPECT_EQ(reader->parsePortIntKey(0, "FG_WIDTH", width), kErrConfigValue);
 }
 
 TEST_F(ConfigFile, LoadRefusesForeignAndBrokenFilesBeforeTouchingParameters) {
@@ -388,37 +395,33 @@ TEST_F(ConfigFile, LoadRefusesForeignAndBrokenFilesBeforeTouchingParameters) {
         {.name = "appletRefuses",
          .content = kHeader,
          .appletAccepts = false,
-         .result = kConfigFileRejected,
+         .result = kErrConfigRejected,
          .loadCalls = 1},
         {.name = "otherApplet",
          .content = foreign,
          .appletAccepts = true,
-         .result = kConfigFileRejected,
+         .result = kErrConfigRejected,
          .loadCalls = 0},
         {.name = "longerType",
          .content = prefixType,
          .appletAccepts = true,
-         .result = kConfigFileRejected,
+         .result = kErrConfigRejected,
          .loadCalls = 0},
         {.name = "noActivePort",
          .content = noPort,
          .appletAccepts = true,
-         .result = kConfigFileRejected,
+         .result = kErrConfigRejected,
          .loadCalls = 0},
         {.name = "noVendor",
          .content = noVendor,
          .appletAccepts = true,
-         .result = kConfigFileRejected,
+         .result = kErrConfigRejected,
          .loadCalls = 0},
-        {.name = "empty",
-         .content = "",
-         .appletAccepts = true,
-         .result = kConfigFileRejected,
-         .loadCalls = 0},
+        {.name = "empty", .content = "", .appletAccepts = true, .result = kErrConfigRejected, .loadCalls = 0},
         {.name = "garbage",
          .content = garbage,
          .appletAccepts = true,
-         .result = kConfigFileRejected,
+         .result = kErrConfigRejected,
          .loadCalls = 0},
     };
     for (const Row& row : rows) {
@@ -434,8 +437,8 @@ TEST_F(ConfigFile, LoadRefusesForeignAndBrokenFilesBeforeTouchingParameters) {
     FakeApplet throwing;
     throwing.load = [](Fg_ConfigFileParser&) -> bool { throw -2031; };
     writeBytes("load.tcf", kHeader);
-    EXPECT_EQ(korv::paraminfo::loadConfig(throwing, path("load.tcf").c_str()), kConfigFileRejected);
-    EXPECT_EQ(throwing.lastError, kConfigFileRejected);
+    EXPECT_EQ(korv::paraminfo::loadConfig(throwing, path("load.tcf").c_str()), kErrConfigRejected);
+    EXPECT_EQ(throwing.lastError, kErrConfigRejected);
 }
 
 TEST_F(ConfigFile, PathsThatCannotBeUsed) {
@@ -449,12 +452,12 @@ TEST_F(ConfigFile, PathsThatCannotBeUsed) {
     const Row rows[] = {
         {.name = "withoutTcf",
          .path = path("plain.txt"),
-         .saveResult = kConfigFileNotWritable,
-         .loadResult = kConfigFileMissing},
+         .saveResult = kErrFileNotWritable,
+         .loadResult = kErrFileMissing},
         {.name = "missingFolder",
          .path = path("absent/camera.tcf"),
-         .saveResult = kConfigFileNotWritable,
-         .loadResult = kConfigFileMissing},
+         .saveResult = kErrFileNotWritable,
+         .loadResult = kErrFileMissing},
         {.name = "tcfInsideName", .path = path("camera.tcf.bak"), .saveResult = 0, .loadResult = 0},
     };
     for (const Row& row : rows) {
@@ -463,11 +466,10 @@ TEST_F(ConfigFile, PathsThatCannotBeUsed) {
         EXPECT_EQ(korv::paraminfo::saveConfig(applet, row.path.c_str()), row.saveResult);
         EXPECT_EQ(applet.lastError, row.saveResult);
         EXPECT_EQ(korv::paraminfo::loadConfig(applet, row.path.c_str()), row.loadResult);
-        EXPECT_EQ(applet.lastError,
-                  row.loadResult == kConfigFileMissing ? kConfigFileRejected : row.loadResult);
+        EXPECT_EQ(applet.lastError, row.loadResult == kErrFileMissing ? kErrConfigRejected : row.loadResult);
     }
     FakeApplet applet;
-    EXPECT_EQ(korv::paraminfo::saveConfig(applet, nullptr), kConfigFileNotWritable);
-    EXPECT_EQ(korv::paraminfo::loadConfig(applet, nullptr), kConfigFileMissing);
-    EXPECT_EQ(applet.lastError, kConfigFileRejected);
+    EXPECT_EQ(korv::paraminfo::saveConfig(applet, nullptr), kErrFileNotWritable);
+    EXPECT_EQ(korv::paraminfo::loadConfig(applet, nullptr), kErrFileMissing);
+    EXPECT_EQ(applet.lastError, kErrConfigRejected);
 }

@@ -43,30 +43,11 @@
 
 namespace {
 
+using korv::errors::kErrLutFile;
+
 namespace fs = std::filesystem;
 
-class FilePaths : public ScratchFolder {
-protected:
-    std::vector<std::string> entries(const std::string& subfolder = ".") const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder / subfolder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // A configuration file written through the parser; false when the save was refused or failed.
-    static bool saveHeader(const std::string& target) {
-        Fg_ConfigFileParser writer(nullptr, nullptr, false);
-        return writer.setSaveFile(target.c_str()) && writer.writeConfigFileHeader() == 0 && writer.close();
-    }
-    static bool saveLut(const std::string& target) {
-        LutFile file;
-        return file.writeGrayLutFile(target.c_str(), LutTable{}) == 0;
-    }
-};
-
-const std::string kSavedHeader = "[Kamerasektion]\n\nConfigFileVersion=2.0;\n";
+using FilePaths = ScratchFolder;
 
 // Every reader of the file layer refuses the path.
 void expectNoReaderOpens(const std::string& path) {
@@ -77,7 +58,7 @@ void expectNoReaderOpens(const std::string& path) {
     EXPECT_FALSE(parser.isOpen());
     LutFile lut;
     LutTable table;
-    EXPECT_EQ(lut.readLutChannel(path.c_str(), table, "[red]"), kLutFileError);
+    EXPECT_EQ(lut.readLutChannel(path.c_str(), table, "[red]"), kErrLutFile);
 }
 
 TEST_F(FilePaths, ReadersRefuseWhatIsNoRegularFile) {
@@ -188,7 +169,7 @@ TEST_F(FilePaths, SaveNeverReplacesDevicesOrFifos) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(saveHeader(path(name)));
         LutFile lut;
-        EXPECT_EQ(lut.writeGrayLutFile(path(name).c_str(), LutTable{}), kLutFileError);
+        EXPECT_EQ(lut.writeGrayLutFile(path(name).c_str(), LutTable{}), kErrLutFile);
     }
     EXPECT_TRUE(fs::is_fifo(path("fifo.tcf")));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));

@@ -8,6 +8,8 @@
 
 namespace {
 
+using korv::errors::kErrLutFile;
+
 LutTable tableOf(std::int32_t id, std::vector<std::int32_t> values) {
     LutTable table;
     table.id = id;
@@ -122,22 +124,22 @@ TEST_F(LutFiles, ReadingHandWrittenAndHostileFiles) {
          .firstValues = {3, 4, 0}},
         {.name = "negativeCount",
          .content = head + "nrOfElements=-1;\n0,3;\n",
-         .result = kLutFileError,
+         .result = kErrLutFile,
          .nrOfElements = 0,
          .firstValues = {}},
         {.name = "absurdCount",
          .content = head + "nrOfElements=2147483648;\n0,3;\n",
-         .result = kLutFileError,
+         .result = kErrLutFile,
          .nrOfElements = 0,
          .firstValues = {}},
         {.name = "hugeCount",
          .content = head + "nrOfElements=99999999999999999999;\n",
-         .result = kLutFileError,
+         .result = kErrLutFile,
          .nrOfElements = 0,
          .firstValues = {}},
         {.name = "entryTooLarge",
          .content = head + "nrOfElements=1;\n0,99999999999;\n",
-         .result = kLutFileError,
+         .result = kErrLutFile,
          .nrOfElements = 0,
          .firstValues = {}},
         {.name = "binaryGarbage",
@@ -176,14 +178,14 @@ TEST_F(LutFiles, GreenAndBlueUseTheRedCount) {
 TEST_F(LutFiles, FilesThatCannotBeUsed) {
     LutFile file;
     LutTable table;
-    EXPECT_EQ(file.readLutChannel(path("absent.lut").c_str(), table, "[red]"), kLutFileError);
-    EXPECT_EQ(file.readLutChannel(nullptr, table, "[red]"), kLutFileError);
-    EXPECT_EQ(file.writeGrayLutFile(path("absent/gray.lut").c_str(), tableOf(0, {1})), kLutFileError);
+    EXPECT_EQ(file.readLutChannel(path("absent.lut").c_str(), table, "[red]"), kErrLutFile);
+    EXPECT_EQ(file.readLutChannel(nullptr, table, "[red]"), kErrLutFile);
+    EXPECT_EQ(file.writeGrayLutFile(path("absent/gray.lut").c_str(), tableOf(0, {1})), kErrLutFile);
 
     LutTable shortTable = tableOf(0, {1, 2});
     shortTable.nrOfElements = 3;  // claims more entries than it holds
     EXPECT_EQ(file.writeRgbLutFile(path("short.lut").c_str(), shortTable, shortTable, shortTable),
-              kLutFileError);
+              kErrLutFile);
     EXPECT_FALSE(LutFile::fileExists(path("short.lut").c_str()));
 }
 

@@ -9,6 +9,10 @@
 
 namespace {
 
+using korv::errors::kErrBufferTooSmall;
+using korv::errors::kErrNoSuchPort;
+using korv::errors::kErrNotExisting;
+
 std::string documentOf(const ParameterTree& tree) {
     std::uint64_t size = 0;
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, nullptr, &size), 0);
@@ -258,13 +262,13 @@ TEST(ParameterInfoXml, BufferProtocol) {
         {.name = "no room for terminator",
          .port = 0,
          .size = length,
-         .result = kXmlBufferTooSmall,
+         .result = kErrBufferTooSmall,
          .sizeAfter = length},
-        {.name = "size zero", .port = 0, .size = 0, .result = kXmlBufferTooSmall, .sizeAfter = 0},
+        {.name = "size zero", .port = 0, .size = 0, .result = kErrBufferTooSmall, .sizeAfter = 0},
         {.name = "port outside the tree",
          .port = 1,
          .size = length + 1,
-         .result = kXmlNoSuchPort,
+         .result = kErrNoSuchPort,
          .sizeAfter = length + 1},
     };
     for (const Row& row : rows) {
@@ -284,10 +288,10 @@ TEST(ParameterInfoXml, BufferProtocol) {
         }
     }
     EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&tree, "mosaikframe", 0, nullptr, nullptr),
-              kXmlNullPointer);
+              kErrNotExisting);
     ParameterTree empty(1);
     size = 0;
-    EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&empty, "mosaikframe", 0, nullptr, &size), kXmlNoSuchPort);
+    EXPECT_EQ(korv::paraminfo::getParameterInfoXML(&empty, "mosaikframe", 0, nullptr, &size), kErrNoSuchPort);
     EXPECT_EQ(size, 0u);
 }
 

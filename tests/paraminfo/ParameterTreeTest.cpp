@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "applet/ErrorCodes.h"
 #include "paraminfo/ParameterTree.h"
 
 namespace {
+
+using korv::errors::kErrNotExisting;
 
 template <typename T>
 T fieldAt(const ParameterNode* node, std::size_t offset) {
@@ -216,9 +219,9 @@ TEST(ParameterTree, EnumerationEntriesAreCopiedAndReplaced) {
     EXPECT_STREQ(entries.entrySymbols[0], "BayerGR8");
     EXPECT_EQ(entries.entryValues[0], 786);
 
-    EXPECT_EQ(ParameterTree::setEnumEntry(format, 2, "Out", 1, nullptr), kParameterTreeBadEntry);
-    EXPECT_EQ(ParameterTree::setEnumEntry(format, -1, "Out", 1, nullptr), kParameterTreeBadEntry);
-    EXPECT_EQ(ParameterTree::setEnumEntry(category, 0, "Out", 1, nullptr), kParameterTreeBadEntry);
+    EXPECT_EQ(ParameterTree::setEnumEntry(format, 2, "Out", 1, nullptr), kErrNotExisting);
+    EXPECT_EQ(ParameterTree::setEnumEntry(format, -1, "Out", 1, nullptr), kErrNotExisting);
+    EXPECT_EQ(ParameterTree::setEnumEntry(category, 0, "Out", 1, nullptr), kErrNotExisting);
 
     EXPECT_EQ(ParameterTree::setNodeSdkName(category, "CXP"), 0);
     EXPECT_STREQ(category->sdkName, "CXP");

@@ -97,13 +97,6 @@ int saveSwappingAt(uid_t user, const std::string& step, int nth, FolderSwapper& 
 
 class SwappedFolder : public ScratchFolder {
 protected:
-    std::vector<std::string> entries(const std::string& subfolder) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder / subfolder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     struct stat statusOf(const std::string& name) const {
         struct stat status {};
         EXPECT_EQ(::lstat(path(name).c_str(), &status), 0) << name;
@@ -115,16 +108,6 @@ protected:
         ASSERT_EQ(::chmod(path(name).c_str(), mode), 0);
     }
 };
-
-bool saveHeader(const std::string& target) {
-    Fg_ConfigFileParser writer(nullptr, nullptr, false);
-    return writer.setSaveFile(target.c_str()) && writer.writeConfigFileHeader() == 0 && writer.close();
-}
-
-bool saveLut(const std::string& target) {
-    LutFile file;
-    return file.writeGrayLutFile(target.c_str(), LutTable{}) == 0;
-}
 
 TEST_F(SwappedFolder, SaveActsInTheFolderItCheckedWhateverTheFolderOwnerSwaps) {
     if (::geteuid() != kRoot) GTEST_SKIP() << "needs root: the test saves as root and as two other users";

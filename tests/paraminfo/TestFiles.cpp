@@ -1,10 +1,14 @@
 #include "TestFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "paraminfo/ConfigFileParser.h"
+#include "paraminfo/LutFile.h"
 
 void ScratchFolder::SetUp() {
     static std::atomic<int> counter{0};
@@ -43,6 +47,14 @@ std::string ScratchFolder::readText(const std::string& name) const {
     return text;
 }
 
+std::vector<std::string> ScratchFolder::entries(const std::string& subfolder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / subfolder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string withCrLf(const std::string& text) {
     std::string result;
     for (char c : text) {
@@ -61,3 +73,15 @@ const std::string kHeader =
     "Version='2.5';\n"
     "LoadAppletId=0;\n"
     "AktivePort=0;\n";
+
+const std::string kSavedHeader = "[Kamerasektion]\n\nConfigFileVersion=2.0;\n";
+
+bool saveHeader(const std::string& target) {
+    Fg_ConfigFileParser writer(nullptr, nullptr, false);
+    return writer.setSaveFile(target.c_str()) && writer.writeConfigFileHeader() == 0 && writer.close();
+}
+
+bool saveLut(const std::string& target) {
+    LutFile file;
+    return file.writeGrayLutFile(target.c_str(), LutTable{}) == 0;
+}

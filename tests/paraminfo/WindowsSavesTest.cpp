@@ -31,23 +31,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using korv::paraminfo::ReplacingFile;
 
-class WindowsSaves : public ScratchFolder {
-protected:
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
-
-const std::string kSavedHeader = "[Kamerasektion]\n\nConfigFileVersion=2.0;\n";
-
-bool saveHeader(const std::string& target) {
-    Fg_ConfigFileParser writer(nullptr, nullptr, false);
-    return writer.setSaveFile(target.c_str()) && writer.writeConfigFileHeader() == 0 && writer.close();
-}
+using WindowsSaves = ScratchFolder;
 
 // A target held by another program: every save of it fails within one wait, two saves at once
 // included, and leaves the old file alone with nothing beside it.

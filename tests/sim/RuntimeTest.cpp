@@ -274,6 +274,55 @@ TEST_F(RuntimeTest, RefusesWhatTheDesignDoesNotAllow) {
     EXPECT_EQ(rt.lastError(h), kSimErrorValueType);
 }
 
+// A design parameter described with limits takes a write of any numeric type within them, bounds
+// included, and refuses one outside them, leaving the value it had.
+TEST_F(RuntimeTest, RefusesValuesOutsideTheLimitsOfTheDesignTree) {
+    constexpr char kShift[] = "Device1_Process0_OutputFormat_DynamicShift_Shift_Value";  // -16 to 16
+    struct Case {
+        const char* entry;
+        std::int32_t type;
+        std::int64_t integer;  // for the integer types, in the type's width
+        double real;           // for kValueDouble
+        bool taken;
+    };
+    const Case cases[] = {
+        {kShift, kValueInt32, 16, 0, true},
+        {kShift, kValueInt32, -16, 0, true},
+        {kShift, kValueInt32, 17, 0, false},
+        {kShift, kValueInt32, -17, 0, false},
+        {kShift, kValueUInt32, 0xFFFFFFFF, 0, false},  // the bits of -1, read unsigned
+        {kShift, kValueInt64, -16, 0, true},
+        {kShift, kValueUInt64, -1, 0, false},
+        {kShift, kValueDouble, 0, 16.5, false},
+        {kRedCoefficient, kValueDouble, 0, 8.0, true},
+        {kRedCoefficient, kValueDouble, 0, 8.001, false},
+        {kRedCoefficient, kValueDouble, 0, -0.5, false},
+        {kRedCoefficient, kValueInt32, -1, 0, false},
+        {kRedCoefficient, kValueUInt32, 9, 0, false},
+    };
+    void* h = open(&boardA);
+    for (const Case& c : cases) {
+        const std::int32_t id = idOf(h, c.entry);
+        double before = 0.0;
+        ASSERT_EQ(rt.get(h, id, &before, 0, kValueDouble), kSimOk);
+        const auto word = static_cast<std::uint32_t>(c.integer);
+        const void* value = c.type == kValueDouble ? static_cast<const void*>(&c.real)
+                            : (c.type == kValueInt32 || c.type == kValueUInt32)
+                                ? static_cast<const void*>(&word)
+                                : static_cast<const void*>(&c.integer);
+        const std::int32_t result = rt.set(h, id, value, 0, c.type);
+        double after = 0.0;
+        ASSERT_EQ(rt.get(h, id, &after, 0, kValueDouble), kSimOk);
+        if (c.taken) {
+            EXPECT_EQ(result, kSimOk) << c.entry << " type " << c.type << " " << c.integer << " " << c.real;
+        } else {
+            EXPECT_EQ(result, kSimErrorOutsideLimits)
+                << c.entry << " type " << c.type << " " << c.integer << " " << c.real;
+            EXPECT_EQ(after, before) << c.entry;
+        }
+    }
+}
+
 struct RuntimeValueCase {
     const char* name;
     std::int32_t id;

@@ -13,10 +13,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "designs/EmbeddedFile.h"
 #include "generated/common/AppletForm.h"
 #include "generated/common/AppletProfile.h"
+#include "generated/common/tree/TreeNodeRow.h"
 #include "tests/support/AppletList.h"
 
 namespace korv::testing {
@@ -73,6 +75,20 @@ inline int32_t catalogueIndexOf(const engine::AppletProfile& profile, std::strin
         ++index;
     }
     return -1;
+}
+
+// The labels of the fixed tree's nodes under a category (its path; empty for the roots) as the built
+// tree lists them, taken from the applet's tables so that a category or node added to them moves no
+// test: children in the order the tree order creates them, roots the last created first (the tree
+// links each new root before the others).
+inline std::vector<std::string> fixedTreeLabelsUnder(const engine::AppletProfile& profile,
+                                                     std::string_view parent) {
+    std::vector<std::string> labels;
+    for (const engine::TreeNodeRow& row : profile.tree->fixedPart) {
+        if (row.parent == parent) labels.emplace_back(row.label);
+    }
+    if (parent.empty()) std::reverse(labels.begin(), labels.end());
+    return labels;
 }
 
 // Failure messages name the applet of a parameterised test.

@@ -16,6 +16,7 @@
 #include "tests/applet/TestEnvironment.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestedApplets.h"
+#include "tests/support/TestedProfiles.h"
 #include "tests/treeinfo/TreeXmlCheck.h"
 
 namespace {
@@ -125,9 +126,16 @@ TEST(MosaikframeApplet, TreeAndXmlWithAndWithoutDirectAccess) {
         std::vector<std::string> firstRoots;
         std::size_t rootCount;
     };
+    // The roots of the applet's tables, and before them one for each kind of direct access.
+    const std::vector<std::string> tableRoots =
+        korv::testing::fixedTreeLabelsUnder(korv::testing::testedProfileNamed("mosaikframe"), "");
+    ASSERT_GE(tableRoots.size(), 2u);
     const Case cases[] = {
-        {"switches off", nullptr, {"Miscellaneous", "Camera Simulator"}, 12},
-        {"both switches on", "yes", {"Direct TW Access", "Direct Register Access", "Miscellaneous"}, 14},
+        {"switches off", nullptr, {tableRoots[0], tableRoots[1]}, tableRoots.size()},
+        {"both switches on",
+         "yes",
+         {"Direct TW Access", "Direct Register Access", tableRoots[0]},
+         tableRoots.size() + 2},
     };
     int board = 0;
     for (const Case& c : cases) {

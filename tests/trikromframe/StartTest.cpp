@@ -1,6 +1,7 @@
 // trikromframe started as a host starts it: its catalogue, Info answers, tree and design read-out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -89,21 +90,17 @@ TEST_F(TrikromframeTest, InfoAnswers) {
 TEST_F(TrikromframeTest, TreeRootsAndLookupTableOrder) {
     ASSERT_TRUE(fg.started());
     std::vector<std::string> roots;
-    for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)); root;
-         root = root->nextRoot) {
-        roots.emplace_back(root->displayName);
-    }
-    EXPECT_EQ(roots,
-              (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                        "Lookup Table", "White Balance", "Image Selector", "Overflow",
-                                        "Trigger", "ROI", "Sensor Geometry", "CoaXPress"}));
     const ParameterNode* lut = nullptr;
     const ParameterNode* white = nullptr;
     for (auto* root = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0)); root;
          root = root->nextRoot) {
-        if (std::string(root->displayName) == "Lookup Table") lut = root;
-        if (std::string(root->displayName) == "White Balance") white = root;
+        roots.emplace_back(root->displayName);
+        if (roots.back() == "Lookup Table") lut = root;
+        if (roots.back() == "White Balance") white = root;
     }
+    // In the order the applet's tables give, which a category added to them moves with it.
+    const korv::engine::AppletProfile& profile = korv::trikromframe::form().profile;
+    EXPECT_EQ(roots, korv::testing::fixedTreeLabelsUnder(profile, ""));
     ASSERT_NE(lut, nullptr);
     ASSERT_NE(white, nullptr);
     auto children = [](const ParameterNode* category) {
@@ -112,10 +109,13 @@ TEST_F(TrikromframeTest, TreeRootsAndLookupTableOrder) {
             names.emplace_back(category->data.category.children[i]->displayName);
         return names;
     };
-    EXPECT_EQ(children(lut),
-              (std::vector<std::string>{"Applet Properties", "Enabled", "Type", "Red LUT Values",
-                                        "Green LUT Values", "Blue LUT Values", "Load File", "Save File"}));
-    EXPECT_EQ(children(white), (std::vector<std::string>{"Red Gain", "Blue Gain", "Green Gain"}));
+    const std::vector<std::string> tableNodes = children(lut);
+    EXPECT_EQ(tableNodes, korv::testing::fixedTreeLabelsUnder(profile, "Lookup Table"));
+    for (const char* colour : {"Red LUT Values", "Green LUT Values", "Blue LUT Values"}) {
+        EXPECT_EQ(std::count(tableNodes.begin(), tableNodes.end(), colour), 1) << colour;
+    }
+    EXPECT_EQ(children(white), korv::testing::fixedTreeLabelsUnder(profile, "White Balance"));
+    EXPECT_EQ(children(white).size(), 3u);
     const ParameterNode* red = fg.node(300009);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->data.integerArray.max, 65535);

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "applet/ErrorCodes.h"
 #include "paraminfo/ParameterNode.h"
 #include "tools/host/AppletLibrary.h"
+#include "tools/host/CodeTexts.h"
 #include "tools/host/DescriptionTree.h"
 #include "tools/host/ParameterShape.h"
 #include "tools/host/ValueTypes.h"
@@ -18,62 +20,22 @@
 namespace korv::host {
 namespace {
 
+using korv::errors::kErrNoSuchPort;
+
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kDma = 0;
 constexpr std::size_t kReadCellBytes = 64 * 1024;
-constexpr int kNoSuchPort = -2075;  // Fg_getParameterInfoXML's answer for a port without a tree
-
-struct CodeText {
-    int code;
-    const char* text;
-};
-
-constexpr CodeText kCodeTexts[] = {
-    {.code = -12, .text = "read-only, or not available from the runtime library"},
-    {.code = -100, .text = "design not opened"},
-    {.code = -500, .text = "buffer too small"},
-    {.code = -2001, .text = "invalid handle"},
-    {.code = -2031, .text = "runtime library or a required function not available"},
-    {.code = -2070, .text = "no such parameter, name or index"},
-    {.code = -2075, .text = "value outside its set"},
-    {.code = -2076, .text = "file missing or not readable"},
-    {.code = -2099, .text = "internal error in the applet"},
-    {.code = -2130, .text = "unsupported"},
-    {.code = -5000, .text = "configuration file rejected"},
-    {.code = -5001, .text = "file not writable"},
-    {.code = -6000, .text = "value out of range"},
-    {.code = -7080, .text = "value not a multiple of the step"},
-};
-
-const char* describe(long long code) {
-    for (const CodeText& entry : kCodeTexts) {
-        if (entry.code == code) {
-            return entry.text;
-        }
-    }
-    return "error";
-}
 
 int fail(const std::string& what, long long code) {
     std::fprintf(stderr, "korv-host: %s failed: %lld (%s)\n", what.c_str(), code, describe(code));
     return kExitFailed;
 }
 
-// What a code of a save or a load of `file` means. The applets take a configuration file only under a
-// name that contains ".tcf" and answer any other as a file they cannot write or read: the rule is named.
-std::string describeFileCode(long long code, const char* file) {
-    std::string text = describe(code);
-    if (std::strstr(file, ".tcf") == nullptr) {
-        text += "; a configuration file's name must contain \".tcf\", lower case";
-    }
-    return text;
-}
-
-int failFile(const std::string& what, const char* file, long long code) {
+int failFile(const std::string& what, const char* file, long long code, bool saving) {
     std::fprintf(stderr, "korv-host: %s failed: %lld (%s)\n", what.c_str(), code,
-                 describeFileCode(code, file).c_str());
+                 describeFileCode(code, file, saving).c_str());
     return kExitFailed;
 }
 
@@ -177,7 +139,12 @@ int idOf(Session& s, const char* name, int& id) {
     if (id < 0) {
         id = designParameterId(s, name).value_or(id);
     }
-    return id < 0 ? fail(std::string("Fg_getParameterIdByName(") + name + ")", id) : kExitOk;
+    if (id >= 0) {
+        return kExitOk;
+    }
+    std::fprintf(stderr, "korv-host: Fg_getParameterIdByName(%s) failed: %d (%s)\n", name, id,
+                 describeNameCode(id, name).c_str());
+    return kExitFailed;
 }
 
 int unknownType(const char* given) {
@@ -263,7 +230,8 @@ int setParameter(Session& s, const char* name, const char* text, const char* giv
         std::fprintf(stderr, "korv-host: value '%s' is not a number of type %s\n", text, target.type->name);
         return kExitUsage;
     }
-    const int result = s.f.Fg_setParameterWithType(s.cell(), target.id, value, kDma, target.type->code);
+    const int code = target.type == &kText ? kTypeWrittenText : target.type->code;
+    const int result = s.f.Fg_setParameterWithType(s.cell(), target.id, value, kDma, code);
     if (result != 0) {
         return fail(std::string("writing ") + name, result);
     }
@@ -278,7 +246,8 @@ int setParameter(Session& s, const char* name, const char* text, const char* giv
 int loadAndShow(Session& s, const char* file, int count, char** names) {
     const int result = s.f.Fg_loadConfig(s.cell(), file);
     if (result != 0) {
-        std::printf("Fg_loadConfig %s: %d (%s)\n", file, result, describeFileCode(result, file).c_str());
+        std::printf("Fg_loadConfig %s: %d (%s)\n", file, result,
+                    describeFileCode(result, file, false).c_str());
     } else {
         std::printf("Fg_loadConfig %s: 0\n", file);
     }
@@ -294,7 +263,7 @@ int loadAndShow(Session& s, const char* file, int count, char** names) {
 int printXml(Session& s, int port) {
     std::uint64_t size = 0;
     int result = s.f.Fg_getParameterInfoXML(s.cell(), port, nullptr, &size);
-    if (result == kNoSuchPort) {
+    if (result == kErrNoSuchPort) {
         std::fprintf(stderr, "korv-host: Fg_getParameterInfoXML failed: %d (port %d does not exist)\n",
                      result, port);
         return kExitFailed;
@@ -502,7 +471,7 @@ int startInstance(Session& s, const char* label) {
 int saveConfig(Session& s, const char* file) {
     const int result = s.f.Fg_saveConfig(s.cell(), file);
     if (result != 0) {
-        return failFile(std::string("Fg_saveConfig(") + file + ")", file, result);
+        return failFile(std::string("Fg_saveConfig(") + file + ")", file, result, true);
     }
     std::printf("configuration saved to %s\n", file);
     return kExitOk;
@@ -511,7 +480,7 @@ int saveConfig(Session& s, const char* file) {
 int loadConfig(Session& s, const char* file) {
     const int result = s.f.Fg_loadConfig(s.cell(), file);
     if (result != 0) {
-        return failFile(std::string("Fg_loadConfig(") + file + ")", file, result);
+        return failFile(std::string("Fg_loadConfig(") + file + ")", file, result, false);
     }
     std::printf("configuration loaded from %s\n", file);
     return kExitOk;
@@ -694,7 +663,7 @@ int run(int argc, char** argv) {
     if (command == "save" && rest >= 1) {
         const int result = s.f.Fg_saveConfig(s.cell(), args[0]);
         if (result != 0) {
-            return failFile("Fg_saveConfig", args[0], result);
+            return failFile("Fg_saveConfig", args[0], result, true);
         }
         std::printf("saved %s\n", args[0]);
         return kExitOk;

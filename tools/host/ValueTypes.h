@@ -14,6 +14,9 @@ inline constexpr int kTypeInt64 = 3;
 inline constexpr int kTypeUint64 = 4;
 inline constexpr int kTypeDouble = 5;
 inline constexpr int kTypeHandOutText = 22;  // the applet hands out a copy the host frees
+// A text written: the characters themselves. The applet takes a text of its own parameters whatever the
+// code; a design parameter's text goes to the runtime library with the code as given.
+inline constexpr int kTypeWrittenText = 6;
 
 // A value's cell holds at most this many bytes for a number type.
 inline constexpr int kNumberCellBytes = 8;

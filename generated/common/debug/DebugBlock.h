@@ -39,6 +39,7 @@ constexpr std::array<ParamRow, 13> debugBlock(const GeometryProfile& profile) {
         sdkRow(sdk::FG_DEBUGFILE, {.help = "Debug-Interface, Internal Use ONLY.",
                                    .kind = ValueKind::Text,
                                    .apply = debug::applyDebugFile,
+                                   .checkAlone = debug::checkDebugFileAlone,
                                    .get = debug::getDebugFile,
                                    .persist = kPersistAll,
                                    .tree = {.label = "Debug File", .kind = ParameterKind::String}}),

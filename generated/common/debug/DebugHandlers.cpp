@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "applet/TypedAccess.h"
-#include "generated/common/DesignTree.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
@@ -43,6 +42,7 @@ constexpr const char* kReadyForInjection = "_Inject_ReadyForInjection";
 // The runtime fills a text buffer without being told its size: the buffer leaves room far beyond the
 // design's texts, and what is handed on is cut to the answer's own size.
 constexpr size_t kRuntimeTextBuffer = 4096;
+// The design's debug-file name holds 255 characters.
 constexpr size_t kDebugFileAnswerSize = 256;
 
 const engine::DebugProfile& debugProfile(ParameterEngine& engine) {
@@ -87,7 +87,7 @@ void copyBounded(void* out, const char* text, size_t capacity) {
 // The module count the design reports now: its first character minus '0'.
 int32_t designModuleCount(ParameterEngine& engine) {
     std::vector<char> text(kRuntimeTextBuffer, '\0');
-    const int32_t id = engine.host().runtimeIdByName(debugProfile(engine).entriesName);
+    const int32_t id = engine.runtimeIdByName(debugProfile(engine).entriesName);
     if (engine.runtimeRead(id, text.data(), 0, engine::kTypeText) != 0) throw kErrNotAvailable;
     return text[0] - '0';
 }
@@ -125,8 +125,7 @@ void setDebugSource(ParameterEngine& engine, const ParamRow& row, const SetValue
 
 void updateDebugOutPixelMax(ParameterEngine& engine) {
     try {
-        ParameterNode* node = engine.node(sdk::FG_DEBUGOUTPIXEL);
-        if (!node) return;
+        if (!engine.node(sdk::FG_DEBUGOUTPIXEL)) return;
         const DebugModuleEntry& module = selectedModule(engine);
         int32_t maximum = 0;
         if (module.kind == kKindInjectMonitor) {
@@ -134,8 +133,7 @@ void updateDebugOutPixelMax(ParameterEngine& engine) {
             const int length = std::snprintf(name, sizeof name, "%s%s%s", debugProfile(engine).registerPrefix,
                                              module.path, kPixelValue);
             if (length < 0 || static_cast<size_t>(length) >= sizeof name) return;
-            const int32_t id = engine.host().runtimeIdByName(name);
-            const ParameterNode* found = engine::findDesignObject(engine.host().runtimeParameterInfo(), id);
+            const ParameterNode* found = engine.runtimeDesignParameter(name);
             if (!found ||
                 (found->kind != ParameterKind::Integer && found->kind != ParameterKind::SignedInteger)) {
                 return;
@@ -164,6 +162,10 @@ void applyDebugFile(ParameterEngine& engine, const ParamRow& row, const SetValue
     accessModule(engine, Direction::Write, path.data(), engine::kTypeText, kDebugFile);
 }
 
+void checkDebugFileAlone(ParameterEngine&, const ParamRow&, const SetValue& value) {
+    if (value.text && std::strlen(value.text) >= kDebugFileAnswerSize) throw kErrNotAvailable;
+}
+
 void applyDebugInsert(ParameterEngine& engine, const ParamRow&, const SetValue&) {
     writeModuleInt(engine, kInsert, kInsertPulse);
 }
@@ -183,7 +185,7 @@ void applyDebugWriteFlag(ParameterEngine& engine, const ParamRow&, const SetValu
 }
 
 void applyDebugSaveConfig(ParameterEngine& engine, const ParamRow& row, const SetValue&) {
-    const int result = engine.host().runtimeSaveConfig(engine.shadow(row.id).text.c_str());
+    const int result = engine.saveRuntimeConfig(engine.shadow(row.id).text.c_str());
     if (result != 0) {
         engine.log(4, "the runtime library could not save its configuration to '" +
                           engine.shadow(row.id).text + "': " + std::to_string(result));

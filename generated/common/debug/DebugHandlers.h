@@ -15,6 +15,8 @@ void setDebugSource(ParameterEngine& engine, const ParamRow& row, const SetValue
 void applyDebugInEnable(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void applyDebugOutEnable(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void applyDebugFile(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
+// A load's check of a debug-file name alone: the design's text holds no longer one.
+void checkDebugFileAlone(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void applyDebugInsert(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void validateDebugWritePixel(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void applyDebugWritePixel(ParameterEngine& engine, const ParamRow& row, const SetValue& value);

@@ -90,7 +90,7 @@ private:
 // The design's text for `name` into `holder`, which says whether the runtime answered.
 void readText(engine::ParameterEngine& engine, const EntryName& name, DesignText& holder) {
     std::memset(holder.text, 0, sizeof holder.text);
-    const int32_t id = engine.host().runtimeIdByName(name.c_str());
+    const int32_t id = engine.runtimeIdByName(name.c_str());
     holder.ok = engine.runtimeRead(id, holder.text, 0, engine::kTypeText) == 0;
     holder.text[kReadBufferSize - 1] = '\0';
 }
@@ -166,7 +166,7 @@ void readOutputFormatInputs(engine::ParameterEngine& engine, DesignInfo& info) {
         slot.trashEnableId = 0;
         if (slot.used) {
             const EntryName trashName(kTrashEnableHead, i, kTrashEnableTail);
-            slot.trashEnableId = engine.host().runtimeIdByName(trashName.c_str());
+            slot.trashEnableId = engine.runtimeIdByName(trashName.c_str());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
@@ -37,35 +38,51 @@ struct SelectedInput {
     int32_t bits;
 };
 
-// Switches every used input's trash on except the matching one's; the last match is selected.
-std::optional<SelectedInput> selectInput(ParameterEngine& engine, int32_t format) {
-    const designinfo::DesignInfo& info = engine.state<designinfo::DesignInfo>();
+std::span<const designinfo::OutputFormatInput> outputFormatInputs(const designinfo::DesignInfo& info) {
     const int32_t count = std::clamp(info.outputFormatInputCount, 0, designinfo::kDesignInfoSlots);
+    return std::span(info.outputFormatInputs).first(static_cast<size_t>(count));
+}
+
+// The design input that carries the format: the last one that matches.
+std::optional<SelectedInput> selectInput(const designinfo::DesignInfo& info, int32_t format) {
     std::optional<SelectedInput> selected;
-    for (int32_t i = 0; i < count; ++i) {
-        const designinfo::OutputFormatInput& input = info.outputFormatInputs[i];
-        const bool matches = input.formatCode == format;
-        if (matches) selected = SelectedInput{.index = i, .bits = input.bits};
-        if (!input.used) continue;
-        const int32_t trash = matches ? kTrashOff : kTrashOn;
-        if (engine.runtimeWrite(input.trashEnableId, &trash, 0, engine::kTypeInt32) != 0) {
-            throw engine::kErrNotAvailable;
-        }
+    int32_t index = 0;
+    for (const designinfo::OutputFormatInput& input : outputFormatInputs(info)) {
+        if (input.formatCode == format) selected = SelectedInput{.index = index, .bits = input.bits};
+        ++index;
     }
     return selected;
 }
 
-void applyFormat(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
-    const std::optional<SelectedInput> selected = selectInput(engine, value.i);
-    if (!selected) throw engine::kErrOutOfRange;
+// Switches every used input's trash on except the matching ones'.
+void writeTrashEnables(ParameterEngine& engine, const designinfo::DesignInfo& info, int32_t format) {
+    for (const designinfo::OutputFormatInput& input : outputFormatInputs(info)) {
+        if (!input.used) continue;
+        const int32_t trash = input.formatCode == format ? kTrashOff : kTrashOn;
+        if (engine.runtimeWrite(input.trashEnableId, &trash, 0, engine::kTypeInt32) != 0) {
+            throw engine::kErrNotAvailable;
+        }
+    }
+}
+
+int32_t dynamicShiftOf(ParameterEngine& engine, int32_t bits) {
     const int32_t alignment = engine.shadow(sdk::FG_BITALIGNMENT).i;
     const int32_t shift =
         alignment == kCustomBitShiftMode ? engine.shadow(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT).i : 0;
     const GeometryProfile* profile = engine.profile().geometry;
     if (profile == nullptr) throw engine::kErrNotAvailable;
     const int32_t maxBits = engine.state<designinfo::DesignInfo>().outputFormatMaxBits;
-    int32_t shiftValue =
-        dynamicShiftValue(shift, alignment, selected->bits, maxBits, profile->processingBits);
+    return dynamicShiftValue(shift, alignment, bits, maxBits, profile->processingBits);
+}
+
+// Every check comes before the first write: a format the shift has no room for, or one no input
+// carries, leaves the inputs that the design runs untrashed.
+void applyFormat(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    const designinfo::DesignInfo& info = engine.state<designinfo::DesignInfo>();
+    const std::optional<SelectedInput> selected = selectInput(info, value.i);
+    if (!selected) throw engine::kErrOutOfRange;
+    int32_t shiftValue = dynamicShiftOf(engine, selected->bits);
+    writeTrashEnables(engine, info, value.i);
     engine.writeRegister(Reg::OutputFormatDynamicShiftShiftValue, &shiftValue, engine::kTypeInt32);
     int32_t source = selected->index;
     engine.writeRegister(Reg::OutputFormatFGFORMATSelectSource, &source, engine::kTypeInt32);

@@ -16,6 +16,7 @@ namespace {
 
 using engine::kErrFileMissing;
 using engine::kErrFileNotWritable;
+using engine::kErrLutFile;
 
 constexpr size_t kRgbChannels = 3;
 
@@ -75,14 +76,14 @@ void saveLutFile(ParameterEngine& engine, const std::string& path) {
         records[channel].nrOfElements = static_cast<uint32_t>(table.size());
     }
     LutFile file;
-    int32_t result = kLutFileError;
+    int32_t result = kErrLutFile;
     if (records.size() == kRgbChannels) {
         result = file.writeRgbLutFile(path.c_str(), records[0], records[1], records[2]);
     } else if (records.size() == 1) {
         result = file.writeGrayLutFile(path.c_str(), records[0]);
     }
     // The tables replace the file at the path only when written whole.
-    if (!file.closeFile()) result = kLutFileError;
+    if (!file.closeFile()) result = kErrLutFile;
     if (result != 0) throw kErrFileNotWritable;
 }
 

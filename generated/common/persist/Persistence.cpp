@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -282,9 +283,19 @@ public:
     // The row's value is taken at `place`. The first time a row is replaced, its value becomes what a save
     // now writes for it (the instance as it was before the load).
     void move(const ParamRow& row, Place place);
-    // A file value that fails what its row checks of the value alone: it is replaced, and stays so.
-    void failsAlone(const ParamRow& row);
-    bool failedAlone(const ParamRow& row) const { return entryOf(row).failedAlone; }
+    // A file value that no other place takes: it fails what its row checks of the value alone, or the
+    // board refused a write its setter made of it. It is replaced, and stays so.
+    void replaceForGood(const ParamRow& row);
+    bool replacedForGood(const ParamRow& row) const { return entryOf(row).forGood; }
+    // A row the load reads whose setter made a write the board refused: its value is replaced for good,
+    // and where it was already, the row stays out of the next runs as a row whose value fails alone.
+    // False when it was out already.
+    bool refuseAtBoard(const ParamRow& row);
+    bool reads(const ParamRow& row) const { return at[indexOf(row)] != kNone; }
+    bool keptOut(const ParamRow& row) const { return reads(row) && entryOf(row).keptOut; }
+    const std::vector<const ParamRow*>& keptOutRows() const { return keptOutOrder; }
+    // True the first time it is asked of a row: the log names each refused row once.
+    bool firstNamed(const ParamRow& row);
     // The rows answer their file values: every row read, or each whose file value was refused and
     // that still holds the value put in its place.
     enum class AnsweredRows { Read, Refused };
@@ -296,7 +307,9 @@ private:
         FileValue file;
         std::optional<FileValue> saved;
         Place place = Place::TableOrder;
-        bool failedAlone = false;
+        bool forGood = false;
+        bool keptOut = false;
+        bool named = false;
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
@@ -309,6 +322,7 @@ private:
     std::vector<uint32_t> at;
     std::vector<Entry> values;
     std::vector<const ParamRow*> order;
+    std::vector<const ParamRow*> keptOutOrder;
 };
 
 bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
@@ -352,9 +366,29 @@ void LoadValues::move(const ParamRow& row, Place place) {
     entry.place = place;
 }
 
-void LoadValues::failsAlone(const ParamRow& row) {
+void LoadValues::replaceForGood(const ParamRow& row) {
     move(row, Place::Replaced);
-    entryOf(row).failedAlone = true;
+    entryOf(row).forGood = true;
+}
+
+bool LoadValues::refuseAtBoard(const ParamRow& row) {
+    Entry& entry = entryOf(row);
+    if (entry.keptOut) return false;
+    if (entry.place != Place::Replaced) {
+        replaceForGood(row);
+        return true;
+    }
+    entry.forGood = true;
+    entry.keptOut = true;
+    keptOutOrder.push_back(&row);
+    return true;
+}
+
+bool LoadValues::firstNamed(const ParamRow& row) {
+    Entry& entry = entryOf(row);
+    const bool first = !entry.named;
+    entry.named = true;
+    return first;
 }
 
 bool sameValue(const ParamRow& row, const engine::ShadowValue& shadow, const FileValue& value) {
@@ -492,7 +526,8 @@ private:
 void LoadRun::takeFirst(const ParamRow& row) {
     for (const int32_t id : row.appliesLoaded) {
         const ParamRow* applied = engine.findRow(id);
-        if (!applied || !(applied->persist & engine::kPersistLoadPhase1)) continue;
+        if (!applied || !(applied->persist & engine::kPersistLoadPhase1) || values.keptOut(*applied))
+            continue;
         const FileValue& value = values.of(*applied);
         if (passesCheckAlone(engine, *applied, value)) loaded.load(*applied, value);
     }
@@ -509,7 +544,7 @@ bool LoadRun::loadPhase1() {
     for (const ParamRow* row : rowPlan(engine).phase1) {
         if (loaded.holds(*row)) continue;
         const FileValue& value = values.of(*row);
-        if (passesCheckAlone(engine, *row, value)) {
+        if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
             loaded.load(*row, value);
             continue;
         }
@@ -560,6 +595,9 @@ Refusals LoadRun::run() {
         Refusals atOnce{.rows = refused, .alone = true};
         std::sort(atOnce.rows.begin(), atOnce.rows.end());
         return atOnce;
+    }
+    for (const ParamRow* row : values.keptOutRows()) {
+        if (!(row->persist & engine::kPersistLoadPhase1)) refused.push_back(row);
     }
     const size_t refusedAtOnce = refused.size();
     for (const ParamRow* row : phase2) {
@@ -672,7 +710,7 @@ bool PlaceSearch::clean(const Refusals& refused) const {
 void PlaceSearch::moveOn(const Refusals& refused) {
     if (refused.alone) {
         for (const ParamRow* row : refused.rows) {
-            if (!values.replaced(*row)) values.failsAlone(*row);
+            if (!values.replaced(*row)) values.replaceForGood(*row);
         }
         return;
     }
@@ -715,7 +753,7 @@ bool PlaceSearch::startTryingBack() {
     triedBack = true;
     for (const ParamRow* row : values.readRows()) {
         // A row without a setter is part of the value of the row that applies it, and stays with it.
-        if (values.place(*row) != Place::TableOrder && !values.failedAlone(*row) &&
+        if (values.place(*row) != Place::TableOrder && !values.replacedForGood(*row) &&
             (row->persist & engine::kPersistLoadPhase2))
             moved.push_back({.row = row, .accepted = values.place(*row)});
     }
@@ -762,6 +800,37 @@ bool PlaceSearch::tryBack(bool runWasClean) {
     return false;
 }
 
+// A value as a log line shows it.
+std::string shown(const ParamRow& row, const FileValue& value) {
+    switch (row.kind) {
+        case ValueKind::Int32:
+            return std::to_string(value.i);
+        case ValueKind::Double: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", value.d);
+            return text;
+        }
+        case ValueKind::Text:
+            return "'" + value.text + "'";
+        default:
+            return "?";
+    }
+}
+
+void logRefusedRow(ParameterEngine& engine, const ParamRow& row, const LoadValues& values,
+                   const std::string& why = {}) {
+    const std::string stands = values.keptOut(row) ? "the row is left out, as it was before the load"
+                                                   : shown(row, values.of(row)) + " stands in its place";
+    engine.log(4, std::string("configuration file: ") + row.name + " refused" + why + "; " + stands);
+}
+
+// Logs each row the settled runs left replaced that no line named yet.
+void nameReplacedRows(ParameterEngine& engine, LoadValues& values) {
+    for (const ParamRow* row : values.readRows()) {
+        if (values.replaced(*row) && values.firstNamed(*row)) logRefusedRow(engine, *row, values);
+    }
+}
+
 // Runs the load until a run refuses no row but replaced ones; that run's writes stay held. Every run
 // starts from the instance's saved state.
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
@@ -769,7 +838,10 @@ void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
     for (;;) {
         engine.holdBoardWrites();
         const Refusals refused = LoadRun(engine, values).run();
-        if (search.settled(refused)) return;
+        if (search.settled(refused)) {
+            nameReplacedRows(engine, values);
+            return;
+        }
         engine.dropHeldWrites();
         engine.restoreState();
         search.placeNextRun();
@@ -777,14 +849,45 @@ void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
     }
 }
 
+// A write the board refused while the held writes were sent, after which the board got back what it
+// held: the row whose setter made it is refused, as a row its setter refuses. False when no row the
+// load reads made it, or its row was left out already, and when the board kept any of the load's
+// values: then the load fails.
+bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const ParameterEngine::Release& release) {
+    const std::string write = "the board refused a write of " + release.refusedRegister + " (" +
+                              std::to_string(release.code) + ") of the configuration file's values";
+    const ParamRow* row = release.refusedRow;
+    if (!release.notPutBack.empty()) {
+        engine.log(4, write + ", and would not take back what it held before the load in " +
+                          release.notPutBack + ": these hold the load's values, every other register what " +
+                          "it held before the load");
+        return false;
+    }
+    bool refused = row && values.reads(*row);
+    try {
+        refused = refused && values.refuseAtBoard(*row);
+    } catch (int) {
+        refused = false;  // nothing to put in its place
+    }
+    if (!refused) {
+        engine.log(4, write + ": the load fails, and the board holds what it held before the load");
+        return false;
+    }
+    values.firstNamed(*row);
+    logRefusedRow(engine, *row, values, " (" + write + ")");
+    return true;
+}
+
 }  // namespace
 
 // A load is one transaction. Its runs hold every write to the board and every change of the tree back,
-// and start from the instance as it was. A run that refuses rows is dropped, and the next run loads,
-// in each refused row's place, what a save just before the load wrote for it, until a run refuses no
-// further row: only that run's writes reach the board, in their order, so the load acts as a clean
-// load of the file with those values would. A load that fails leaves the instance and the board as
-// they were, but for the answers of the rows it read.
+// and start from the instance as it was. A run that refuses rows is dropped, and the next run takes
+// each refused row's value at another place (`PlaceSearch`): first, last, and at last, in its place,
+// what a save just before the load wrote for it, until a run refuses no row but replaced ones: only
+// that run's writes reach the board, in their order. A write that the board refuses replaces the row
+// whose setter made it for good (and leaves it out where it was replaced already): what the run sent
+// goes back, and the load runs again. A load that fails leaves the instance and the board as they
+// were, but for the answers of the rows it read.
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     const ParameterEngine::FileLoad fileLoad(engine);
@@ -798,21 +901,27 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         engine.dropHeldWrites();
         engine.restoreState();
     };
-    try {
-        runUntilSettled(engine, values);
-    } catch (int) {
-        abandon();
-        values.answerFileValues(LoadValues::AnsweredRows::Read);
-        return false;
-    } catch (...) {
-        abandon();
-        throw;
+    for (;;) {
+        try {
+            runUntilSettled(engine, values);
+        } catch (int) {
+            abandon();
+            values.answerFileValues(LoadValues::AnsweredRows::Read);
+            return false;
+        } catch (...) {
+            abandon();
+            throw;
+        }
+        values.answerFileValues(LoadValues::AnsweredRows::Refused);
+        const ParameterEngine::Release release = engine.releaseHeldWrites();
+        if (release.code == 0) return true;
+        engine.restoreState();
+        if (!refusedAtBoard(engine, values, release)) {
+            values.answerFileValues(LoadValues::AnsweredRows::Read);
+            return false;
+        }
+        engine.saveState();  // a getter may have set up state of its own
     }
-    values.answerFileValues(LoadValues::AnsweredRows::Refused);
-    const int written = engine.releaseHeldWrites();
-    if (written == 0) return true;
-    engine.log(4, "the board refused a write of the configuration file's values: " + std::to_string(written));
-    return false;
 }
 
 void applyDefaults(ParameterEngine& engine) {

@@ -15,7 +15,7 @@ namespace korv::persist {
 // Writes the port section: the section header of port 0, then one line per saved row as its getter
 // answers. A row whose getter fails is left out; when that row is one loading reads (or the section
 // header cannot be written), the file could never be loaded, so after the walk this throws
-// kConfigFileNotWritable, which the file flow reports to the host.
+// kErrFileNotWritable, which the file flow reports to the host.
 void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
 // Reads every key that either phase loads, then loads them as one transaction: phase 1 stores each

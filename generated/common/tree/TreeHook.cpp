@@ -25,23 +25,24 @@ private:
 }  // namespace
 
 void initParameterInfo(ParameterEngine& engine) {
-    const TreeProfile* profile = engine.profile().tree;
-    EngineHost& host = engine.host();
-    if (profile == nullptr) {
-        return;
-    }
-    HostRegisterCatalog registers(host);
+    if (const TreeProfile* profile = engine.profile().tree) engine.buildTree(*profile);
+}
+
+void ParameterEngine::buildTree(const TreeProfile& tree) {
+    HostRegisterCatalog registers(engineHost);
     TreeBuildInputs inputs;
-    inputs.tree = host.parameterTree();
-    inputs.enterNode = [&host](std::int32_t id, ParameterNode* node) { host.enterParameterNode(id, node); };
-    inputs.directRegisterAccess = host.directRegisterAccess();
-    inputs.registers = &registers;
-    inputs.runtimeDesignParameters = [&host]() -> const ParameterNode* {
-        return host.runtimeParameterInfo();
+    inputs.tree = engineHost.parameterTree();
+    inputs.enterNode = [this](std::int32_t id, ParameterNode* node) {
+        engineHost.enterParameterNode(id, node);
     };
-    inputs.designParameterIdsByName = &engine.catalogue().designParameterIdsByName;
-    inputs.log = [&engine](int level, std::string_view text) { engine.log(level, text); };
-    buildParameterTree(*profile, inputs);
+    inputs.directRegisterAccess = engineHost.directRegisterAccess();
+    inputs.registers = &registers;
+    inputs.runtimeDesignParameters = [this]() -> const ParameterNode* {
+        return engineHost.runtimeParameterInfo();
+    };
+    inputs.designParameterIdsByName = &catalogue().designParameterIdsByName;
+    inputs.log = [this](int level, std::string_view text) { log(level, text); };
+    buildParameterTree(tree, inputs);
 }
 
 }  // namespace korv::engine

@@ -142,6 +142,13 @@ public:
     }
 
     int32_t runtimeIdByName(const char* name) override { return idOf(name); }
+    // Paths the runtime was asked to save its configuration to, each answered with saveConfigResult.
+    std::vector<std::string> savedConfigs;
+    int saveConfigResult = -12;  // a runtime without the function
+    int runtimeSaveConfig(const char* path) override {
+        savedConfigs.emplace_back(path);
+        return saveConfigResult;
+    }
     ParameterNode* runtimeParameterInfo() override { return designTree; }
 
     int32_t designRegisterCount() override { return static_cast<int32_t>(designRegisters.size()); }

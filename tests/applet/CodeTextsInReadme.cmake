@@ -1,0 +1,28 @@
+# The README's table of codes gives each code the text the example host prints for it: every entry of
+# the host's table stands in the README as "| <code> | <text> |", and the README lists no other code.
+#   cmake -DSOURCE_DIR=<repository> -P CodeTextsInReadme.cmake
+
+file(READ ${SOURCE_DIR}/tools/host/CodeTexts.cpp host)
+file(READ ${SOURCE_DIR}/README.md readme)
+string(REGEX MATCHALL "\\{\\.code = -?[0-9]+,[ \n]*\\.text =[ \n]*\"[^\"]*\"\\}" entries "${host}")
+if(NOT entries)
+  message(FATAL_ERROR "no code texts found in tools/host/CodeTexts.cpp")
+endif()
+set(host_codes)
+foreach(entry ${entries})
+  string(REGEX REPLACE "^\\{\\.code = (-?[0-9]+),[ \n]*\\.text =[ \n]*\"([^\"]*)\"\\}$" "\\1" code "${entry}")
+  string(REGEX REPLACE "^\\{\\.code = (-?[0-9]+),[ \n]*\\.text =[ \n]*\"([^\"]*)\"\\}$" "\\2" text "${entry}")
+  list(APPEND host_codes ${code})
+  string(FIND "${readme}" "\n| ${code} | ${text} |\n" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "README.md lacks the row \"| ${code} | ${text} |\" of the host's code texts")
+  endif()
+endforeach()
+string(REGEX MATCHALL "\n\\| -[0-9]+ \\|" rows "${readme}")
+foreach(row ${rows})
+  string(REGEX REPLACE "[^-0-9]" "" code "${row}")
+  list(FIND host_codes ${code} known)
+  if(known EQUAL -1)
+    message(SEND_ERROR "README.md gives code ${code} a text the host does not have")
+  endif()
+endforeach()
