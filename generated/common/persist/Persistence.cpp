@@ -500,8 +500,8 @@ struct Refusals {
 };
 
 // One run of a load: the rows placed first, each with the loaded rows its setter applies, then phase 1
-// and phase 2 in table order, then the rows placed last. A code a setter throws regardless ends the
-// run, and the load.
+// and phase 2 in table order, then the rows placed last, each with the loaded rows its setter applies.
+// A code a setter throws regardless ends the run, and the load.
 class LoadRun {
 public:
     LoadRun(ParameterEngine& engine, const LoadValues& values)
@@ -509,7 +509,8 @@ public:
     Refusals run();
 
 private:
-    void takeFirst(const ParamRow& row);
+    void takeOutOfOrder(const ParamRow& row);
+    void holdForLast();
     bool loadPhase1();
     void take(const ParamRow& row);
     void walkAgainFrom(const ParamRow& first, size_t refusedAtOnce);
@@ -519,33 +520,50 @@ private:
     const LoadValues& values;
     LoadedShadows loaded;
     std::vector<const ParamRow*> refused;
+    std::vector<const ParamRow*> heldForLast;  // loaded rows that phase 1 checks but leaves as they were
 };
 
-// A row placed first takes its value with every other row as before the load, but for the loaded rows
-// its setter applies, which are part of its value.
-void LoadRun::takeFirst(const ParamRow& row) {
+// Calls `visit` for the row, where phase 1 loads it, and each loaded row its setter applies.
+template <class Visit>
+void forLoadedRows(ParameterEngine& engine, const ParamRow& row, Visit&& visit) {
     for (const int32_t id : row.appliesLoaded) {
         const ParamRow* applied = engine.findRow(id);
-        if (!applied || !(applied->persist & engine::kPersistLoadPhase1) || values.keptOut(*applied))
-            continue;
-        const FileValue& value = values.of(*applied);
-        if (passesCheckAlone(engine, *applied, value)) loaded.load(*applied, value);
+        if (applied && (applied->persist & engine::kPersistLoadPhase1)) visit(*applied);
     }
-    if (row.persist & engine::kPersistLoadPhase1) loaded.load(row, values.of(row));
+    if (row.persist & engine::kPersistLoadPhase1) visit(row);
+}
+
+// A row placed first or last takes its value with the rows the setters before it took, every other
+// row as before the load, but for the loaded rows its setter applies, which are part of its value: so
+// the setters between see that value as it was, as SETs in that order would.
+void LoadRun::takeOutOfOrder(const ParamRow& row) {
+    forLoadedRows(engine, row, [&](const ParamRow& each) {
+        if (loaded.holds(each) || values.keptOut(each)) return;
+        const FileValue& value = values.of(each);
+        if (passesCheckAlone(engine, each, value)) loaded.load(each, value);
+    });
     take(row);
 }
 
-// Phase 1: every phase-1 row's value not yet loaded becomes its shadow, in table order, each where it
-// passes what a SET checks of the value alone (which may look at the rows stored before it). False when
-// a value that is not yet replaced fails: the run ends there. A replaced value that fails alone too
-// stays out, as it would in a load of a file that holds it.
+void LoadRun::holdForLast() {
+    for (const ParamRow* row : rowPlan(engine).phase2) {
+        if (values.place(*row) != Place::Last) continue;
+        forLoadedRows(engine, *row, [&](const ParamRow& each) { heldForLast.push_back(&each); });
+    }
+}
+
+// Phase 1: every phase-1 row's value not yet loaded, nor held for a row placed last, becomes its
+// shadow, in table order, each where it passes what a SET checks of the value alone (which may look at
+// the rows stored before it). False when a value that is not yet replaced fails: the run ends there. A
+// replaced value that fails alone too stays out, as it would in a load of a file that holds it.
 bool LoadRun::loadPhase1() {
     bool ends = false;
     for (const ParamRow* row : rowPlan(engine).phase1) {
         if (loaded.holds(*row)) continue;
         const FileValue& value = values.of(*row);
         if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
-            loaded.load(*row, value);
+            if (std::find(heldForLast.begin(), heldForLast.end(), row) == heldForLast.end())
+                loaded.load(*row, value);
             continue;
         }
         refused.push_back(row);
@@ -589,8 +607,9 @@ Refusals LoadRun::refusals() const {
 Refusals LoadRun::run() {
     const std::vector<const ParamRow*>& phase2 = rowPlan(engine).phase2;
     for (const ParamRow* row : phase2) {
-        if (values.place(*row) == Place::First) takeFirst(*row);
+        if (values.place(*row) == Place::First) takeOutOfOrder(*row);
     }
+    holdForLast();
     if (!loadPhase1()) {
         Refusals atOnce{.rows = refused, .alone = true};
         std::sort(atOnce.rows.begin(), atOnce.rows.end());
@@ -611,7 +630,7 @@ Refusals LoadRun::run() {
     const ParamRow* firstMoved = nullptr;
     for (const ParamRow* row : phase2) {
         const Place place = values.place(*row);
-        if (place == Place::Last) take(*row);
+        if (place == Place::Last) takeOutOfOrder(*row);
         if (!firstMoved && (place == Place::First || place == Place::Last)) firstMoved = row;
     }
     if (firstMoved && refused.size() == refusedAtOnce) walkAgainFrom(*firstMoved, refusedAtOnce);
