@@ -125,9 +125,10 @@ void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const 
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            // A format SET never checks the shift, so a saved shift may have been set under a wider
-            // format than the saved one: a load takes any shift some format of the applet leaves room
-            // for. Where the shift is in force, the format's own check still refuses it.
+            // A format SET checks the shift only where the custom alignment puts it in force, so a
+            // saved shift may have been set under a wider format than both the file's and the
+            // instance's, which no order of the file's rows brings back: a load takes any shift some
+            // format of the applet has room for. Where it is in force, the format's check refuses it.
             const int32_t bits = engine.loadingFile()
                                      ? widestFormatBits(engine)
                                      : formatBitsOrUnavailable(engine.shadow(sdk::FG_FORMAT).i);
