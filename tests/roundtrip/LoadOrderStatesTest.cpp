@@ -104,6 +104,44 @@ TEST_P(LoadOrderStates, AValidValueBesideARefusedOneIsTaken) {
               korv::testing::loggedWrites(twin->boardHandle()));
 }
 
+// A faster rate loaded into an instance whose pulses are too long for it is refused in table order and
+// taken after the pulses; the setters between see the rate as it was, as in the load of the file
+// with the instance's rate: that load's writes come first, the rate's period register aside.
+TEST_P(LoadOrderStates, ARateTakenAfterThePulsesLeavesTheSettersBetweenAsBefore) {
+    const Set slowRate = floatSet("FG_TRIGGER_FRAMESPERSECOND", 0.03);
+    const Set longPulse = floatSet("FG_TRIGGER_PULSEFORMGEN0_WIDTH", 2e7);
+    auto slow = [&] {
+        auto fg = started();
+        const bool taken =
+            korv::roundtrip::apply(*fg, slowRate) == 0 && korv::roundtrip::apply(*fg, longPulse) == 0;
+        return taken ? std::move(fg) : nullptr;
+    };
+    auto loaded = slow();
+    if (!loaded) GTEST_SKIP() << "no area trigger generator";
+    auto twin = slow();
+    auto saving = started();
+    ASSERT_EQ(saving->save("saved.tcf"), 0);
+    ASSERT_EQ(loaded->save("slow.tcf"), 0);
+    const std::string saved = korv::testing::readText("saved.tcf");
+    const std::string rate = korv::roundtrip::valueIn(korv::testing::readText("slow.tcf"), slowRate.name);
+    korv::testing::writeText("twin.tcf",
+                             korv::roundtrip::edited(saved, {{slowRate.name.c_str(), rate.c_str()}}));
+    korvSimClearWriteLog(loaded->boardHandle());
+    korvSimClearWriteLog(twin->boardHandle());
+    ASSERT_EQ(loaded->load("saved.tcf"), 0);
+    ASSERT_EQ(twin->load("twin.tcf"), 0);
+    auto withoutPeriod = [](korv::testing::Writes writes) {
+        std::erase_if(writes, [](const auto& write) { return write.name.ends_with("MinimumPeriod_Number"); });
+        return writes;
+    };
+    const korv::testing::Writes load = withoutPeriod(korv::testing::loggedWrites(loaded->boardHandle()));
+    const korv::testing::Writes clean = withoutPeriod(korv::testing::loggedWrites(twin->boardHandle()));
+    ASSERT_GE(load.size(), clean.size());
+    EXPECT_EQ(korv::testing::Writes(load.begin(), load.begin() + static_cast<ptrdiff_t>(clean.size())),
+              clean);
+    EXPECT_EQ(korvSimBoardDigest(loaded->boardHandle()), korvSimBoardDigest(saving->boardHandle()));
+}
+
 KORV_INSTANTIATE_FOR_APPLETS(LoadOrderStates);
 
 }  // namespace
