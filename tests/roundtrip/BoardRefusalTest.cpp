@@ -48,14 +48,7 @@ const char* const kFresh = "fresh.tcf";
 const char* const kTwin = "twin.tcf";
 const char* const kRefusedLine = "configuration file: ";
 
-// The value of the key's line as the file holds it, a text's quotes included.
-std::string valueIn(const std::string& file, const std::string& key) {
-    const std::string start = "\n" + key + "=";
-    const size_t at = file.find(start);
-    if (at == std::string::npos) return "";
-    const size_t from = at + start.size();
-    return file.substr(from, file.find(';', from) - from);
-}
+using korv::roundtrip::valueIn;
 
 // The file with the key's value as another file holds it.
 std::string withValueOf(const std::string& file, const std::string& key, const std::string& other) {

@@ -30,6 +30,15 @@ inline std::string edited(std::string file, const std::vector<Edit>& edits) {
     return file;
 }
 
+// The value of the key's line as the file holds it, a text's quotes included.
+inline std::string valueIn(const std::string& file, const std::string& key) {
+    const std::string start = "\n" + key + "=";
+    const size_t at = file.find(start);
+    if (at == std::string::npos) return "";
+    const size_t from = at + start.size();
+    return file.substr(from, file.find(';', from) - from);
+}
+
 // The camera simulator's sizes and rates answer what the design runs, whatever their shadows hold.
 inline bool answersTheDesign(const std::string& key) {
     return key.starts_with("FG_CAMERASIMULATOR_") && key != "FG_CAMERASIMULATOR_HEIGHT";

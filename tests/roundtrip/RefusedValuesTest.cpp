@@ -196,7 +196,7 @@ const std::vector<std::vector<Edit>> kRefusedEdits = {
     {{"FG_CAMERASIMULATOR_FRAME_GAP", "2000000000"}},
     {{"FG_CAMERASIMULATOR_FRAMERATE", "1000000000"}},
     {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "-1"}},
-    {{"FG_IMG_SELECT_PERIOD", "3"}, {"FG_IMG_SELECT", "5"}},
+    {{"FG_IMG_SELECT", "5"}},
 };
 
 TEST_P(RefusedValues, RefusedFileValuesChangeNoRegister) {

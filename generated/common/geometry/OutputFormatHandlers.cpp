@@ -106,12 +106,32 @@ void setBitAlignment(ParameterEngine& engine, const ParamRow& row, const SetValu
         row, value, rethrow, [&] { requireTableRow(row, value); }, [&] { reapply(engine, sdk::FG_FORMAT); });
 }
 
+namespace {
+
+// The most bits of any format the applet offers: 0 when it offers none the shift knows.
+int32_t widestFormatBits(ParameterEngine& engine) {
+    int32_t widest = 0;
+    const engine::EnumTable* formats = engine.row(sdk::FG_FORMAT).check.table;
+    if (formats == nullptr) return widest;
+    for (const engine::EnumEntry& format : formats->rows)
+        widest = std::max(widest, formatComponentBits(format.value).value_or(0));
+    return widest;
+}
+
+}  // namespace
+
 void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                             bool rethrow) {
     engine.runSetter(
         row, value, rethrow,
         [&] {
-            const int32_t bits = formatBitsOrUnavailable(engine.shadow(sdk::FG_FORMAT).i);
+            // A format SET checks the shift only where the custom alignment puts it in force, so a
+            // saved shift may have been set under a wider format than both the file's and the
+            // instance's, which no order of the file's rows brings back: a load takes any shift some
+            // format of the applet has room for. Where it is in force, the format's check refuses it.
+            const int32_t bits = engine.loadingFile()
+                                     ? widestFormatBits(engine)
+                                     : formatBitsOrUnavailable(engine.shadow(sdk::FG_FORMAT).i);
             if (static_cast<uint32_t>(value.i) > static_cast<uint32_t>(bits - 1))
                 throw engine::kErrOutOfRange;
         },

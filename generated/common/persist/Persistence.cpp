@@ -68,7 +68,7 @@ struct FileValue {
     SetValue setValue() const { return SetValue{.i = i, .d = d, .u = u, .text = text.c_str()}; }
 };
 
-// A setter call of a walker, kept to be made again while it is refused.
+// A setter call of the defaults' walk, kept to be made again while it is refused.
 struct PendingSet {
     const ParamRow* row;
     FileValue value;
@@ -79,8 +79,7 @@ using PendingSets = std::vector<PendingSet>;
 // The shadows of the rows one run of a load reads, by row index: the values it loads and the settings
 // that they replace until a setter takes them. A refused setter's shadow and those of the loaded rows it
 // applies go back to the setting before the run, so that nothing after it in the run works from a value
-// that is not in force; the loaded values come back for its next try. A value refused at the end of the
-// run is its row's answer.
+// that is not in force, and its loaded values are their answers.
 class LoadedShadows {
 public:
     explicit LoadedShadows(ParameterEngine& engine)
@@ -91,16 +90,9 @@ public:
     // The loaded value becomes the row's shadow.
     void load(const ParamRow& row, const FileValue& value);
     bool holds(const ParamRow& row) const { return keptAt[indexOf(row)] != kNotKept; }
-
     // The row's shadow and those of the loaded rows its setter applies show the setting before the run,
     // and their loaded values are their answers.
     void putBack(const ParamRow& row);
-    // The loaded rows that the row's setter applies show the loaded values again, for its next try.
-    void bringBack(const ParamRow& row);
-    // The row and the loaded rows it applies show the loaded values, for the check of another's try.
-    void showFile(const ParamRow& row);
-    // The row's setter took the loaded value: the row and the loaded rows it applies are in force.
-    void taken(const ParamRow& row);
 
 private:
     // The loaded shadow is the former one with the loaded value stored, so only the value is kept.
@@ -108,18 +100,12 @@ private:
         const ParamRow* row;
         engine::ShadowValue former;
         FileValue file;
-        bool putBack = false;
     };
 
     static constexpr uint32_t kNotKept = UINT32_MAX;
 
     size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rows.data()); }
-    Kept& keptOf(const ParamRow& row) { return kept[keptAt[indexOf(row)]]; }
-    // Calls `visit` for the row and each loaded row its setter applies, with what the run kept of it.
-    template <class Visit>
-    void forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit);
-    void restoreFile(const ParamRow& row, const Kept& entry);
-    void answerFile(const Kept& entry);
+    void putBackOne(const ParamRow& row);
 
     ParameterEngine& engine;
     std::span<const ParamRow> rows;
@@ -243,52 +229,20 @@ void LoadedShadows::load(const ParamRow& row, const FileValue& value) {
     kept.push_back(std::move(entry));
 }
 
-void LoadedShadows::restoreFile(const ParamRow& row, const Kept& entry) {
-    engine::ShadowValue& shadow = engine.shadow(row.id);
-    shadow = entry.former;
-    storeShadow(shadow, row, entry.file);
-}
-
-void LoadedShadows::answerFile(const Kept& entry) {
+void LoadedShadows::putBackOne(const ParamRow& row) {
+    if (!holds(row)) return;
+    const Kept& entry = kept[keptAt[indexOf(row)]];
+    engine.shadow(row.id) = entry.former;
     engine::ShadowValue answer = entry.former;
-    storeShadow(answer, *entry.row, entry.file);
-    engine.keepRefusedAnswer(*entry.row, std::move(answer));
-}
-
-template <class Visit>
-void LoadedShadows::forRowAndApplied(const ParamRow& row, bool withRow, Visit&& visit) {
-    if (withRow && holds(row)) visit(row, keptOf(row));
-    for (const int32_t id : row.appliesLoaded) {
-        const ParamRow* applied = engine.findRow(id);
-        if (applied && holds(*applied)) visit(*applied, keptOf(*applied));
-    }
+    storeShadow(answer, row, entry.file);
+    engine.keepRefusedAnswer(row, std::move(answer));
 }
 
 void LoadedShadows::putBack(const ParamRow& row) {
-    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
-        engine.shadow(each.id) = entry.former;
-        entry.putBack = true;
-        answerFile(entry);
-    });
-}
-
-void LoadedShadows::bringBack(const ParamRow& row) {
-    forRowAndApplied(row, false, [this](const ParamRow& each, Kept& entry) {
-        if (!entry.putBack) return;
-        restoreFile(each, entry);
-        entry.putBack = false;
-    });
-}
-
-void LoadedShadows::showFile(const ParamRow& row) {
-    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) { restoreFile(each, entry); });
-}
-
-void LoadedShadows::taken(const ParamRow& row) {
-    forRowAndApplied(row, true, [this](const ParamRow& each, Kept& entry) {
-        entry.putBack = false;
-        engine.dropRefusedAnswer(each);
-    });
+    putBackOne(row);
+    for (const int32_t id : row.appliesLoaded) {
+        if (const ParamRow* applied = engine.findRow(id)) putBackOne(*applied);
+    }
 }
 
 // Every key that either phase reads, so that the parser finds them all in one pass over the file.
@@ -303,8 +257,17 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileVal
            passes([&] { engine.checkValue(row, value.setValue()); });
 }
 
-// The values a load gives the rows it reads, in the order it read them: the file's, and where the
-// load refused the file's value, what a save just before the load wrote for the row in its place.
+// Where a run of a load takes a row's value. A setter may be checked against another row's value: in
+// the table's order it meets the file's value of a row loaded before the setters run, and the setting
+// before the load of a row whose setter comes later. So a value refused in table order is tried first,
+// before any other row takes its file value, then last, after every other setter, as SETs in either
+// order would take it; only then does what a save just before the load wrote for the row take the
+// file value's place, in table order.
+enum class Place : uint8_t { TableOrder, First, Last, Replaced };
+
+// The values a load gives the rows it reads, in the order it read them, and where each run takes them:
+// the file's, and where the load refused the file's value, what a save just before the load wrote for
+// the row in its place.
 class LoadValues {
 public:
     explicit LoadValues(ParameterEngine& engine) : engine(engine), at(rowsOf(engine).size(), kNone) {
@@ -315,16 +278,24 @@ public:
     // read, or a value that a row checked at load refuses. The rows read before it stay read.
     bool readFile(Fg_ConfigFileParser& parser);
     const FileValue& of(const ParamRow& row) const;
-    bool replaced(const ParamRow& row) const { return entryOf(row).saved.has_value(); }
-    // The row's value becomes what a save now writes for it (the instance as it was before the load).
-    void replace(const ParamRow& row);
-    // A row the load reads whose setter made a write the board refused: its value is replaced, and
-    // where it was already, the row stays out of the next runs as a row whose value fails alone.
+    Place place(const ParamRow& row) const { return entryOf(row).place; }
+    bool replaced(const ParamRow& row) const { return place(row) == Place::Replaced; }
+    // The row's value is taken at `place`. The first time a row is replaced, its value becomes what a save
+    // now writes for it (the instance as it was before the load).
+    void move(const ParamRow& row, Place place);
+    // A file value that no other place takes: it fails what its row checks of the value alone, or the
+    // board refused a write its setter made of it. It is replaced, and stays so.
+    void replaceForGood(const ParamRow& row);
+    bool replacedForGood(const ParamRow& row) const { return entryOf(row).forGood; }
+    // A row the load reads whose setter made a write the board refused: its value is replaced for good,
+    // and where it was already, the row stays out of the next runs as a row whose value fails alone.
     // False when it was out already.
     bool refuseAtBoard(const ParamRow& row);
     bool reads(const ParamRow& row) const { return at[indexOf(row)] != kNone; }
     bool keptOut(const ParamRow& row) const { return reads(row) && entryOf(row).keptOut; }
     const std::vector<const ParamRow*>& keptOutRows() const { return keptOutOrder; }
+    // True the first time it is asked of a row: the log names each refused row once.
+    bool firstNamed(const ParamRow& row);
     // The rows answer their file values: every row read, or each whose file value was refused and
     // that still holds the value put in its place.
     enum class AnsweredRows { Read, Refused };
@@ -335,12 +306,16 @@ private:
     struct Entry {
         FileValue file;
         std::optional<FileValue> saved;
+        Place place = Place::TableOrder;
+        bool forGood = false;
         bool keptOut = false;
+        bool named = false;
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
     size_t indexOf(const ParamRow& row) const { return static_cast<size_t>(&row - rowsOf(engine).data()); }
     const Entry& entryOf(const ParamRow& row) const { return values[at[indexOf(row)]]; }
+    Entry& entryOf(const ParamRow& row) { return values[at[indexOf(row)]]; }
     bool read(Fg_ConfigFileParser& parser, const ParamRow& row);
 
     ParameterEngine& engine;
@@ -378,7 +353,7 @@ bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
         return false;
     }
     at[indexOf(row)] = static_cast<uint32_t>(values.size());
-    values.push_back(Entry{.file = std::move(value), .saved = std::nullopt, .keptOut = false});
+    values.push_back(Entry{.file = std::move(value), .saved = std::nullopt});
     order.push_back(&row);
     return true;
 }
@@ -396,7 +371,7 @@ bool LoadValues::readFile(Fg_ConfigFileParser& parser) {
 
 const FileValue& LoadValues::of(const ParamRow& row) const {
     const Entry& entry = entryOf(row);
-    return entry.saved ? *entry.saved : entry.file;
+    return entry.place == Place::Replaced ? *entry.saved : entry.file;
 }
 
 // What a save writes for the row: its getter's answer, with a value a load left refused standing. A
@@ -408,20 +383,35 @@ FileValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
     return value;
 }
 
-void LoadValues::replace(const ParamRow& row) {
-    values[at[indexOf(row)]].saved = savedValueOf(engine, row);
+void LoadValues::move(const ParamRow& row, Place place) {
+    Entry& entry = entryOf(row);
+    if (place == Place::Replaced && !entry.saved) entry.saved = savedValueOf(engine, row);
+    entry.place = place;
+}
+
+void LoadValues::replaceForGood(const ParamRow& row) {
+    move(row, Place::Replaced);
+    entryOf(row).forGood = true;
 }
 
 bool LoadValues::refuseAtBoard(const ParamRow& row) {
-    Entry& entry = values[at[indexOf(row)]];
+    Entry& entry = entryOf(row);
     if (entry.keptOut) return false;
-    if (!entry.saved) {
-        entry.saved = savedValueOf(engine, row);
+    if (entry.place != Place::Replaced) {
+        replaceForGood(row);
         return true;
     }
+    entry.forGood = true;
     entry.keptOut = true;
     keptOutOrder.push_back(&row);
     return true;
+}
+
+bool LoadValues::firstNamed(const ParamRow& row) {
+    Entry& entry = entryOf(row);
+    const bool first = !entry.named;
+    entry.named = true;
+    return first;
 }
 
 bool sameValue(const ParamRow& row, const engine::ShadowValue& shadow, const FileValue& value) {
@@ -442,7 +432,7 @@ void LoadValues::answerFileValues(AnsweredRows rows) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
         if (rows == AnsweredRows::Refused &&
-            (!entry.saved ||
+            (entry.place != Place::Replaced ||
              (!engine.refusedAnswer(*row) && !sameValue(*row, engine.shadow(row->id), *entry.saved))))
             continue;
         engine::ShadowValue answer = engine.shadow(row->id);
@@ -456,12 +446,8 @@ bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileVa
     return passes([&] { engine.checkValueAlone(row, value.setValue()); });
 }
 
-// What a code thrown by a setter despite its rethrow flag does: it ends a load, while the defaults
-// take it as a refusal and go on.
-enum class ThrownCode { EndsTheWalk, Refuses };
-
-bool takes(ParameterEngine& engine, const PendingSet& set, ThrownCode thrown) {
-    if (thrown == ThrownCode::EndsTheWalk) return engine.setterTakes(*set.row, set.value.setValue());
+// A code a setter throws despite its rethrow flag refuses a default.
+bool takesDefault(ParameterEngine& engine, const PendingSet& set) {
     try {
         return engine.setterTakes(*set.row, set.value.setValue());
     } catch (int) {
@@ -477,37 +463,19 @@ bool isIn(const PendingSets& sets, const PendingSet& set) {
     return std::binary_search(sets.begin(), sets.end(), set, inTableOrder);
 }
 
-// A walk of setters in table order that keeps, once a setter has refused, the rest of the walk, which
-// settling may run again. In a load run, a refused setter's shadows go back to their settings before the run.
-class SetterWalk {
+// The defaults' walk of setters in table order, which keeps, once a setter has refused, the rest of the
+// walk, which settling may run again.
+class DefaultsWalk {
 public:
-    SetterWalk(ThrownCode thrown, LoadedShadows* loaded) : thrown(thrown), loaded(loaded) {}
-
-    // Answers whether the setter took its value.
-    bool run(ParameterEngine& engine, PendingSet set) {
-        const bool taken = attempt(engine, set);
-        if (!taken) refused.push_back(set);
+    void run(ParameterEngine& engine, PendingSet set) {
+        if (!takesDefault(engine, set)) refused.push_back(set);
         if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
-        return taken;
     }
-    PendingSets settled(ParameterEngine& engine);
+    void settle(ParameterEngine& engine);
 
 private:
-    bool attempt(ParameterEngine& engine, const PendingSet& set) {
-        if (!loaded) return takes(engine, set, thrown);
-        loaded->bringBack(*set.row);
-        const bool taken = takes(engine, set, thrown);
-        if (taken) {
-            loaded->taken(*set.row);
-        } else {
-            loaded->putBack(*set.row);
-        }
-        return taken;
-    }
     void retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow);
 
-    ThrownCode thrown;
-    LoadedShadows* loaded;
     PendingSets refused;
     PendingSets fromFirstRefusal;
 };
@@ -516,9 +484,9 @@ private:
 // setting of one of them, refuses until those are in force: the refused setters run again, in table
 // order, while any of them newly takes its value. When some took late, they wrote after setters that
 // follow them in the table, which may share their registers: the setters from the first of them on run
-// once more in table order, so that the design ends as a walk in table order leaves it. Answers the
-// setters that still refuse, in table order.
-PendingSets SetterWalk::settled(ParameterEngine& engine) {
+// once more in table order, so that the design ends as a walk in table order leaves it. A default
+// refused even then is skipped.
+void DefaultsWalk::settle(ParameterEngine& engine) {
     PendingSets stillRefused = refused;
     while (!stillRefused.empty()) {
         const size_t count = stillRefused.size();
@@ -528,94 +496,168 @@ PendingSets SetterWalk::settled(ParameterEngine& engine) {
     // Both lists keep table order, and the one now holds the other's rows that still refuse.
     size_t same = 0;
     while (same < stillRefused.size() && stillRefused[same].row == refused[same].row) ++same;
-    if (same == refused.size()) return stillRefused;
+    if (same == refused.size()) return;
     const ParamRow* firstLate = refused[same].row;
     for (const PendingSet& set : fromFirstRefusal) {
         if (set.row < firstLate) continue;
         if (isIn(stillRefused, set)) {
             retake(engine, set, stillRefused);
-        } else if (!attempt(engine, set)) {
+        } else if (!takesDefault(engine, set)) {
             stillRefused.insert(std::upper_bound(stillRefused.begin(), stillRefused.end(), set, inTableOrder),
                                 set);
         }
     }
-    return stillRefused;
 }
 
-// One more try of a refused setter, which leaves `refusedNow` when it takes its value. A try is made
-// only where the setter's first step also passes against the file's values of the other setters still
-// refused, so that two values that refuse each other both stay refused.
-void SetterWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow) {
-    if (loaded && refusedNow.size() > 1) {
-        for (const PendingSet& other : refusedNow) {
-            if (other.row != set.row) loaded->showFile(*other.row);
-        }
-        bool fits = false;
-        try {
-            fits = engine.setterAccepts(*set.row, set.value.setValue());
-        } catch (int) {
-            fits = false;
-        }
-        for (const PendingSet& other : refusedNow) {
-            if (other.row != set.row) loaded->putBack(*other.row);
-        }
-        if (!fits) return;
-    }
-    if (!attempt(engine, set)) return;
+// One more try of a refused setter, which leaves `refusedNow` when it takes its value.
+void DefaultsWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow) {
+    if (!takesDefault(engine, set)) return;
     std::erase_if(refusedNow, [&set](const PendingSet& other) { return other.row == set.row; });
 }
 
-// Phase 1: every phase-1 row's value becomes its shadow, in table order, each where it passes what a
-// SET checks of the value alone (which may look at the rows stored before it). Answers the rows whose
-// values fail: they never stand as shadows, and no setter runs for them.
-std::vector<const ParamRow*> loadPhase1(ParameterEngine& engine, const LoadValues& values,
-                                        LoadedShadows& loaded) {
+// The rows one run of a load refused, in table order; `alone` when a file value failed what its row
+// checks of the value alone, which ends the run before any setter runs.
+struct Refusals {
+    std::vector<const ParamRow*> rows;
+    bool alone = false;
+};
+
+// One run of a load: the rows placed first, each with the loaded rows its setter applies, then phase 1
+// and phase 2 in table order, then the rows placed last, each with the loaded rows its setter applies.
+// A code a setter throws regardless ends the run, and the load.
+class LoadRun {
+public:
+    LoadRun(ParameterEngine& engine, const LoadValues& values)
+        : engine(engine), values(values), loaded(engine) {}
+    Refusals run();
+
+private:
+    void takeOutOfOrder(const ParamRow& row);
+    void holdForLast();
+    bool loadPhase1();
+    void take(const ParamRow& row);
+    void walkAgainFrom(const ParamRow& first, size_t refusedAtOnce);
+    Refusals refusals() const;
+
+    ParameterEngine& engine;
+    const LoadValues& values;
+    LoadedShadows loaded;
     std::vector<const ParamRow*> refused;
+    std::vector<const ParamRow*> heldForLast;  // loaded rows that phase 1 checks but leaves as they were
+};
+
+// Calls `visit` for the row, where phase 1 loads it, and each loaded row its setter applies.
+template <class Visit>
+void forLoadedRows(ParameterEngine& engine, const ParamRow& row, Visit&& visit) {
+    for (const int32_t id : row.appliesLoaded) {
+        const ParamRow* applied = engine.findRow(id);
+        if (applied && (applied->persist & engine::kPersistLoadPhase1)) visit(*applied);
+    }
+    if (row.persist & engine::kPersistLoadPhase1) visit(row);
+}
+
+// A row placed first or last takes its value with the rows the setters before it took, every other
+// row as before the load, but for the loaded rows its setter applies, which are part of its value: so
+// the setters between see that value as it was, as SETs in that order would.
+void LoadRun::takeOutOfOrder(const ParamRow& row) {
+    forLoadedRows(engine, row, [&](const ParamRow& each) {
+        if (loaded.holds(each) || values.keptOut(each)) return;
+        const FileValue& value = values.of(each);
+        if (passesCheckAlone(engine, each, value)) loaded.load(each, value);
+    });
+    take(row);
+}
+
+void LoadRun::holdForLast() {
+    for (const ParamRow* row : rowPlan(engine).phase2) {
+        if (values.place(*row) != Place::Last) continue;
+        forLoadedRows(engine, *row, [&](const ParamRow& each) { heldForLast.push_back(&each); });
+    }
+}
+
+// Phase 1: every phase-1 row's value not yet loaded, nor held for a row placed last, becomes its
+// shadow, in table order, each where it passes what a SET checks of the value alone (which may look at
+// the rows stored before it). False when a value that is not yet replaced fails: the run ends there. A
+// replaced value that fails alone too stays out, as it would in a load of a file that holds it.
+bool LoadRun::loadPhase1() {
+    bool ends = false;
     for (const ParamRow* row : rowPlan(engine).phase1) {
+        if (loaded.holds(*row)) continue;
         const FileValue& value = values.of(*row);
         if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
-            loaded.load(*row, value);
+            if (std::find(heldForLast.begin(), heldForLast.end(), row) == heldForLast.end())
+                loaded.load(*row, value);
             continue;
         }
         refused.push_back(row);
+        ends = ends || !values.replaced(*row);
         engine::ShadowValue answer = engine.shadow(row->id);
         storeShadow(answer, *row, value);
         engine.keepRefusedAnswer(*row, std::move(answer));
     }
-    return refused;
+    return !ends;
 }
 
-// Phase 2: every phase-2 row's setter in table order but those refused at once, then the refused ones
-// again while any newly takes its value. A code a setter throws regardless ends the run.
-void loadPhase2(ParameterEngine& engine, const LoadValues& values, LoadedShadows& loaded,
-                const std::vector<const ParamRow*>& refusedAtOnce) {
-    SetterWalk walk(ThrownCode::EndsTheWalk, &loaded);
+void LoadRun::take(const ParamRow& row) {
+    if (!loaded.holds(row)) engine.dropRefusedAnswer(row);  // read in phase 2 only
+    if (engine.setterTakes(row, values.of(row).setValue())) return;
+    refused.push_back(&row);
+    loaded.putBack(row);
+}
+
+// Rows taken out of table order wrote after setters that follow them in the table, which may share
+// their registers: the setters from the first of them on run once more in table order, so that the
+// design ends as a walk in table order leaves it.
+void LoadRun::walkAgainFrom(const ParamRow& first, size_t refusedAtOnce) {
+    const auto atOnceEnd = refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce);
     for (const ParamRow* row : rowPlan(engine).phase2) {
-        if (std::find(refusedAtOnce.begin(), refusedAtOnce.end(), row) != refusedAtOnce.end()) continue;
-        if (!loaded.holds(*row)) engine.dropRefusedAnswer(*row);  // read in this phase only
-        walk.run(engine, PendingSet{.row = row, .value = values.of(*row)});
+        if (row < &first || std::find(refused.begin(), atOnceEnd, row) != atOnceEnd) continue;
+        take(*row);
     }
-    walk.settled(engine);
 }
 
-// One run of a load with the values as they stand; answers the rows it refused. A file value that
-// fails alone ends the run at once, before any setter: the next run has it replaced. A replaced value
-// that fails alone too stays out, as it would in a load of a file that holds it.
-std::vector<const ParamRow*> runLoad(ParameterEngine& engine, const LoadValues& values) {
-    LoadedShadows loaded(engine);
-    std::vector<const ParamRow*> refusedAtOnce = loadPhase1(engine, values, loaded);
-    for (const ParamRow* row : values.keptOutRows()) {
-        if (!(row->persist & engine::kPersistLoadPhase1)) refusedAtOnce.push_back(row);
-    }
-    if (std::any_of(refusedAtOnce.begin(), refusedAtOnce.end(),
-                    [&](const ParamRow* row) { return !values.replaced(*row); }))
-        return refusedAtOnce;
-    loadPhase2(engine, values, loaded, refusedAtOnce);
-    std::vector<const ParamRow*> refused;
+// The rows refused: those whose setters or checks refused, and the loaded rows a refused setter applies.
+Refusals LoadRun::refusals() const {
+    Refusals found;
     for (const ParamRow* row : values.readRows()) {
-        if (engine.refusedAnswer(*row)) refused.push_back(row);
+        if (engine.refusedAnswer(*row) || std::find(refused.begin(), refused.end(), row) != refused.end())
+            found.rows.push_back(row);
     }
-    return refused;
+    std::sort(found.rows.begin(), found.rows.end());
+    return found;
+}
+
+Refusals LoadRun::run() {
+    const std::vector<const ParamRow*>& phase2 = rowPlan(engine).phase2;
+    for (const ParamRow* row : phase2) {
+        if (values.place(*row) == Place::First) takeOutOfOrder(*row);
+    }
+    holdForLast();
+    if (!loadPhase1()) {
+        Refusals atOnce{.rows = refused, .alone = true};
+        std::sort(atOnce.rows.begin(), atOnce.rows.end());
+        return atOnce;
+    }
+    for (const ParamRow* row : values.keptOutRows()) {
+        if (!(row->persist & engine::kPersistLoadPhase1)) refused.push_back(row);
+    }
+    const size_t refusedAtOnce = refused.size();
+    for (const ParamRow* row : phase2) {
+        const Place place = values.place(*row);
+        if (place != Place::TableOrder && place != Place::Replaced) continue;
+        if (std::find(refused.begin(), refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce), row) !=
+            refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce))
+            continue;
+        take(*row);
+    }
+    const ParamRow* firstMoved = nullptr;
+    for (const ParamRow* row : phase2) {
+        const Place place = values.place(*row);
+        if (place == Place::Last) takeOutOfOrder(*row);
+        if (!firstMoved && (place == Place::First || place == Place::Last)) firstMoved = row;
+    }
+    if (firstMoved && refused.size() == refusedAtOnce) walkAgainFrom(*firstMoved, refusedAtOnce);
+    return refusals();
 }
 
 }  // namespace
@@ -635,6 +677,170 @@ void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 namespace {
+
+// The places of a row's value, in the order a run refused at one moves it on: a row that no setter
+// takes in the load has no place but its own.
+std::span<const Place> placesOf(const ParamRow& row) {
+    static constexpr Place withSetter[] = {Place::TableOrder, Place::First, Place::Last, Place::Replaced};
+    static constexpr Place withoutSetter[] = {Place::TableOrder, Place::Replaced};
+    if (row.persist & engine::kPersistLoadPhase2) return withSetter;
+    return withoutSetter;
+}
+
+// Decides, run by run, where the next run takes each row's value. A run that refuses a row is dropped.
+// The first is run once more as it was (a fault of the board may pass), unless a value failed alone; then
+// each refused row not yet replaced moves a place on, a row without a setter only once no setter moves, until
+// a run refuses none but replaced rows. Then each moved row is tried back at the places before its own, one
+// row at a time in table order, the others where the last clean run had them: a row refused only beside
+// another refused row takes its file value again. The load ends with a clean run with the places found.
+class PlaceSearch {
+public:
+    explicit PlaceSearch(LoadValues& values) : values(values) {}
+
+    // Whether the run that refused `refused` ends the load.
+    bool settled(const Refusals& refused);
+    // The next run's places, set with the instance as before the load: a replaced row takes what a
+    // save of that instance writes.
+    void placeNextRun();
+
+private:
+    struct Moved {
+        const ParamRow* row;
+        Place accepted;
+    };
+
+    bool clean(const Refusals& refused) const;
+    void moveOn(const Refusals& refused);
+    bool startTryingBack();
+    bool tryBack(bool runWasClean);
+    bool nextTryOfCandidate();
+    std::vector<Place> places() const;
+    bool seen(const std::vector<Place>& configuration) const {
+        return std::find(refusedRuns.begin(), refusedRuns.end(), configuration) != refusedRuns.end();
+    }
+
+    enum class Stage { Moving, TryingBack, Final };
+
+    LoadValues& values;
+    Stage stage = Stage::Moving;
+    int runs = 0;
+    bool triedBack = false;
+    std::vector<std::vector<Place>> refusedRuns;
+    std::vector<Moved> moved;
+    size_t candidate = 0;
+    bool acceptedStands = true;  // the last run's places are those accepted
+    std::optional<Refusals> toMoveOn;
+};
+
+void PlaceSearch::placeNextRun() {
+    if (toMoveOn) moveOn(*toMoveOn);
+    toMoveOn.reset();
+}
+
+std::vector<Place> PlaceSearch::places() const {
+    std::vector<Place> configuration;
+    configuration.reserve(values.readRows().size());
+    for (const ParamRow* row : values.readRows()) configuration.push_back(values.place(*row));
+    return configuration;
+}
+
+bool PlaceSearch::clean(const Refusals& refused) const {
+    return !refused.alone && std::all_of(refused.rows.begin(), refused.rows.end(),
+                                         [this](const ParamRow* row) { return values.replaced(*row); });
+}
+
+void PlaceSearch::moveOn(const Refusals& refused) {
+    if (refused.alone) {
+        for (const ParamRow* row : refused.rows) {
+            if (!values.replaced(*row)) values.replaceForGood(*row);
+        }
+        return;
+    }
+    bool setterMoved = false;
+    for (const ParamRow* row : refused.rows) {
+        if (values.replaced(*row) || !(row->persist & engine::kPersistLoadPhase2)) continue;
+        const std::span<const Place> steps = placesOf(*row);
+        const auto at = std::find(steps.begin(), steps.end(), values.place(*row));
+        values.move(*row, *(at + 1));
+        setterMoved = true;
+    }
+    if (setterMoved) return;
+    for (const ParamRow* row : refused.rows) {
+        if (!values.replaced(*row)) values.move(*row, Place::Replaced);
+    }
+}
+
+bool PlaceSearch::settled(const Refusals& refused) {
+    ++runs;
+    const bool runWasClean = clean(refused);
+    if (!runWasClean) refusedRuns.push_back(places());
+    switch (stage) {
+        case Stage::Moving:
+            if (runWasClean) return triedBack || startTryingBack();
+            // A first run refused by a check of a value alone would refuse again.
+            if (runs > 1 || refused.alone) toMoveOn = refused;
+            return false;
+        case Stage::TryingBack:
+            return tryBack(runWasClean);
+        case Stage::Final:
+            if (runWasClean) return true;
+            stage = Stage::Moving;
+            toMoveOn = refused;
+            return false;
+    }
+    return true;
+}
+
+bool PlaceSearch::startTryingBack() {
+    triedBack = true;
+    for (const ParamRow* row : values.readRows()) {
+        // A row without a setter is part of the value of the row that applies it, and stays with it.
+        if (values.place(*row) != Place::TableOrder && !values.replacedForGood(*row) &&
+            (row->persist & engine::kPersistLoadPhase2))
+            moved.push_back({.row = row, .accepted = values.place(*row)});
+    }
+    std::sort(moved.begin(), moved.end(), [](const Moved& a, const Moved& b) { return a.row < b.row; });
+    stage = Stage::TryingBack;
+    candidate = 0;
+    acceptedStands = true;
+    return tryBack(true);
+}
+
+// Sets the candidate's next place before its accepted one whose run was not yet refused; false when
+// none is left, with the candidate back at its accepted place.
+bool PlaceSearch::nextTryOfCandidate() {
+    const Moved& each = moved[candidate];
+    const std::span<const Place> steps = placesOf(*each.row);
+    const Place now = values.place(*each.row);
+    auto at = now == each.accepted ? steps.begin() : std::find(steps.begin(), steps.end(), now) + 1;
+    for (; *at != each.accepted; ++at) {
+        values.move(*each.row, *at);
+        if (!seen(places())) return true;
+    }
+    values.move(*each.row, each.accepted);
+    return false;
+}
+
+bool PlaceSearch::tryBack(bool runWasClean) {
+    if (candidate < moved.size() && values.place(*moved[candidate].row) != moved[candidate].accepted) {
+        // The run tried the candidate at another place.
+        if (runWasClean) {
+            moved[candidate].accepted = values.place(*moved[candidate].row);
+            acceptedStands = true;
+            ++candidate;
+        } else {
+            acceptedStands = false;
+            if (nextTryOfCandidate()) return false;
+            ++candidate;
+        }
+    }
+    for (; candidate < moved.size(); ++candidate) {
+        if (nextTryOfCandidate()) return false;
+    }
+    if (acceptedStands) return true;
+    stage = Stage::Final;
+    return false;
+}
 
 // A value as a log line shows it.
 std::string shown(const ParamRow& row, const FileValue& value) {
@@ -660,22 +866,27 @@ void logRefusedRow(ParameterEngine& engine, const ParamRow& row, const LoadValue
     engine.log(4, std::string("configuration file: ") + row.name + " refused" + why + "; " + stands);
 }
 
-// Runs the load until a run refuses no row whose value is not yet replaced; that run's writes stay
-// held. Every run starts from the instance's saved state.
+// Logs each row the settled runs left replaced that no line named yet.
+void nameReplacedRows(ParameterEngine& engine, LoadValues& values) {
+    for (const ParamRow* row : values.readRows()) {
+        if (values.replaced(*row) && values.firstNamed(*row)) logRefusedRow(engine, *row, values);
+    }
+}
+
+// Runs the load until a run refuses no row but replaced ones; that run's writes stay held. Every run
+// starts from the instance's saved state.
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
+    PlaceSearch search(values);
     for (;;) {
         engine.holdBoardWrites();
-        const std::vector<const ParamRow*> refused = runLoad(engine, values);
-        if (std::all_of(refused.begin(), refused.end(),
-                        [&](const ParamRow* row) { return values.replaced(*row); }))
+        const Refusals refused = LoadRun(engine, values).run();
+        if (search.settled(refused)) {
+            nameReplacedRows(engine, values);
             return;
+        }
         engine.dropHeldWrites();
         engine.restoreState();
-        for (const ParamRow* row : refused) {
-            if (values.replaced(*row)) continue;
-            values.replace(*row);
-            logRefusedRow(engine, *row, values);
-        }
+        search.placeNextRun();
         engine.saveState();  // a getter may have set up state of its own
     }
 }
@@ -704,6 +915,7 @@ bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const Parameter
         engine.log(4, write + ": the load fails, and the board holds what it held before the load");
         return false;
     }
+    values.firstNamed(*row);
     logRefusedRow(engine, *row, values, " (" + write + ")");
     return true;
 }
@@ -711,12 +923,13 @@ bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const Parameter
 }  // namespace
 
 // A load is one transaction. Its runs hold every write to the board and every change of the tree back,
-// and start from the instance as it was. A run that refuses rows is dropped, and the next run loads,
-// in each refused row's place, what a save just before the load wrote for it, until a run refuses no
-// further row: only that run's writes reach the board, in their order, so the load acts as a clean
-// load of the file with those values would. A write that the board refuses refuses the row whose
-// setter made it: what the run sent goes back, and the load runs again. A load that fails leaves the
-// instance and the board as they were, but for the answers of the rows it read.
+// and start from the instance as it was. A run that refuses rows is dropped, and the next run takes
+// each refused row's value at another place (`PlaceSearch`): first, last, and at last, in its place,
+// what a save just before the load wrote for it, until a run refuses no row but replaced ones: only
+// that run's writes reach the board, in their order. A write that the board refuses replaces the row
+// whose setter made it for good (and leaves it out where it was replaced already): what the run sent
+// goes back, and the load runs again. A load that fails leaves the instance and the board as they
+// were, but for the answers of the rows it read.
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     const ParameterEngine::FileLoad fileLoad(engine);
@@ -754,14 +967,14 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
 }
 
 void applyDefaults(ParameterEngine& engine) {
-    SetterWalk walk(ThrownCode::Refuses, nullptr);
+    DefaultsWalk walk;
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistDefault)) continue;
         const char* text = row.start.text ? row.start.text : "";
         walk.run(engine, {.row = &row,
                           .value = {.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = text}});
     }
-    walk.settled(engine);
+    walk.settle(engine);
 }
 
 }  // namespace korv::persist

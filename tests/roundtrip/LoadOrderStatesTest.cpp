@@ -1,0 +1,147 @@
+// States that SETs reach only in one order load back: a value checked against another row's value
+// comes back although the file holds that row's later value, and a valid value beside a refused one
+// it is checked against is taken as in the file with only the refused one put back.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "sim/control/SimControl.h"
+#include "tests/roundtrip/FileEdits.h"
+#include "tests/roundtrip/RandomSets.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TextFiles.h"
+#include "tests/support/WriteLog.h"
+
+namespace {
+
+using korv::roundtrip::floatSet;
+using korv::roundtrip::integerSet;
+using korv::roundtrip::Set;
+using korv::testing::AppletInstance;
+using korv::testing::TestedApplet;
+
+struct OrderCase {
+    const char* what;
+    std::vector<std::vector<Set>> sets;  // each step: the first of its SETs the applet takes
+    Set later;                           // answers alike on the saving and the loaded instance
+};
+
+const std::vector<OrderCase> kOrderCases = {
+    {"a custom shift set under a 16-bit format, then a narrower format",
+     {{integerSet("FG_BITALIGNMENT", 1)},
+      {integerSet("FG_FORMAT", 6), integerSet("FG_FORMAT", 1)},
+      {integerSet("FG_CUSTOM_BIT_SHIFT_RIGHT", 15)},
+      {integerSet("FG_FORMAT", 2), integerSet("FG_FORMAT", 3)}},
+     integerSet("FG_BITALIGNMENT", 2)},
+    {"a line trigger delay set before a shorter line period",
+     {{floatSet("FG_LINETRIGGERDELAY", 200.0)}, {floatSet("FG_LINEPERIODE", 0.512)}},
+     floatSet("FG_LINETRIGGERDELAY", 100.0)},
+};
+
+class LoadOrderStates : public ::testing::TestWithParam<TestedApplet> {
+protected:
+    void SetUp() override { korvSimResetAll(); }
+    std::unique_ptr<AppletInstance> started() {
+        auto fg = std::make_unique<AppletInstance>(GetParam(), 0, &boards.emplace_back(0));
+        EXPECT_TRUE(fg->started());
+        return fg;
+    }
+    std::deque<int> boards;
+    korv::testing::ScratchFolder scratch{"load-order-states"};
+};
+
+TEST_P(LoadOrderStates, StatesReachedInOneOrderLoadIntoAFreshInstance) {
+    for (const OrderCase& c : kOrderCases) {
+        SCOPED_TRACE(c.what);
+        korvSimResetAll();
+        boards.clear();
+        auto saving = started();
+        bool taken = true;
+        for (const std::vector<Set>& step : c.sets) {
+            bool stepTaken = false;
+            for (const Set& set : step) {
+                if (saving->api.getParameterIdByName(saving->cell(), set.name.c_str()) < 0) break;
+                if (korv::roundtrip::apply(*saving, set) == 0) {
+                    stepTaken = true;
+                    break;
+                }
+            }
+            taken = taken && stepTaken;
+        }
+        if (!taken) continue;  // the applet lacks the rows
+        ASSERT_EQ(saving->save("saved.tcf"), 0);
+        auto fresh = started();
+        ASSERT_EQ(fresh->load("saved.tcf"), 0);
+        EXPECT_EQ(korvSimBoardDigest(fresh->boardHandle()), korvSimBoardDigest(saving->boardHandle()));
+        ASSERT_EQ(fresh->save("again.tcf"), 0);
+        EXPECT_EQ(korv::testing::readText("again.tcf"), korv::testing::readText("saved.tcf"));
+        EXPECT_EQ(korv::roundtrip::apply(*fresh, c.later), korv::roundtrip::apply(*saving, c.later));
+    }
+}
+
+// The downscale is valid, the phase no downscale takes: the load writes as the file with only the
+// phase put back.
+TEST_P(LoadOrderStates, AValidValueBesideARefusedOneIsTaken) {
+    auto saving = started();
+    if (saving->api.getParameterIdByName(saving->cell(), "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE") < 0)
+        GTEST_SKIP() << "no pulse form generators";
+    ASSERT_EQ(saving->save("saved.tcf"), 0);
+    const std::string saved = korv::testing::readText("saved.tcf");
+    korv::testing::writeText(
+        "edited.tcf", korv::roundtrip::edited(saved, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "7"},
+                                                      {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "534"}}));
+    korv::testing::writeText("twin.tcf",
+                             korv::roundtrip::edited(saved, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "7"}}));
+    auto loaded = started();
+    auto twin = started();
+    korvSimClearWriteLog(loaded->boardHandle());
+    korvSimClearWriteLog(twin->boardHandle());
+    ASSERT_EQ(loaded->load("edited.tcf"), 0);
+    ASSERT_EQ(twin->load("twin.tcf"), 0);
+    EXPECT_EQ(korv::testing::loggedWrites(loaded->boardHandle()),
+              korv::testing::loggedWrites(twin->boardHandle()));
+}
+
+// A faster rate loaded into an instance whose pulses are too long for it is refused in table order and
+// taken after the pulses; the setters between see the rate as it was, as in the load of the file
+// with the instance's rate: that load's writes come first, the rate's period register aside.
+TEST_P(LoadOrderStates, ARateTakenAfterThePulsesLeavesTheSettersBetweenAsBefore) {
+    const Set slowRate = floatSet("FG_TRIGGER_FRAMESPERSECOND", 0.03);
+    const Set longPulse = floatSet("FG_TRIGGER_PULSEFORMGEN0_WIDTH", 2e7);
+    auto slow = [&] {
+        auto fg = started();
+        const bool taken =
+            korv::roundtrip::apply(*fg, slowRate) == 0 && korv::roundtrip::apply(*fg, longPulse) == 0;
+        return taken ? std::move(fg) : nullptr;
+    };
+    auto loaded = slow();
+    if (!loaded) GTEST_SKIP() << "no area trigger generator";
+    auto twin = slow();
+    auto saving = started();
+    ASSERT_EQ(saving->save("saved.tcf"), 0);
+    ASSERT_EQ(loaded->save("slow.tcf"), 0);
+    const std::string saved = korv::testing::readText("saved.tcf");
+    const std::string rate = korv::roundtrip::valueIn(korv::testing::readText("slow.tcf"), slowRate.name);
+    korv::testing::writeText("twin.tcf",
+                             korv::roundtrip::edited(saved, {{slowRate.name.c_str(), rate.c_str()}}));
+    korvSimClearWriteLog(loaded->boardHandle());
+    korvSimClearWriteLog(twin->boardHandle());
+    ASSERT_EQ(loaded->load("saved.tcf"), 0);
+    ASSERT_EQ(twin->load("twin.tcf"), 0);
+    auto withoutPeriod = [](korv::testing::Writes writes) {
+        std::erase_if(writes, [](const auto& write) { return write.name.ends_with("MinimumPeriod_Number"); });
+        return writes;
+    };
+    const korv::testing::Writes load = withoutPeriod(korv::testing::loggedWrites(loaded->boardHandle()));
+    const korv::testing::Writes clean = withoutPeriod(korv::testing::loggedWrites(twin->boardHandle()));
+    ASSERT_GE(load.size(), clean.size());
+    EXPECT_EQ(korv::testing::Writes(load.begin(), load.begin() + static_cast<ptrdiff_t>(clean.size())),
+              clean);
+    EXPECT_EQ(korvSimBoardDigest(loaded->boardHandle()), korvSimBoardDigest(saving->boardHandle()));
+}
+
+KORV_INSTANTIATE_FOR_APPLETS(LoadOrderStates);
+
+}  // namespace
