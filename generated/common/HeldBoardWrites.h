@@ -13,11 +13,10 @@
 
 namespace korv::engine {
 
-// What a configuration load would change on the board and in the description tree, held back until
-// the load knows its outcome: the writes to the runtime (design registers and the runtime's own
-// parameters) and the changes of tree nodes, each in the order it was made. A load that ends well
-// replays them; a load that fails or runs again drops them, and the board never saw them. The room
-// for the written values is kept from one load to the next: a lookup table's slice is large.
+// What a run of a configuration load would change on the board and in the description tree, held
+// back until the load knows its outcome (the load's rule: generated/common/persist/Persistence.h): the
+// writes to the runtime and the changes of tree nodes, each in the order it was made. The room for the
+// written values is kept from one load to the next: a lookup table's slice is large.
 class HeldBoardWrites {
 public:
     explicit HeldBoardWrites(EngineHost& host) : host(host) {}

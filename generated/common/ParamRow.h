@@ -75,7 +75,8 @@ using GetFn = void (*)(ParameterEngine& engine, const ParamRow& row, void* out);
 
 // What the configuration walkers do with a row, in catalogue order: the port section of a file
 // holds the saved rows under their names; loading reads phase-1 rows into the shadows, then phase-2
-// rows again through their setters; the defaults call the setter with the row's start value.
+// rows again through their setters (the load's rule: generated/common/persist/Persistence.h); the
+// defaults call the setter with the row's start value.
 inline constexpr uint8_t kPersistSaved = 1u << 0;
 inline constexpr uint8_t kPersistLoadPhase1 = 1u << 1;
 inline constexpr uint8_t kPersistLoadPhase2 = 1u << 2;

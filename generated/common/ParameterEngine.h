@@ -117,9 +117,10 @@ public:
     ShadowValue& shadow(int32_t id);
     void resetShadows();  // every shadow to its start value, and no refused answers
 
-    // What a configuration load changes of the instance besides the board and the tree: the shadows,
-    // the handlers' states and the refused answers. A load saves them, and puts them back for each run
-    // after the first and when it fails. The room for them is kept from one load to the next.
+    // The configuration load's transaction (its rule: generated/common/persist/Persistence.h). What a
+    // load changes of the instance besides the board and the tree: the shadows, the handlers' states and
+    // the refused answers. A load saves them, and puts them back for each run after the first and when
+    // it fails. The room for them is kept from one load to the next.
     void saveState();
     void restoreState();
 

@@ -922,14 +922,7 @@ bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const Parameter
 
 }  // namespace
 
-// A load is one transaction. Its runs hold every write to the board and every change of the tree back,
-// and start from the instance as it was. A run that refuses rows is dropped, and the next run takes
-// each refused row's value at another place (`PlaceSearch`): first, last, and at last, in its place,
-// what a save just before the load wrote for it, until a run refuses no row but replaced ones: only
-// that run's writes reach the board, in their order. A write that the board refuses replaces the row
-// whose setter made it for good (and leaves it out where it was replaced already): what the run sent
-// goes back, and the load runs again. A load that fails leaves the instance and the board as they
-// were, but for the answers of the rows it read.
+// The load's rule is stated in Persistence.h.
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     const ParameterEngine::FileLoad fileLoad(engine);

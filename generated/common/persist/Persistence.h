@@ -1,8 +1,8 @@
 #pragma once
 
 // The three walkers over an applet's rows in catalogue order, by their persistence flags: the port
-// section of a configuration file (one key per saved row, its SDK name), its two-phase load, and the
-// defaults applied at start (each row's start value).
+// section of a configuration file (one key per saved row, its SDK name), its load, and the defaults
+// applied at start (each row's start value).
 
 class Fg_ConfigFileParser;
 
@@ -18,17 +18,26 @@ namespace korv::persist {
 // kErrFileNotWritable, which the file flow reports to the host.
 void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
-// Reads every key that either phase loads, then loads them as one transaction: phase 1 stores each
-// phase-1 row's value as its shadow where it passes what the row checks of the value alone, phase 2
-// calls the phase-2 rows' setters in table order and again while a refused one newly takes its value.
-// Every write to the board and change of the tree waits until the load knows its outcome. A refused
-// value is replaced by what a save just before the load wrote for its row, and the load runs again
-// from the instance as it was, until no further row is refused; only then do the last run's writes
-// reach the board, in order. A replaced row answers its file value (its getter answers with it
-// standing as the shadow) until a setter changes the row. False at the first missing or unreadable key,
-// a value that a row checked at load refuses, a setter that throws a code regardless, or a held write
-// the board refuses: but for that last, the instance and the board stay as they were, and the rows
-// read answer their file values.
+// A configuration load, the one statement of its rule (other places point here):
+// - Every key either phase reads is read first; a key missing or not reading, or a value a row checked
+//   at load refuses, fails the load before anything changes (the log names the key, its line, why).
+// - The load is one transaction. The instance's state (shadows, handler states, refused answers) is
+//   saved; each run holds every write to the board and every change of the tree
+//   (`ParameterEngine::holdBoardWrites`, `HeldBoardWrites`), and reads of held registers answer as the
+//   board would. A run stores the phase-1 values as shadows where they pass what their rows check of
+//   the value alone, then calls the phase-2 setters, each once, at its row's place.
+// - A run in which anything refuses is dropped and the state put back; the first is repeated as it
+//   was (a fault of the board may pass). A refused row then moves on a place: table order, first, last,
+//   then replaced by what a save just before the load wrote for it. Once a run is clean, each moved row
+//   is tried back at its earlier places, so the refused set is the least that makes the run clean.
+//   Rows taken first or last make the setters from the first of them on run once more in table order.
+// - Only the last, clean run's writes reach the board, in order (`ParameterEngine::releaseHeldWrites`).
+//   A write the board refuses then puts back what was sent, replaces the row whose setter made it,
+//   and the load runs again; only a board that will not take back what it held fails the load.
+// - A replaced row answers its file value (its getter, with it standing as the shadow) until a setter
+//   changes the row. A failed load leaves the instance and the board as they were, but for the answers
+//   of the rows it read, which are the file's values.
+// False when the load fails (the file flow answers -5000).
 bool loadParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
 // Calls the setter of every row with a default, in table order, and the refused ones again as loading
