@@ -62,6 +62,15 @@ protected:
         EXPECT_EQ(fg.setText(FG_DEBUGFILE, "inject.raw"), 0);
     }
 
+    // The text of a file saved by an instance that `configure` set up.
+    std::string configuredFile() {
+        const std::string source = file("endtoend-source.tcf");
+        Instance a;
+        configure(a);
+        EXPECT_EQ(a.save(source), 0);
+        return readText(source);
+    }
+
     std::vector<std::string> created;
     korv::testing::ScratchFolder scratch{"endtoend"};
 };
@@ -92,14 +101,8 @@ TEST_F(ConfigFile, SaveLoadSaveGivesTheSameFile) {
 }
 
 TEST_F(ConfigFile, LoadRefusals) {
-    const std::string source = file("endtoend-source.tcf");
     const std::string edited = file("endtoend-edited.tcf");
-    {
-        Instance a;
-        configure(a);
-        ASSERT_EQ(a.save(source), 0);
-    }
-    const std::string text = readText(source);
+    const std::string text = configuredFile();
     ASSERT_NE(text.find("\nFG_WIDTH=512;"), std::string::npos);
     struct Case {
         const char* name;
@@ -135,14 +138,8 @@ TEST_F(ConfigFile, LoadRefusals) {
 // A load that fails says in the applet's log, at the level it logs by default, which key failed it,
 // on which line and why; the host shows that line beside the code.
 TEST_F(ConfigFile, FailedLoadNamesItsKey) {
-    const std::string source = file("endtoend-source.tcf");
     const std::string edited = file("endtoend-edited.tcf");
-    {
-        Instance a;
-        configure(a);
-        ASSERT_EQ(a.save(source), 0);
-    }
-    const std::string text = readText(source);
+    const std::string text = configuredFile();
     const auto lineOf = [&](const std::string& key) {
         const size_t at = text.find("\n" + key + "=");
         return std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at) + 1, '\n'));
