@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/FileEdits.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/WriteLog.h"

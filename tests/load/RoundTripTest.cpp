@@ -21,8 +21,8 @@
 
 #include "platform/StableHash.h"
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/RandomSets.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/RandomSets.h"
+#include "tests/load/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/TreeNodes.h"

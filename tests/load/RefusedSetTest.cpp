@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/RandomSets.h"
+#include "tests/load/RandomSets.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TreeNodes.h"
 

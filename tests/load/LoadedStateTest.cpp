@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 
