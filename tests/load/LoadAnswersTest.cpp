@@ -7,69 +7,40 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/FileEdits.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/SavedState.h"
+#include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/WriteLog.h"
 
 namespace {
 
-using korv::roundtrip::answersTheDesign;
-using korv::roundtrip::Edit;
-using korv::roundtrip::edited;
-using korv::roundtrip::scalarValue;
+using korv::loadtest::answersTheDesign;
+using korv::loadtest::Edit;
+using korv::loadtest::edited;
+using korv::loadtest::idOf;
+using korv::loadtest::kConfigFileRejected;
+using korv::loadtest::loadLogged;
+using korv::loadtest::logged;
+using korv::loadtest::scalarValue;
+using korv::loadtest::writesBeyond;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 using korv::testing::Write;
 using korv::testing::Writes;
 
-constexpr int kConfigFileRejected = -5000;
-
-// A write as the board took it, for counting: name and value.
-std::string shown(const Write& write) {
-    std::ostringstream text;
-    text << write;
-    return text.str();
-}
-
-// The writes of `more` that `fewer` does not make as often, name and value alike.
-std::string writesBeyond(const Writes& more, const Writes& fewer) {
-    std::map<std::string, int> counts;
-    for (const Write& write : fewer) ++counts[shown(write)];
-    std::string beyond;
-    for (const Write& write : more) {
-        if (--counts[shown(write)] < 0) beyond += "\n  " + shown(write);
-    }
-    return beyond;
-}
-
 class LoadAnswers : public ::testing::TestWithParam<TestedApplet> {
 protected:
     void SetUp() override { korvSimResetAll(); }
 
-    static int32_t idOf(AppletInstance& fg, const std::string& name) {
-        return fg.api.getParameterIdByName(fg.cell(), name.c_str());
-    }
-
     static std::string answer(AppletInstance& fg, const std::string& key) {
-        return korv::roundtrip::answerOf(fg, korv::roundtrip::nodeKinds(fg), {.key = key, .value = ""}).text;
-    }
-
-    // Runs `step` and answers its code and its writes.
-    template <class Step>
-    static std::pair<int, Writes> logged(AppletInstance& fg, Step&& step) {
-        korvSimClearWriteLog(fg.boardHandle());
-        const int code = step();
-        return {code, korv::testing::loggedWrites(fg.boardHandle())};
+        return korv::loadtest::answerOf(fg, korv::loadtest::nodeKinds(fg), {.key = key, .value = ""}).text;
     }
 
     // Every register either board was written with during the test holds the same on both.
@@ -92,12 +63,12 @@ protected:
             if (id < 0) continue;
             const double value = std::strtod(step.value ? step.value : answer(twin, name).c_str(), nullptr);
             auto set = [&](AppletInstance& fg) {
-                return logged(fg, [&] {
-                    const auto kinds = korv::roundtrip::nodeKinds(fg);
+                return logged(fg, [&](AppletInstance& on) {
+                    const auto kinds = korv::loadtest::nodeKinds(on);
                     const auto kind = kinds.find(id);
                     if (kind != kinds.end() && kind->second == ParameterKind::Float)
-                        return fg.setDouble(id, value);
-                    return fg.setInt(id, static_cast<int32_t>(value));
+                        return on.setDouble(id, value);
+                    return on.setInt(id, static_cast<int32_t>(value));
                 });
             };
             const auto [twinCode, twinWrites] = set(twin);
@@ -168,8 +139,8 @@ TEST_P(LoadAnswers, AValueItsOwnRowRefusesNeverReachesTheBoard) {
         if (file.empty()) continue;
         SCOPED_TRACE(std::string(edit.key) + "=" + edit.value);
         korv::testing::writeText("edited.tcf", file);
-        const auto [takenCode, taken] = logged(taking, [&] { return taking.load("kept.tcf"); });
-        const auto [refusedCode, refused] = logged(refusing, [&] { return refusing.load("edited.tcf"); });
+        const auto [takenCode, taken] = loadLogged(taking, "kept.tcf");
+        const auto [refusedCode, refused] = loadLogged(refusing, "edited.tcf");
         ASSERT_EQ(takenCode, 0);
         ASSERT_EQ(refusedCode, 0);
         EXPECT_EQ(writesBeyond(refused, taken), "");
@@ -197,8 +168,8 @@ TEST_P(LoadAnswers, ARetryWaitsOnlyForValuesStillRefused) {
     refusedWidth.push_back({"FG_SENSORWIDTH", "65544"});
     korv::testing::writeText("mirrored.tcf", edited(korv::testing::readText("kept.tcf"), mirrored));
     korv::testing::writeText("refused.tcf", edited(korv::testing::readText("kept.tcf"), refusedWidth));
-    const auto [takenCode, taken] = logged(taking, [&] { return taking.load("mirrored.tcf"); });
-    const auto [refusedCode, refused] = logged(refusing, [&] { return refusing.load("refused.tcf"); });
+    const auto [takenCode, taken] = loadLogged(taking, "mirrored.tcf");
+    const auto [refusedCode, refused] = loadLogged(refusing, "refused.tcf");
     ASSERT_EQ(takenCode, 0);
     ASSERT_EQ(refusedCode, 0);
     EXPECT_EQ(answer(taking, "FG_VANTAGEPOINT"), "1");
@@ -213,7 +184,7 @@ TEST_P(LoadAnswers, ARetryWaitsOnlyForValuesStillRefused) {
 // The last key of the saved file that a load cannot do without: a file without it fails with -5000
 // after every other row was read.
 std::string lastNeededKey(const TestedApplet& applet, const std::string& file) {
-    const std::vector<korv::roundtrip::SavedLine> lines = korv::roundtrip::portSection(file);
+    const std::vector<korv::loadtest::SavedLine> lines = korv::loadtest::portSection(file);
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         AppletInstance probe(applet);
         korv::testing::writeText("probe.tcf", korv::testing::withoutLine(file, line->key + "="));
@@ -263,7 +234,7 @@ TEST_P(LoadAnswers, AFailedLoadLeavesTheDesignAndAnswersWhatItRead) {
         korv::testing::writeText("refused.tcf", edited(kept, {{c.edits.front().key, "-7"}}));
         ASSERT_EQ(loaded.load("refused.tcf"), 0);
         ASSERT_EQ(twin.load("kept.tcf"), 0);
-        const auto [code, writes] = logged(loaded, [&] { return loaded.load("failing.tcf"); });
+        const auto [code, writes] = loadLogged(loaded, "failing.tcf");
         EXPECT_EQ(code, kConfigFileRejected);
         note(writes);
         for (const Edit& edit : c.edits) {
@@ -282,8 +253,8 @@ TEST_P(LoadAnswers, AFailedLoadLeavesTheDesignAndAnswersWhatItRead) {
         expectSameRegisters(loaded, twin, "after the failed load");
         expectSameSets(loaded, twin, c.later);
         // The next load of the file as saved leaves both alike.
-        const auto [loadedCode, loadedWrites] = logged(loaded, [&] { return loaded.load("kept.tcf"); });
-        const auto [twinCode, twinWrites] = logged(twin, [&] { return twin.load("kept.tcf"); });
+        const auto [loadedCode, loadedWrites] = loadLogged(loaded, "kept.tcf");
+        const auto [twinCode, twinWrites] = loadLogged(twin, "kept.tcf");
         EXPECT_EQ(loadedCode, 0);
         EXPECT_EQ(twinCode, 0);
         EXPECT_EQ(loadedWrites, twinWrites);

@@ -12,24 +12,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/FileEdits.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/SavedState.h"
+#include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/WriteLog.h"
 
 namespace {
 
-using korv::roundtrip::answersTheDesign;
-using korv::roundtrip::Edit;
-using korv::roundtrip::edited;
-using korv::roundtrip::scalarValue;
+using korv::loadtest::answersTheDesign;
+using korv::loadtest::Edit;
+using korv::loadtest::edited;
+using korv::loadtest::idOf;
+using korv::loadtest::loadLogged;
+using korv::loadtest::scalarValue;
+using korv::loadtest::writtenMoreOften;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 using korv::testing::Write;
@@ -40,21 +42,6 @@ struct IntSet {
     int32_t value;
 };
 
-// The registers that `more` writes more often than `fewer` does, with both counts.
-std::string writtenMoreOften(const Writes& more, const Writes& fewer) {
-    std::map<std::string, std::pair<int, int>> counts;
-    for (const Write& write : more) ++counts[write.name].first;
-    for (const Write& write : fewer) ++counts[write.name].second;
-    std::string registers;
-    for (const auto& [name, count] : counts) {
-        if (count.first > count.second) {
-            registers += "\n  " + name + ": " + std::to_string(count.first) + " writes against " +
-                         std::to_string(count.second);
-        }
-    }
-    return registers;
-}
-
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -62,18 +49,6 @@ bool endsWith(const std::string& text, const std::string& tail) {
 class RefusedValues : public ::testing::TestWithParam<TestedApplet> {
 protected:
     void SetUp() override { korvSimResetAll(); }
-
-    int32_t idOf(AppletInstance& fg, const std::string& name) {
-        return fg.api.getParameterIdByName(fg.cell(), name.c_str());
-    }
-
-    // Loads `path` and answers the code and the writes of the load.
-    static int loadLogged(AppletInstance& fg, const std::string& path, Writes& writes) {
-        korvSimClearWriteLog(fg.boardHandle());
-        const int code = fg.load(path);
-        writes = korv::testing::loggedWrites(fg.boardHandle());
-        return code;
-    }
 
     // The load into `refusing` writes no register more often than the load into `taking`, so it makes
     // no command that load does not make, and every register the latter wrote holds the same on both
@@ -133,10 +108,10 @@ TEST_P(RefusedValues, ValuesNoStateTakesChangeNothingElse) {
     ASSERT_NE(edited.find("\n" + polarity + "=7;"), std::string::npos);
     korv::testing::writeText("edited.tcf", edited);
 
-    Writes taken;
-    Writes refused;
-    ASSERT_EQ(loadLogged(taking, "kept.tcf", taken), 0);
-    ASSERT_EQ(loadLogged(refusing, "edited.tcf", refused), 0);
+    const auto [takenCode, taken] = loadLogged(taking, "kept.tcf");
+    const auto [refusedCode, refused] = loadLogged(refusing, "edited.tcf");
+    ASSERT_EQ(takenCode, 0);
+    ASSERT_EQ(refusedCode, 0);
     expectNothingBeyond(refusing, refused, taking, taken);
     // The answers are the file's values, the others those of the twin.
     EXPECT_EQ(refusing.getInt(idOf(refusing, "FG_WIDTH")), 1001);
@@ -161,11 +136,11 @@ TEST_P(RefusedValues, ACustomTableWhoseFileHasGoneIsKept) {
         ASSERT_EQ(fg->setInt(idOf(*fg, "FG_LUT_TYPE"), 0), 0);
     }
     ASSERT_EQ(taking.save("custom.tcf"), 0);
-    Writes taken;
-    Writes refused;
-    ASSERT_EQ(loadLogged(taking, "custom.tcf", taken), 0);
+    const auto [takenCode, taken] = loadLogged(taking, "custom.tcf");
+    ASSERT_EQ(takenCode, 0);
     ASSERT_EQ(std::remove("custom.lut"), 0);
-    ASSERT_EQ(loadLogged(refusing, "custom.tcf", refused), 0);
+    const auto [refusedCode, refused] = loadLogged(refusing, "custom.tcf");
+    ASSERT_EQ(refusedCode, 0);
     expectNothingBeyond(refusing, refused, taking, taken);
     for (const Write& write : refused) EXPECT_FALSE(endsWith(write.name, "_LUTcontent")) << write.name;
     // The table in the design is the custom one the twin loaded again.
@@ -210,20 +185,20 @@ TEST_P(RefusedValues, RefusedFileValuesChangeNoRegister) {
         const std::string what = std::string(edits.front().key) + "=" + edits.front().value;
         if (file.empty()) continue;  // the applet lacks the parameter
         korv::testing::writeText("edited.tcf", file);
-        Writes taken;
-        Writes refused;
-        ASSERT_EQ(loadLogged(taking, "kept.tcf", taken), 0) << what;
-        ASSERT_EQ(loadLogged(refusing, "edited.tcf", refused), 0) << what;
+        const auto [takenCode, taken] = loadLogged(taking, "kept.tcf");
+        const auto [refusedCode, refused] = loadLogged(refusing, "edited.tcf");
+        ASSERT_EQ(takenCode, 0) << what;
+        ASSERT_EQ(refusedCode, 0) << what;
         SCOPED_TRACE(what);
         expectNothingBeyond(refusing, refused, taking, taken);
-        const auto kinds = korv::roundtrip::nodeKinds(refusing);
+        const auto kinds = korv::loadtest::nodeKinds(refusing);
         std::vector<Edit> answered;
         for (const Edit& edit : edits) {
-            const korv::roundtrip::Answer answer =
-                korv::roundtrip::answerOf(refusing, kinds, {.key = edit.key, .value = edit.value});
+            const korv::loadtest::Answer answer =
+                korv::loadtest::answerOf(refusing, kinds, {.key = edit.key, .value = edit.value});
             if (answersTheDesign(edit.key)) {
                 EXPECT_EQ(answer.text,
-                          korv::roundtrip::answerOf(taking, kinds, {.key = edit.key, .value = ""}).text)
+                          korv::loadtest::answerOf(taking, kinds, {.key = edit.key, .value = ""}).text)
                     << edit.key;
                 continue;
             }

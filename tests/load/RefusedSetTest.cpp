@@ -18,14 +18,16 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/RandomSets.h"
+#include "tests/load/RandomSets.h"
+#include "tests/load/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TreeNodes.h"
 
 namespace {
 
-using korv::roundtrip::Draw;
-using korv::roundtrip::Set;
+using korv::loadtest::Draw;
+using korv::loadtest::idOf;
+using korv::loadtest::Set;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 
@@ -46,7 +48,7 @@ struct NodeState {
 
 std::vector<NodeState> nodeStates(AppletInstance& fg) {
     std::vector<NodeState> states;
-    korv::testing::forEachParameterNode(korv::roundtrip::treeOf(fg), [&states](const ParameterNode& node) {
+    korv::testing::forEachParameterNode(korv::loadtest::treeOf(fg), [&states](const ParameterNode& node) {
         NodeState state{.node = &node, .access = node.access, .mode = node.mode, .data = {}};
         std::memcpy(state.data, node.data.bytes, sizeof state.data);
         states.push_back(state);
@@ -76,7 +78,7 @@ std::string changedNodes(const std::vector<NodeState>& before, AppletInstance& f
 
 // The row's answer as GET gives it in the node's kind, or the GET's code.
 std::string answerOf(AppletInstance& fg, const Set& set) {
-    const int32_t id = fg.api.getParameterIdByName(fg.cell(), set.name.c_str());
+    const int32_t id = idOf(fg, set.name);
     if (set.kind == ParameterKind::Float) {
         double value = 0.0;
         const int code = fg.get(id, &value, korv::typed::kTypeDouble);
@@ -97,10 +99,9 @@ int setAndExpectNothingWhenRefused(AppletInstance& fg, const Set& set, const std
     const std::vector<NodeState> nodes = nodeStates(fg);
     const std::string answer = answerOf(fg, set);
     const uint32_t logged = korvSimWriteLogSize(fg.boardHandle());
-    const int code = korv::roundtrip::apply(fg, set);
+    const int code = korv::loadtest::apply(fg, set);
     if (kCheckCodes.count(code) == 0) return code;
-    const std::string what =
-        "SET " + korv::roundtrip::describe(set) + " -> " + std::to_string(code) + context;
+    const std::string what = "SET " + korv::loadtest::describe(set) + " -> " + std::to_string(code) + context;
     EXPECT_EQ(korvSimWriteLogSize(fg.boardHandle()), logged) << what << " wrote";
     EXPECT_EQ(changedNodes(nodes, fg), "") << what << " changed nodes";
     EXPECT_EQ(answerOf(fg, set), answer) << what << " changed its answer";
@@ -168,7 +169,7 @@ TEST_P(RefusedSet, AValueBeyondItsRowsLimitsWritesNothing) {
     AppletInstance fg(GetParam());
     ASSERT_TRUE(fg.started());
     int refusals = 0;
-    for (const ParameterNode* node : korv::roundtrip::settableNodes(fg)) {
+    for (const ParameterNode* node : korv::loadtest::settableNodes(fg)) {
         for (const Set& set : valuesBeyond(*node)) {
             if (kCheckCodes.count(setAndExpectNothingWhenRefused(fg, set, "")) != 0) ++refusals;
         }
@@ -176,14 +177,10 @@ TEST_P(RefusedSet, AValueBeyondItsRowsLimitsWritesNothing) {
     EXPECT_GT(refusals, 0) << "no value was refused: the table checks nothing";
 }
 
-int32_t idOf(AppletInstance& fg, const char* name) {
-    return fg.api.getParameterIdByName(fg.cell(), name);
-}
-
 // The custom shift's largest value with the current format: its bits minus 1, as the tree shows it.
 int32_t largestShift(AppletInstance& fg) {
     const ParameterNode* node =
-        korv::testing::findTreeNode(korv::roundtrip::treeOf(fg), "FG_CUSTOM_BIT_SHIFT_RIGHT");
+        korv::testing::findTreeNode(korv::loadtest::treeOf(fg), "FG_CUSTOM_BIT_SHIFT_RIGHT");
     return node != nullptr ? node->data.integer.max : -1;
 }
 
@@ -193,7 +190,7 @@ int32_t largestShift(AppletInstance& fg) {
 TEST_P(RefusedSet, ANarrowerFormatThanTheCustomShiftNeedsWritesNothing) {
     AppletInstance fg(GetParam());
     ASSERT_TRUE(fg.started());
-    const ParameterNode* formatNode = korv::testing::findTreeNode(korv::roundtrip::treeOf(fg), "FG_FORMAT");
+    const ParameterNode* formatNode = korv::testing::findTreeNode(korv::loadtest::treeOf(fg), "FG_FORMAT");
     ASSERT_NE(formatNode, nullptr);
     const EnumerationData& formats = formatNode->data.enumeration;
     std::vector<std::pair<int32_t, int32_t>> shiftByFormat;  // format, largest shift
@@ -213,7 +210,7 @@ TEST_P(RefusedSet, ANarrowerFormatThanTheCustomShiftNeedsWritesNothing) {
             ASSERT_EQ(fg.setInt(idOf(fg, "FG_CUSTOM_BIT_SHIFT_RIGHT"), shift), 0);
             const std::string context = " with the custom shift " + std::to_string(shift);
             EXPECT_EQ(
-                setAndExpectNothingWhenRefused(fg, korv::roundtrip::integerSet("FG_FORMAT", narrow), context),
+                setAndExpectNothingWhenRefused(fg, korv::loadtest::integerSet("FG_FORMAT", narrow), context),
                 -6000)
                 << context;
             ++cases;
@@ -221,7 +218,7 @@ TEST_P(RefusedSet, ANarrowerFormatThanTheCustomShiftNeedsWritesNothing) {
             ASSERT_EQ(fg.setInt(idOf(fg, "FG_BITALIGNMENT"), 0), 0);
             ASSERT_EQ(fg.setInt(idOf(fg, "FG_FORMAT"), narrow), 0);
             EXPECT_EQ(setAndExpectNothingWhenRefused(
-                          fg, korv::roundtrip::integerSet("FG_BITALIGNMENT", kCustomBitShift), context),
+                          fg, korv::loadtest::integerSet("FG_BITALIGNMENT", kCustomBitShift), context),
                       -6000)
                 << context;
         }
@@ -244,16 +241,16 @@ TEST_P(RefusedSet, RandomRefusedSetsWriteNothing) {
             const ParameterNode* node = nullptr;
             if (draw.below(3) == 0) {
                 const char* name = kOutputFormatRows[draw.below(std::size(kOutputFormatRows))];
-                node = korv::testing::findTreeNode(korv::roundtrip::treeOf(fg), name);
+                node = korv::testing::findTreeNode(korv::loadtest::treeOf(fg), name);
             } else {
-                const auto nodes = korv::roundtrip::settableNodes(fg);
+                const auto nodes = korv::loadtest::settableNodes(fg);
                 node = nodes[draw.below(nodes.size())];
             }
             ASSERT_NE(node, nullptr);
-            const Set set = korv::roundtrip::drawSet(draw, *node);
+            const Set set = korv::loadtest::drawSet(draw, *node);
             const std::string context = ", seed " + std::to_string(seed) + ", after:" + walked;
             const int code = setAndExpectNothingWhenRefused(fg, set, context);
-            walked += "\n  SET " + korv::roundtrip::describe(set) + " -> " + std::to_string(code);
+            walked += "\n  SET " + korv::loadtest::describe(set) + " -> " + std::to_string(code);
         }
     }
 }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,9 @@
 
 #include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/SavedState.h"
+#include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TextFiles.h"
@@ -26,6 +28,9 @@
 
 namespace {
 
+using korv::loadtest::idOf;
+using korv::loadtest::integerValue;
+using korv::loadtest::writesBeyond;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 using korv::testing::Write;
@@ -57,10 +62,6 @@ struct Case {
     std::vector<Entry> edits;         // lines of the edited file
     std::vector<Entry> takenAs = {};  // empty: refused; else the lines whose load it equals
 };
-
-int32_t idOf(AppletInstance& fg, const char* name) {
-    return fg.api.getParameterIdByName(fg.cell(), name);
-}
 
 double frameRateMaximum(AppletInstance& fg) {
     const auto* roots = static_cast<const ParameterNode*>(fg.api.getParameterInfo(fg.cell(), 0));
@@ -94,16 +95,14 @@ int setEntry(AppletInstance& fg, const Entry& entry) {
 }
 
 // The saved file's text with each entry's line holding the entry's value, resolved in `fg`.
-std::string edited(AppletInstance& fg, std::string file, const std::vector<Entry>& entries) {
-    for (const Entry& entry : entries) {
-        const std::string key = std::string("\n") + entry.key + "=";
-        const size_t at = file.find(key);
-        EXPECT_NE(at, std::string::npos) << entry.key;
-        if (at == std::string::npos) return file;
-        const size_t end = file.find(';', at);
-        file.replace(at + key.size(), end - at - key.size(), text(resolved(fg, entry.value)));
-    }
-    return file;
+std::string edited(AppletInstance& fg, const std::string& file, const std::vector<Entry>& entries) {
+    std::vector<std::string> values;
+    for (const Entry& entry : entries) values.push_back(text(resolved(fg, entry.value)));
+    std::vector<korv::loadtest::Edit> edits;
+    for (size_t i = 0; i < entries.size(); ++i) edits.push_back({entries[i].key, values[i].c_str()});
+    const std::string result = korv::loadtest::edited(file, edits);
+    EXPECT_FALSE(result.empty()) << "the file lacks an edited key";
+    return result;
 }
 
 Writes simulatorWrites(const Writes& writes) {
@@ -114,34 +113,14 @@ Writes simulatorWrites(const Writes& writes) {
     return kept;
 }
 
-// The simulator writes of `more` that `fewer` does not make with the same value, each matched once.
-std::string writesBeyond(const Writes& more, Writes fewer) {
-    std::string beyond;
-    for (const Write& write : simulatorWrites(more)) {
-        const auto match = std::find(fewer.begin(), fewer.end(), write);
-        if (match != fewer.end()) {
-            fewer.erase(match);
-        } else {
-            beyond += "\n  " + write.name + "=" + std::to_string(write.value);
-        }
-    }
-    return beyond;
-}
-
-uint64_t registerValue(void* board, const std::string& name) {
-    uint64_t value = 0;
-    EXPECT_EQ(korvSimReadInteger(board, name.c_str(), &value), 0) << name;
-    return value;
-}
-
 class LoadedWithoutSetter : public ::testing::TestWithParam<TestedApplet> {
 protected:
     void SetUp() override { korvSimResetAll(); }
 
-    static Writes loadLogged(AppletInstance& fg, const std::string& path) {
-        korvSimClearWriteLog(fg.boardHandle());
-        EXPECT_EQ(fg.load(path), 0) << path;
-        return korv::testing::loggedWrites(fg.boardHandle());
+    static Writes takenLoad(AppletInstance& fg, const std::string& path) {
+        const korv::loadtest::Logged load = korv::loadtest::loadLogged(fg, path);
+        EXPECT_EQ(load.code, 0) << path;
+        return load.writes;
     }
 
     static Writes switchToFrameRateMode(AppletInstance& fg) {
@@ -197,16 +176,16 @@ TEST_P(LoadedWithoutSetter, EditedValuesReachNoSimulatorRegister) {
         korv::testing::writeText("edited.tcf", edited(fg, saved, edit.edits));
         korv::testing::writeText("twin.tcf", edited(twin, saved, edit.takenAs));
 
-        const Writes loaded = loadLogged(fg, "edited.tcf");
-        const Writes twinLoaded = loadLogged(twin, "twin.tcf");
+        const Writes loaded = takenLoad(fg, "edited.tcf");
+        const Writes twinLoaded = takenLoad(twin, "twin.tcf");
         if (edit.takenAs.empty()) {
-            EXPECT_EQ(writesBeyond(loaded, twinLoaded), "");
+            EXPECT_EQ(writesBeyond(simulatorWrites(loaded), simulatorWrites(twinLoaded)), "");
         } else {
             EXPECT_EQ(simulatorWrites(loaded), simulatorWrites(twinLoaded));
         }
         for (const Write& write : simulatorWrites(twinLoaded)) {
-            EXPECT_EQ(registerValue(fg.boardHandle(), write.name),
-                      registerValue(twin.boardHandle(), write.name))
+            EXPECT_EQ(integerValue(fg.boardHandle(), write.name),
+                      integerValue(twin.boardHandle(), write.name))
                 << write.name;
         }
         // Nothing of the file is left for the next switch to the frame-rate mode.
@@ -259,10 +238,10 @@ TEST_P(LoadedWithoutSetter, ReadBackStatesLoadIntoAFreshInstance) {
             EXPECT_LT(std::strtod(file.c_str() + at + key.size(), nullptr), 0.1) << "the rate read back";
         }
 
-        loadLogged(fresh, "state.tcf");
+        takenLoad(fresh, "state.tcf");
         for (const char* suffix : kSizeAndRateRegisters) {
             const std::string name = "Device1_Process0_CameraSimulator_" + std::string(suffix);
-            EXPECT_EQ(registerValue(fresh.boardHandle(), name), registerValue(saving.boardHandle(), name))
+            EXPECT_EQ(integerValue(fresh.boardHandle(), name), integerValue(saving.boardHandle(), name))
                 << name;
         }
         ASSERT_EQ(fresh.save("again.tcf"), 0);

@@ -15,41 +15,46 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/FileEdits.h"
-#include "tests/roundtrip/RandomSets.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/RandomSets.h"
+#include "tests/load/SavedState.h"
+#include "tests/load/Twins.h"
+#include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/TreeNodes.h"
-#include "tests/support/WriteLog.h"
 
 namespace {
 
-using korv::roundtrip::answerOf;
-using korv::roundtrip::Draw;
-using korv::roundtrip::integerSet;
-using korv::roundtrip::nodeKinds;
-using korv::roundtrip::portSection;
-using korv::roundtrip::SavedLine;
-using korv::roundtrip::scalarValue;
-using korv::roundtrip::Set;
-using korv::roundtrip::SetSequence;
+using korv::loadtest::answerDifferences;
+using korv::loadtest::boardDifference;
+using korv::loadtest::describe;
+using korv::loadtest::Draw;
+using korv::loadtest::firstDifference;
+using korv::loadtest::hasParameter;
+using korv::loadtest::integerSet;
+using korv::loadtest::kConfigFileRejected;
+using korv::loadtest::LineEdit;
+using korv::loadtest::loadLogged;
+using korv::loadtest::logged;
+using korv::loadtest::Logged;
+using korv::loadtest::portSection;
+using korv::loadtest::SavedLine;
+using korv::loadtest::scalarValue;
+using korv::loadtest::Set;
+using korv::loadtest::SetSequence;
+using korv::loadtest::shown;
+using korv::loadtest::valueIn;
+using korv::loadtest::withEdits;
 using korv::testing::AppletInstance;
-using korv::testing::TestedApplet;
-using korv::testing::Write;
-using korv::testing::Writes;
-
-constexpr int kConfigFileRejected = -5000;
 
 constexpr int kCases = 160;
 constexpr uint64_t kCaseSeedBase = 55000;
@@ -98,39 +103,6 @@ const char* const kSimulatorRegisters[] = {
     "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
 };
 
-// One line of the saved file with another value, or taken out.
-struct LineEdit {
-    std::string key;
-    std::string value;  // as the file holds it, the quotes of a text included
-    bool removed = false;
-};
-
-std::string describe(const std::vector<LineEdit>& edits) {
-    std::string text;
-    for (const LineEdit& edit : edits) {
-        text += text.empty() ? "" : ", ";
-        text += edit.removed ? edit.key + " removed" : edit.key + "=" + edit.value;
-    }
-    return text;
-}
-
-std::string withEdits(std::string file, const std::vector<LineEdit>& edits) {
-    for (const LineEdit& edit : edits) {
-        file = edit.removed ? korv::testing::withoutLine(file, edit.key + "=")
-                            : korv::roundtrip::edited(file, {{edit.key.c_str(), edit.value.c_str()}});
-    }
-    return file;
-}
-
-// The value of the key's line as the file holds it.
-std::string valueIn(const std::string& file, const std::string& key) {
-    const std::string start = "\n" + key + "=";
-    const size_t at = file.find(start);
-    if (at == std::string::npos) return "";
-    const size_t from = at + start.size();
-    return file.substr(from, file.find(';', from) - from);
-}
-
 // The pixel clock's divider, compared only where the file runs the pixel-clock mode: in the line-rate
 // and frame-rate modes a SET of the pixel frequency writes it while GET answers the mode's fixed clock,
 // so a file cannot bring it back (left out until that is settled).
@@ -151,7 +123,7 @@ std::string number(double value) {
 
 // A value for a line the load reads: beyond the node's limits, off its step, or drawn as a SET draws.
 std::string editedValue(Draw& draw, const ParameterNode* node, const SavedLine& line) {
-    if (line.text) return "'" + std::string(korv::roundtrip::kDrawnTexts[draw.below(3)]) + "'";
+    if (line.text) return "'" + std::string(korv::loadtest::kDrawnTexts[draw.below(3)]) + "'";
     const uint64_t how = draw.below(3);
     const bool beyond = how == 0;
     const bool offStep = how == 1;
@@ -173,7 +145,7 @@ std::string editedValue(Draw& draw, const ParameterNode* node, const SavedLine& 
             if (offStep && inc > 1)
                 return number(min + inc * int64_t(draw.below(16)) + 1 +
                               int64_t(draw.below(uint64_t(inc - 1))));
-            return number(korv::roundtrip::integerDraw(draw, min, max, inc));
+            return number(korv::loadtest::integerDraw(draw, min, max, inc));
         }
         case ParameterKind::Enumeration: {
             const EnumerationData& e = d.enumeration;
@@ -191,113 +163,20 @@ std::string editedValue(Draw& draw, const ParameterNode* node, const SavedLine& 
             if (beyond) return number(draw.below(2) != 0 ? max + past : min - past);
             if (offStep && d.floating.inc > 0.0)
                 return number(min + d.floating.inc * (double(draw.below(16)) + 0.5));
-            return number(korv::roundtrip::floatDraw(draw, min, max));
+            return number(korv::loadtest::floatDraw(draw, min, max));
         }
         default:
             return number(std::strtod(line.value.c_str(), nullptr) + 1.0);
     }
 }
 
-std::string shown(const Write& write) {
-    std::ostringstream text;
-    text << write;
-    return text.str();
-}
-
-// The first write where two logs part, or empty when they are the same.
-std::string firstDifference(const Writes& writes, const Writes& twins) {
-    for (size_t i = 0; i < std::max(writes.size(), twins.size()); ++i) {
-        if (i < writes.size() && i < twins.size() && writes[i] == twins[i]) continue;
-        const std::string one = i < writes.size() ? shown(writes[i]) : "no write";
-        const std::string other = i < twins.size() ? shown(twins[i]) : "no write";
-        return "write " + std::to_string(i + 1) + " of " + std::to_string(writes.size()) + " is " + one +
-               ", on the twin (of " + std::to_string(twins.size()) + ") " + other;
-    }
-    return "";
-}
-
-struct Logged {
-    int code = 0;
-    Writes writes;
-};
-
-template <class Step>
-Logged logged(AppletInstance& fg, Step&& step) {
-    korvSimClearWriteLog(fg.boardHandle());
-    const int code = step(fg);
-    return {code, korv::testing::loggedWrites(fg.boardHandle())};
-}
-
-Logged loadLogged(AppletInstance& fg, const char* path) {
-    return logged(fg, [path](AppletInstance& instance) { return instance.load(path); });
-}
-
-// The first register of those written that the boards hold otherwise, or a difference in anything
-// else they hold (a table, or a register none of these writes reached).
-std::string boardDifference(AppletInstance& fg, AppletInstance& twin, const Writes& writes,
-                            const Writes& twins) {
-    std::set<std::string> names;
-    for (const Writes* log : {&writes, &twins}) {
-        for (const Write& write : *log) names.insert(write.name);
-    }
-    for (const std::string& name : names) {
-        const std::string value = scalarValue(fg.boardHandle(), name);
-        const std::string expected = scalarValue(twin.boardHandle(), name);
-        if (value != expected) return "register " + name + " holds " + value + ", on the twin " + expected;
-    }
-    if (korvSimBoardDigest(fg.boardHandle()) != korvSimBoardDigest(twin.boardHandle()))
-        return "the boards hold other values in a table or a register not written here";
-    return "";
-}
-
-// The answers that differ from the twin's, but for the keys whose file value the load did not apply:
-// those answer as their getters make of the file's value (the value itself, what the design runs, or
-// a value computed from it, such as a trigger rate of 0 for a negative one).
-std::string answerDifferences(AppletInstance& fg, AppletInstance& twin, const std::vector<SavedLine>& lines,
-                              const std::map<std::string, std::string>& mayAnswer) {
-    const auto kinds = nodeKinds(fg);
-    const auto twinKinds = nodeKinds(twin);
-    std::string differences;
-    for (const SavedLine& line : lines) {
-        const std::string answer = answerOf(fg, kinds, line).text;
-        const std::string expected = answerOf(twin, twinKinds, line).text;
-        if (answer == expected) continue;
-        const auto allowed = mayAnswer.find(line.key);
-        if (allowed != mayAnswer.end()) continue;
-        differences += "\n  " + line.key + " answers " + answer + ", on the twin " + expected;
-    }
-    return differences;
-}
-
-bool hasParameter(AppletInstance& fg, const char* name) {
-    return fg.api.getParameterIdByName(fg.cell(), name) >= 0;
-}
-
-class LoadTransaction : public ::testing::TestWithParam<TestedApplet> {
+class LoadTransaction : public korv::loadtest::OnOwnBoards {
 protected:
-    // Every instance parses the same design image: parse it once.
-    static void SetUpTestSuite() { korvSimKeepParsedDesignImages(1); }
-    static void TearDownTestSuite() { korvSimKeepParsedDesignImages(0); }
-    void SetUp() override { forgetBoards(); }
-
-    // Only while no instance lives: a board keeps its registers for the next instance started on it.
-    void forgetBoards() {
-        korvSimResetAll();
-        boards.clear();
-    }
-
-    // A started instance on a board of its own.
-    std::unique_ptr<AppletInstance> started() {
-        auto fg = std::make_unique<AppletInstance>(GetParam(), 0, &boards.emplace_back(0));
-        EXPECT_TRUE(fg->started()) << fg->startError();
-        return fg;
-    }
-
     // A started instance brought to the state by its SETs, each answering as when it was drawn.
     std::unique_ptr<AppletInstance> inState(const SetSequence& state) {
         auto fg = started();
         for (size_t i = 0; i < state.sets.size(); ++i) {
-            const int code = korv::roundtrip::apply(*fg, state.sets[i]);
+            const int code = korv::loadtest::apply(*fg, state.sets[i]);
             EXPECT_EQ(code, state.results[i]) << "the replay of " << describe(state.sets[i]);
         }
         return fg;
@@ -336,7 +215,7 @@ protected:
             const auto line = std::find_if(lines.begin(), lines.end(),
                                            [&key](const SavedLine& saved) { return saved.key == key; });
             if (line == lines.end()) continue;
-            const ParameterNode* node = korv::testing::findTreeNode(korv::roundtrip::treeOf(fg), key.c_str());
+            const ParameterNode* node = korv::testing::findTreeNode(korv::loadtest::treeOf(fg), key.c_str());
             edits.push_back({.key = key, .value = editedValue(draw, node, *line)});
         }
         return edits;
@@ -357,8 +236,7 @@ protected:
     }
 
     static bool setRefuses(AppletInstance& fg, const LineEdit& edit) {
-        const ParameterNode* node =
-            korv::testing::findTreeNode(korv::roundtrip::treeOf(fg), edit.key.c_str());
+        const ParameterNode* node = korv::testing::findTreeNode(korv::loadtest::treeOf(fg), edit.key.c_str());
         const int32_t id = fg.api.getParameterIdByName(fg.cell(), edit.key.c_str());
         if (edit.value.starts_with("'"))
             return fg.setText(id, edit.value.substr(1, edit.value.size() - 2).c_str()) != 0;
@@ -375,9 +253,9 @@ protected:
     std::string laterDifference(AppletInstance& fg, AppletInstance& twin, Draw draw,
                                 const std::vector<SavedLine>& lines) {
         std::vector<Set> steps;
-        const auto nodes = korv::roundtrip::settableNodes(twin);
+        const auto nodes = korv::loadtest::settableNodes(twin);
         for (int n = 0; n < kLaterSets && !nodes.empty(); ++n)
-            steps.push_back(korv::roundtrip::drawSet(draw, *nodes[draw.below(nodes.size())]));
+            steps.push_back(korv::loadtest::drawSet(draw, *nodes[draw.below(nodes.size())]));
         if (hasParameter(twin, "FG_TRIGGERSTATE")) {
             steps.push_back(integerSet("FG_TRIGGERSTATE", kTriggerStopped));
             steps.push_back(integerSet("FG_TRIGGERSTATE", kTriggerRunning));
@@ -400,22 +278,22 @@ protected:
         };
         for (const Set& step : steps) {
             const std::string difference = compare("SET " + describe(step), [&step](AppletInstance& on) {
-                return korv::roundtrip::apply(on, step);
+                return korv::loadtest::apply(on, step);
             });
             if (!difference.empty()) return "\n  after the later steps:" + history + "\n  " + difference;
         }
         const std::string difference =
             compare("LOAD the saved file", [](AppletInstance& on) { return on.load(kSaved); });
         if (!difference.empty()) return "\n  after the later steps:" + history + "\n  " + difference;
-        const std::string answers = answerDifferences(fg, twin, lines, {});
+        const std::string answers = answerDifferences(fg, twin, lines);
         return answers.empty() ? "" : "\n  after the later steps:" + history + answers;
     }
 
-    // The loaded instance against its twin: the boards, the answers (where each key given may answer
-    // the value given instead), then the later steps.
+    // The loaded instance against its twin: the boards, the answers (but for the keys given, which may
+    // answer the file's value instead), then the later steps.
     std::string alike(AppletInstance& fg, AppletInstance& twin, const Logged& load, const Logged& twinLoad,
-                      const std::vector<SavedLine>& lines,
-                      const std::map<std::string, std::string>& mayAnswer, uint64_t seed) {
+                      const std::vector<SavedLine>& lines, const std::set<std::string>& mayAnswer,
+                      uint64_t seed) {
         const std::string board = boardDifference(fg, twin, load.writes, twinLoad.writes);
         if (!board.empty()) return "\n  after the load, " + board;
         const std::string answers = answerDifferences(fg, twin, lines, mayAnswer);
@@ -432,7 +310,6 @@ protected:
         int takenTogether = 0;  // several edits whose refusal alone a SET does not predict
     };
 
-    std::deque<int> boards;
     korv::testing::ScratchFolder scratch{"load-transaction"};
 };
 
@@ -453,7 +330,7 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
         forgetBoards();
         Draw draw{seed};
         auto saving = started();
-        const SetSequence state = korv::roundtrip::walk(*saving, draw, kStateSets);
+        const SetSequence state = korv::loadtest::walk(*saving, draw, kStateSets);
         ASSERT_EQ(saving->save(kSaved), 0) << state.text();
         const std::string saved = korv::testing::readText(kSaved);
         const std::vector<LineEdit> edits = drawEdits(draw, *saving, saved, readKeys);
@@ -474,10 +351,10 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
             EXPECT_TRUE(load.writes.empty()) << "the failed load wrote " << load.writes.size()
                                              << ", the first " << shown(load.writes.front());
             // The rows read before the failing one answer the file's values.
-            std::map<std::string, std::string> fileValues;
-            for (const SavedLine& line : portSection(file)) fileValues[line.key] = valueIn(file, line.key);
+            std::set<std::string> fileKeys;
+            for (const SavedLine& line : portSection(file)) fileKeys.insert(line.key);
             auto untouched = inState(state);
-            const std::string problems = alike(*loaded, *untouched, load, {}, lines, fileValues, seed);
+            const std::string problems = alike(*loaded, *untouched, load, {}, lines, fileKeys, seed);
             EXPECT_EQ(problems, "") << "against an instance in the same state that never saw the load";
             continue;
         }
@@ -505,11 +382,11 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
         std::string nearest;
         for (const unsigned mask : putBack) {
             std::vector<LineEdit> twinEdits;
-            std::map<std::string, std::string> mayAnswer;
+            std::set<std::string> mayAnswer;
             for (size_t i = 0; i < edits.size(); ++i) {
                 if ((mask >> i & 1u) == 0) continue;
                 twinEdits.push_back({.key = edits[i].key, .value = valueIn(saved, edits[i].key)});
-                mayAnswer[edits[i].key] = edits[i].value;
+                mayAnswer.insert(edits[i].key);
             }
             korv::testing::writeText(kTwin, withEdits(file, twinEdits));
             auto twin = inState(state);
@@ -566,17 +443,17 @@ TEST_P(LoadTransaction, FrameRateModeSimulatorStatesSurviveSaveAndLoad) {
         const int modeAt = int(draw.below(kSimulatorSets / 2));
         for (int step = 0; step < kSimulatorSets; ++step) {
             Set set;
-            const ParameterNode* tree = korv::roundtrip::treeOf(*saving);
+            const ParameterNode* tree = korv::loadtest::treeOf(*saving);
             if (step == modeAt) {
                 set = integerSet("FG_CAMERASIMULATOR_SELECT_MODE", kFrameRateMode);
             } else if (draw.below(4) == 0) {
-                const auto nodes = korv::roundtrip::settableNodes(*saving);
-                set = korv::roundtrip::drawSet(draw, *nodes[draw.below(nodes.size())]);
+                const auto nodes = korv::loadtest::settableNodes(*saving);
+                set = korv::loadtest::drawSet(draw, *nodes[draw.below(nodes.size())]);
             } else {
                 const char* name = kSimulatorSizesAndRates[draw.below(std::size(kSimulatorSizesAndRates))];
                 const ParameterNode* node = korv::testing::findTreeNode(tree, name);
                 if (node == nullptr) continue;
-                set = korv::roundtrip::drawSet(draw, *node);
+                set = korv::loadtest::drawSet(draw, *node);
                 // The slowest frames: a high image at the lowest line rate, or the lowest frame rate.
                 if (draw.below(3) == 0) {
                     if (set.name == "FG_CAMERASIMULATOR_HEIGHT") set.i = 12;
@@ -586,7 +463,7 @@ TEST_P(LoadTransaction, FrameRateModeSimulatorStatesSurviveSaveAndLoad) {
                 }
             }
             state.sets.push_back(set);
-            state.results.push_back(korv::roundtrip::apply(*saving, set));
+            state.results.push_back(korv::loadtest::apply(*saving, set));
         }
         SCOPED_TRACE(std::string(GetParam().name) + " seed " + std::to_string(seed) +
                      "\n the SETs (-> their answers):" + state.text());
@@ -598,13 +475,13 @@ TEST_P(LoadTransaction, FrameRateModeSimulatorStatesSurviveSaveAndLoad) {
         }
         auto fresh = started();
         auto other = started();
-        const SetSequence otherState = korv::roundtrip::walk(*other, draw, kStateSets);
+        const SetSequence otherState = korv::loadtest::walk(*other, draw, kStateSets);
         for (AppletInstance* loading : {fresh.get(), other.get()}) {
             SCOPED_TRACE(loading == fresh.get()
                              ? "loaded into a fresh instance"
                              : "loaded into an instance after the SETs:" + otherState.text());
             EXPECT_EQ(loading->load(kSaved), 0);
-            EXPECT_EQ(answerDifferences(*loading, *saving, simulatorLines, {}), "")
+            EXPECT_EQ(answerDifferences(*loading, *saving, simulatorLines), "")
                 << "(the twin: the saving instance)";
             for (const char* name : kSimulatorRegisters) {
                 if (korvSimRegisterId(saving->boardHandle(), name) == 0) continue;

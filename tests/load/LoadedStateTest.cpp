@@ -12,16 +12,17 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 
 namespace {
 
-using korv::roundtrip::answerOf;
-using korv::roundtrip::nodeKinds;
-using korv::roundtrip::portSection;
-using korv::roundtrip::SavedLine;
+using korv::loadtest::answerOf;
+using korv::loadtest::kConfigFileRejected;
+using korv::loadtest::nodeKinds;
+using korv::loadtest::portSection;
+using korv::loadtest::SavedLine;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 
@@ -39,7 +40,7 @@ protected:
                                  const std::vector<SavedLine>& lines) {
         std::string problems;
         for (const SavedLine& line : lines) {
-            const korv::roundtrip::Answer answer = answerOf(fg, kinds, line);
+            const korv::loadtest::Answer answer = answerOf(fg, kinds, line);
             if (!answer.finite) problems += " " + line.key + " answers " + answer.text;
         }
         const int saved = fg.save("again.tcf");
@@ -65,14 +66,14 @@ TEST_P(LoadedState, AnyValueOfOneLineLeavesAStateThatAnswersAndSaves) {
     const std::vector<SavedLine> lines = portSection(fresh);
     for (const SavedLine& line : lines) {
         if (line.text) continue;
-        const auto kind = kinds.find(fg.api.getParameterIdByName(fg.cell(), line.key.c_str()));
+        const auto kind = kinds.find(korv::loadtest::idOf(fg, line.key));
         const bool floating = kind != kinds.end() && kind->second == ParameterKind::Float;
         for (const char* value : floating ? kDoubleValues : kIntegerValues) {
             const std::string from = "\n" + line.key + "=" + line.value + ";";
             korv::testing::writeText(
                 "edited.tcf", korv::testing::replaced(fresh, from, "\n" + line.key + "=" + value + ";"));
             const int loaded = fg.load("edited.tcf");
-            EXPECT_TRUE(loaded == 0 || loaded == -5000)
+            EXPECT_TRUE(loaded == 0 || loaded == kConfigFileRejected)
                 << line.key << "=" << value << " loads with " << loaded;
             const std::string problems = unsavable(fg, kinds, lines);
             EXPECT_TRUE(problems.empty())
@@ -86,7 +87,7 @@ TEST_P(LoadedState, ASelectModeOutsideItsTableRefusesTheFile) {
     ASSERT_TRUE(fg.started()) << fg.startError();
     ASSERT_EQ(fg.save("fresh.tcf"), 0);
     const std::string fresh = korv::testing::readText("fresh.tcf");
-    const int32_t mode = fg.api.getParameterIdByName(fg.cell(), "FG_CAMERASIMULATOR_SELECT_MODE");
+    const int32_t mode = korv::loadtest::idOf(fg, "FG_CAMERASIMULATOR_SELECT_MODE");
     ASSERT_GT(mode, 0);
     const int32_t modeInForce = fg.getInt(mode);
     const std::string line = "\nFG_CAMERASIMULATOR_SELECT_MODE=";
@@ -95,15 +96,13 @@ TEST_P(LoadedState, ASelectModeOutsideItsTableRefusesTheFile) {
             korv::testing::replaced(fresh, line + std::to_string(modeInForce) + ";", line + value + ";");
         ASSERT_NE(edited, fresh);
         korv::testing::writeText("edited.tcf", edited);
-        EXPECT_EQ(fg.load("edited.tcf"), -5000) << value;
+        EXPECT_EQ(fg.load("edited.tcf"), kConfigFileRejected) << value;
         // The mode in force stays, and so do the rates it gives.
         EXPECT_EQ(fg.getInt(mode), modeInForce) << value;
         for (const char* rate : {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE",
                                  "FG_CAMERASIMULATOR_FRAMERATE"}) {
             double answer = 0.0;
-            EXPECT_EQ(fg.get(fg.api.getParameterIdByName(fg.cell(), rate), &answer, korv::typed::kTypeDouble),
-                      0)
-                << rate;
+            EXPECT_EQ(fg.get(korv::loadtest::idOf(fg, rate), &answer, korv::typed::kTypeDouble), 0) << rate;
         }
     }
 }

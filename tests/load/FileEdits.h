@@ -3,13 +3,16 @@
 // Configuration files edited by key, and the board's registers read as text, for tests that compare
 // what loads of edited and unedited files leave.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "sim/control/SimControl.h"
+#include "tests/support/TextFiles.h"
 
-namespace korv::roundtrip {
+namespace korv::loadtest {
 
 // A line of a configuration file with another value.
 struct Edit {
@@ -39,6 +42,37 @@ inline std::string valueIn(const std::string& file, const std::string& key) {
     return file.substr(from, file.find(';', from) - from);
 }
 
+// The file with the key's value as another file holds it.
+inline std::string withValueOf(const std::string& file, const std::string& key, const std::string& other) {
+    const std::string value = valueIn(other, key);
+    return edited(file, {{key.c_str(), value.c_str()}});
+}
+
+// One line of a file with another value, or taken out.
+struct LineEdit {
+    std::string key;
+    std::string value;  // as the file holds it, the quotes of a text included
+    bool removed = false;
+};
+
+inline std::string describe(const std::vector<LineEdit>& edits) {
+    std::string text;
+    for (const LineEdit& edit : edits) {
+        text += text.empty() ? "" : ", ";
+        text += edit.removed ? edit.key + " removed" : edit.key + "=" + edit.value;
+    }
+    return text;
+}
+
+// The file's text with the edits made in turn; empty when the file lacks an edited (not removed) key.
+inline std::string withEdits(std::string file, const std::vector<LineEdit>& edits) {
+    for (const LineEdit& edit : edits) {
+        file = edit.removed ? testing::withoutLine(file, edit.key + "=")
+                            : edited(file, {{edit.key.c_str(), edit.value.c_str()}});
+    }
+    return file;
+}
+
 // The camera simulator's sizes and rates answer what the design runs, whatever their shadows hold.
 inline bool answersTheDesign(const std::string& key) {
     return key.starts_with("FG_CAMERASIMULATOR_") && key != "FG_CAMERASIMULATOR_HEIGHT";
@@ -55,4 +89,11 @@ inline std::string scalarValue(void* board, const std::string& name) {
     return "";
 }
 
-}  // namespace korv::roundtrip
+// An integer register as the board holds it; the test fails where the board has none.
+inline uint64_t integerValue(void* board, const std::string& name) {
+    uint64_t value = 0;
+    EXPECT_EQ(korvSimReadInteger(board, name.c_str(), &value), 0) << name;
+    return value;
+}
+
+}  // namespace korv::loadtest

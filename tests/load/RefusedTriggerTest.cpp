@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "sim/control/SimControl.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TextFiles.h"
@@ -22,6 +24,8 @@
 
 namespace {
 
+using korv::loadtest::idOf;
+using korv::loadtest::integerValue;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 using korv::testing::Write;
@@ -56,22 +60,6 @@ const RefusedLine kRefusedLines[] = {
     {"FG_TRIGGER_PULSEFORMGEN2_DELAY", "60000", false},
 };
 
-std::string withLine(const std::string& file, const RefusedLine& line) {
-    const std::string key = "\n" + std::string(line.key) + "=";
-    const size_t at = file.find(key);
-    if (at == std::string::npos) return "";
-    const size_t end = file.find(';', at);
-    std::string edited = file;
-    edited.replace(at + key.size(), end - at - key.size(), line.value);
-    return edited;
-}
-
-uint64_t registerValue(AppletInstance& fg, const std::string& name) {
-    uint64_t value = 0;
-    EXPECT_EQ(korvSimReadInteger(fg.boardHandle(), name.c_str(), &value), 0) << name;
-    return value;
-}
-
 // The trigger registers either board was written since its start.
 std::set<std::string> triggerRegisters(AppletInstance& one, AppletInstance& other) {
     std::set<std::string> names;
@@ -85,10 +73,6 @@ std::set<std::string> triggerRegisters(AppletInstance& one, AppletInstance& othe
 
 class RefusedTrigger : public ::testing::TestWithParam<TestedApplet> {
 protected:
-    int32_t idOf(AppletInstance& fg, const char* name) {
-        return fg.api.getParameterIdByName(fg.cell(), name);
-    }
-
     // The rate and the long pulse, then the mode and state.
     void prepare(AppletInstance& fg, int32_t mode, int32_t state) {
         EXPECT_EQ(fg.setDouble(idOf(fg, "FG_TRIGGER_FRAMESPERSECOND"), kRate), 0);
@@ -136,7 +120,7 @@ TEST_P(RefusedTrigger, ALoadWritesAsTheFileWithTheValuesTheInstanceRan) {
                                  std::to_string(fileMode) + " state " + std::to_string(fileState) +
                                  ", loaded in mode " + std::to_string(mode) + " state " +
                                  std::to_string(state));
-                    const std::string edited = withLine(file, line);
+                    const std::string edited = korv::loadtest::edited(file, {{line.key, line.value}});
                     ASSERT_FALSE(edited.empty());
                     korv::testing::writeText("edited.tcf", edited);
                     korvSimResetAll();
@@ -152,7 +136,9 @@ TEST_P(RefusedTrigger, ALoadWritesAsTheFileWithTheValuesTheInstanceRan) {
                     EXPECT_EQ(korv::testing::loggedWrites(refusing.boardHandle()),
                               korv::testing::loggedWrites(twin.boardHandle()));
                     for (const std::string& name : triggerRegisters(twin, refusing))
-                        EXPECT_EQ(registerValue(refusing, name), registerValue(twin, name)) << name;
+                        EXPECT_EQ(integerValue(refusing.boardHandle(), name),
+                                  integerValue(twin.boardHandle(), name))
+                            << name;
                     EXPECT_EQ(refusing.getInt(idOf(refusing, "FG_AREATRIGGERMODE")), fileMode);
                     EXPECT_EQ(refusing.getInt(idOf(refusing, "FG_TRIGGERSTATE")), fileState);
                     EXPECT_EQ(restart(refusing), restart(twin));

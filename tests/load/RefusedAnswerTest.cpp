@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/Persistence.h"
-#include "paraminfo/ConfigFileParser.h"
+#include "tests/load/EngineFiles.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 
@@ -79,18 +78,11 @@ protected:
     void TearDown() override { std::remove(path.c_str()); }
 
     bool load(const std::string& portSection) {
-        std::ofstream(path, std::ios::binary) << "[Kamerasektion]\n\n[Port A]\n" + portSection;
-        Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
-        return korv::persist::loadParameters(engine, parser);
+        return korv::loadtest::loadPortSection(engine, path, portSection);
     }
     std::string saved() {
-        {
-            Fg_ConfigFileParser parser(nullptr, nullptr, false);
-            EXPECT_TRUE(parser.setSaveFile(path.c_str()));
-            korv::persist::saveParameters(engine, parser);
-        }
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(korv::loadtest::saveTo(engine, path), 0);
+        return korv::testing::readText(path);
     }
     int32_t get(int32_t id) {
         int32_t value = -1;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A configuration file's port section and the answers of the parameters it holds, as the round-trip
-// and loaded-state tests compare them.
+// A configuration file's port section, the ids of parameters by name and the answers of those the file
+// holds, as the load's tests compare them.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,12 @@
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TreeNodes.h"
 
-namespace korv::roundtrip {
+namespace korv::loadtest {
 
 using korv::testing::AppletInstance;
+
+// What a load answers for a file it refuses: a key it reads missing, or a value it cannot read.
+constexpr int kConfigFileRejected = -5000;
 
 // One parameter line of the port section.
 struct SavedLine {
@@ -52,6 +55,14 @@ inline std::vector<SavedLine> portSection(const std::string& file) {
     return lines;
 }
 
+inline int32_t idOf(AppletInstance& fg, const std::string& name) {
+    return fg.api.getParameterIdByName(fg.cell(), name.c_str());
+}
+
+inline bool hasParameter(AppletInstance& fg, const std::string& name) {
+    return idOf(fg, name) >= 0;
+}
+
 // The kind of every node of the instance's tree, by SDK id.
 inline std::map<int32_t, ParameterKind> nodeKinds(AppletInstance& fg) {
     std::map<int32_t, ParameterKind> kinds;
@@ -71,7 +82,7 @@ struct Answer {
 
 inline Answer answerOf(AppletInstance& fg, const std::map<int32_t, ParameterKind>& kinds,
                        const SavedLine& line) {
-    const int32_t id = fg.api.getParameterIdByName(fg.cell(), line.key.c_str());
+    const int32_t id = idOf(fg, line.key);
     if (id < 0) return {"no id " + std::to_string(id)};
     const auto kind = kinds.find(id);
     char buffer[64] = {};
@@ -101,4 +112,4 @@ inline Answer answerOf(AppletInstance& fg, const std::map<int32_t, ParameterKind
     return {"GET failed with " + std::to_string(code)};
 }
 
-}  // namespace korv::roundtrip
+}  // namespace korv::loadtest

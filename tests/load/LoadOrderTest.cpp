@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -18,7 +17,7 @@
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/Persistence.h"
-#include "paraminfo/ConfigFileParser.h"
+#include "tests/load/EngineFiles.h"
 
 namespace {
 
@@ -120,10 +119,8 @@ protected:
     void TearDown() override { std::remove(path.c_str()); }
 
     bool load(const std::string& portSection) {
-        std::ofstream(path, std::ios::binary) << "[Kamerasektion]\n\n[Port A]\n" << portSection;
-        Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
         host.writes.clear();
-        return korv::persist::loadParameters(engine, parser);
+        return korv::loadtest::loadPortSection(engine, path, portSection);
     }
     // What reached the board since the load began, in order ("id=value").
     std::vector<std::string> applied() const {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -13,7 +12,8 @@
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/Persistence.h"
-#include "paraminfo/ConfigFileParser.h"
+#include "tests/load/EngineFiles.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 
@@ -104,19 +104,6 @@ const AppletProfile profile{
     .handlerRegisters = {},
 };
 
-// Read as text: the writer uses the platform's text line end.
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
 class Persistence : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -126,20 +113,9 @@ protected:
     void TearDown() override { std::remove(path.c_str()); }
 
     // Saves the port section; the code the save throws, or 0.
-    int save() {
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
-        EXPECT_TRUE(parser.setSaveFile(path.c_str()));
-        try {
-            korv::persist::saveParameters(engine, parser);
-        } catch (int code) {
-            return code;
-        }
-        return 0;
-    }
+    int save() { return korv::loadtest::saveTo(engine, path); }
     bool load(const std::string& portSection) {
-        writeFile(path, "[Kamerasektion]\n\n[Port A]\n" + portSection);
-        Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
-        return korv::persist::loadParameters(engine, parser);
+        return korv::loadtest::loadPortSection(engine, path, portSection);
     }
 
     const std::string path = "persistence_test.tcf";
@@ -151,7 +127,7 @@ TEST_F(Persistence, SaveWritesSavedRowsInTableOrder) {
     engine.shadow(kName).text = "a b=c";
     EXPECT_EQ(save(), 0);
     // Shortest exact doubles; the text keeps its "=".
-    EXPECT_EQ(readFile(path),
+    EXPECT_EQ(korv::testing::readText(path),
               "\n[Port A]\nP_COUNT=7;\nP_RATE=0.5;\nP_NAME='a b=c';\nP_MODE=1;\nP_MEASURED=42;\n");
 }
 
@@ -177,7 +153,7 @@ TEST_F(Persistence, SaveReportsOnlyLinesThatLoadingNeeds) {
         engine.shadow(kRate).d = c.rate;
         host.logLines.clear();
         EXPECT_EQ(save(), c.expected);
-        EXPECT_EQ(readFile(path), c.file);
+        EXPECT_EQ(korv::testing::readText(path), c.file);
         EXPECT_EQ(host.logLines.size(), c.expected == 0 ? 0u : 1u);
     }
 }
@@ -186,7 +162,7 @@ TEST_F(Persistence, SaveReportsATextThatCannotBeWritten) {
     // A quote would end the value early when read back: the writer refuses the line.
     engine.shadow(kName).text = "it's";
     EXPECT_EQ(save(), kErrFileNotWritable);
-    EXPECT_EQ(readFile(path).find("P_NAME"), std::string::npos);
+    EXPECT_EQ(korv::testing::readText(path).find("P_NAME"), std::string::npos);
 }
 
 TEST_F(Persistence, LoadStoresPhaseOneBeforeAnySetterRuns) {

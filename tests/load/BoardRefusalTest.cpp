@@ -8,37 +8,38 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "sim/control/SimControl.h"
 #include "sim/tracehub/TracehubControl.h"
-#include "tests/roundtrip/FileEdits.h"
-#include "tests/roundtrip/RandomSets.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/RandomSets.h"
+#include "tests/load/SavedState.h"
+#include "tests/load/Twins.h"
+#include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/WriteLog.h"
 
 namespace {
 
-using korv::roundtrip::answerOf;
-using korv::roundtrip::Draw;
-using korv::roundtrip::nodeKinds;
-using korv::roundtrip::portSection;
-using korv::roundtrip::SavedLine;
-using korv::roundtrip::scalarValue;
+using korv::loadtest::answerDifferences;
+using korv::loadtest::Draw;
+using korv::loadtest::edited;
+using korv::loadtest::firstDifference;
+using korv::loadtest::idOf;
+using korv::loadtest::kConfigFileRejected;
+using korv::loadtest::portSection;
+using korv::loadtest::scalarValue;
+using korv::loadtest::withValueOf;
 using korv::testing::AppletInstance;
-using korv::testing::TestedApplet;
 using korv::testing::Writes;
 
-constexpr int kConfigFileRejected = -5000;
 constexpr int32_t kBoardRefuses = -77;
 constexpr uint64_t kStateSeed = 59001;
 constexpr int kStateSets = 8;
@@ -47,14 +48,6 @@ const char* const kSaved = "saved.tcf";
 const char* const kFresh = "fresh.tcf";
 const char* const kTwin = "twin.tcf";
 const char* const kRefusedLine = "configuration file: ";
-
-using korv::roundtrip::valueIn;
-
-// The file with the key's value as another file holds it.
-std::string withValueOf(const std::string& file, const std::string& key, const std::string& other) {
-    const std::string value = valueIn(other, key);
-    return korv::roundtrip::edited(file, {{key.c_str(), value.c_str()}});
-}
 
 // A load, watched: its answer, every write the board took, the writes of its last run (those after
 // the put-back that followed the last write the board refused, all when it refused none), and the
@@ -168,74 +161,20 @@ std::map<std::string, std::string> scalarValues(void* board, const Writes& write
     return values;
 }
 
-// The first write where two logs part, or empty when they are the same.
-std::string firstDifference(const Writes& writes, const Writes& twins) {
-    for (size_t i = 0; i < std::max(writes.size(), twins.size()); ++i) {
-        if (i < writes.size() && i < twins.size() && writes[i] == twins[i]) continue;
-        std::ostringstream text;
-        text << "write " << i + 1 << " of " << writes.size() << " is ";
-        if (i < writes.size()) {
-            text << writes[i];
-        } else {
-            text << "none";
-        }
-        text << ", on the twin (of " << twins.size() << ") ";
-        if (i < twins.size()) {
-            text << twins[i];
-        } else {
-            text << "none";
-        }
-        return text.str();
-    }
-    return "";
-}
-
-int32_t idOf(AppletInstance& fg, const char* name) {
-    return fg.api.getParameterIdByName(fg.cell(), name);
-}
-
-// The saved lines whose answers differ between the two instances, but for `except`.
-std::string answerDifferences(AppletInstance& fg, AppletInstance& twin, const std::vector<SavedLine>& lines,
-                              const std::string& except) {
-    const auto kinds = nodeKinds(fg);
-    const auto twinKinds = nodeKinds(twin);
-    std::string differences;
-    for (const SavedLine& line : lines) {
-        if (line.key == except) continue;
-        const std::string answer = answerOf(fg, kinds, line).text;
-        const std::string expected = answerOf(twin, twinKinds, line).text;
-        if (answer != expected)
-            differences += "\n  " + line.key + " answers " + answer + ", on the twin " + expected;
-    }
-    return differences;
-}
-
-class BoardRefusal : public ::testing::TestWithParam<TestedApplet> {
+class BoardRefusal : public korv::loadtest::OnOwnBoards {
 protected:
-    static void SetUpTestSuite() { korvSimKeepParsedDesignImages(1); }
-    static void TearDownTestSuite() { korvSimKeepParsedDesignImages(0); }
-    void SetUp() override { korvSimResetAll(); }
-
-    // A started instance on a freshly powered board of its own.
-    std::unique_ptr<AppletInstance> started() {
-        auto fg = std::make_unique<AppletInstance>(GetParam(), 0, &boards.emplace_back(0));
-        EXPECT_TRUE(fg->started()) << fg->startError();
-        return fg;
-    }
-
     // The file of a state drawn by random SETs, and that of a fresh instance, saved.
     void saveStateAndFresh() {
         {
             auto saving = started();
             Draw draw{kStateSeed};
-            const auto state = korv::roundtrip::walk(*saving, draw, kStateSets);
+            const auto state = korv::loadtest::walk(*saving, draw, kStateSets);
             ASSERT_EQ(saving->save(kSaved), 0) << state.text();
         }
         auto fresh = started();
         ASSERT_EQ(fresh->save(kFresh), 0);
     }
 
-    std::deque<int> boards;
     korv::testing::ScratchFolder scratch{"board-refusal"};
 };
 
@@ -282,7 +221,7 @@ TEST_P(BoardRefusal, ARegisterThatRefusesEveryWriteRefusesTheRowsThatWriteIt) {
     EXPECT_EQ(twinLoad.refusedKeys(), refused);
     EXPECT_EQ(firstDifference(load.lastRun, twinLoad.lastRun), "");
     EXPECT_EQ(korvSimBoardDigest(fresh->boardHandle()), korvSimBoardDigest(twin->boardHandle()));
-    EXPECT_EQ(answerDifferences(*fresh, *twin, portSection(saved), "FG_WIDTH"), "");
+    EXPECT_EQ(answerDifferences(*fresh, *twin, portSection(saved), {"FG_WIDTH"}), "");
 
     std::string asBefore = saved;
     for (const std::string& key : refused) asBefore = withValueOf(asBefore, key, freshFile);
@@ -315,8 +254,7 @@ TEST_P(BoardRefusal, AnyRefusedWriteActsAsTheTwinWithThatRowAsBefore) {
     std::set<std::string> refusedKeys;
     for (size_t k = 1; k <= writes; ++k) {
         SCOPED_TRACE("the board refuses write " + std::to_string(k) + " of " + std::to_string(writes));
-        korvSimResetAll();
-        boards.clear();
+        forgetBoards();
         auto fg = started();
         const auto before = scalarValues(fg->boardHandle(), cleanWrites);
         ASSERT_EQ(korvSimFailAccess(fg->boardHandle(), 0, KORVSIM_WRITE, uint32_t(k), kBoardRefuses), 0);
@@ -357,8 +295,7 @@ TEST_P(BoardRefusal, APutBackTheBoardRefusesFailsTheLoadAndSaysWhatTheBoardHolds
         clean = load.writes;
     }
     ASSERT_GT(clean.size(), 4u);
-    korvSimResetAll();
-    boards.clear();
+    forgetBoards();
     auto fg = started();
     const auto before = scalarValues(fg->boardHandle(), clean);
     const auto k = uint32_t(clean.size() / 2);
@@ -382,8 +319,7 @@ TEST_P(BoardRefusal, ADebugFileNameTooLongForTheDesignIsRefusedBeforeAnyWrite) {
     saveStateAndFresh();
     const std::string saved = korv::testing::readText(kSaved);
     const std::string longName = "'" + std::string(300, 'd') + "'";
-    korv::testing::writeText("long.tcf",
-                             korv::roundtrip::edited(saved, {{"FG_DEBUGFILE", longName.c_str()}}));
+    korv::testing::writeText("long.tcf", edited(saved, {{"FG_DEBUGFILE", longName.c_str()}}));
     korv::testing::writeText(kTwin, withValueOf(saved, "FG_DEBUGFILE", korv::testing::readText(kFresh)));
     auto fg = started();
     const Watched load = watchedLoad(*fg, "long.tcf");

@@ -3,24 +3,27 @@
 // it is checked against is taken as in the file with only the refused one put back.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/FileEdits.h"
-#include "tests/roundtrip/RandomSets.h"
+#include "tests/load/FileEdits.h"
+#include "tests/load/RandomSets.h"
+#include "tests/load/Twins.h"
+#include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
-#include "tests/support/WriteLog.h"
 
 namespace {
 
-using korv::roundtrip::floatSet;
-using korv::roundtrip::integerSet;
-using korv::roundtrip::Set;
-using korv::testing::AppletInstance;
-using korv::testing::TestedApplet;
+using korv::loadtest::firstDifference;
+using korv::loadtest::floatSet;
+using korv::loadtest::hasParameter;
+using korv::loadtest::integerSet;
+using korv::loadtest::loadLogged;
+using korv::loadtest::Logged;
+using korv::loadtest::Set;
+using korv::loadtest::Writes;
 
 struct OrderCase {
     const char* what;
@@ -40,30 +43,22 @@ const std::vector<OrderCase> kOrderCases = {
      floatSet("FG_LINETRIGGERDELAY", 100.0)},
 };
 
-class LoadOrderStates : public ::testing::TestWithParam<TestedApplet> {
+class LoadOrderStates : public korv::loadtest::OnOwnBoards {
 protected:
-    void SetUp() override { korvSimResetAll(); }
-    std::unique_ptr<AppletInstance> started() {
-        auto fg = std::make_unique<AppletInstance>(GetParam(), 0, &boards.emplace_back(0));
-        EXPECT_TRUE(fg->started());
-        return fg;
-    }
-    std::deque<int> boards;
     korv::testing::ScratchFolder scratch{"load-order-states"};
 };
 
 TEST_P(LoadOrderStates, StatesReachedInOneOrderLoadIntoAFreshInstance) {
     for (const OrderCase& c : kOrderCases) {
         SCOPED_TRACE(c.what);
-        korvSimResetAll();
-        boards.clear();
+        forgetBoards();
         auto saving = started();
         bool taken = true;
         for (const std::vector<Set>& step : c.sets) {
             bool stepTaken = false;
             for (const Set& set : step) {
-                if (saving->api.getParameterIdByName(saving->cell(), set.name.c_str()) < 0) break;
-                if (korv::roundtrip::apply(*saving, set) == 0) {
+                if (!hasParameter(*saving, set.name)) break;
+                if (korv::loadtest::apply(*saving, set) == 0) {
                     stepTaken = true;
                     break;
                 }
@@ -77,7 +72,7 @@ TEST_P(LoadOrderStates, StatesReachedInOneOrderLoadIntoAFreshInstance) {
         EXPECT_EQ(korvSimBoardDigest(fresh->boardHandle()), korvSimBoardDigest(saving->boardHandle()));
         ASSERT_EQ(fresh->save("again.tcf"), 0);
         EXPECT_EQ(korv::testing::readText("again.tcf"), korv::testing::readText("saved.tcf"));
-        EXPECT_EQ(korv::roundtrip::apply(*fresh, c.later), korv::roundtrip::apply(*saving, c.later));
+        EXPECT_EQ(korv::loadtest::apply(*fresh, c.later), korv::loadtest::apply(*saving, c.later));
     }
 }
 
@@ -85,23 +80,22 @@ TEST_P(LoadOrderStates, StatesReachedInOneOrderLoadIntoAFreshInstance) {
 // phase put back.
 TEST_P(LoadOrderStates, AValidValueBesideARefusedOneIsTaken) {
     auto saving = started();
-    if (saving->api.getParameterIdByName(saving->cell(), "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE") < 0)
+    if (!hasParameter(*saving, "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE"))
         GTEST_SKIP() << "no pulse form generators";
     ASSERT_EQ(saving->save("saved.tcf"), 0);
     const std::string saved = korv::testing::readText("saved.tcf");
     korv::testing::writeText(
-        "edited.tcf", korv::roundtrip::edited(saved, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "7"},
-                                                      {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "534"}}));
+        "edited.tcf", korv::loadtest::edited(saved, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "7"},
+                                                     {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "534"}}));
     korv::testing::writeText("twin.tcf",
-                             korv::roundtrip::edited(saved, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "7"}}));
+                             korv::loadtest::edited(saved, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", "7"}}));
     auto loaded = started();
     auto twin = started();
-    korvSimClearWriteLog(loaded->boardHandle());
-    korvSimClearWriteLog(twin->boardHandle());
-    ASSERT_EQ(loaded->load("edited.tcf"), 0);
-    ASSERT_EQ(twin->load("twin.tcf"), 0);
-    EXPECT_EQ(korv::testing::loggedWrites(loaded->boardHandle()),
-              korv::testing::loggedWrites(twin->boardHandle()));
+    const Logged load = loadLogged(*loaded, "edited.tcf");
+    const Logged twinLoad = loadLogged(*twin, "twin.tcf");
+    ASSERT_EQ(load.code, 0);
+    ASSERT_EQ(twinLoad.code, 0);
+    EXPECT_EQ(firstDifference(load.writes, twinLoad.writes), "");
 }
 
 // A faster rate loaded into an instance whose pulses are too long for it is refused in table order and
@@ -113,7 +107,7 @@ TEST_P(LoadOrderStates, ARateTakenAfterThePulsesLeavesTheSettersBetweenAsBefore)
     auto slow = [&] {
         auto fg = started();
         const bool taken =
-            korv::roundtrip::apply(*fg, slowRate) == 0 && korv::roundtrip::apply(*fg, longPulse) == 0;
+            korv::loadtest::apply(*fg, slowRate) == 0 && korv::loadtest::apply(*fg, longPulse) == 0;
         return taken ? std::move(fg) : nullptr;
     };
     auto loaded = slow();
@@ -122,23 +116,21 @@ TEST_P(LoadOrderStates, ARateTakenAfterThePulsesLeavesTheSettersBetweenAsBefore)
     auto saving = started();
     ASSERT_EQ(saving->save("saved.tcf"), 0);
     ASSERT_EQ(loaded->save("slow.tcf"), 0);
-    const std::string saved = korv::testing::readText("saved.tcf");
-    const std::string rate = korv::roundtrip::valueIn(korv::testing::readText("slow.tcf"), slowRate.name);
     korv::testing::writeText("twin.tcf",
-                             korv::roundtrip::edited(saved, {{slowRate.name.c_str(), rate.c_str()}}));
-    korvSimClearWriteLog(loaded->boardHandle());
-    korvSimClearWriteLog(twin->boardHandle());
-    ASSERT_EQ(loaded->load("saved.tcf"), 0);
-    ASSERT_EQ(twin->load("twin.tcf"), 0);
-    auto withoutPeriod = [](korv::testing::Writes writes) {
+                             korv::loadtest::withValueOf(korv::testing::readText("saved.tcf"), slowRate.name,
+                                                         korv::testing::readText("slow.tcf")));
+    const Logged load = loadLogged(*loaded, "saved.tcf");
+    const Logged twinLoad = loadLogged(*twin, "twin.tcf");
+    ASSERT_EQ(load.code, 0);
+    ASSERT_EQ(twinLoad.code, 0);
+    auto withoutPeriod = [](Writes writes) {
         std::erase_if(writes, [](const auto& write) { return write.name.ends_with("MinimumPeriod_Number"); });
         return writes;
     };
-    const korv::testing::Writes load = withoutPeriod(korv::testing::loggedWrites(loaded->boardHandle()));
-    const korv::testing::Writes clean = withoutPeriod(korv::testing::loggedWrites(twin->boardHandle()));
-    ASSERT_GE(load.size(), clean.size());
-    EXPECT_EQ(korv::testing::Writes(load.begin(), load.begin() + static_cast<ptrdiff_t>(clean.size())),
-              clean);
+    const Writes loadWrites = withoutPeriod(load.writes);
+    const Writes clean = withoutPeriod(twinLoad.writes);
+    ASSERT_GE(loadWrites.size(), clean.size());
+    EXPECT_EQ(Writes(loadWrites.begin(), loadWrites.begin() + static_cast<ptrdiff_t>(clean.size())), clean);
     EXPECT_EQ(korvSimBoardDigest(loaded->boardHandle()), korvSimBoardDigest(saving->boardHandle()));
 }
 

@@ -17,7 +17,7 @@
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TreeNodes.h"
 
-namespace korv::roundtrip {
+namespace korv::loadtest {
 
 class Draw {
 public:
@@ -203,4 +203,4 @@ inline SetSequence walk(testing::AppletInstance& fg, Draw& draw, int count) {
     return walked;
 }
 
-}  // namespace korv::roundtrip
+}  // namespace korv::loadtest

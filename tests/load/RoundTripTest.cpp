@@ -21,8 +21,8 @@
 
 #include "platform/StableHash.h"
 #include "sim/control/SimControl.h"
-#include "tests/roundtrip/RandomSets.h"
-#include "tests/roundtrip/SavedState.h"
+#include "tests/load/RandomSets.h"
+#include "tests/load/SavedState.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/TreeNodes.h"
@@ -30,17 +30,16 @@
 
 namespace {
 
-using korv::roundtrip::answerOf;
-using korv::roundtrip::apply;
-using korv::roundtrip::describe;
-using korv::roundtrip::Draw;
-using korv::roundtrip::drawSet;
-using korv::roundtrip::floatSet;
-using korv::roundtrip::integerSet;
-using korv::roundtrip::nodeKinds;
-using korv::roundtrip::portSection;
-using korv::roundtrip::Set;
-using korv::roundtrip::settableNodes;
+using korv::loadtest::answerOf;
+using korv::loadtest::apply;
+using korv::loadtest::describe;
+using korv::loadtest::Draw;
+using korv::loadtest::floatSet;
+using korv::loadtest::integerSet;
+using korv::loadtest::nodeKinds;
+using korv::loadtest::portSection;
+using korv::loadtest::Set;
+using korv::loadtest::SetSequence;
 using korv::testing::AppletInstance;
 using korv::testing::TestedApplet;
 
@@ -275,37 +274,27 @@ protected:
 };
 
 std::string sequenceText(const std::vector<Set>& sets, const std::vector<int>& results) {
-    std::string text;
-    for (size_t i = 0; i < sets.size(); ++i) {
-        text += "\n  SET " + describe(sets[i]) + " -> " + std::to_string(i < results.size() ? results[i] : 0);
-    }
-    return text;
+    return SetSequence{.sets = sets, .results = results}.text();
 }
 
 // A sequence of SETs drawn from the instance's tree as it shows it before each SET.
-void walk(AppletInstance& fg, Draw& draw, std::vector<Set>& sets, std::vector<int>& results) {
-    for (int n = 0; n < kSetsPerSeed; ++n) {
-        const auto nodes = settableNodes(fg);
-        ASSERT_FALSE(nodes.empty());
-        sets.push_back(drawSet(draw, *nodes[draw.below(nodes.size())]));
-        results.push_back(apply(fg, sets.back()));
-    }
+SetSequence walked(AppletInstance& fg, Draw& draw) {
+    SetSequence sets = korv::loadtest::walk(fg, draw, kSetsPerSeed);
+    EXPECT_EQ(sets.sets.size(), size_t(kSetsPerSeed)) << "the tree shows no settable node";
+    return sets;
 }
 
 TEST_P(RoundTrip, RandomSequencesOfSetsSurviveSaveAndLoad) {
     for (int seed = 1; seed <= kSeeds; ++seed) {
         Draw draw{uint64_t(seed)};
-        std::vector<Set> sets;
-        std::vector<int> results;
         {
             korvSimResetAll();  // a board of an earlier seed's instance would keep its registers
             AppletInstance drawing(GetParam());
             ASSERT_TRUE(drawing.started()) << drawing.startError();
-            walk(drawing, draw, sets, results);
+            const SetSequence sets = walked(drawing, draw);
             const std::string problems = roundTripOf(drawing);
-            EXPECT_TRUE(problems.empty())
-                << GetParam().name << " seed " << seed << ":" << problems
-                << "\n after the SETs (-> their results):" << sequenceText(sets, results);
+            EXPECT_TRUE(problems.empty()) << GetParam().name << " seed " << seed << ":" << problems
+                                          << "\n after the SETs (-> their results):" << sets.text();
         }
     }
 }
@@ -321,24 +310,19 @@ TEST_P(RoundTrip, SavedFilesLoadIntoAnyStateAsIntoAFreshInstance) {
         AppletInstance fresh(GetParam());
         AppletInstance state(GetParam());
         ASSERT_TRUE(saving.started() && fresh.started() && state.started());
-        std::vector<Set> fileSets;
-        std::vector<int> fileResults;
-        walk(saving, fileDraw, fileSets, fileResults);
-        ASSERT_EQ(saving.save("saved.tcf"), 0) << sequenceText(fileSets, fileResults);
+        const SetSequence fileSets = walked(saving, fileDraw);
+        ASSERT_EQ(saving.save("saved.tcf"), 0) << fileSets.text();
         const std::string file = korv::testing::readText("saved.tcf");
         const LoadedView expected = loadAndView(fresh, "saved.tcf", file);
         std::string history;
         for (int load = 0; load < kLoadsPerFile; ++load) {
-            std::vector<Set> sets;
-            std::vector<int> results;
-            walk(state, stateDraw, sets, results);
-            history += sequenceText(sets, results);
+            history += walked(state, stateDraw).text();
             const LoadedView loaded = loadAndView(state, "saved.tcf", file);
             const std::string problems = differences(loaded, expected, file);
-            EXPECT_TRUE(problems.empty()) << GetParam().name << " file seed " << kFileSeedBase + seed
-                                          << ", state seed " << kStateSeedBase + seed << ":" << problems
-                                          << "\n the file's SETs:" << sequenceText(fileSets, fileResults)
-                                          << "\n the state's SETs and loads:" << history;
+            EXPECT_TRUE(problems.empty())
+                << GetParam().name << " file seed " << kFileSeedBase + seed << ", state seed "
+                << kStateSeedBase + seed << ":" << problems << "\n the file's SETs:" << fileSets.text()
+                << "\n the state's SETs and loads:" << history;
             history += "\n  LOAD the file -> " + std::to_string(loaded.code);
         }
     }
