@@ -169,6 +169,12 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, RowValue& out) {
     }
 }
 
+// The row answers `value`, the other parts of `shadow` beside it, until a setter changes the row.
+void answerRefused(ParameterEngine& engine, const ParamRow& row, RowValue shadow, const RowValue& value) {
+    shadow.store(row.kind, value);
+    engine.keepRefusedAnswer(row, std::move(shadow));
+}
+
 // Whether a check passes: a code it throws refuses.
 template <class Check>
 bool passes(Check&& check) {
@@ -199,9 +205,7 @@ void LoadedShadows::putBackOne(const ParamRow& row) {
     if (!holds(row)) return;
     const Kept& entry = kept[keptAt[indexOf(row)]];
     engine.shadow(row.id) = entry.former;
-    RowValue answer = entry.former;
-    answer.store(row.kind, entry.file);
-    engine.keepRefusedAnswer(row, std::move(answer));
+    answerRefused(engine, row, entry.former, entry.file);
 }
 
 void LoadedShadows::putBack(const ParamRow& row) {
@@ -265,7 +269,7 @@ public:
     // The rows answer their file values: every row read, or each whose file value was refused and
     // that still holds the value put in its place.
     enum class AnsweredRows { Read, Refused };
-    void answerRowValues(AnsweredRows rows);
+    void answerFileValues(AnsweredRows rows);
     const std::vector<const ParamRow*>& readRows() const { return order; }
 
 private:
@@ -380,7 +384,7 @@ bool LoadValues::firstNamed(const ParamRow& row) {
     return first;
 }
 
-void LoadValues::answerRowValues(AnsweredRows rows) {
+void LoadValues::answerFileValues(AnsweredRows rows) {
     for (const ParamRow* row : order) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
@@ -388,9 +392,7 @@ void LoadValues::answerRowValues(AnsweredRows rows) {
             (entry.place != Place::Replaced ||
              (!engine.refusedAnswer(*row) && !engine.shadow(row->id).same(row->kind, *entry.saved))))
             continue;
-        RowValue answer = engine.shadow(row->id);
-        answer.store(row->kind, entry.file);
-        engine.keepRefusedAnswer(*row, std::move(answer));
+        answerRefused(engine, *row, engine.shadow(row->id), entry.file);
     }
 }
 
@@ -544,9 +546,7 @@ bool LoadRun::loadPhase1() {
         }
         refused.push_back(row);
         ends = ends || !values.replaced(*row);
-        RowValue answer = engine.shadow(row->id);
-        answer.store(row->kind, value);
-        engine.keepRefusedAnswer(*row, std::move(answer));
+        answerRefused(engine, *row, engine.shadow(row->id), value);
     }
     return !ends;
 }
@@ -888,7 +888,7 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     const ParameterEngine::FileLoad fileLoad(engine);
     LoadValues values(engine);
     if (!values.readFile(parser)) {
-        values.answerRowValues(LoadValues::AnsweredRows::Read);
+        values.answerFileValues(LoadValues::AnsweredRows::Read);
         return false;
     }
     engine.saveState();
@@ -901,18 +901,18 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
             runUntilSettled(engine, values);
         } catch (int) {
             abandon();
-            values.answerRowValues(LoadValues::AnsweredRows::Read);
+            values.answerFileValues(LoadValues::AnsweredRows::Read);
             return false;
         } catch (...) {
             abandon();
             throw;
         }
-        values.answerRowValues(LoadValues::AnsweredRows::Refused);
+        values.answerFileValues(LoadValues::AnsweredRows::Refused);
         const ParameterEngine::Release release = engine.releaseHeldWrites();
         if (release.code == 0) return true;
         engine.restoreState();
         if (!refusedAtBoard(engine, values, release)) {
-            values.answerRowValues(LoadValues::AnsweredRows::Read);
+            values.answerFileValues(LoadValues::AnsweredRows::Read);
             return false;
         }
         engine.saveState();  // a getter may have set up state of its own
