@@ -6,6 +6,7 @@
 #include "applet/TypedAccess.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/RegisterKeys.h"
+#include "generated/common/RowValue.h"
 #include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ParameterNode.h"
 
@@ -13,15 +14,6 @@ namespace korv::engine {
 
 class ParameterEngine;
 struct ParamRow;
-
-// The parameter's own type: how SET reads the host's cell and how the shadow value is kept.
-enum class ValueKind : uint8_t {
-    Int32,
-    Double,
-    UInt64,
-    Text,    // NUL-terminated text; GET with value type 22 hands out a copy
-    Record,  // host's IndexedValue / ValueArray (and similar); handlers keep their own state
-};
 
 enum class Access : uint8_t { ReadWrite, ReadOnly };
 
@@ -49,22 +41,6 @@ enum class GetSource : uint8_t {
     Constant,  // `constant` (Int32) or `constantText` (Text)
     Register,  // read `reg` with `regType` into the host's cell
     Runtime,   // the runtime's typed get under the same id, host's pointer, DMA index and type unchanged
-};
-
-// The value of one SET, taken from the host's cell in the row's kind.
-struct SetValue {
-    int32_t i = 0;
-    double d = 0.0;
-    uint64_t u = 0;
-    const char* text = nullptr;    // Text
-    const void* record = nullptr;  // Record: the host's record, unchanged
-};
-
-struct ShadowStart {
-    int32_t i = 0;
-    double d = 0.0;
-    uint64_t u = 0;
-    const char* text = "";
 };
 
 // Handler signatures. Failures are thrown as `int` codes.
@@ -140,7 +116,7 @@ struct ParamRow {
     ValueKind kind = ValueKind::Int32;
     Access access = Access::ReadWrite;
     bool catalogued = true;  // false: answered by GET only, absent from lookups (FG_PARAM_DESCR)
-    ShadowStart start{};
+    SetValue start{};        // the shadow's value at start and the default
     Check check{};
     Reg reg = Reg::None;
     int32_t regType = kTypeInt32;

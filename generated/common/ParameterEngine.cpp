@@ -70,13 +70,7 @@ void ParameterEngine::resetShadows() {
     refusedAnswers.clear();
     shadows.clear();
     shadows.reserve(appletProfile.params.size());
-    for (const ParamRow& row : appletProfile.params) {
-        const ShadowStart& start = row.start;
-        ShadowValue& shadow =
-            shadows.emplace_back(ShadowValue{.i = start.i, .d = start.d, .u = start.u, .text = {}});
-        // Most start texts are empty: only the others are copied.
-        if (start.text != nullptr && start.text[0] != '\0') shadow.text = start.text;
-    }
+    for (const ParamRow& row : appletProfile.params) shadows.push_back(RowValue::of(row.start));
 }
 
 const ParamRow* ParameterEngine::findRow(int32_t id) const {
@@ -90,7 +84,7 @@ const ParamRow& ParameterEngine::row(int32_t id) const {
     return *found;
 }
 
-ShadowValue& ParameterEngine::shadow(int32_t id) {
+RowValue& ParameterEngine::shadow(int32_t id) {
     const size_t index = rowIndexById->find(id);
     if (index == RowIndex::kMissing) {
         log(4, "no shadow value for SDK parameter '" + std::to_string(id) + "'");
@@ -312,45 +306,11 @@ void ParameterEngine::checkValueAlone(const ParamRow& row, const SetValue& value
     if (row.checkAlone) row.checkAlone(*this, row, value);
 }
 
-void ParameterEngine::storeShadow(const ParamRow& row, const SetValue& value) {
-    ShadowValue& target = shadow(row.id);
-    switch (row.kind) {
-        case ValueKind::Int32:
-            target.i = value.i;
-            break;
-        case ValueKind::Double:
-            target.d = value.d;
-            break;
-        case ValueKind::UInt64:
-            target.u = value.u;
-            break;
-        case ValueKind::Text:
-            target.text = value.text ? value.text : "";
-            break;
-        case ValueKind::Record:
-            break;  // record parameters keep their own state
-    }
-}
-
 void ParameterEngine::applyGeneric(const ParamRow& row) {
     if (row.reg == Reg::None) return;
-    ShadowValue& current = shadow(row.id);
-    switch (row.kind) {
-        case ValueKind::Int32:
-            writeRegister(row.reg, &current.i, row.regType);
-            break;
-        case ValueKind::Double:
-            writeRegister(row.reg, &current.d, row.regType);
-            break;
-        case ValueKind::UInt64:
-            writeRegister(row.reg, &current.u, row.regType);
-            break;
-        case ValueKind::Text:
-            writeRegister(row.reg, current.text.c_str(), row.regType);
-            break;
-        case ValueKind::Record:
-            throw kErrNotAvailable;  // a record parameter needs its own handler
-    }
+    const void* cell = shadow(row.id).cell(row.kind);
+    if (!cell) throw kErrNotAvailable;  // a record parameter needs its own handler
+    writeRegister(row.reg, cell, row.regType);
 }
 
 void ParameterEngine::callSetter(int32_t id, const SetValue& value, bool rethrow) {
@@ -440,34 +400,10 @@ void ParameterEngine::callGetter(const ParamRow& target, void* out) {
     getGeneric(target, out);
 }
 
-namespace {
-
-// A shadow value into the host's cell, in the row's kind.
-void copyShadow(const ParamRow& target, const ShadowValue& value, void* out) {
-    switch (target.kind) {
-        case ValueKind::Int32:
-            *static_cast<int32_t*>(out) = value.i;
-            return;
-        case ValueKind::Double:
-            *static_cast<double*>(out) = value.d;
-            return;
-        case ValueKind::UInt64:
-            *static_cast<uint64_t*>(out) = value.u;
-            return;
-        case ValueKind::Text:
-            std::memcpy(out, value.text.c_str(), value.text.size() + 1);
-            return;
-        case ValueKind::Record:
-            throw kErrUnsupported;
-    }
-}
-
-}  // namespace
-
 void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
     switch (target.getSource) {
         case GetSource::Shadow:
-            copyShadow(target, shadow(target.id), out);
+            shadow(target.id).copyToCell(target.kind, out);
             return;
         case GetSource::Constant:
             if (target.kind == ValueKind::Text) {
@@ -496,32 +432,6 @@ int32_t ParameterEngine::lookupProcessOfPort(uint32_t port) const {
     return it->second;
 }
 
-namespace {
-
-SetValue readHostCell(const ParamRow& target, const void* value) {
-    SetValue v;
-    switch (target.kind) {
-        case ValueKind::Int32:
-            std::memcpy(&v.i, value, sizeof v.i);
-            break;
-        case ValueKind::Double:
-            std::memcpy(&v.d, value, sizeof v.d);
-            break;
-        case ValueKind::UInt64:
-            std::memcpy(&v.u, value, sizeof v.u);
-            break;
-        case ValueKind::Text:
-            v.text = static_cast<const char*>(value);
-            break;
-        case ValueKind::Record:
-            v.record = value;
-            break;
-    }
-    return v;
-}
-
-}  // namespace
-
 void ParameterEngine::setSdkParameter(int32_t id, const void* value, uint32_t dmaIndex, int32_t type) {
     const int32_t process = lookupProcessOfPort(dmaIndex);
     if (process != 0) {
@@ -539,7 +449,7 @@ void ParameterEngine::setSdkParameter(int32_t id, const void* value, uint32_t dm
         throw kErrReadOnly;
     }
     if (!value) throw kErrNotExisting;
-    const SetValue v = readHostCell(*target, value);
+    const SetValue v = SetValue::ofCell(target->kind, value);
     if (type == kTypeValueArray && target->setArray) {
         target->setArray(*this, *target, v, true);
     } else {
@@ -631,7 +541,7 @@ void ParameterEngine::answerParamDescr(void* value, int32_t type) {
 
 // ---- refused answers ------------------------------------------------------------------------------
 
-void ParameterEngine::keepRefusedAnswer(const ParamRow& target, ShadowValue answer) {
+void ParameterEngine::keepRefusedAnswer(const ParamRow& target, RowValue answer) {
     refusedAnswers[target.id] = std::move(answer);
 }
 
@@ -639,7 +549,7 @@ void ParameterEngine::dropRefusedAnswer(const ParamRow& target) {
     if (!refusedAnswers.empty()) refusedAnswers.erase(target.id);
 }
 
-const ShadowValue* ParameterEngine::refusedAnswer(const ParamRow& target) const {
+const RowValue* ParameterEngine::refusedAnswer(const ParamRow& target) const {
     if (refusedAnswers.empty()) return nullptr;
     const auto it = refusedAnswers.find(target.id);
     return it == refusedAnswers.end() ? nullptr : &it->second;

@@ -20,14 +20,6 @@
 
 namespace korv::engine {
 
-// Shadow value of one parameter, in the parameter's own kind.
-struct ShadowValue {
-    int32_t i = 0;
-    double d = 0.0;
-    uint64_t u = 0;
-    std::string text;
-};
-
 enum class Direction : uint8_t { Write, Read };
 
 // Room for a text answer that is handed out (value type 22), without its terminating NUL.
@@ -90,9 +82,9 @@ public:
     // the row's shadow for that call only, while the shadow keeps the setting the design runs, which
     // every setter reads. Any setter that changes the row with success, or the next load that reads
     // it, ends it.
-    void keepRefusedAnswer(const ParamRow& row, ShadowValue answer);
+    void keepRefusedAnswer(const ParamRow& row, RowValue answer);
     void dropRefusedAnswer(const ParamRow& row);
-    const ShadowValue* refusedAnswer(const ParamRow& row) const;
+    const RowValue* refusedAnswer(const ParamRow& row) const;
     // Runs `answer` with the row's refused value, where it has one, standing as its shadow.
     template <class Answer>
     void answerWithRefusedValue(const ParamRow& row, Answer&& answer);
@@ -114,7 +106,7 @@ public:
                    Apply&& apply);
 
     // Shadow values by SDK id.
-    ShadowValue& shadow(int32_t id);
+    RowValue& shadow(int32_t id);
     void resetShadows();  // every shadow to its start value, and no refused answers
 
     // The configuration load's transaction (its rule: generated/common/persist/Persistence.h). What a
@@ -191,7 +183,6 @@ public:
     T& state();
 
 private:
-    void storeShadow(const ParamRow& row, const SetValue& value);
     void applyGeneric(const ParamRow& row);
     void getGeneric(const ParamRow& row, void* out);
     void answerGet(const ParamRow& row, void* value, uint32_t dmaIndex, int32_t type);
@@ -220,9 +211,9 @@ private:
     std::string registerName(int32_t id) const;
 
     struct SavedState {
-        std::vector<ShadowValue> shadows;
+        std::vector<RowValue> shadows;
         States states;
-        std::unordered_map<int32_t, ShadowValue> refusedAnswers;
+        std::unordered_map<int32_t, RowValue> refusedAnswers;
     };
 
     // Setters running now, nested ones included: only the outermost one of a call notes its refusal.
@@ -241,11 +232,11 @@ private:
     int fileLoadDepth = 0;
     bool outerSetterRefused = false;
     bool firstStepOnly = false;  // setterAccepts: the outermost setter stops after its first step
-    std::unordered_map<int32_t, ShadowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
+    std::unordered_map<int32_t, RowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
     // Shared with the other instances of the applet when it holds no direct access names.
     std::shared_ptr<const Catalogue> catalogueMaps = std::make_shared<const Catalogue>();
     std::shared_ptr<const RowIndex> rowIndexById;  // shared by every instance of the same table
-    std::vector<ShadowValue> shadows;              // by row index
+    std::vector<RowValue> shadows;                 // by row index
     std::vector<int32_t> slotOfKey;                // by Reg, -1 when the applet lacks the key
     std::vector<int32_t> designRegisterIds;        // by slot of the applet's register list
     std::vector<bool> missingKeyLogged;            // by Reg: a table fault is logged once
@@ -291,9 +282,9 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
         return;
     }
     if (outermost && firstStepOnly) return;
-    ShadowValue& current = shadow(row.id);
-    ShadowValue saved = current;
-    storeShadow(row, value);
+    RowValue& current = shadow(row.id);
+    RowValue saved = current;
+    current.store(row.kind, value);
     try {
         apply();
     } catch (int) {
@@ -314,8 +305,8 @@ void ParameterEngine::answerWithRefusedValue(const ParamRow& row, Answer&& answe
         return;
     }
     // Getters run no setter, so the entry stays where it is for the call.
-    ShadowValue& standing = shadow(row.id);
-    ShadowValue& kept = refused->second;
+    RowValue& standing = shadow(row.id);
+    RowValue& kept = refused->second;
     std::swap(standing, kept);
     try {
         answer();

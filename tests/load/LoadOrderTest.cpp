@@ -175,7 +175,7 @@ TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
     // No state takes a first pulse of 500, and the short period waits for it in vain. Their answers are
     // the file's values, their shadows what the design runs.
     for (const auto& [id, answer] : {std::pair{kFirst, 500}, std::pair{kPeriod, 10}}) {
-        const ShadowValue* refused = engine.refusedAnswer(engine.row(id));
+        const RowValue* refused = engine.refusedAnswer(engine.row(id));
         ASSERT_NE(refused, nullptr) << id;
         EXPECT_EQ(refused->i, answer) << id;
         EXPECT_EQ(engine.shadow(id).i, design(id)) << id;
@@ -193,7 +193,7 @@ TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
     EXPECT_EQ(engine.shadow(kChoice).i, 0);
     // The rows before it answer the file's values, as at any missing key, while their shadows keep
     // what the design runs.
-    const ShadowValue* refused = engine.refusedAnswer(engine.row(kPeriod));
+    const RowValue* refused = engine.refusedAnswer(engine.row(kPeriod));
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->i, 12);
     EXPECT_EQ(engine.shadow(kPeriod).i, 20);

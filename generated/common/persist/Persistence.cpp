@@ -20,7 +20,7 @@ namespace {
 
 using engine::ParameterEngine;
 using engine::ParamRow;
-using engine::SetValue;
+using engine::RowValue;
 using engine::ValueKind;
 
 constexpr int32_t kPort = 0;
@@ -58,20 +58,10 @@ const RowPlan& rowPlan(ParameterEngine& engine) {
     return plan;
 }
 
-// One value as the file holds it, in the row's type, or the row's default.
-struct FileValue {
-    int32_t i = 0;
-    double d = 0.0;
-    uint64_t u = 0;
-    std::string text;
-
-    SetValue setValue() const { return SetValue{.i = i, .d = d, .u = u, .text = text.c_str()}; }
-};
-
 // A setter call of the defaults' walk, kept to be made again while it is refused.
 struct PendingSet {
     const ParamRow* row;
-    FileValue value;
+    RowValue value;
 };
 
 using PendingSets = std::vector<PendingSet>;
@@ -88,7 +78,7 @@ public:
     }
 
     // The loaded value becomes the row's shadow.
-    void load(const ParamRow& row, const FileValue& value);
+    void load(const ParamRow& row, const RowValue& value);
     bool holds(const ParamRow& row) const { return keptAt[indexOf(row)] != kNotKept; }
     // The row's shadow and those of the loaded rows its setter applies show the setting before the run,
     // and their loaded values are their answers.
@@ -98,8 +88,8 @@ private:
     // The loaded shadow is the former one with the loaded value stored, so only the value is kept.
     struct Kept {
         const ParamRow* row;
-        engine::ShadowValue former;
-        FileValue file;
+        RowValue former;
+        RowValue file;
     };
 
     static constexpr uint32_t kNotKept = UINT32_MAX;
@@ -117,29 +107,21 @@ private:
 
 // What the row's getter answers, as a save writes it (the cell starts at zero); a getter's code is
 // thrown, and a kind a file cannot hold is kErrUnsupported.
-FileValue getterAnswer(ParameterEngine& engine, const ParamRow& row) {
-    FileValue value;
-    switch (row.kind) {
-        case ValueKind::Int32:
-            engine.callGetter(row, &value.i);
-            return value;
-        case ValueKind::Double:
-            engine.callGetter(row, &value.d);
-            return value;
-        case ValueKind::Text:
-            value.text = engine.textAnswer(row);
-            return value;
-        case ValueKind::UInt64:
-            engine.callGetter(row, &value.u);
-            return value;
-        default:
-            throw engine::kErrUnsupported;
+RowValue getterAnswer(ParameterEngine& engine, const ParamRow& row) {
+    RowValue value;
+    if (row.kind == ValueKind::Text) {
+        value.text = engine.textAnswer(row);
+    } else if (void* cell = value.numberCell(row.kind)) {
+        engine.callGetter(row, cell);
+    } else {
+        throw engine::kErrUnsupported;
     }
+    return value;
 }
 
 // Writes one row as its getter answers; 0, or the writer's code. A getter's code is thrown.
 int32_t saveAnswer(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
-    const FileValue value = getterAnswer(engine, row);
+    const RowValue value = getterAnswer(engine, row);
     switch (row.kind) {
         case ValueKind::Int32:
             return parser.writeConfigFileIntKey(row.name, value.i);
@@ -168,7 +150,7 @@ int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const Para
 }
 
 // Reads one row's key from the port section; false when it is missing or does not convert.
-bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
+bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, RowValue& out) {
     switch (row.kind) {
         case ValueKind::Int32:
             return parser.parsePortIntKey(kPort, row.name, out.i) == 0;
@@ -187,20 +169,10 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, FileValue& out) {
     }
 }
 
-void storeShadow(engine::ShadowValue& shadow, const ParamRow& row, const FileValue& value) {
-    switch (row.kind) {
-        case ValueKind::Int32:
-            shadow.i = value.i;
-            return;
-        case ValueKind::Double:
-            shadow.d = value.d;
-            return;
-        case ValueKind::Text:
-            shadow.text = value.text;
-            return;
-        default:
-            return;
-    }
+// The row answers `value`, the other parts of `shadow` beside it, until a setter changes the row.
+void answerRefused(ParameterEngine& engine, const ParamRow& row, RowValue shadow, const RowValue& value) {
+    shadow.store(row.kind, value);
+    engine.keepRefusedAnswer(row, std::move(shadow));
 }
 
 // Whether a check passes: a code it throws refuses.
@@ -214,12 +186,12 @@ bool passes(Check&& check) {
     }
 }
 
-void LoadedShadows::load(const ParamRow& row, const FileValue& value) {
-    engine::ShadowValue& shadow = engine.shadow(row.id);
+void LoadedShadows::load(const ParamRow& row, const RowValue& value) {
+    RowValue& shadow = engine.shadow(row.id);
     engine.dropRefusedAnswer(row);
     // Built whole from its parts: an entry cleared first would cost each row a clearing of its bytes.
     Kept entry{.row = &row, .former = shadow, .file = value};
-    storeShadow(shadow, row, entry.file);
+    shadow.store(row.kind, entry.file);
     uint32_t& at = keptAt[indexOf(row)];
     if (at != kNotKept) {
         kept[at] = std::move(entry);
@@ -233,9 +205,7 @@ void LoadedShadows::putBackOne(const ParamRow& row) {
     if (!holds(row)) return;
     const Kept& entry = kept[keptAt[indexOf(row)]];
     engine.shadow(row.id) = entry.former;
-    engine::ShadowValue answer = entry.former;
-    storeShadow(answer, row, entry.file);
-    engine.keepRefusedAnswer(row, std::move(answer));
+    answerRefused(engine, row, entry.former, entry.file);
 }
 
 void LoadedShadows::putBack(const ParamRow& row) {
@@ -252,9 +222,9 @@ void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     for (const ParamRow* row : plan.read) parser.expectPortKey(kPort, row->name);
 }
 
-bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
+bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const RowValue& value) {
     return !(row.persist & engine::kPersistCheckedAtLoad) ||
-           passes([&] { engine.checkValue(row, value.setValue()); });
+           passes([&] { engine.checkValue(row, value.view()); });
 }
 
 // Where a run of a load takes a row's value. A setter may be checked against another row's value: in
@@ -277,7 +247,7 @@ public:
     // Reads every key of both phases, each once; false at the first key that is missing or does not
     // read, or a value that a row checked at load refuses. The rows read before it stay read.
     bool readFile(Fg_ConfigFileParser& parser);
-    const FileValue& of(const ParamRow& row) const;
+    const RowValue& of(const ParamRow& row) const;
     Place place(const ParamRow& row) const { return entryOf(row).place; }
     bool replaced(const ParamRow& row) const { return place(row) == Place::Replaced; }
     // The row's value is taken at `place`. The first time a row is replaced, its value becomes what a save
@@ -304,8 +274,8 @@ public:
 
 private:
     struct Entry {
-        FileValue file;
-        std::optional<FileValue> saved;
+        RowValue file;
+        std::optional<RowValue> saved;
         Place place = Place::TableOrder;
         bool forGood = false;
         bool keptOut = false;
@@ -341,7 +311,7 @@ void logFailingKey(ParameterEngine& engine, Fg_ConfigFileParser& parser, const P
 
 bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
     if (at[indexOf(row)] != kNone) return true;
-    FileValue value;
+    RowValue value;
     if (!readRow(parser, row, value)) {
         logFailingKey(engine, parser, row, "does not read");
         return false;
@@ -369,15 +339,15 @@ bool LoadValues::readFile(Fg_ConfigFileParser& parser) {
     return true;
 }
 
-const FileValue& LoadValues::of(const ParamRow& row) const {
+const RowValue& LoadValues::of(const ParamRow& row) const {
     const Entry& entry = entryOf(row);
     return entry.place == Place::Replaced ? *entry.saved : entry.file;
 }
 
 // What a save writes for the row: its getter's answer, with a value a load left refused standing. A
 // getter that fails, or a number that a file cannot hold, leaves the load nothing to put in its place.
-FileValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
-    FileValue value;
+RowValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
+    RowValue value;
     engine.answerWithRefusedValue(row, [&] { value = getterAnswer(engine, row); });
     if (row.kind == ValueKind::Double && !std::isfinite(value.d)) throw engine::kErrConfigRejected;
     return value;
@@ -414,42 +384,27 @@ bool LoadValues::firstNamed(const ParamRow& row) {
     return first;
 }
 
-bool sameValue(const ParamRow& row, const engine::ShadowValue& shadow, const FileValue& value) {
-    switch (row.kind) {
-        case ValueKind::Int32:
-            return shadow.i == value.i;
-        case ValueKind::Double:
-            return shadow.d == value.d;
-        case ValueKind::Text:
-            return shadow.text == value.text;
-        default:
-            return false;
-    }
-}
-
 void LoadValues::answerFileValues(AnsweredRows rows) {
     for (const ParamRow* row : order) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
         if (rows == AnsweredRows::Refused &&
             (entry.place != Place::Replaced ||
-             (!engine.refusedAnswer(*row) && !sameValue(*row, engine.shadow(row->id), *entry.saved))))
+             (!engine.refusedAnswer(*row) && !engine.shadow(row->id).same(row->kind, *entry.saved))))
             continue;
-        engine::ShadowValue answer = engine.shadow(row->id);
-        storeShadow(answer, *row, entry.file);
-        engine.keepRefusedAnswer(*row, std::move(answer));
+        answerRefused(engine, *row, engine.shadow(row->id), entry.file);
     }
 }
 
 // Whether the value passes everything a SET of its row checks of the value alone.
-bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const FileValue& value) {
-    return passes([&] { engine.checkValueAlone(row, value.setValue()); });
+bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const RowValue& value) {
+    return passes([&] { engine.checkValueAlone(row, value.view()); });
 }
 
 // A code a setter throws despite its rethrow flag refuses a default.
 bool takesDefault(ParameterEngine& engine, const PendingSet& set) {
     try {
-        return engine.setterTakes(*set.row, set.value.setValue());
+        return engine.setterTakes(*set.row, set.value.view());
     } catch (int) {
         return false;
     }
@@ -562,7 +517,7 @@ void forLoadedRows(ParameterEngine& engine, const ParamRow& row, Visit&& visit) 
 void LoadRun::takeOutOfOrder(const ParamRow& row) {
     forLoadedRows(engine, row, [&](const ParamRow& each) {
         if (loaded.holds(each) || values.keptOut(each)) return;
-        const FileValue& value = values.of(each);
+        const RowValue& value = values.of(each);
         if (passesCheckAlone(engine, each, value)) loaded.load(each, value);
     });
     take(row);
@@ -583,7 +538,7 @@ bool LoadRun::loadPhase1() {
     bool ends = false;
     for (const ParamRow* row : rowPlan(engine).phase1) {
         if (loaded.holds(*row)) continue;
-        const FileValue& value = values.of(*row);
+        const RowValue& value = values.of(*row);
         if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
             if (std::find(heldForLast.begin(), heldForLast.end(), row) == heldForLast.end())
                 loaded.load(*row, value);
@@ -591,16 +546,14 @@ bool LoadRun::loadPhase1() {
         }
         refused.push_back(row);
         ends = ends || !values.replaced(*row);
-        engine::ShadowValue answer = engine.shadow(row->id);
-        storeShadow(answer, *row, value);
-        engine.keepRefusedAnswer(*row, std::move(answer));
+        answerRefused(engine, *row, engine.shadow(row->id), value);
     }
     return !ends;
 }
 
 void LoadRun::take(const ParamRow& row) {
     if (!loaded.holds(row)) engine.dropRefusedAnswer(row);  // read in phase 2 only
-    if (engine.setterTakes(row, values.of(row).setValue())) return;
+    if (engine.setterTakes(row, values.of(row).view())) return;
     refused.push_back(&row);
     loaded.putBack(row);
 }
@@ -843,7 +796,7 @@ bool PlaceSearch::tryBack(bool runWasClean) {
 }
 
 // A value as a log line shows it.
-std::string shown(const ParamRow& row, const FileValue& value) {
+std::string shown(const ParamRow& row, const RowValue& value) {
     switch (row.kind) {
         case ValueKind::Int32:
             return std::to_string(value.i);
@@ -963,9 +916,7 @@ void applyDefaults(ParameterEngine& engine) {
     DefaultsWalk walk;
     for (const ParamRow& row : rowsOf(engine)) {
         if (!(row.persist & engine::kPersistDefault)) continue;
-        const char* text = row.start.text ? row.start.text : "";
-        walk.run(engine, {.row = &row,
-                          .value = {.i = row.start.i, .d = row.start.d, .u = row.start.u, .text = text}});
+        walk.run(engine, {.row = &row, .value = RowValue::of(row.start)});
     }
     walk.settle(engine);
 }
