@@ -1,3 +1,5 @@
+// The configuration load (its rule: Persistence.h): the values a file gives, the runs that take
+// them, and where each run takes a refused row.
 #include "generated/common/persist/Persistence.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
+#include "generated/common/persist/PersistRows.h"
 #include "paraminfo/ConfigFileParser.h"
 
 namespace korv::persist {
@@ -22,49 +25,6 @@ using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::RowValue;
 using engine::ValueKind;
-
-constexpr int32_t kPort = 0;
-constexpr uint8_t kLoaded = engine::kPersistLoadPhase1 | engine::kPersistLoadPhase2;
-
-// Rows in catalogue order: the order of the port section.
-std::span<const ParamRow> rowsOf(ParameterEngine& engine) {
-    return engine.profile().params;
-}
-
-// The rows a save writes and a load reads, by phase, in table order: found once per instance, so that
-// saves and loads walk these short lists instead of every row of the table.
-struct RowPlan {
-    bool made = false;
-    std::vector<const ParamRow*> saved;
-    std::vector<const ParamRow*> read;  // either phase
-    size_t readKeyBytes = 0;            // the length of their keys in all
-    std::vector<const ParamRow*> phase1;
-    std::vector<const ParamRow*> phase2;
-};
-
-const RowPlan& rowPlan(ParameterEngine& engine) {
-    RowPlan& plan = engine.state<RowPlan>();
-    if (plan.made) return plan;
-    for (const ParamRow& row : rowsOf(engine)) {
-        if (row.persist & engine::kPersistSaved) plan.saved.push_back(&row);
-        if (row.persist & kLoaded) {
-            plan.read.push_back(&row);
-            plan.readKeyBytes += std::char_traits<char>::length(row.name);
-        }
-        if (row.persist & engine::kPersistLoadPhase1) plan.phase1.push_back(&row);
-        if (row.persist & engine::kPersistLoadPhase2) plan.phase2.push_back(&row);
-    }
-    plan.made = true;
-    return plan;
-}
-
-// A setter call of the defaults' walk, kept to be made again while it is refused.
-struct PendingSet {
-    const ParamRow* row;
-    RowValue value;
-};
-
-using PendingSets = std::vector<PendingSet>;
 
 // The shadows of the rows one run of a load reads, by row index: the values it loads and the settings
 // that they replace until a setter takes them. A refused setter's shadow and those of the loaded rows it
@@ -104,50 +64,6 @@ private:
     std::vector<uint32_t> keptAt;
     std::vector<Kept> kept;
 };
-
-// What the row's getter answers, as a save writes it (the cell starts at zero); a getter's code is
-// thrown, and a kind a file cannot hold is kErrUnsupported.
-RowValue getterAnswer(ParameterEngine& engine, const ParamRow& row) {
-    RowValue value;
-    if (row.kind == ValueKind::Text) {
-        value.text = engine.textAnswer(row);
-    } else if (void* cell = value.numberCell(row.kind)) {
-        engine.callGetter(row, cell);
-    } else {
-        throw engine::kErrUnsupported;
-    }
-    return value;
-}
-
-// Writes one row as its getter answers; 0, or the writer's code. A getter's code is thrown.
-int32_t saveAnswer(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
-    const RowValue value = getterAnswer(engine, row);
-    switch (row.kind) {
-        case ValueKind::Int32:
-            return parser.writeConfigFileIntKey(row.name, value.i);
-        case ValueKind::Double:
-            // The reader takes no infinity or NaN: such a line would make the file unloadable.
-            if (!std::isfinite(value.d)) return engine::kErrOutOfRange;
-            return parser.wrtiteConfigFileDoubleKey(row.name, value.d);
-        case ValueKind::Text:
-            return parser.writeConfigFile(row.name, value.text.c_str());
-        default:
-            // Written for the reader only, as the signed 64-bit number the getter answers.
-            return parser.writeConfigFileUInt64Key(row.name, static_cast<int64_t>(value.u));
-    }
-}
-
-// Writes one row as its getter answers, with a value that a load left refused standing as its shadow;
-// 0, or the getter's or the writer's code.
-int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
-    int32_t result = engine::kErrUnsupported;
-    try {
-        engine.answerWithRefusedValue(row, [&] { result = saveAnswer(engine, parser, row); });
-    } catch (int code) {
-        return code;
-    }
-    return result;
-}
 
 // Reads one row's key from the port section; false when it is missing or does not convert.
 bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, RowValue& out) {
@@ -401,75 +317,6 @@ bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const RowVal
     return passes([&] { engine.checkValueAlone(row, value.view()); });
 }
 
-// A code a setter throws despite its rethrow flag refuses a default.
-bool takesDefault(ParameterEngine& engine, const PendingSet& set) {
-    try {
-        return engine.setterTakes(*set.row, set.value.view());
-    } catch (int) {
-        return false;
-    }
-}
-
-bool inTableOrder(const PendingSet& a, const PendingSet& b) {
-    return a.row < b.row;
-}
-
-bool isIn(const PendingSets& sets, const PendingSet& set) {
-    return std::binary_search(sets.begin(), sets.end(), set, inTableOrder);
-}
-
-// The defaults' walk of setters in table order, which keeps, once a setter has refused, the rest of the
-// walk, which settling may run again.
-class DefaultsWalk {
-public:
-    void run(ParameterEngine& engine, PendingSet set) {
-        if (!takesDefault(engine, set)) refused.push_back(set);
-        if (!refused.empty()) fromFirstRefusal.push_back(std::move(set));
-    }
-    void settle(ParameterEngine& engine);
-
-private:
-    void retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow);
-
-    PendingSets refused;
-    PendingSets fromFirstRefusal;
-};
-
-// A setter checked against values that come later in the table, or against the design's former
-// setting of one of them, refuses until those are in force: the refused setters run again, in table
-// order, while any of them newly takes its value. When some took late, they wrote after setters that
-// follow them in the table, which may share their registers: the setters from the first of them on run
-// once more in table order, so that the design ends as a walk in table order leaves it. A default
-// refused even then is skipped.
-void DefaultsWalk::settle(ParameterEngine& engine) {
-    PendingSets stillRefused = refused;
-    while (!stillRefused.empty()) {
-        const size_t count = stillRefused.size();
-        for (const PendingSet& set : PendingSets(stillRefused)) retake(engine, set, stillRefused);
-        if (stillRefused.size() == count) break;
-    }
-    // Both lists keep table order, and the one now holds the other's rows that still refuse.
-    size_t same = 0;
-    while (same < stillRefused.size() && stillRefused[same].row == refused[same].row) ++same;
-    if (same == refused.size()) return;
-    const ParamRow* firstLate = refused[same].row;
-    for (const PendingSet& set : fromFirstRefusal) {
-        if (set.row < firstLate) continue;
-        if (isIn(stillRefused, set)) {
-            retake(engine, set, stillRefused);
-        } else if (!takesDefault(engine, set)) {
-            stillRefused.insert(std::upper_bound(stillRefused.begin(), stillRefused.end(), set, inTableOrder),
-                                set);
-        }
-    }
-}
-
-// One more try of a refused setter, which leaves `refusedNow` when it takes its value.
-void DefaultsWalk::retake(ParameterEngine& engine, const PendingSet& set, PendingSets& refusedNow) {
-    if (!takesDefault(engine, set)) return;
-    std::erase_if(refusedNow, [&set](const PendingSet& other) { return other.row == set.row; });
-}
-
 // The rows one run of a load refused, in table order; `alone` when a file value failed what its row
 // checks of the value alone, which ends the run before any setter runs.
 struct Refusals {
@@ -612,24 +459,6 @@ Refusals LoadRun::run() {
     if (firstMoved && refused.size() == refusedAtOnce) walkAgainFrom(*firstMoved, refusedAtOnce);
     return refusals();
 }
-
-}  // namespace
-
-void saveParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
-    std::string missing;
-    if (parser.writePortSection(kPort) != 0) missing = "the port section";
-    for (const ParamRow* row : rowPlan(engine).saved) {
-        if (saveRow(engine, parser, *row) != 0 && (row->persist & kLoaded)) {
-            missing += missing.empty() ? "" : ", ";
-            missing += row->name;
-        }
-    }
-    if (missing.empty()) return;
-    engine.log(4, "configuration file written without " + missing + ": it cannot be loaded");
-    throw engine::kErrFileNotWritable;
-}
-
-namespace {
 
 // The places of a row's value, in the order a run refused at one moves it on: a row that no setter
 // takes in the load has no place but its own.
@@ -910,15 +739,6 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
         }
         engine.saveState();  // a getter may have set up state of its own
     }
-}
-
-void applyDefaults(ParameterEngine& engine) {
-    DefaultsWalk walk;
-    for (const ParamRow& row : rowsOf(engine)) {
-        if (!(row.persist & engine::kPersistDefault)) continue;
-        walk.run(engine, {.row = &row, .value = RowValue::of(row.start)});
-    }
-    walk.settle(engine);
 }
 
 }  // namespace korv::persist
