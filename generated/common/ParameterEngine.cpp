@@ -1,13 +1,10 @@
 #include "generated/common/ParameterEngine.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <span>
 #include <utility>
 
-#include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "paraminfo/ConfigFileParser.h"
@@ -16,7 +13,6 @@ namespace korv::engine {
 
 namespace {
 
-constexpr size_t kBuiltNameCapacity = 2048;
 constexpr size_t kRowIndexesKept = 16;
 
 // The row index depends on the table's ids alone; every instance of an applet shares one, built at its
@@ -95,151 +91,6 @@ RowValue& ParameterEngine::shadow(int32_t id) {
 
 void ParameterEngine::log(int level, std::string_view text) {
     if (engineHost.logEnabled(level)) engineHost.log(level, text);
-}
-
-// ---- design registers ------------------------------------------------------------------------------
-
-void ParameterEngine::resolveDesignParameterIds() {
-    for (size_t slot = 0; slot < appletProfile.registers.size(); ++slot) {
-        const char* path = appletProfile.registers[slot].path;
-        const int32_t id = engineHost.runtimeIdByName(path);
-        designRegisterIds[slot] = id;
-        if (id < 1) log(4, std::string("cannot retrieve TW id for TW parameter: '") + path + "'");
-    }
-}
-
-bool ParameterEngine::hasRegister(Reg key) const {
-    const auto index = static_cast<size_t>(key);
-    return index < slotOfKey.size() && slotOfKey[index] >= 0;
-}
-
-int32_t ParameterEngine::registerId(Reg key) const {
-    return hasRegister(key) ? designRegisterIds[static_cast<size_t>(slotOfKey[static_cast<size_t>(key)])] : 0;
-}
-
-int32_t ParameterEngine::usableRegisterId(Reg key) {
-    if (!hasRegister(key)) {
-        // A handler asked for a register this applet does not have: a table fault, never a silent write.
-        const auto index = static_cast<size_t>(key);
-        if (index < missingKeyLogged.size() && !missingKeyLogged[index]) {
-            missingKeyLogged[index] = true;
-            log(4, "design register key " + std::to_string(index) + " is not in the register list of " +
-                       appletProfile.appletName);
-        }
-        throw kErrNotAvailable;
-    }
-    const int32_t id = registerId(key);
-    if (id < 1) throw kErrNotAvailable;  // the design lacks it; resolution logged the path
-    return id;
-}
-
-int32_t ParameterEngine::registerIdForAccess(Reg key, const void* value) {
-    if (!value) throw kErrNotExisting;
-    return usableRegisterId(key);
-}
-
-void ParameterEngine::writeRegister(Reg key, const void* value, int32_t type) {
-    const int32_t id = registerIdForAccess(key, value);
-    if (const int result = runtimeWrite(id, value, 0, type)) throw result;
-}
-
-void ParameterEngine::writeTable(Reg key, std::shared_ptr<const std::vector<uint32_t>> entries) {
-    const int32_t id = usableRegisterId(key);
-    if (heldWrites) {
-        if (const int result = heldWrites->writeTable(id, std::move(entries))) throw result;
-        return;
-    }
-    // The runtime only reads the slice's data.
-    ValueArray slice{.elementType = kTypeInt32,
-                     .firstIndex = 0,
-                     .count = static_cast<uint32_t>(entries->size()),
-                     .reserved = 0,
-                     .data = const_cast<uint32_t*>(entries->data())};
-    if (const int result = engineHost.runtimeSet(id, &slice, 0, kTypeValueArray)) throw result;
-}
-
-void ParameterEngine::readRegister(Reg key, void* value, int32_t type) {
-    const int32_t id = registerIdForAccess(key, value);
-    if (const int result = runtimeRead(id, value, 0, type)) throw result;
-}
-
-void ParameterEngine::accessBuiltName(Direction direction, void* value, int32_t type, const char* format,
-                                      ...) {
-    char name[kBuiltNameCapacity];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(name, sizeof name, format, args);
-    va_end(args);
-    if (length < 0 || static_cast<size_t>(length) >= sizeof name) throw kErrNotAvailable;
-    const int32_t id = engineHost.runtimeIdByName(name);
-    if (id < 1) throw kErrNotAvailable;
-    const int result =
-        direction == Direction::Write ? runtimeWrite(id, value, 0, type) : runtimeRead(id, value, 0, type);
-    if (result != 0) throw kErrNotAvailable;
-}
-
-int ParameterEngine::runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type) {
-    return heldWrites ? heldWrites->write(id, value, index, type)
-                      : engineHost.runtimeSet(id, value, index, type);
-}
-
-int ParameterEngine::runtimeRead(int32_t id, void* value, uint32_t index, int32_t type) {
-    return heldWrites ? heldWrites->read(id, value, index, type)
-                      : engineHost.runtimeGet(id, value, index, type);
-}
-
-void ParameterEngine::editNode(int32_t id, std::function<void(ParameterNode&)> edit) {
-    if (heldWrites) {
-        heldWrites->editNode(id, std::move(edit));
-    } else {
-        engineHost.editParameterNode(id, std::move(edit));
-    }
-}
-
-int ParameterEngine::saveRuntimeConfig(const char* path) {
-    if (heldWrites) return kErrNotAvailable;
-    return engineHost.runtimeSaveConfig(path);
-}
-
-int32_t ParameterEngine::runtimeIdByName(const char* name) {
-    return engineHost.runtimeIdByName(name);
-}
-
-const ParameterNode* ParameterEngine::runtimeDesignParameter(const char* name) {
-    const int32_t id = engineHost.runtimeIdByName(name);
-    return findDesignObject(engineHost.runtimeParameterInfo(), id);
-}
-
-void ParameterEngine::holdBoardWrites() {
-    if (!heldRoom) heldRoom = std::make_unique<HeldBoardWrites>(engineHost);
-    heldRoom->clear();
-    heldWrites = heldRoom.get();
-}
-
-void ParameterEngine::dropHeldWrites() {
-    if (heldWrites) heldWrites->clear();
-    heldWrites = nullptr;
-}
-
-ParameterEngine::Release ParameterEngine::releaseHeldWrites() {
-    HeldBoardWrites* held = std::exchange(heldWrites, nullptr);
-    if (!held) return {};
-    const HeldBoardWrites::Replay replay = held->replay();
-    if (replay.code == 0) return {};
-    Release release{.code = replay.code,
-                    .refusedRow = replay.row != 0 ? findRow(replay.row) : nullptr,
-                    .refusedRegister = registerName(replay.registerId),
-                    .notPutBack = {}};
-    for (const int32_t id : replay.notPutBack)
-        release.notPutBack += (release.notPutBack.empty() ? "" : ", ") + registerName(id);
-    return release;
-}
-
-std::string ParameterEngine::registerName(int32_t id) const {
-    for (size_t slot = 0; slot < designRegisterIds.size(); ++slot) {
-        if (designRegisterIds[slot] == id) return appletProfile.registers[slot].path;
-    }
-    return "register " + std::to_string(id);
 }
 
 // ---- saved state -----------------------------------------------------------------------------------
@@ -422,121 +273,6 @@ void ParameterEngine::getGeneric(const ParamRow& target, void* out) {
             return;
         }
     }
-}
-
-// ---- dispatch --------------------------------------------------------------------------------------
-
-int32_t ParameterEngine::lookupProcessOfPort(uint32_t port) const {
-    const auto it = catalogueMaps->processOfPort.find(static_cast<int32_t>(port));
-    if (it == catalogueMaps->processOfPort.end()) throw kErrNotExisting;
-    return it->second;
-}
-
-void ParameterEngine::setSdkParameter(int32_t id, const void* value, uint32_t dmaIndex, int32_t type) {
-    const int32_t process = lookupProcessOfPort(dmaIndex);
-    if (process != 0) {
-        log(4, "trying to set SDK parameter '" + std::to_string(id) + "' on unknown process " +
-                   std::to_string(process) + "!");
-        throw kErrNotExisting;
-    }
-    const ParamRow* target = findRow(id);
-    if (!target) {
-        log(4, "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process 0!");
-        throw kErrNotExisting;
-    }
-    if (target->access == Access::ReadOnly) {
-        log(4, std::string("trying to set read-only SDK parameter '") + target->name + "' on process 0!");
-        throw kErrReadOnly;
-    }
-    if (!value) throw kErrNotExisting;
-    const SetValue v = SetValue::ofCell(target->kind, value);
-    if (type == kTypeValueArray && target->setArray) {
-        target->setArray(*this, *target, v, true);
-    } else {
-        callSetter(*target, v, true);
-    }
-    dropRefusedAnswer(*target);
-}
-
-void ParameterEngine::getSdkParameter(int32_t id, void* value, uint32_t dmaIndex, int32_t type) {
-    if (!value) throw kErrNotExisting;
-    if (id == sdk::FG_NR_OF_PROCESSES) {
-        // The number of processes is known before the DMA index is checked.
-        const int32_t processes = 1;
-        std::memcpy(value, &processes, sizeof processes);
-        return;
-    }
-    const int32_t process = lookupProcessOfPort(dmaIndex);
-    if (process != 0) {
-        log(4, "trying to get SDK parameter '" + std::to_string(id) + "' on unknown process " +
-                   std::to_string(process) + "!");
-        throw kErrNotExisting;
-    }
-    const ParamRow* target = findRow(id);
-    if (!target) {
-        log(4, "trying to get unknown SDK parameter '" + std::to_string(id) + "' on process 0!");
-        throw kErrNotExisting;
-    }
-    answerWithRefusedValue(*target, [&] { answerGet(*target, value, dmaIndex, type); });
-}
-
-void ParameterEngine::answerGet(const ParamRow& target, void* value, uint32_t dmaIndex, int32_t type) {
-    const int32_t id = target.id;
-    if (target.getSource == GetSource::Runtime && !target.get) {
-        const int result = runtimeRead(id, value, dmaIndex, type);
-        if (result != 0) throw result;
-        return;
-    }
-    if (id == sdk::FG_PARAM_DESCR) {
-        answerParamDescr(value, type);
-        return;
-    }
-    if (target.kind == ValueKind::Text && type == kTypeHandOutText) {
-        handOut(target, value);
-        return;
-    }
-    if (type == kTypeValueArray && target.getArray) {
-        target.getArray(*this, target, value);
-        return;
-    }
-    callGetter(target, value);
-}
-
-std::string ParameterEngine::textAnswer(const ParamRow& target) {
-    if (!target.get && target.getSource == GetSource::Shadow) return shadow(target.id).text;
-    if (!target.get && target.getSource == GetSource::Constant)
-        return target.constantText ? target.constantText : "";
-    if (!stringAnswerBuffer)
-        stringAnswerBuffer = std::make_unique_for_overwrite<char[]>(kStringAnswerCapacity + 1);
-    stringAnswerBuffer[0] = '\0';
-    callGetter(target, stringAnswerBuffer.get());
-    stringAnswerBuffer[kStringAnswerCapacity] = '\0';
-    return stringAnswerBuffer.get();
-}
-
-void ParameterEngine::handOut(const ParamRow& target, void* value) {
-    const std::string answer = textAnswer(target);
-    char* copy = engineHost.handOutText(answer);
-    std::memcpy(value, &copy, sizeof copy);
-}
-
-// The help text of a catalogued parameter by name, "-" for any other name. Looked up through the
-// catalogue's name (the last catalogued row of a name holds it), so a start copies no help texts.
-void ParameterEngine::answerParamDescr(void* value, int32_t type) {
-    const std::string name(static_cast<const char*>(value));
-    std::string answer = "-";
-    if (const auto id = catalogueMaps->parameterIdsByName.find(name);
-        id != catalogueMaps->parameterIdsByName.end()) {
-        for (const ParamRow& row : appletProfile.params) {
-            if (row.catalogued && row.id == id->second && name == row.name) answer = row.help;
-        }
-    }
-    if (type == kTypeHandOutText) {
-        char* copy = engineHost.handOutText(answer);
-        std::memcpy(value, &copy, sizeof copy);
-        return;
-    }
-    std::memcpy(value, answer.c_str(), answer.size() + 1);
 }
 
 // ---- refused answers ------------------------------------------------------------------------------
