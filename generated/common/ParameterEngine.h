@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "generated/common/AppletProfile.h"
@@ -99,6 +100,17 @@ public:
         FileLoad& operator=(const FileLoad&) = delete;
         int& depth;
     };
+    // Within a run of a load, a row whose loaded value stands as its shadow while its setter has not
+    // run yet: a check that reads what the design runs of such a row (a register its setter writes)
+    // reads its shadow instead, so that rows checked against one another meet the file's values together.
+    bool awaitsSetter(int32_t id) const { return awaitingSetter.contains(id); }
+    void setAwaitsSetter(int32_t id, bool awaits) {
+        if (awaits) {
+            awaitingSetter.insert(id);
+        } else {
+            awaitingSetter.erase(id);
+        }
+    }
 
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>
@@ -233,6 +245,7 @@ private:
     bool outerSetterRefused = false;
     bool firstStepOnly = false;  // setterAccepts: the outermost setter stops after its first step
     std::unordered_map<int32_t, RowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
+    std::unordered_set<int32_t> awaitingSetter;            // by SDK id; empty outside a load's run
     // Shared with the other instances of the applet when it holds no direct access names.
     std::shared_ptr<const Catalogue> catalogueMaps = std::make_shared<const Catalogue>();
     std::shared_ptr<const RowIndex> rowIndexById;  // shared by every instance of the same table

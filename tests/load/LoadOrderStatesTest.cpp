@@ -1,6 +1,7 @@
 // States that SETs reach only in one order load back: a value checked against another row's value
-// comes back although the file holds that row's later value, and a valid value beside a refused one
-// it is checked against is taken as in the file with only the refused one put back.
+// comes back although the file holds that row's later value, a valid value beside a refused one it is
+// checked against is taken as in the file with only the refused one put back, and a rate checked
+// against pulses that come later writes once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +42,11 @@ const std::vector<OrderCase> kOrderCases = {
     {"a line trigger delay set before a shorter line period",
      {{floatSet("FG_LINETRIGGERDELAY", 200.0)}, {floatSet("FG_LINEPERIODE", 0.512)}},
      floatSet("FG_LINETRIGGERDELAY", 100.0)},
+    {"a line exposure under the grabber's control set before a shorter line period",
+     {{integerSet("FG_LINETRIGGERMODE", 1)},
+      {floatSet("FG_LINEEXPOSURE", 100.0)},
+      {floatSet("FG_LINEPERIODE", 50.0)}},
+     floatSet("FG_LINEEXPOSURE", 60.0)},
 };
 
 class LoadOrderStates : public korv::loadtest::OnOwnBoards {
@@ -98,10 +104,10 @@ TEST_P(LoadOrderStates, AValidValueBesideARefusedOneIsTaken) {
     EXPECT_EQ(firstDifference(load.writes, twinLoad.writes), "");
 }
 
-// A faster rate loaded into an instance whose pulses are too long for it is refused in table order and
-// taken after the pulses; the setters between see the rate as it was, as in the load of the file
-// with the instance's rate: that load's writes come first, the rate's period register aside.
-TEST_P(LoadOrderStates, ARateTakenAfterThePulsesLeavesTheSettersBetweenAsBefore) {
+// A faster rate loaded into an instance whose pulses are too long for it is checked with the file's
+// pulses and taken at its place: every setter writes once, as in the load of the file with the
+// instance's rate, the rate's period register aside.
+TEST_P(LoadOrderStates, AFasterRateOverLongPulsesWritesAsTheFileWithTheFormerRate) {
     const Set slowRate = floatSet("FG_TRIGGER_FRAMESPERSECOND", 0.03);
     const Set longPulse = floatSet("FG_TRIGGER_PULSEFORMGEN0_WIDTH", 2e7);
     auto slow = [&] {
@@ -129,8 +135,7 @@ TEST_P(LoadOrderStates, ARateTakenAfterThePulsesLeavesTheSettersBetweenAsBefore)
     };
     const Writes loadWrites = withoutPeriod(load.writes);
     const Writes clean = withoutPeriod(twinLoad.writes);
-    ASSERT_GE(loadWrites.size(), clean.size());
-    EXPECT_EQ(Writes(loadWrites.begin(), loadWrites.begin() + static_cast<ptrdiff_t>(clean.size())), clean);
+    EXPECT_EQ(loadWrites, clean);
     EXPECT_EQ(korvSimBoardDigest(loaded->boardHandle()), korvSimBoardDigest(saving->boardHandle()));
 }
 

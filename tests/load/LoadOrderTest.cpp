@@ -142,10 +142,9 @@ const char* const kDefaultsFile =
 
 TEST_F(LoadOrder, AValueCheckedAgainstALaterOneTakesItOnceThatOneIsInForce) {
     ASSERT_TRUE(load("P_PERIOD=10;\nP_FIRST=5;\nP_SECOND=5;\nP_EARLY=50;\nP_CAP=80;\nP_CHOICE=1;\n"));
-    // P_EARLY waits for P_CAP; then the setters from P_EARLY on run again in table order, so that a
-    // register that two of them share ends as a walk in table order leaves it.
-    EXPECT_EQ(applied(),
-              (std::vector<std::string>{"1=10", "2=5", "3=5", "5=80", "6=1", "4=50", "4=50", "5=80", "6=1"}));
+    // P_EARLY is refused before P_CAP is in force; checked with P_CAP's file value it is taken at its
+    // place, so every setter writes once, in table order.
+    EXPECT_EQ(applied(), (std::vector<std::string>{"1=10", "2=5", "3=5", "4=50", "5=80", "6=1"}));
     EXPECT_EQ(engine.shadow(kEarly).i, 50);
     EXPECT_EQ(design(kEarly), 50);
 }

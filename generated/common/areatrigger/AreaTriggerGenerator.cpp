@@ -60,6 +60,9 @@ constexpr GeneratorRegisters kGeneratorRegisters[kGeneratorCount] = {
      .width = Reg::TriggerCam0PulseFormGeneratorsPulseFormGenerator3WidthWidth},
 };
 
+static_assert(sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY - sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY == kIdStride &&
+              sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH - sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH == kIdStride);
+
 int32_t downscaleId(int generator) {
     return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + generator * kIdStride;
 }
@@ -107,6 +110,21 @@ double widthOf(ParameterEngine& engine, int generator) {
     return ticksToMicroseconds(clockOf(engine), read64(engine, kGeneratorRegisters[generator].width));
 }
 
+// A generator's delay or width as a check meets it: what the design runs, or, within a load, the file's
+// value that waits for its setter, so that the rate and the pulses are checked with the file's values
+// together.
+double checkedTime(ParameterEngine& engine, int32_t id, double designs) {
+    return engine.awaitsSetter(id) ? shadowDouble(engine, id) : designs;
+}
+double checkedDelay(ParameterEngine& engine, int generator) {
+    return checkedTime(engine, sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY + generator * kIdStride,
+                       delayOf(engine, generator));
+}
+double checkedWidth(ParameterEngine& engine, int generator) {
+    return checkedTime(engine, sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH + generator * kIdStride,
+                       widthOf(engine, generator));
+}
+
 // The rate the design runs, read back from the stored rate.
 double currentRate(ParameterEngine& engine) {
     return readBackRate(clockOf(engine), shadowDouble(engine, sdk::FG_TRIGGER_FRAMESPERSECOND));
@@ -142,8 +160,8 @@ uint32_t softwareTriggerMaximum(ParameterEngine& engine) {
 bool pulsesFit(ParameterEngine& engine, double rate) {
     PulseTiming generators[kGeneratorCount];
     for (int g = 0; g < kGeneratorCount; ++g) {
-        generators[g].delay = delayOf(engine, g);
-        generators[g].width = widthOf(engine, g);
+        generators[g].delay = checkedDelay(engine, g);
+        generators[g].width = checkedWidth(engine, g);
         generators[g].downscale = unsignedShadow(engine, downscaleId(g));
     }
     return pulseTimingHolds(generators, rate);
@@ -211,20 +229,20 @@ bool checkPulseTiming(ParameterEngine& engine, double rate) {
 }
 
 bool checkPulseTimingDownscale(ParameterEngine& engine, int generator, uint32_t downscale) {
-    PulseTiming timing{.delay = delayOf(engine, generator), .width = 0.0, .downscale = downscale};
-    timing.width = widthOf(engine, generator);
+    PulseTiming timing{.delay = checkedDelay(engine, generator), .width = 0.0, .downscale = downscale};
+    timing.width = checkedWidth(engine, generator);
     return pulseTimingHolds({&timing, 1}, currentRate(engine));
 }
 
 bool checkPulseTimingDelay(ParameterEngine& engine, int generator, double delay) {
     PulseTiming timing{.delay = delay,
-                       .width = widthOf(engine, generator),
+                       .width = checkedWidth(engine, generator),
                        .downscale = unsignedShadow(engine, downscaleId(generator))};
     return pulseTimingHolds({&timing, 1}, currentRate(engine));
 }
 
 bool checkPulseTimingWidth(ParameterEngine& engine, int generator, double width) {
-    PulseTiming timing{.delay = delayOf(engine, generator),
+    PulseTiming timing{.delay = checkedDelay(engine, generator),
                        .width = width,
                        .downscale = unsignedShadow(engine, downscaleId(generator))};
     return pulseTimingHolds({&timing, 1}, currentRate(engine));

@@ -325,20 +325,29 @@ struct Refusals {
 };
 
 // One run of a load: the rows placed first, each with the loaded rows its setter applies, then phase 1
-// and phase 2 in table order, then the rows placed last, each with the loaded rows its setter applies.
-// A code a setter throws regardless ends the run, and the load.
+// and phase 2 in table order, a row placed last at its place with the file's values of the rows after
+// it standing for its setter, or else after every other setter. Each row is taken once. A code a
+// setter throws regardless ends the run, and the load.
 class LoadRun {
 public:
     LoadRun(ParameterEngine& engine, const LoadValues& values)
         : engine(engine), values(values), loaded(engine) {}
+    ~LoadRun() {
+        for (const int32_t id : awaiting) engine.setAwaitsSetter(id, false);
+    }
+    LoadRun(const LoadRun&) = delete;
+    LoadRun& operator=(const LoadRun&) = delete;
     Refusals run();
 
 private:
     void takeOutOfOrder(const ParamRow& row);
+    bool takesLate(const ParamRow& row);
+    bool takesAtPlaceAsLast(const ParamRow& row);
+    void load(const ParamRow& row, const RowValue& value);
+    void setterRuns(const ParamRow& row);
     void holdForLast();
     bool loadPhase1();
     void take(const ParamRow& row);
-    void walkAgainFrom(const ParamRow& first, size_t refusedAtOnce);
     Refusals refusals() const;
 
     ParameterEngine& engine;
@@ -346,7 +355,22 @@ private:
     LoadedShadows loaded;
     std::vector<const ParamRow*> refused;
     std::vector<const ParamRow*> heldForLast;  // loaded rows that phase 1 checks but leaves as they were
+    std::vector<const ParamRow*> waiting;      // rows placed last that their place refused
+    std::vector<int32_t> awaiting;             // ids ever marked as awaiting their setters
 };
+
+// The loaded value becomes the row's shadow, which waits for its setter.
+void LoadRun::load(const ParamRow& row, const RowValue& value) {
+    loaded.load(row, value);
+    engine.setAwaitsSetter(row.id, true);
+    awaiting.push_back(row.id);
+}
+
+// The row's setter decides now on its value and those of the loaded rows it applies.
+void LoadRun::setterRuns(const ParamRow& row) {
+    engine.setAwaitsSetter(row.id, false);
+    for (const int32_t id : row.appliesLoaded) engine.setAwaitsSetter(id, false);
+}
 
 // Calls `visit` for the row, where phase 1 loads it, and each loaded row its setter applies.
 template <class Visit>
@@ -358,16 +382,55 @@ void forLoadedRows(ParameterEngine& engine, const ParamRow& row, Visit&& visit) 
     if (row.persist & engine::kPersistLoadPhase1) visit(row);
 }
 
-// A row placed first or last takes its value with the rows the setters before it took, every other
-// row as before the load, but for the loaded rows its setter applies, which are part of its value: so
-// the setters between see that value as it was, as SETs in that order would.
+// A row placed first takes its value with every other row as before the load, but for the loaded rows
+// its setter applies, which are part of its value, as a SET before the others would.
 void LoadRun::takeOutOfOrder(const ParamRow& row) {
     forLoadedRows(engine, row, [&](const ParamRow& each) {
         if (loaded.holds(each) || values.keptOut(each)) return;
         const RowValue& value = values.of(each);
-        if (passesCheckAlone(engine, each, value)) loaded.load(each, value);
+        if (passesCheckAlone(engine, each, value)) load(each, value);
     });
     take(row);
+}
+
+// A row placed last takes its value with the loaded rows its setter applies, or, refused, these show
+// again what they showed before (a setter that refuses writes nothing), and the setters after it see
+// its value as it was.
+bool LoadRun::takesLate(const ParamRow& row) {
+    forLoadedRows(engine, row, [&](const ParamRow& each) {
+        if (values.keptOut(each)) return;
+        const RowValue& value = values.of(each);
+        if (passesCheckAlone(engine, each, value)) load(each, value);
+    });
+    if (!loaded.holds(row)) engine.dropRefusedAnswer(row);  // read in phase 2 only
+    setterRuns(row);
+    if (engine.setterTakes(row, values.of(row).view())) return true;
+    loaded.putBack(row);
+    return false;
+}
+
+// A row placed last is checked as after the setters that follow it in the table: their file values
+// stand as their shadows while its setter runs at its place. So it writes before them, as in a walk
+// in table order, and the registers they share end as such a walk leaves them. A shadow that its setter
+// changed stays.
+bool LoadRun::takesAtPlaceAsLast(const ParamRow& row) {
+    std::vector<std::pair<const ParamRow*, RowValue>> standing;
+    for (const ParamRow* later : rowPlan(engine).phase2) {
+        if (later <= &row || !values.reads(*later) || values.keptOut(*later) || loaded.holds(*later))
+            continue;
+        RowValue& shadow = engine.shadow(later->id);
+        standing.emplace_back(later, shadow);
+        shadow.store(later->kind, values.of(*later));
+        engine.setAwaitsSetter(later->id, true);
+        awaiting.push_back(later->id);
+    }
+    const bool taken = takesLate(row);
+    for (auto& [later, former] : standing) {
+        engine.setAwaitsSetter(later->id, false);
+        RowValue& shadow = engine.shadow(later->id);
+        if (shadow.same(later->kind, values.of(*later))) shadow = std::move(former);
+    }
+    return taken;
 }
 
 void LoadRun::holdForLast() {
@@ -388,7 +451,7 @@ bool LoadRun::loadPhase1() {
         const RowValue& value = values.of(*row);
         if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
             if (std::find(heldForLast.begin(), heldForLast.end(), row) == heldForLast.end())
-                loaded.load(*row, value);
+                load(*row, value);
             continue;
         }
         refused.push_back(row);
@@ -400,20 +463,10 @@ bool LoadRun::loadPhase1() {
 
 void LoadRun::take(const ParamRow& row) {
     if (!loaded.holds(row)) engine.dropRefusedAnswer(row);  // read in phase 2 only
+    setterRuns(row);
     if (engine.setterTakes(row, values.of(row).view())) return;
     refused.push_back(&row);
     loaded.putBack(row);
-}
-
-// Rows taken out of table order wrote after setters that follow them in the table, which may share
-// their registers: the setters from the first of them on run once more in table order, so that the
-// design ends as a walk in table order leaves it.
-void LoadRun::walkAgainFrom(const ParamRow& first, size_t refusedAtOnce) {
-    const auto atOnceEnd = refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce);
-    for (const ParamRow* row : rowPlan(engine).phase2) {
-        if (row < &first || std::find(refused.begin(), atOnceEnd, row) != atOnceEnd) continue;
-        take(*row);
-    }
 }
 
 // The rows refused: those whose setters or checks refused, and the loaded rows a refused setter applies.
@@ -444,19 +497,16 @@ Refusals LoadRun::run() {
     const size_t refusedAtOnce = refused.size();
     for (const ParamRow* row : phase2) {
         const Place place = values.place(*row);
+        if (place == Place::Last && !takesAtPlaceAsLast(*row)) waiting.push_back(row);
         if (place != Place::TableOrder && place != Place::Replaced) continue;
         if (std::find(refused.begin(), refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce), row) !=
             refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce))
             continue;
         take(*row);
     }
-    const ParamRow* firstMoved = nullptr;
-    for (const ParamRow* row : phase2) {
-        const Place place = values.place(*row);
-        if (place == Place::Last) takeOutOfOrder(*row);
-        if (!firstMoved && (place == Place::First || place == Place::Last)) firstMoved = row;
+    for (const ParamRow* row : waiting) {
+        if (!takesLate(*row)) refused.push_back(row);
     }
-    if (firstMoved && refused.size() == refusedAtOnce) walkAgainFrom(*firstMoved, refusedAtOnce);
     return refusals();
 }
 
