@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/control/SimControl.h"
@@ -60,20 +62,36 @@ inline std::string answerDifferences(AppletInstance& fg, AppletInstance& twin,
     return differences;
 }
 
+// The board's digest as if the named integer registers held 0; the board keeps its values.
+inline uint64_t digestWithout(void* board, const std::set<std::string>& names) {
+    std::vector<std::pair<std::string, uint64_t>> held;
+    for (const std::string& name : names) {
+        uint64_t value = 0;
+        if (korvSimReadInteger(board, name.c_str(), &value) != 0) continue;
+        held.emplace_back(name, value);
+        korvSimPresetInteger(board, name.c_str(), 0);
+    }
+    const uint64_t digest = korvSimBoardDigest(board);
+    for (const auto& [name, value] : held) korvSimPresetInteger(board, name.c_str(), value);
+    return digest;
+}
+
 // The first register of those written that the boards hold otherwise, or a difference in anything
-// else they hold (a table, or a register none of these writes reached).
+// else they hold (a table, or a register none of these writes reached); the integer registers in
+// `except` aside.
 inline std::string boardDifference(AppletInstance& fg, AppletInstance& twin, const Writes& writes,
-                                   const Writes& twins) {
+                                   const Writes& twins, const std::set<std::string>& except = {}) {
     std::set<std::string> names;
     for (const Writes* log : {&writes, &twins}) {
         for (const Write& write : *log) names.insert(write.name);
     }
     for (const std::string& name : names) {
+        if (except.contains(name)) continue;
         const std::string value = scalarValue(fg.boardHandle(), name);
         const std::string expected = scalarValue(twin.boardHandle(), name);
         if (value != expected) return "register " + name + " holds " + value + ", on the twin " + expected;
     }
-    if (korvSimBoardDigest(fg.boardHandle()) != korvSimBoardDigest(twin.boardHandle()))
+    if (digestWithout(fg.boardHandle(), except) != digestWithout(twin.boardHandle(), except))
         return "the boards hold other values in a table or a register not written here";
     return "";
 }
