@@ -42,9 +42,12 @@ inline const StateDecides kStateDecides[] = {
 
 inline bool stateDecides(const std::string& name, const std::string& file) {
     for (const StateDecides& entry : kStateDecides) {
-        if (entry.fileLine != nullptr &&
-            file.find("\n" + std::string(entry.fileLine) + ";") == std::string::npos)
-            continue;
+        if (entry.fileLine != nullptr) {
+            std::string line = "\n";
+            line += entry.fileLine;
+            line += ';';
+            if (file.find(line) == std::string::npos) continue;
+        }
         for (const char* end : entry.registers) {
             const std::string tail = end;
             if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
