@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +15,7 @@
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/PersistRows.h"
 #include "paraminfo/ConfigFileParser.h"
+#include "paraminfo/TextNumbers.h"
 
 namespace korv::persist {
 
@@ -674,16 +674,13 @@ bool PlaceSearch::tryBack(bool runWasClean) {
     return false;
 }
 
-// A value as a log line shows it.
+// A value as a log line shows it: a number as a save writes it.
 std::string shown(const ParamRow& row, const RowValue& value) {
     switch (row.kind) {
         case ValueKind::Int32:
             return std::to_string(value.i);
-        case ValueKind::Double: {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.17g", value.d);
-            return text;
-        }
+        case ValueKind::Double:
+            return paraminfo::formatDoubleExact(value.d);
         case ValueKind::Text:
             return "'" + value.text + "'";
         default:
