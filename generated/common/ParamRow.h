@@ -104,7 +104,8 @@ struct TreeAttributes {
 // One SDK parameter: catalogue entry, dispatch route and handlers, persistence and tree node.
 //
 // SET of a read-write row runs, unless `set` replaces it all:
-//   1. `check`, then `validate` (nothing has changed yet; a code ends the call, thrown on when rethrow)
+//   1. `check`, then `validate`, or `checkAtLoad` in a load (nothing has changed yet; a code ends the
+//      call, thrown on when rethrow)
 //   2. the old shadow is saved, the new value becomes the shadow
 //   3. `apply`, or when it is null and `reg` is set, one write of the shadow to `reg` with `regType`
 //   4. a code from step 3 puts the old shadow back and is thrown on when rethrow
@@ -129,6 +130,10 @@ struct ParamRow {
     // What a load checks of the row's value beyond `check` before any setter runs, with the rows loaded
     // before it in place (null: nothing more): a value that fails either is refused at once.
     ValidateFn checkAlone = nullptr;
+    // What the setter checks while a file loads, in place of its own check (null: its own). A SET checks
+    // some rows against another row's setting, which a later SET of that row may change without looking
+    // back; a load takes any value that some setting of that row admits, as SETs can leave it standing.
+    ValidateFn checkAtLoad = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;
     GetFn getArray = nullptr;  // GET with value type 0x1000
@@ -146,6 +151,12 @@ struct ParamRow {
 constexpr ParamRow sdkRow(sdk::Parameter parameter, ParamRow row) {
     row.id = parameter.id;
     row.name = parameter.name;
+    return row;
+}
+
+// The row with `check` as what its setter checks while a file loads.
+constexpr ParamRow checkedAtLoadBy(ParamRow row, ValidateFn check) {
+    row.checkAtLoad = check;
     return row;
 }
 

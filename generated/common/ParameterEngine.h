@@ -288,7 +288,11 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
     const bool outermost = setterDepth == 0;
     const SetterNesting nesting(setterDepth);
     try {
-        validate();
+        if (row.checkAtLoad != nullptr && loadingFile()) {
+            row.checkAtLoad(*this, row, value);
+        } else {
+            validate();
+        }
     } catch (int) {
         if (outermost) outerSetterRefused = true;
         if (rethrow) throw;

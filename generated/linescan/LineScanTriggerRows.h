@@ -152,17 +152,18 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Period"},
         200.0, setLinePeriode, 0.512, 2097.144),
     // The node offers exposures up to 1048 us at start; the setter takes the register's 1048.568.
-    nodeShowsMaximum(
-        timeRow(
-            {.param = sdk::FG_LINEEXPOSURE,
-             .help =
-                 "Length of the ExSync signal pulse. This parameter specifies the pulse width of the Exsync "
-                 "signal, which can be used by many cameras as externaly defined exposure time. By this it "
-                 "is possible to adjust the exposure time during runtime via software, even while "
-                 "grabbing.",
-             .label = "Exposure Time"},
-            19.0, setLineExposure, 0.512, 1048.568, 2),
-        1048.0),
+    checkedAtLoadBy(
+        nodeShowsMaximum(
+            timeRow(
+                {.param = sdk::FG_LINEEXPOSURE,
+                 .help = "Length of the ExSync signal pulse. This parameter specifies the pulse width of the "
+                         "Exsync signal, which can be used by many cameras as externaly defined exposure "
+                         "time. By this it is possible to adjust the exposure time during runtime via "
+                         "software, even while grabbing.",
+                 .label = "Exposure Time"},
+                19.0, setLineExposure, 0.512, 1048.568, 2),
+            1048.0),
+        checkLineExposureAtLoad),
     invertedLevelRow(
         {.param = sdk::FG_EXSYNCPOLARITY,
          .help =
@@ -186,6 +187,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .reg = Reg::TriggerTriggerExsync2Delay,
          .regType = kTypeDouble,
          .validate = validateLineTriggerDelay,
+         .checkAtLoad = checkLineTriggerDelayAtLoad,
          .persist = kPersistAll,
          .tree = microsecondsTree("Delay->Exsync", 0.0, 1048.568, 2)}),
 };

@@ -169,8 +169,19 @@ void setLineExposure(ParameterEngine& engine, const ParamRow& row, const SetValu
         });
 }
 
+// SETs of the line period and the trigger mode do not look back at the exposure, so any exposure within
+// the row's own range can stand beside any of them: a load takes it.
+void checkLineExposureAtLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+    engine.checkValue(row, value);
+}
+
 void validateLineTriggerDelay(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     requireRange(value.d, 0.0, shadowDouble(engine, sdk::FG_LINEPERIODE));
+}
+
+// Nor does a SET of the period look back at the delay: a load takes any delay up to the longest period.
+void checkLineTriggerDelayAtLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    requireRange(value.d, 0.0, engine.row(sdk::FG_LINEPERIODE).check.dmax);
 }
 
 void applyInvertedLevel(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {

@@ -47,6 +47,11 @@ const std::vector<OrderCase> kOrderCases = {
       {floatSet("FG_LINEEXPOSURE", 100.0)},
       {floatSet("FG_LINEPERIODE", 50.0)}},
      floatSet("FG_LINEEXPOSURE", 60.0)},
+    {"a line exposure set under an external trigger, then a grabber-controlled mode with a shorter period",
+     {{integerSet("FG_LINETRIGGERMODE", 2)},
+      {floatSet("FG_LINEEXPOSURE", 1048.568)},
+      {integerSet("FG_LINETRIGGERMODE", 6)}},
+     floatSet("FG_LINEPERIODE", 100.0)},
 };
 
 class LoadOrderStates : public korv::loadtest::OnOwnBoards {

@@ -49,33 +49,12 @@ const char* const kPairedRows[] = {
 const char* const kPulseRows[] = {"_DELAY", "_WIDTH", "_DOWNSCALE"};
 constexpr int kPulseGenerators = 4;
 
-// Outside the generator mode a rate SET writes the generator's period register, but the file's queue
-// mode, loaded after the rate, writes the period of a queue that is off there: the load leaves that
-// period, not the rate's. Left out until the two agree.
+// Outside the generator mode the generator's period register holds what the last of the rate, the
+// queue's mode and a start of the trigger wrote, which a file of values cannot say: the load leaves
+// what the file's queue mode, loaded after the rate, writes.
 bool rateRegisterOutsideGenerator(const std::string& name, const std::string& file) {
     return name.ends_with("_Generators_Generator_MinimumPeriod_Number") &&
            korv::loadtest::valueIn(file, "FG_AREATRIGGERMODE") != "1";
-}
-
-// Seeds whose states the load does not bring back, left out until it does: the load answers 0 and GET
-// answers the file's line exposure, but the exposure's register keeps the loading instance's value.
-struct KnownFault {
-    const char* applets;  // names joined by spaces
-    uint64_t seed;
-};
-const KnownFault kKnownFaults[] = {
-    // An exposure set in another line trigger mode, then the mode changed: a fresh instance refuses it.
-    {"trikromscan monokromscan", 25},
-    // An exposure set before a shorter line period: an instance whose period is shorter than the
-    // exposure refuses it in either order.
-    {"monokromscan", 23},
-};
-
-bool knownFault(const std::string& applet, uint64_t seed) {
-    return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& fault) {
-        return fault.seed == seed &&
-               (" " + std::string(fault.applets) + " ").find(" " + applet + " ") != std::string::npos;
-    });
 }
 
 std::vector<std::string> pairedRowsOf(AppletInstance& fg) {
@@ -178,7 +157,6 @@ protected:
 
 TEST_P(PairedRowsStates, StatesLoadIntoFreshAndOtherStatesAsTheSavingInstanceHoldsThem) {
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-        if (knownFault(GetParam().name, seed)) continue;
         forgetBoards();
         Draw draw{seed};
         auto saving = started();

@@ -268,13 +268,7 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
         row, value, rethrow,
         [&] {
             engine.checkValue(row, value);
-            // A saved frame rate runs again whatever SETs of the sizes and rates took it to: a load
-            // takes every rate that gives a sequence length.
-            if (engine.loadingFile()) {
-                frameSequenceLength(profileOf(engine), value.d, sizesOf(engine).height);
-            } else {
-                requireRate(row, value.d, frameRateMaximum(engine));
-            }
+            requireRate(row, value.d, frameRateMaximum(engine));
         },
         [&] {
             const uint32_t height = sizesOf(engine).height;
@@ -296,6 +290,14 @@ void checkLoadedPixelFrequency(ParameterEngine& engine, const ParamRow&, const S
 
 void checkLoadedLineRate(ParameterEngine&, const ParamRow& row, const SetValue& value) {
     if (!(value.d >= row.tree.floatMin)) throw engine::kErrOutOfRange;
+}
+
+// A saved frame rate runs again whatever SETs of the sizes and rates took it to: a load takes every
+// rate that gives a sequence length.
+void checkCameraSimulatorFrameRateAtLoad(ParameterEngine& engine, const ParamRow& row,
+                                         const SetValue& value) {
+    engine.checkValue(row, value);
+    frameSequenceLength(profileOf(engine), value.d, sizesOf(engine).height);
 }
 
 void checkLoadedFrameRate(ParameterEngine& engine, const ParamRow&, const SetValue& value) {

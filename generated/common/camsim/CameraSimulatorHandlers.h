@@ -43,6 +43,9 @@ void setCameraSimulatorLineRate(engine::ParameterEngine& engine, const engine::P
                                 const engine::SetValue& value, bool rethrow);
 void setCameraSimulatorFrameRate(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                  const engine::SetValue& value, bool rethrow);
+// The frame rate a load takes: any that gives a sequence length at the height in force.
+void checkCameraSimulatorFrameRateAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                                         const engine::SetValue& value);
 // What a load checks of a loaded rate before any setter runs, with the rows loaded before it: what a SET
 // of the rate checks of the value alone (a pixel frequency with an active clock, a line rate from its
 // least), and, where the file selects the frame-rate mode, a frame rate that gives a sequence length at

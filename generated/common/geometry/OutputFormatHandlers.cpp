@@ -120,22 +120,28 @@ int32_t widestFormatBits(ParameterEngine& engine) {
 
 }  // namespace
 
+namespace {
+
+void requireShiftWithin(int32_t shift, int32_t bits) {
+    if (static_cast<uint32_t>(shift) > static_cast<uint32_t>(bits - 1)) throw engine::kErrOutOfRange;
+}
+
+}  // namespace
+
 void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
                             bool rethrow) {
     engine.runSetter(
         row, value, rethrow,
-        [&] {
-            // A format SET checks the shift only where the custom alignment puts it in force, so a
-            // saved shift may have been set under a wider format than both the file's and the
-            // instance's, which no order of the file's rows brings back: a load takes any shift some
-            // format of the applet has room for. Where it is in force, the format's check refuses it.
-            const int32_t bits = engine.loadingFile()
-                                     ? widestFormatBits(engine)
-                                     : formatBitsOrUnavailable(engine.shadow(sdk::FG_FORMAT).i);
-            if (static_cast<uint32_t>(value.i) > static_cast<uint32_t>(bits - 1))
-                throw engine::kErrOutOfRange;
-        },
+        [&] { requireShiftWithin(value.i, formatBitsOrUnavailable(engine.shadow(sdk::FG_FORMAT).i)); },
         [&] { reapply(engine, sdk::FG_BITALIGNMENT); });
+}
+
+// A format SET checks the shift only where the custom alignment puts it in force, so a saved shift may
+// have been set under a wider format than both the file's and the instance's, which no order of the
+// file's rows brings back: a load takes any shift some format of the applet has room for. Where it is
+// in force, the format's check refuses it.
+void checkCustomBitShiftRightAtLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+    requireShiftWithin(value.i, widestFormatBits(engine));
 }
 
 void updateCustomBitShiftRightMax(ParameterEngine& engine) {
