@@ -130,9 +130,11 @@ struct ParamRow {
     // What a load checks of the row's value beyond `check` before any setter runs, with the rows loaded
     // before it in place (null: nothing more): a value that fails either is refused at once.
     ValidateFn checkAlone = nullptr;
-    // What the setter checks while a file loads, in place of its own check (null: its own). A SET checks
+    // What the setter checks while a file loads, in place of its own check (null: its own): a load meets
+    // the other rows' values as the file holds them, not as the SETs that reached them did. A SET checks
     // some rows against another row's setting, which a later SET of that row may change without looking
-    // back; a load takes any value that some setting of that row admits, as SETs can leave it standing.
+    // back, so a load takes any value that some setting of that row admits; a row whose setter applies
+    // loaded rows checks them as their own setters would, before it writes anything.
     ValidateFn checkAtLoad = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;

@@ -161,6 +161,7 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
                 .start = {.i = 2},
                 .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
                 .set = camsim::setCameraSimulatorSelectMode,
+                .checkAtLoad = camsim::checkCameraSimulatorSelectModeAtLoad,
                 // The rate and gap handlers take the mode from the shadow.
                 .persist = kPersistAll | kPersistCheckedAtLoad,
                 .appliesLoaded = camsim::kSelectModeApplies,

@@ -110,9 +110,9 @@ void requireLoadedValuesOfMode(ParameterEngine& engine, int32_t mode, const Line
 }
 
 // The sizes, and in the pixel-frequency mode the frequency, that the select mode's setter applies from
-// their shadows fit together, as their own setters require, before it writes anything; in a load, with
-// what the mode asks of them too.
-void requireAppliedValuesFit(ParameterEngine& engine, int32_t mode) {
+// their shadows fit together, as their own setters require, before it writes anything. The line they
+// give.
+LineSize requireAppliedValuesFit(ParameterEngine& engine, int32_t mode) {
     const CameraSimulatorProfile& profile = profileOf(engine);
     auto size = [&](int32_t id) { return static_cast<uint32_t>(engine.shadow(id).i); };
     const LineSize line =
@@ -120,7 +120,7 @@ void requireAppliedValuesFit(ParameterEngine& engine, int32_t mode) {
     checkFrameSize(profile, size(sdk::FG_CAMERASIMULATOR_HEIGHT), size(sdk::FG_CAMERASIMULATOR_FRAME_GAP));
     if (mode == kModePixelFrequency)
         activeClocksOf(profile, engine.shadow(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).d);
-    if (engine.loadingFile()) requireLoadedValuesOfMode(engine, mode, line);
+    return line;
 }
 
 // The frame rate the frame-rate mode starts with: the one in force, or in a load the file's.
@@ -304,6 +304,14 @@ void checkLoadedFrameRate(ParameterEngine& engine, const ParamRow&, const SetVal
     if (selectModeOf(engine) != kModeFrameRate) return;
     frameSequenceLength(profileOf(engine), value.d,
                         static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_HEIGHT).i));
+}
+
+// A load asks of the values the mode applies, besides what a SET of the mode asks, what the mode's
+// nested setters and the SETs of those rows would refuse in the file's mode, before anything is written.
+void checkCameraSimulatorSelectModeAtLoad(ParameterEngine& engine, const ParamRow& row,
+                                          const SetValue& value) {
+    geometry::requireTableRow(row, value);
+    requireLoadedValuesOfMode(engine, value.i, requireAppliedValuesFit(engine, value.i));
 }
 
 void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value,

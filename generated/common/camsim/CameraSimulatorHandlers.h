@@ -59,6 +59,9 @@ void checkLoadedFrameRate(engine::ParameterEngine& engine, const engine::ParamRo
 
 void setCameraSimulatorSelectMode(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                   const engine::SetValue& value, bool rethrow);
+// What a load checks of the select mode: also what the mode's nested setters would refuse in it.
+void checkCameraSimulatorSelectModeAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                                          const engine::SetValue& value);
 
 void getCameraSimulatorWidth(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
 void getCameraSimulatorLineGap(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);
