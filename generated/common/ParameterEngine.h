@@ -76,8 +76,6 @@ public:
     void checkValue(const ParamRow& row, const SetValue& value) const;
     // Everything a SET of the row checks of the value alone: `check`, then the row's `checkAlone`.
     void checkValueAlone(const ParamRow& row, const SetValue& value);
-    // Only the first step of the setter, as the configuration walkers call it: false when it refuses.
-    bool setterAccepts(const ParamRow& row, const SetValue& value);
 
     // The value a load left refused: the row's getter answers the host and a save with it standing as
     // the row's shadow for that call only, while the shadow keeps the setting the design runs, which
@@ -243,7 +241,6 @@ private:
     int32_t reappliedId = 0;  // the row reapplySetter runs, whose refused answer stays
     int fileLoadDepth = 0;
     bool outerSetterRefused = false;
-    bool firstStepOnly = false;  // setterAccepts: the outermost setter stops after its first step
     std::unordered_map<int32_t, RowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
     std::unordered_set<int32_t> awaitingSetter;            // by SDK id; empty outside a load's run
     // Shared with the other instances of the applet when it holds no direct access names.
@@ -298,7 +295,6 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
         if (rethrow) throw;
         return;
     }
-    if (outermost && firstStepOnly) return;
     RowValue& current = shadow(row.id);
     RowValue saved = current;
     current.store(row.kind, value);
