@@ -226,18 +226,6 @@ bool ParameterEngine::setterTakes(const ParamRow& target, const SetValue& value)
     return !outerSetterRefused;
 }
 
-bool ParameterEngine::setterAccepts(const ParamRow& target, const SetValue& value) {
-    firstStepOnly = true;
-    try {
-        const bool accepted = setterTakes(target, value);
-        firstStepOnly = false;
-        return accepted;
-    } catch (...) {
-        firstStepOnly = false;
-        throw;
-    }
-}
-
 void ParameterEngine::callGetter(int32_t id, void* out) {
     callGetter(row(id), out);
 }

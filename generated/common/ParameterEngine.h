@@ -23,6 +23,8 @@ namespace korv::engine {
 
 enum class Direction : uint8_t { Write, Read };
 
+class LoadAccess;
+
 // Room for a text answer that is handed out (value type 22), without its terminating NUL.
 inline constexpr size_t kStringAnswerCapacity = 655360;
 
@@ -68,49 +70,16 @@ public:
     // value a load left refused stays its answer.
     void reapplySetter(int32_t id, const SetValue& value);
 
-    // The setter with rethrow off, as the configuration walkers call it; false when it refused the
-    // value (its check, or a failed step that put its shadow back). A code it throws regardless passes.
-    bool setterTakes(const ParamRow& row, const SetValue& value);
-
     // The row's own check: the generic setter runs it, and setters of their own run it first.
     void checkValue(const ParamRow& row, const SetValue& value) const;
-    // Everything a SET of the row checks of the value alone: `check`, then the row's `checkAlone`.
-    void checkValueAlone(const ParamRow& row, const SetValue& value);
-    // Only the first step of the setter, as the configuration walkers call it: false when it refuses.
-    bool setterAccepts(const ParamRow& row, const SetValue& value);
-
-    // The value a load left refused: the row's getter answers the host and a save with it standing as
-    // the row's shadow for that call only, while the shadow keeps the setting the design runs, which
-    // every setter reads. Any setter that changes the row with success, or the next load that reads
-    // it, ends it.
-    void keepRefusedAnswer(const ParamRow& row, RowValue answer);
-    void dropRefusedAnswer(const ParamRow& row);
-    const RowValue* refusedAnswer(const ParamRow& row) const;
-    // Runs `answer` with the row's refused value, where it has one, standing as its shadow.
-    template <class Answer>
-    void answerWithRefusedValue(const ParamRow& row, Answer&& answer);
 
     // True while a configuration file is loaded: setters that apply values of other rows take them
     // from the shadows the load filled rather than from what the design ran before.
     bool loadingFile() const { return fileLoadDepth > 0; }
-    struct FileLoad {
-        explicit FileLoad(ParameterEngine& engine) : depth(engine.fileLoadDepth) { ++depth; }
-        ~FileLoad() { --depth; }
-        FileLoad(const FileLoad&) = delete;
-        FileLoad& operator=(const FileLoad&) = delete;
-        int& depth;
-    };
     // Within a run of a load, a row whose loaded value stands as its shadow while its setter has not
     // run yet: a check that reads what the design runs of such a row (a register its setter writes)
     // reads its shadow instead, so that rows checked against one another meet the file's values together.
     bool awaitsSetter(int32_t id) const { return awaitingSetter.contains(id); }
-    void setAwaitsSetter(int32_t id, bool awaits) {
-        if (awaits) {
-            awaitingSetter.insert(id);
-        } else {
-            awaitingSetter.erase(id);
-        }
-    }
 
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>
@@ -120,29 +89,6 @@ public:
     // Shadow values by SDK id.
     RowValue& shadow(int32_t id);
     void resetShadows();  // every shadow to its start value, and no refused answers
-
-    // The configuration load's transaction (its rule: generated/common/persist/Persistence.h). What a
-    // load changes of the instance besides the board and the tree: the shadows, the handlers' states and
-    // the refused answers. A load saves them, and puts them back for each run after the first and when
-    // it fails. The room for them is kept from one load to the next.
-    void saveState();
-    void restoreState();
-
-    // From holdBoardWrites on, writes to the runtime and changes of tree nodes wait in order (reads
-    // answer what they wrote) until they are dropped or released to the board and the tree. Each held
-    // write belongs to the row whose setter setterTakes ran (the outermost one) when it was made.
-    void holdBoardWrites();
-    void dropHeldWrites();
-    // What a release came to: all sent, or the first write the board refused, after which nothing more
-    // was sent and the registers written went back to what they held before (the tree keeps its nodes).
-    struct Release {
-        int code = 0;                          // the board's code for the refused write, or 0
-        const ParamRow* refusedRow = nullptr;  // the row whose setter made it, where one did
-        std::string refusedRegister;           // the name of its register
-        std::string notPutBack;                // registers the board would not put back, which hold the
-                                               // load's values; empty: it holds what it held before
-    };
-    Release releaseHeldWrites();
 
     // The runtime and the tree as setters reach them: through the held writes while a load holds them.
     int runtimeWrite(int32_t id, const void* value, uint32_t index, int32_t type);
@@ -195,6 +141,67 @@ public:
     T& state();
 
 private:
+    // ---- reached by the configuration load's transaction only, through LoadAccess ----
+    // (its rule: generated/common/persist/Persistence.h)
+    friend class LoadAccess;
+
+    // The setter with rethrow off, as the configuration walkers call it; false when it refused the
+    // value (its check, or a failed step that put its shadow back). A code it throws regardless passes.
+    bool setterTakes(const ParamRow& row, const SetValue& value);
+    // Everything a SET of the row checks of the value alone: `check`, then the row's `checkAlone`.
+    void checkValueAlone(const ParamRow& row, const SetValue& value);
+
+    // The value a load left refused: the row's getter answers the host and a save with it standing as
+    // the row's shadow for that call only, while the shadow keeps the setting the design runs, which
+    // every setter reads. Any setter that changes the row with success, or the next load that reads
+    // it, ends it.
+    void keepRefusedAnswer(const ParamRow& row, RowValue answer);
+    void dropRefusedAnswer(const ParamRow& row);
+    const RowValue* refusedAnswer(const ParamRow& row) const;
+    // Runs `answer` with the row's refused value, where it has one, standing as its shadow.
+    template <class Answer>
+    void answerWithRefusedValue(const ParamRow& row, Answer&& answer);
+
+    // Marks loadingFile for its lifetime.
+    struct FileLoad {
+        explicit FileLoad(ParameterEngine& engine) : depth(engine.fileLoadDepth) { ++depth; }
+        ~FileLoad() { --depth; }
+        FileLoad(const FileLoad&) = delete;
+        FileLoad& operator=(const FileLoad&) = delete;
+        int& depth;
+    };
+    // Whether the row's loaded value waits for its setter (see awaitsSetter).
+    void setAwaitsSetter(int32_t id, bool awaits) {
+        if (awaits) {
+            awaitingSetter.insert(id);
+        } else {
+            awaitingSetter.erase(id);
+        }
+    }
+
+    // What a load changes of the instance besides the board and the tree: the shadows, the handlers'
+    // states and the refused answers. A load saves them, and puts them back for each run after the
+    // first and when it fails. The room for them is kept from one load to the next.
+    void saveState();
+    void restoreState();
+
+    // From holdBoardWrites on, writes to the runtime and changes of tree nodes wait in order (reads
+    // answer what they wrote) until they are dropped or released to the board and the tree. Each held
+    // write belongs to the row whose setter setterTakes ran (the outermost one) when it was made.
+    void holdBoardWrites();
+    void dropHeldWrites();
+    // What a release came to: all sent, or the first write the board refused, after which nothing more
+    // was sent and the registers written went back to what they held before (the tree keeps its nodes).
+    struct Release {
+        int code = 0;                          // the board's code for the refused write, or 0
+        const ParamRow* refusedRow = nullptr;  // the row whose setter made it, where one did
+        std::string refusedRegister;           // the name of its register
+        std::string notPutBack;                // registers the board would not put back, which hold the
+                                               // load's values; empty: it holds what it held before
+    };
+    Release releaseHeldWrites();
+
+    // ---- the engine's own ----
     void applyGeneric(const ParamRow& row);
     void getGeneric(const ParamRow& row, void* out);
     void answerGet(const ParamRow& row, void* value, uint32_t dmaIndex, int32_t type);
@@ -243,7 +250,6 @@ private:
     int32_t reappliedId = 0;  // the row reapplySetter runs, whose refused answer stays
     int fileLoadDepth = 0;
     bool outerSetterRefused = false;
-    bool firstStepOnly = false;  // setterAccepts: the outermost setter stops after its first step
     std::unordered_map<int32_t, RowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
     std::unordered_set<int32_t> awaitingSetter;            // by SDK id; empty outside a load's run
     // Shared with the other instances of the applet when it holds no direct access names.
@@ -298,7 +304,6 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
         if (rethrow) throw;
         return;
     }
-    if (outermost && firstStepOnly) return;
     RowValue& current = shadow(row.id);
     RowValue saved = current;
     current.store(row.kind, value);

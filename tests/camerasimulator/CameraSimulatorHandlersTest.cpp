@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/LoadAccess.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "tests/engine/support/HandlerFixture.h"
 
@@ -189,7 +190,7 @@ TEST_F(CameraSimulator, LoadedFrameRateIsKeptByTheSelectMode) {
     // switch to the frame-rate mode keeps the rate in force.
     engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d = 20.0;
     {
-        const engine::ParameterEngine::FileLoad loading(engine);
+        const engine::LoadAccess::FileLoad loading(engine);
         takeWrites();
         ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
     }

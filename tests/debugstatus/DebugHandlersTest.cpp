@@ -9,6 +9,7 @@
 #include "EngineCalls.h"
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/LoadAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/designinfo/DesignReadOut.h"
@@ -200,9 +201,9 @@ TEST_F(DebugModules, RuntimeConfigurationSaveWaitsForNoLoad) {
     host.saveConfigResult = 0;
     EXPECT_EQ(setText(FG_DEBUGSAVECONFIG, "before.cfg"), 0);
     // Saved while a load holds its writes, the file would miss them.
-    engine.holdBoardWrites();
+    LoadAccess::holdBoardWrites(engine);
     EXPECT_EQ(setText(FG_DEBUGSAVECONFIG, "held.cfg"), kErrNotAvailable);
-    engine.dropHeldWrites();
+    LoadAccess::dropHeldWrites(engine);
     EXPECT_EQ(setText(FG_DEBUGSAVECONFIG, "after.cfg"), 0);
     EXPECT_EQ(host.savedConfigs, (std::vector<std::string>{"before.cfg", "after.cfg"}));
 }

@@ -15,6 +15,7 @@
 
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/LoadAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/Persistence.h"
 #include "tests/load/EngineFiles.h"
@@ -174,7 +175,7 @@ TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
     // No state takes a first pulse of 500, and the short period waits for it in vain. Their answers are
     // the file's values, their shadows what the design runs.
     for (const auto& [id, answer] : {std::pair{kFirst, 500}, std::pair{kPeriod, 10}}) {
-        const RowValue* refused = engine.refusedAnswer(engine.row(id));
+        const RowValue* refused = LoadAccess::refusedAnswer(engine, engine.row(id));
         ASSERT_NE(refused, nullptr) << id;
         EXPECT_EQ(refused->i, answer) << id;
         EXPECT_EQ(engine.shadow(id).i, design(id)) << id;
@@ -192,7 +193,7 @@ TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
     EXPECT_EQ(engine.shadow(kChoice).i, 0);
     // The rows before it answer the file's values, as at any missing key, while their shadows keep
     // what the design runs.
-    const RowValue* refused = engine.refusedAnswer(engine.row(kPeriod));
+    const RowValue* refused = LoadAccess::refusedAnswer(engine, engine.row(kPeriod));
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->i, 12);
     EXPECT_EQ(engine.shadow(kPeriod).i, 20);

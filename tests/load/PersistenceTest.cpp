@@ -10,6 +10,7 @@
 
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/LoadAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/Persistence.h"
 #include "tests/load/EngineFiles.h"
@@ -218,7 +219,7 @@ TEST_F(Persistence, LoadFailures) {
         engine.resetShadows();
         applied.clear();
         EXPECT_EQ(load(c.section), c.loaded);
-        const RowValue* refused = engine.refusedAnswer(engine.row(kCount));
+        const RowValue* refused = LoadAccess::refusedAnswer(engine, engine.row(kCount));
         EXPECT_EQ(refused ? refused->i : engine.shadow(kCount).i, c.count);
         EXPECT_EQ(engine.shadow(kCount).i, c.countShadow);
         EXPECT_EQ(engine.shadow(kName).text, c.nameText);
@@ -234,7 +235,7 @@ TEST_F(Persistence, AValueReplacedByAnEarlierRefusedOneStaysOutWhileTheRestLoads
     ASSERT_TRUE(load("P_COUNT=600;\nP_RATE=2;\nP_NAME='y';\nP_MODE=4;\n"));
     EXPECT_EQ(applied, (std::vector<std::string>{"3=y", "4=4 count=7"}));
     EXPECT_EQ(engine.shadow(kCount).i, 7);
-    const RowValue* refused = engine.refusedAnswer(engine.row(kCount));
+    const RowValue* refused = LoadAccess::refusedAnswer(engine, engine.row(kCount));
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->i, 600);
     EXPECT_EQ(engine.shadow(kName).text, "y");

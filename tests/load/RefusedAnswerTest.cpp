@@ -9,6 +9,7 @@
 
 #include "FakeEngineHost.h"
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/LoadAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/Persistence.h"
 #include "tests/load/EngineFiles.h"
@@ -114,7 +115,7 @@ TEST_F(RefusedAnswer, TheGetterAnswersWithTheFilesValueStandingAsItsShadow) {
 TEST_F(RefusedAnswer, ASetterLaterInTheSameLoadEndsIt) {
     ASSERT_TRUE(load("P_LEVEL=500;\nP_ROUTED=3;\nP_SWITCH=1;\n"));
     EXPECT_EQ(get(kLevel), 0);
-    EXPECT_EQ(engine.refusedAnswer(engine.row(kLevel)), nullptr);
+    EXPECT_EQ(LoadAccess::refusedAnswer(engine, engine.row(kLevel)), nullptr);
 }
 
 TEST_F(RefusedAnswer, AFailedLoadAnswersWhatItReadAndReplacesAnEarlierAnswer) {

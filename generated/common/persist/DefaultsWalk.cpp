@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "generated/common/LoadAccess.h"
 #include "generated/common/persist/PersistRows.h"
 #include "generated/common/persist/Persistence.h"
 
@@ -10,6 +11,7 @@ namespace korv::persist {
 
 namespace {
 
+using engine::LoadAccess;
 using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::RowValue;
@@ -25,7 +27,7 @@ using PendingSets = std::vector<PendingSet>;
 // A code a setter throws despite its rethrow flag refuses a default.
 bool takesDefault(ParameterEngine& engine, const PendingSet& set) {
     try {
-        return engine.setterTakes(*set.row, set.value.view());
+        return LoadAccess::setterTakes(engine, *set.row, set.value.view());
     } catch (int) {
         return false;
     }

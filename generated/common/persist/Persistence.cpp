@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/LoadAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/persist/PersistRows.h"
 #include "paraminfo/ConfigFileParser.h"
@@ -21,6 +22,7 @@ namespace korv::persist {
 
 namespace {
 
+using engine::LoadAccess;
 using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::RowValue;
@@ -88,7 +90,7 @@ bool readRow(Fg_ConfigFileParser& parser, const ParamRow& row, RowValue& out) {
 // The row answers `value`, the other parts of `shadow` beside it, until a setter changes the row.
 void answerRefused(ParameterEngine& engine, const ParamRow& row, RowValue shadow, const RowValue& value) {
     shadow.store(row.kind, value);
-    engine.keepRefusedAnswer(row, std::move(shadow));
+    LoadAccess::keepRefusedAnswer(engine, row, std::move(shadow));
 }
 
 // Whether a check passes: a code it throws refuses.
@@ -104,7 +106,7 @@ bool passes(Check&& check) {
 
 void LoadedShadows::load(const ParamRow& row, const RowValue& value) {
     RowValue& shadow = engine.shadow(row.id);
-    engine.dropRefusedAnswer(row);
+    LoadAccess::dropRefusedAnswer(engine, row);
     // Built whole from its parts: an entry cleared first would cost each row a clearing of its bytes.
     Kept entry{.row = &row, .former = shadow, .file = value};
     shadow.store(row.kind, entry.file);
@@ -264,7 +266,7 @@ const RowValue& LoadValues::of(const ParamRow& row) const {
 // getter that fails, or a number that a file cannot hold, leaves the load nothing to put in its place.
 RowValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
     RowValue value;
-    engine.answerWithRefusedValue(row, [&] { value = getterAnswer(engine, row); });
+    LoadAccess::answerWithRefusedValue(engine, row, [&] { value = getterAnswer(engine, row); });
     if (row.kind == ValueKind::Double && !std::isfinite(value.d)) throw engine::kErrConfigRejected;
     return value;
 }
@@ -305,8 +307,8 @@ void LoadValues::answerFileValues(AnsweredRows rows) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
         if (rows == AnsweredRows::Refused &&
-            (entry.place != Place::Replaced ||
-             (!engine.refusedAnswer(*row) && !engine.shadow(row->id).same(row->kind, *entry.saved))))
+            (entry.place != Place::Replaced || (!LoadAccess::refusedAnswer(engine, *row) &&
+                                                !engine.shadow(row->id).same(row->kind, *entry.saved))))
             continue;
         answerRefused(engine, *row, engine.shadow(row->id), entry.file);
     }
@@ -314,7 +316,7 @@ void LoadValues::answerFileValues(AnsweredRows rows) {
 
 // Whether the value passes everything a SET of its row checks of the value alone.
 bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const RowValue& value) {
-    return passes([&] { engine.checkValueAlone(row, value.view()); });
+    return passes([&] { LoadAccess::checkValueAlone(engine, row, value.view()); });
 }
 
 // The rows one run of a load refused, in table order; `alone` when a file value failed what its row
@@ -333,7 +335,7 @@ public:
     LoadRun(ParameterEngine& engine, const LoadValues& values)
         : engine(engine), values(values), loaded(engine) {}
     ~LoadRun() {
-        for (const int32_t id : awaiting) engine.setAwaitsSetter(id, false);
+        for (const int32_t id : awaiting) LoadAccess::setAwaitsSetter(engine, id, false);
     }
     LoadRun(const LoadRun&) = delete;
     LoadRun& operator=(const LoadRun&) = delete;
@@ -362,14 +364,14 @@ private:
 // The loaded value becomes the row's shadow, which waits for its setter.
 void LoadRun::load(const ParamRow& row, const RowValue& value) {
     loaded.load(row, value);
-    engine.setAwaitsSetter(row.id, true);
+    LoadAccess::setAwaitsSetter(engine, row.id, true);
     awaiting.push_back(row.id);
 }
 
 // The row's setter decides now on its value and those of the loaded rows it applies.
 void LoadRun::setterRuns(const ParamRow& row) {
-    engine.setAwaitsSetter(row.id, false);
-    for (const int32_t id : row.appliesLoaded) engine.setAwaitsSetter(id, false);
+    LoadAccess::setAwaitsSetter(engine, row.id, false);
+    for (const int32_t id : row.appliesLoaded) LoadAccess::setAwaitsSetter(engine, id, false);
 }
 
 // Calls `visit` for the row, where phase 1 loads it, and each loaded row its setter applies.
@@ -402,9 +404,9 @@ bool LoadRun::takesLate(const ParamRow& row) {
         const RowValue& value = values.of(each);
         if (passesCheckAlone(engine, each, value)) load(each, value);
     });
-    if (!loaded.holds(row)) engine.dropRefusedAnswer(row);  // read in phase 2 only
+    if (!loaded.holds(row)) LoadAccess::dropRefusedAnswer(engine, row);  // read in phase 2 only
     setterRuns(row);
-    if (engine.setterTakes(row, values.of(row).view())) return true;
+    if (LoadAccess::setterTakes(engine, row, values.of(row).view())) return true;
     loaded.putBack(row);
     return false;
 }
@@ -421,12 +423,12 @@ bool LoadRun::takesAtPlaceAsLast(const ParamRow& row) {
         RowValue& shadow = engine.shadow(later->id);
         standing.emplace_back(later, shadow);
         shadow.store(later->kind, values.of(*later));
-        engine.setAwaitsSetter(later->id, true);
+        LoadAccess::setAwaitsSetter(engine, later->id, true);
         awaiting.push_back(later->id);
     }
     const bool taken = takesLate(row);
     for (auto& [later, former] : standing) {
-        engine.setAwaitsSetter(later->id, false);
+        LoadAccess::setAwaitsSetter(engine, later->id, false);
         RowValue& shadow = engine.shadow(later->id);
         if (shadow.same(later->kind, values.of(*later))) shadow = std::move(former);
     }
@@ -462,9 +464,9 @@ bool LoadRun::loadPhase1() {
 }
 
 void LoadRun::take(const ParamRow& row) {
-    if (!loaded.holds(row)) engine.dropRefusedAnswer(row);  // read in phase 2 only
+    if (!loaded.holds(row)) LoadAccess::dropRefusedAnswer(engine, row);  // read in phase 2 only
     setterRuns(row);
-    if (engine.setterTakes(row, values.of(row).view())) return;
+    if (LoadAccess::setterTakes(engine, row, values.of(row).view())) return;
     refused.push_back(&row);
     loaded.putBack(row);
 }
@@ -473,7 +475,8 @@ void LoadRun::take(const ParamRow& row) {
 Refusals LoadRun::refusals() const {
     Refusals found;
     for (const ParamRow* row : values.readRows()) {
-        if (engine.refusedAnswer(*row) || std::find(refused.begin(), refused.end(), row) != refused.end())
+        if (LoadAccess::refusedAnswer(engine, *row) ||
+            std::find(refused.begin(), refused.end(), row) != refused.end())
             found.rows.push_back(row);
     }
     std::sort(found.rows.begin(), found.rows.end());
@@ -707,16 +710,16 @@ void nameReplacedRows(ParameterEngine& engine, LoadValues& values) {
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
     PlaceSearch search(values);
     for (;;) {
-        engine.holdBoardWrites();
+        LoadAccess::holdBoardWrites(engine);
         const Refusals refused = LoadRun(engine, values).run();
         if (search.settled(refused)) {
             nameReplacedRows(engine, values);
             return;
         }
-        engine.dropHeldWrites();
-        engine.restoreState();
+        LoadAccess::dropHeldWrites(engine);
+        LoadAccess::restoreState(engine);
         search.placeNextRun();
-        engine.saveState();  // a getter may have set up state of its own
+        LoadAccess::saveState(engine);  // a getter may have set up state of its own
     }
 }
 
@@ -724,7 +727,7 @@ void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
 // held: the row whose setter made it is refused, as a row its setter refuses. False when no row the
 // load reads made it, or its row was left out already, and when the board kept any of the load's
 // values: then the load fails.
-bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const ParameterEngine::Release& release) {
+bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const LoadAccess::Release& release) {
     const std::string write = "the board refused a write of " + release.refusedRegister + " (" +
                               std::to_string(release.code) + ") of the configuration file's values";
     const ParamRow* row = release.refusedRow;
@@ -754,16 +757,16 @@ bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const Parameter
 // The load's rule is stated in Persistence.h.
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
-    const ParameterEngine::FileLoad fileLoad(engine);
+    const LoadAccess::FileLoad fileLoad(engine);
     LoadValues values(engine);
     if (!values.readFile(parser)) {
         values.answerFileValues(LoadValues::AnsweredRows::Read);
         return false;
     }
-    engine.saveState();
+    LoadAccess::saveState(engine);
     const auto abandon = [&] {
-        engine.dropHeldWrites();
-        engine.restoreState();
+        LoadAccess::dropHeldWrites(engine);
+        LoadAccess::restoreState(engine);
     };
     for (;;) {
         try {
@@ -777,14 +780,14 @@ bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
             throw;
         }
         values.answerFileValues(LoadValues::AnsweredRows::Refused);
-        const ParameterEngine::Release release = engine.releaseHeldWrites();
+        const LoadAccess::Release release = LoadAccess::releaseHeldWrites(engine);
         if (release.code == 0) return true;
-        engine.restoreState();
+        LoadAccess::restoreState(engine);
         if (!refusedAtBoard(engine, values, release)) {
             values.answerFileValues(LoadValues::AnsweredRows::Read);
             return false;
         }
-        engine.saveState();  // a getter may have set up state of its own
+        LoadAccess::saveState(engine);  // a getter may have set up state of its own
     }
 }
 

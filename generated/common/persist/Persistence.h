@@ -23,11 +23,12 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 //   at load refuses, fails the load before anything changes (the log names the key, its line, why).
 // - The load is one transaction. The instance's state (shadows, handler states, refused answers) is
 //   saved; each run holds every write to the board and every change of the tree
-//   (`ParameterEngine::holdBoardWrites`, `HeldBoardWrites`), and reads of held registers answer as the
-//   board would. A run stores the phase-1 values as shadows where they pass what their rows check of
-//   the value alone, then calls the phase-2 setters, each once, at its row's place. A check that reads
-//   what the design runs of a row whose loaded value waits for its setter reads that value
-//   (`ParameterEngine::awaitsSetter`), so that rows checked against one another meet the file's values.
+//   (`ParameterEngine::holdBoardWrites`, reached through `LoadAccess` as the engine's other parts of a
+//   load are; `HeldBoardWrites`), and reads of held registers answer as the board would. A run stores
+//   the phase-1 values as shadows where they pass what their rows check of the value alone, then calls
+//   the phase-2 setters, each once, at its row's place. A check that reads what the design runs of a
+//   row whose loaded value waits for its setter reads that value (`ParameterEngine::awaitsSetter`), so
+//   that rows checked against one another meet the file's values.
 // - A run in which anything refuses is dropped and the state put back; the first is repeated as it
 //   was (a fault of the board may pass). A refused row then moves on a place: table order, first, last,
 //   then replaced by what a save just before the load wrote for it. Once a run is clean, each moved row

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generated/common/ErrorCodes.h"
+#include "generated/common/LoadAccess.h"
 #include "generated/common/persist/PersistRows.h"
 #include "generated/common/persist/Persistence.h"
 #include "paraminfo/ConfigFileParser.h"
@@ -13,6 +14,7 @@ namespace korv::persist {
 
 namespace {
 
+using engine::LoadAccess;
 using engine::ParameterEngine;
 using engine::ParamRow;
 using engine::RowValue;
@@ -41,7 +43,7 @@ int32_t saveAnswer(ParameterEngine& engine, Fg_ConfigFileParser& parser, const P
 int32_t saveRow(ParameterEngine& engine, Fg_ConfigFileParser& parser, const ParamRow& row) {
     int32_t result = engine::kErrUnsupported;
     try {
-        engine.answerWithRefusedValue(row, [&] { result = saveAnswer(engine, parser, row); });
+        LoadAccess::answerWithRefusedValue(engine, row, [&] { result = saveAnswer(engine, parser, row); });
     } catch (int code) {
         return code;
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <utility>
+
+#include "generated/common/ParameterEngine.h"
+
+namespace korv::engine {
+
+// The configuration load's transaction reaches these private parts of the engine, and nothing else may.
+class LoadAccess {
+public:
+    LoadAccess() = delete;
+
+    using Release = ParameterEngine::Release;
+    using FileLoad = ParameterEngine::FileLoad;
+
+    static bool setterTakes(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+        return engine.setterTakes(row, value);
+    }
+    static void checkValueAlone(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+        engine.checkValueAlone(row, value);
+    }
+
+    static void keepRefusedAnswer(ParameterEngine& engine, const ParamRow& row, RowValue answer) {
+        engine.keepRefusedAnswer(row, std::move(answer));
+    }
+    static void dropRefusedAnswer(ParameterEngine& engine, const ParamRow& row) {
+        engine.dropRefusedAnswer(row);
+    }
+    static const RowValue* refusedAnswer(const ParameterEngine& engine, const ParamRow& row) {
+        return engine.refusedAnswer(row);
+    }
+    template <class Answer>
+    static void answerWithRefusedValue(ParameterEngine& engine, const ParamRow& row, Answer&& answer) {
+        engine.answerWithRefusedValue(row, std::forward<Answer>(answer));
+    }
+
+    static void setAwaitsSetter(ParameterEngine& engine, int32_t id, bool awaits) {
+        engine.setAwaitsSetter(id, awaits);
+    }
+
+    static void saveState(ParameterEngine& engine) { engine.saveState(); }
+    static void restoreState(ParameterEngine& engine) { engine.restoreState(); }
+
+    static void holdBoardWrites(ParameterEngine& engine) { engine.holdBoardWrites(); }
+    static void dropHeldWrites(ParameterEngine& engine) { engine.dropHeldWrites(); }
+    static Release releaseHeldWrites(ParameterEngine& engine) { return engine.releaseHeldWrites(); }
+};
+
+}  // namespace korv::engine
