@@ -1,9 +1,8 @@
 // Loads whose setters depend on one another, on a small applet whose setters check against the
-// values the design runs (as the pulse timing does): a setter refused only because a value it is
-// checked against arrives later takes its value on a second try; long pulses over a short period move
-// to the file's values once the refused period shows what the design runs, without any other value
-// moving; a value no order takes is the answer while the design, and the shadow every setter reads,
-// keeps its setting; and a row checked at load refuses the file in phase 1.
+// values the design runs (as the pulse timing does): a setter checked against a value that comes later
+// meets its file value, so long pulses over a short period go to the file's values in table order; a
+// value no run takes is the answer while the design, and the shadow every setter reads, keeps its
+// setting; and a row checked at load refuses the file in phase 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +29,7 @@ using korv::engine::testing::FakeEngineHost;
 constexpr int32_t kPeriod = 1;
 constexpr int32_t kFirst = 2;
 constexpr int32_t kSecond = 3;
-// A value checked against the shadow of a row that phase 1 does not load and that comes later.
+// A value checked against the shadow of a row that comes later.
 constexpr int32_t kEarly = 4;
 constexpr int32_t kCap = 5;
 // A choice whose file value phase 1 checks.
@@ -48,13 +47,19 @@ int32_t designOf(ParameterEngine& engine, int32_t id) {
     return value;
 }
 
+// What the design runs of a row, as a check reads it: in a load, the loaded value of a row whose
+// setter is still to come.
+int32_t checkedValueOf(ParameterEngine& engine, int32_t id) {
+    return engine.awaitsSetter(id) ? engine.shadow(id).i : designOf(engine, id);
+}
+
 void periodFitsPulses(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
-    if (value.i < designOf(engine, kFirst) + designOf(engine, kSecond)) throw kErrOutOfRange;
+    if (value.i < checkedValueOf(engine, kFirst) + checkedValueOf(engine, kSecond)) throw kErrOutOfRange;
 }
 
 void pulseFitsPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
     const int32_t other = row.id == kFirst ? kSecond : kFirst;
-    if (value.i + designOf(engine, other) > engine.shadow(kPeriod).i) throw kErrOutOfRange;
+    if (value.i + checkedValueOf(engine, other) > engine.shadow(kPeriod).i) throw kErrOutOfRange;
 }
 
 void belowCap(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -89,11 +94,7 @@ const ParamRow rows[] = {
      .validate = belowCap,
      .apply = writeDesign,
      .persist = kPersistAll},
-    {.id = kCap,
-     .name = "P_CAP",
-     .start = {.i = 10},
-     .apply = writeDesign,
-     .persist = kPersistSaved | kPersistLoadPhase2 | kPersistDefault},
+    {.id = kCap, .name = "P_CAP", .start = {.i = 10}, .apply = writeDesign, .persist = kPersistAll},
     {.id = kChoice,
      .name = "P_CHOICE",
      .start = {.i = 0},
@@ -141,18 +142,18 @@ protected:
 const char* const kDefaultsFile =
     "P_PERIOD=10;\nP_FIRST=5;\nP_SECOND=5;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=0;\n";
 
-TEST_F(LoadOrder, AValueCheckedAgainstALaterOneTakesItOnceThatOneIsInForce) {
+TEST_F(LoadOrder, AValueCheckedAgainstALaterOneMeetsItsFileValue) {
     ASSERT_TRUE(load("P_PERIOD=10;\nP_FIRST=5;\nP_SECOND=5;\nP_EARLY=50;\nP_CAP=80;\nP_CHOICE=1;\n"));
-    // P_EARLY is refused before P_CAP is in force; checked with P_CAP's file value it is taken at its
-    // place, so every setter writes once, in table order.
+    // P_EARLY, above the P_CAP in force, is checked with P_CAP's file value, so every setter writes
+    // once, in table order.
     EXPECT_EQ(applied(), (std::vector<std::string>{"1=10", "2=5", "3=5", "4=50", "5=80", "6=1"}));
     EXPECT_EQ(engine.shadow(kEarly).i, 50);
     EXPECT_EQ(design(kEarly), 50);
 }
 
-TEST_F(LoadOrder, LongPulsesMoveToTheFilesValuesBeforeItsShortPeriod) {
-    // Pulses that fill a long period: the file's short period fits neither pulse. Its short pulses fit
-    // the period the design runs, so they move first, then the period.
+TEST_F(LoadOrder, AShortPeriodMeetsTheFilesShortPulsesOverLongOnes) {
+    // Pulses that fill a long period: the file's short period fits neither pulse the design runs, but
+    // its check reads the file's short pulses, whose setters are still to come.
     set(kPeriod, 100);
     set(kFirst, 60);
     set(kSecond, 40);

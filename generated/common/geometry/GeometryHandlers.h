@@ -33,7 +33,10 @@ void setYOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, co
                 bool rethrow);
 
 // What the size and offset setters check of their value alone, before they look at the other rows:
-// the least value, the most that the widest setting of the others leaves, and the ROI step.
+// the least value, the most that the widest setting of the others leaves, and the ROI step. It is also
+// all they check at a load, besides the fit of the image in the sensor their writes require: SETs of
+// the pixel format and the vantage point do not look back at the frame memory's bounds of the sizes,
+// so a state SETs reach may hold sizes beyond those of its own format and vantage point.
 void checkGeometryValueAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
                              const engine::SetValue& value);
 

@@ -145,17 +145,9 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const RowValu
            passes([&] { engine.checkValue(row, value.view()); });
 }
 
-// Where a run of a load takes a row's value. A setter may be checked against another row's value: in
-// the table's order it meets the file's value of a row loaded before the setters run, and the setting
-// before the load of a row whose setter comes later. So a value refused in table order is tried first,
-// before any other row takes its file value, then last, after every other setter, as SETs in either
-// order would take it; only then does what a save just before the load wrote for the row take the
-// file value's place, in table order.
-enum class Place : uint8_t { TableOrder, First, Last, Replaced };
-
-// The values a load gives the rows it reads, in the order it read them, and where each run takes them:
-// the file's, and where the load refused the file's value, what a save just before the load wrote for
-// the row in its place.
+// The values a load gives the rows it reads, in the order it read them, and which each run takes: the
+// file's, or where the load refused the file's value, what a save just before the load wrote for the
+// row in its place.
 class LoadValues {
 public:
     explicit LoadValues(ParameterEngine& engine) : engine(engine), at(rowsOf(engine).size(), kNone) {
@@ -166,13 +158,12 @@ public:
     // read, or a value that a row checked at load refuses. The rows read before it stay read.
     bool readFile(Fg_ConfigFileParser& parser);
     const RowValue& of(const ParamRow& row) const;
-    Place place(const ParamRow& row) const { return entryOf(row).place; }
-    bool replaced(const ParamRow& row) const { return place(row) == Place::Replaced; }
-    // The row's value is taken at `place`. The first time a row is replaced, its value becomes what a save
-    // now writes for it (the instance as it was before the load).
-    void move(const ParamRow& row, Place place);
-    // A file value that no other place takes: it fails what its row checks of the value alone, or the
-    // board refused a write its setter made of it. It is replaced, and stays so.
+    bool replaced(const ParamRow& row) const { return entryOf(row).replaced; }
+    // The row's value is the file's, or replaced: the first time, by what a save now writes for it (the
+    // instance as it was before the load).
+    void replace(const ParamRow& row, bool replaced = true);
+    // A file value that no run takes: it fails what its row checks of the value alone, or the board
+    // refused a write its setter made of it. It is replaced, and stays so.
     void replaceForGood(const ParamRow& row);
     bool replacedForGood(const ParamRow& row) const { return entryOf(row).forGood; }
     // A row the load reads whose setter made a write the board refused: its value is replaced for good,
@@ -194,7 +185,7 @@ private:
     struct Entry {
         RowValue file;
         std::optional<RowValue> saved;
-        Place place = Place::TableOrder;
+        bool replaced = false;
         bool forGood = false;
         bool keptOut = false;
         bool named = false;
@@ -259,7 +250,7 @@ bool LoadValues::readFile(Fg_ConfigFileParser& parser) {
 
 const RowValue& LoadValues::of(const ParamRow& row) const {
     const Entry& entry = entryOf(row);
-    return entry.place == Place::Replaced ? *entry.saved : entry.file;
+    return entry.replaced ? *entry.saved : entry.file;
 }
 
 // What a save writes for the row: its getter's answer, with a value a load left refused standing. A
@@ -271,21 +262,21 @@ RowValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
     return value;
 }
 
-void LoadValues::move(const ParamRow& row, Place place) {
+void LoadValues::replace(const ParamRow& row, bool replaced) {
     Entry& entry = entryOf(row);
-    if (place == Place::Replaced && !entry.saved) entry.saved = savedValueOf(engine, row);
-    entry.place = place;
+    if (replaced && !entry.saved) entry.saved = savedValueOf(engine, row);
+    entry.replaced = replaced;
 }
 
 void LoadValues::replaceForGood(const ParamRow& row) {
-    move(row, Place::Replaced);
+    replace(row);
     entryOf(row).forGood = true;
 }
 
 bool LoadValues::refuseAtBoard(const ParamRow& row) {
     Entry& entry = entryOf(row);
     if (entry.keptOut) return false;
-    if (entry.place != Place::Replaced) {
+    if (!entry.replaced) {
         replaceForGood(row);
         return true;
     }
@@ -307,8 +298,8 @@ void LoadValues::answerFileValues(AnsweredRows rows) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
         if (rows == AnsweredRows::Refused &&
-            (entry.place != Place::Replaced || (!LoadAccess::refusedAnswer(engine, *row) &&
-                                                !engine.shadow(row->id).same(row->kind, *entry.saved))))
+            (!entry.replaced || (!LoadAccess::refusedAnswer(engine, *row) &&
+                                 !engine.shadow(row->id).same(row->kind, *entry.saved))))
             continue;
         answerRefused(engine, *row, engine.shadow(row->id), entry.file);
     }
@@ -326,10 +317,8 @@ struct Refusals {
     bool alone = false;
 };
 
-// One run of a load: the rows placed first, each with the loaded rows its setter applies, then phase 1
-// and phase 2 in table order, a row placed last at its place with the file's values of the rows after
-// it standing for its setter, or else after every other setter. Each row is taken once. A code a
-// setter throws regardless ends the run, and the load.
+// One run of a load: phase 1, then the phase-2 setters in table order, each taking its row's value
+// once. A code a setter throws regardless ends the run, and the load.
 class LoadRun {
 public:
     LoadRun(ParameterEngine& engine, const LoadValues& values)
@@ -342,12 +331,8 @@ public:
     Refusals run();
 
 private:
-    void takeOutOfOrder(const ParamRow& row);
-    bool takesLate(const ParamRow& row);
-    bool takesAtPlaceAsLast(const ParamRow& row);
     void load(const ParamRow& row, const RowValue& value);
     void setterRuns(const ParamRow& row);
-    void holdForLast();
     bool loadPhase1();
     void take(const ParamRow& row);
     Refusals refusals() const;
@@ -356,9 +341,7 @@ private:
     const LoadValues& values;
     LoadedShadows loaded;
     std::vector<const ParamRow*> refused;
-    std::vector<const ParamRow*> heldForLast;  // loaded rows that phase 1 checks but leaves as they were
-    std::vector<const ParamRow*> waiting;      // rows placed last that their place refused
-    std::vector<int32_t> awaiting;             // ids ever marked as awaiting their setters
+    std::vector<int32_t> awaiting;  // ids ever marked as awaiting their setters
 };
 
 // The loaded value becomes the row's shadow, which waits for its setter.
@@ -374,86 +357,16 @@ void LoadRun::setterRuns(const ParamRow& row) {
     for (const int32_t id : row.appliesLoaded) LoadAccess::setAwaitsSetter(engine, id, false);
 }
 
-// Calls `visit` for the row, where phase 1 loads it, and each loaded row its setter applies.
-template <class Visit>
-void forLoadedRows(ParameterEngine& engine, const ParamRow& row, Visit&& visit) {
-    for (const int32_t id : row.appliesLoaded) {
-        const ParamRow* applied = engine.findRow(id);
-        if (applied && (applied->persist & engine::kPersistLoadPhase1)) visit(*applied);
-    }
-    if (row.persist & engine::kPersistLoadPhase1) visit(row);
-}
-
-// A row placed first takes its value with every other row as before the load, but for the loaded rows
-// its setter applies, which are part of its value, as a SET before the others would.
-void LoadRun::takeOutOfOrder(const ParamRow& row) {
-    forLoadedRows(engine, row, [&](const ParamRow& each) {
-        if (loaded.holds(each) || values.keptOut(each)) return;
-        const RowValue& value = values.of(each);
-        if (passesCheckAlone(engine, each, value)) load(each, value);
-    });
-    take(row);
-}
-
-// A row placed last takes its value with the loaded rows its setter applies, or, refused, these show
-// again what they showed before (a setter that refuses writes nothing), and the setters after it see
-// its value as it was.
-bool LoadRun::takesLate(const ParamRow& row) {
-    forLoadedRows(engine, row, [&](const ParamRow& each) {
-        if (values.keptOut(each)) return;
-        const RowValue& value = values.of(each);
-        if (passesCheckAlone(engine, each, value)) load(each, value);
-    });
-    if (!loaded.holds(row)) LoadAccess::dropRefusedAnswer(engine, row);  // read in phase 2 only
-    setterRuns(row);
-    if (LoadAccess::setterTakes(engine, row, values.of(row).view())) return true;
-    loaded.putBack(row);
-    return false;
-}
-
-// A row placed last is checked as after the setters that follow it in the table: their file values
-// stand as their shadows while its setter runs at its place. So it writes before them, as in a walk
-// in table order, and the registers they share end as such a walk leaves them. A shadow that its setter
-// changed stays.
-bool LoadRun::takesAtPlaceAsLast(const ParamRow& row) {
-    std::vector<std::pair<const ParamRow*, RowValue>> standing;
-    for (const ParamRow* later : rowPlan(engine).phase2) {
-        if (later <= &row || !values.reads(*later) || values.keptOut(*later) || loaded.holds(*later))
-            continue;
-        RowValue& shadow = engine.shadow(later->id);
-        standing.emplace_back(later, shadow);
-        shadow.store(later->kind, values.of(*later));
-        LoadAccess::setAwaitsSetter(engine, later->id, true);
-        awaiting.push_back(later->id);
-    }
-    const bool taken = takesLate(row);
-    for (auto& [later, former] : standing) {
-        LoadAccess::setAwaitsSetter(engine, later->id, false);
-        RowValue& shadow = engine.shadow(later->id);
-        if (shadow.same(later->kind, values.of(*later))) shadow = std::move(former);
-    }
-    return taken;
-}
-
-void LoadRun::holdForLast() {
-    for (const ParamRow* row : rowPlan(engine).phase2) {
-        if (values.place(*row) != Place::Last) continue;
-        forLoadedRows(engine, *row, [&](const ParamRow& each) { heldForLast.push_back(&each); });
-    }
-}
-
-// Phase 1: every phase-1 row's value not yet loaded, nor held for a row placed last, becomes its
-// shadow, in table order, each where it passes what a SET checks of the value alone (which may look at
-// the rows stored before it). False when a value that is not yet replaced fails: the run ends there. A
-// replaced value that fails alone too stays out, as it would in a load of a file that holds it.
+// Phase 1: every phase-1 row's value becomes its shadow, in table order, each where it passes what a SET
+// checks of the value alone (which may look at the rows stored before it). False when a value that is
+// not yet replaced fails: the run ends there. A replaced value that fails alone too stays out, as it
+// would in a load of a file that holds it.
 bool LoadRun::loadPhase1() {
     bool ends = false;
     for (const ParamRow* row : rowPlan(engine).phase1) {
-        if (loaded.holds(*row)) continue;
         const RowValue& value = values.of(*row);
         if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
-            if (std::find(heldForLast.begin(), heldForLast.end(), row) == heldForLast.end())
-                load(*row, value);
+            load(*row, value);
             continue;
         }
         refused.push_back(row);
@@ -484,11 +397,6 @@ Refusals LoadRun::refusals() const {
 }
 
 Refusals LoadRun::run() {
-    const std::vector<const ParamRow*>& phase2 = rowPlan(engine).phase2;
-    for (const ParamRow* row : phase2) {
-        if (values.place(*row) == Place::First) takeOutOfOrder(*row);
-    }
-    holdForLast();
     if (!loadPhase1()) {
         Refusals atOnce{.rows = refused, .alone = true};
         std::sort(atOnce.rows.begin(), atOnce.rows.end());
@@ -497,180 +405,149 @@ Refusals LoadRun::run() {
     for (const ParamRow* row : values.keptOutRows()) {
         if (!(row->persist & engine::kPersistLoadPhase1)) refused.push_back(row);
     }
-    const size_t refusedAtOnce = refused.size();
-    for (const ParamRow* row : phase2) {
-        const Place place = values.place(*row);
-        if (place == Place::Last && !takesAtPlaceAsLast(*row)) waiting.push_back(row);
-        if (place != Place::TableOrder && place != Place::Replaced) continue;
-        if (std::find(refused.begin(), refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce), row) !=
-            refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce))
+    const auto refusedAtOnce = static_cast<ptrdiff_t>(refused.size());
+    for (const ParamRow* row : rowPlan(engine).phase2) {
+        if (std::find(refused.begin(), refused.begin() + refusedAtOnce, row) !=
+            refused.begin() + refusedAtOnce)
             continue;
         take(*row);
-    }
-    for (const ParamRow* row : waiting) {
-        if (!takesLate(*row)) refused.push_back(row);
     }
     return refusals();
 }
 
-// The places of a row's value, in the order a run refused at one moves it on: a row that no setter
-// takes in the load has no place but its own.
-std::span<const Place> placesOf(const ParamRow& row) {
-    static constexpr Place withSetter[] = {Place::TableOrder, Place::First, Place::Last, Place::Replaced};
-    static constexpr Place withoutSetter[] = {Place::TableOrder, Place::Replaced};
-    if (row.persist & engine::kPersistLoadPhase2) return withSetter;
-    return withoutSetter;
-}
-
-// Decides, run by run, where the next run takes each row's value. A run that refuses a row is dropped.
-// The first is run once more as it was (a fault of the board may pass), unless a value failed alone; then
-// each refused row not yet replaced moves a place on, a row without a setter only once no setter moves, until
-// a run refuses none but replaced rows. Then each moved row is tried back at the places before its own, one
-// row at a time in table order, the others where the last clean run had them: a row refused only beside
-// another refused row takes its file value again. The load ends with a clean run with the places found.
-class PlaceSearch {
+// Decides, run by run, which rows the next run takes with their file values. A run that refuses a row
+// is dropped. The first is run once more as it was (a fault of the board may pass), unless a value
+// failed alone; then each refused row not yet replaced is replaced, a row without a setter only once no
+// setter is refused, until a run refuses none but replaced rows. Then each replaced row is tried back
+// with its file value, one row at a time in table order, the others as the last clean run had them: a
+// row refused only beside another refused row takes its file value again. The load ends with a clean
+// run with the values found.
+class ReplacedSearch {
 public:
-    explicit PlaceSearch(LoadValues& values) : values(values) {}
+    explicit ReplacedSearch(LoadValues& values) : values(values) {}
 
     // Whether the run that refused `refused` ends the load.
     bool settled(const Refusals& refused);
-    // The next run's places, set with the instance as before the load: a replaced row takes what a
+    // The next run's values, set with the instance as before the load: a replaced row takes what a
     // save of that instance writes.
     void placeNextRun();
 
 private:
-    struct Moved {
-        const ParamRow* row;
-        Place accepted;
-    };
-
     bool clean(const Refusals& refused) const;
-    void moveOn(const Refusals& refused);
+    void replaceRefused(const Refusals& refused);
     bool startTryingBack();
     bool tryBack(bool runWasClean);
-    bool nextTryOfCandidate();
-    std::vector<Place> places() const;
-    bool seen(const std::vector<Place>& configuration) const {
+    bool nextTryBack();
+    std::vector<bool> replacedRows() const;
+    bool seen(const std::vector<bool>& configuration) const {
         return std::find(refusedRuns.begin(), refusedRuns.end(), configuration) != refusedRuns.end();
     }
 
-    enum class Stage { Moving, TryingBack, Final };
+    enum class Stage { Replacing, TryingBack, Final };
 
     LoadValues& values;
-    Stage stage = Stage::Moving;
+    Stage stage = Stage::Replacing;
     int runs = 0;
     bool triedBack = false;
-    std::vector<std::vector<Place>> refusedRuns;
-    std::vector<Moved> moved;
+    std::vector<std::vector<bool>> refusedRuns;
+    std::vector<const ParamRow*> replacedOnes;  // those to try back, in table order
     size_t candidate = 0;
-    bool acceptedStands = true;  // the last run's places are those accepted
-    std::optional<Refusals> toMoveOn;
+    bool trying = false;         // the candidate has its file value for the next run
+    bool acceptedStands = true;  // the last run took the values accepted
+    std::optional<Refusals> toReplace;
 };
 
-void PlaceSearch::placeNextRun() {
-    if (toMoveOn) moveOn(*toMoveOn);
-    toMoveOn.reset();
+void ReplacedSearch::placeNextRun() {
+    if (toReplace) replaceRefused(*toReplace);
+    toReplace.reset();
 }
 
-std::vector<Place> PlaceSearch::places() const {
-    std::vector<Place> configuration;
+std::vector<bool> ReplacedSearch::replacedRows() const {
+    std::vector<bool> configuration;
     configuration.reserve(values.readRows().size());
-    for (const ParamRow* row : values.readRows()) configuration.push_back(values.place(*row));
+    for (const ParamRow* row : values.readRows()) configuration.push_back(values.replaced(*row));
     return configuration;
 }
 
-bool PlaceSearch::clean(const Refusals& refused) const {
+bool ReplacedSearch::clean(const Refusals& refused) const {
     return !refused.alone && std::all_of(refused.rows.begin(), refused.rows.end(),
                                          [this](const ParamRow* row) { return values.replaced(*row); });
 }
 
-void PlaceSearch::moveOn(const Refusals& refused) {
+void ReplacedSearch::replaceRefused(const Refusals& refused) {
     if (refused.alone) {
         for (const ParamRow* row : refused.rows) {
             if (!values.replaced(*row)) values.replaceForGood(*row);
         }
         return;
     }
-    bool setterMoved = false;
+    bool setterRefused = false;
     for (const ParamRow* row : refused.rows) {
         if (values.replaced(*row) || !(row->persist & engine::kPersistLoadPhase2)) continue;
-        const std::span<const Place> steps = placesOf(*row);
-        const auto at = std::find(steps.begin(), steps.end(), values.place(*row));
-        values.move(*row, *(at + 1));
-        setterMoved = true;
+        values.replace(*row);
+        setterRefused = true;
     }
-    if (setterMoved) return;
+    if (setterRefused) return;
     for (const ParamRow* row : refused.rows) {
-        if (!values.replaced(*row)) values.move(*row, Place::Replaced);
+        if (!values.replaced(*row)) values.replace(*row);
     }
 }
 
-bool PlaceSearch::settled(const Refusals& refused) {
+bool ReplacedSearch::settled(const Refusals& refused) {
     ++runs;
     const bool runWasClean = clean(refused);
-    if (!runWasClean) refusedRuns.push_back(places());
+    if (!runWasClean) refusedRuns.push_back(replacedRows());
     switch (stage) {
-        case Stage::Moving:
+        case Stage::Replacing:
             if (runWasClean) return triedBack || startTryingBack();
             // A first run refused by a check of a value alone would refuse again.
-            if (runs > 1 || refused.alone) toMoveOn = refused;
+            if (runs > 1 || refused.alone) toReplace = refused;
             return false;
         case Stage::TryingBack:
             return tryBack(runWasClean);
         case Stage::Final:
             if (runWasClean) return true;
-            stage = Stage::Moving;
-            toMoveOn = refused;
+            stage = Stage::Replacing;
+            toReplace = refused;
             return false;
     }
     return true;
 }
 
-bool PlaceSearch::startTryingBack() {
+bool ReplacedSearch::startTryingBack() {
     triedBack = true;
     for (const ParamRow* row : values.readRows()) {
         // A row without a setter is part of the value of the row that applies it, and stays with it.
-        if (values.place(*row) != Place::TableOrder && !values.replacedForGood(*row) &&
+        if (values.replaced(*row) && !values.replacedForGood(*row) &&
             (row->persist & engine::kPersistLoadPhase2))
-            moved.push_back({.row = row, .accepted = values.place(*row)});
+            replacedOnes.push_back(row);
     }
-    std::sort(moved.begin(), moved.end(), [](const Moved& a, const Moved& b) { return a.row < b.row; });
+    std::sort(replacedOnes.begin(), replacedOnes.end());
     stage = Stage::TryingBack;
     candidate = 0;
     acceptedStands = true;
     return tryBack(true);
 }
 
-// Sets the candidate's next place before its accepted one whose run was not yet refused; false when
-// none is left, with the candidate back at its accepted place.
-bool PlaceSearch::nextTryOfCandidate() {
-    const Moved& each = moved[candidate];
-    const std::span<const Place> steps = placesOf(*each.row);
-    const Place now = values.place(*each.row);
-    auto at = now == each.accepted ? steps.begin() : std::find(steps.begin(), steps.end(), now) + 1;
-    for (; *at != each.accepted; ++at) {
-        values.move(*each.row, *at);
-        if (!seen(places())) return true;
-    }
-    values.move(*each.row, each.accepted);
-    return false;
+// Gives the candidate its file value where a run with that was not yet refused; false when it was, with
+// the candidate left replaced.
+bool ReplacedSearch::nextTryBack() {
+    values.replace(*replacedOnes[candidate], false);
+    trying = !seen(replacedRows());
+    if (!trying) values.replace(*replacedOnes[candidate]);
+    return trying;
 }
 
-bool PlaceSearch::tryBack(bool runWasClean) {
-    if (candidate < moved.size() && values.place(*moved[candidate].row) != moved[candidate].accepted) {
-        // The run tried the candidate at another place.
-        if (runWasClean) {
-            moved[candidate].accepted = values.place(*moved[candidate].row);
-            acceptedStands = true;
-            ++candidate;
-        } else {
-            acceptedStands = false;
-            if (nextTryOfCandidate()) return false;
-            ++candidate;
-        }
+bool ReplacedSearch::tryBack(bool runWasClean) {
+    if (trying) {
+        // The run tried the candidate with its file value: it keeps it where the run was clean.
+        trying = false;
+        acceptedStands = runWasClean;
+        if (!runWasClean) values.replace(*replacedOnes[candidate]);
+        ++candidate;
     }
-    for (; candidate < moved.size(); ++candidate) {
-        if (nextTryOfCandidate()) return false;
+    for (; candidate < replacedOnes.size(); ++candidate) {
+        if (nextTryBack()) return false;
     }
     if (acceptedStands) return true;
     stage = Stage::Final;
@@ -708,7 +585,7 @@ void nameReplacedRows(ParameterEngine& engine, LoadValues& values) {
 // Runs the load until a run refuses no row but replaced ones; that run's writes stay held. Every run
 // starts from the instance's saved state.
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
-    PlaceSearch search(values);
+    ReplacedSearch search(values);
     for (;;) {
         LoadAccess::holdBoardWrites(engine);
         const Refusals refused = LoadRun(engine, values).run();
