@@ -26,16 +26,15 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 //   (`ParameterEngine::holdBoardWrites`, reached through `LoadAccess` as the engine's other parts of a
 //   load are; `HeldBoardWrites`), and reads of held registers answer as the board would. A run stores
 //   the phase-1 values as shadows where they pass what their rows check of the value alone, then calls
-//   the phase-2 setters, each once, at its row's place. A check that reads what the design runs of a
-//   row whose loaded value waits for its setter reads that value (`ParameterEngine::awaitsSetter`), so
-//   that rows checked against one another meet the file's values.
+//   the phase-2 setters, each once, in table order. A check that reads what the design runs of a row
+//   whose loaded value waits for its setter reads that value (`ParameterEngine::awaitsSetter`), so that
+//   rows checked against one another meet the file's values. A setter whose check SETs of another row
+//   do not look back at checks at a load what some setting of that row admits (`ParamRow::checkAtLoad`),
+//   so every state SETs reach loads in table order.
 // - A run in which anything refuses is dropped and the state put back; the first is repeated as it
-//   was (a fault of the board may pass). A refused row then moves on a place: table order, first, last,
-//   then replaced by what a save just before the load wrote for it. Once a run is clean, each moved row
-//   is tried back at its earlier places, so the refused set is the least that makes the run clean.
-//   A row placed last is taken at its place, checked with the file's values of the rows after it
-//   standing as their shadows, and only where that refuses after every other setter: no row is taken
-//   twice in a run.
+//   was (a fault of the board may pass). A refused row is then replaced by what a save just before the
+//   load wrote for it. Once a run is clean, each replaced row is tried back with its file value, so the
+//   refused set is the least that makes the run clean.
 // - Only the last, clean run's writes reach the board, in order (`ParameterEngine::releaseHeldWrites`).
 //   A write the board refuses then puts back what was sent, replaces the row whose setter made it,
 //   and the load runs again; only a board that will not take back what it held fails the load.
