@@ -52,6 +52,9 @@ const std::vector<OrderCase> kOrderCases = {
       {floatSet("FG_LINEEXPOSURE", 1048.568)},
       {integerSet("FG_LINETRIGGERMODE", 6)}},
      floatSet("FG_LINEPERIODE", 100.0)},
+    {"a sensor height beyond the frame memory of a mirroring vantage point, set before it",
+     {{integerSet("FG_SENSORHEIGHT", 8388607)}, {integerSet("FG_VANTAGEPOINT", 3)}},
+     integerSet("FG_VANTAGEPOINT", 0)},
 };
 
 class LoadOrderStates : public korv::loadtest::OnOwnBoards {

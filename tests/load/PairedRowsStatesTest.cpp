@@ -45,6 +45,7 @@ const char* const kPairedRows[] = {
     "FG_SENSORHEIGHT",    "FG_WIDTH",
     "FG_HEIGHT",          "FG_XOFFSET",
     "FG_PIXELFORMAT",     "FG_TRIGGER_FRAMESPERSECOND",
+    "FG_VANTAGEPOINT",    "FG_YOFFSET",
 };
 const char* const kPulseRows[] = {"_DELAY", "_WIDTH", "_DOWNSCALE"};
 constexpr int kPulseGenerators = 4;
