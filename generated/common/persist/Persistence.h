@@ -28,9 +28,9 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 //   the phase-1 values as shadows where they pass what their rows check of the value alone, then calls
 //   the phase-2 setters, each once, in table order. A check that reads what the design runs of a row
 //   whose loaded value waits for its setter reads that value (`ParameterEngine::awaitsSetter`), so that
-//   rows checked against one another meet the file's values. A setter whose check SETs of another row
-//   do not look back at checks at a load what some setting of that row admits (`ParamRow::checkAtLoad`),
-//   so every state SETs reach loads in table order.
+//   rows checked against one another meet the file's values. Where a SET of another row does not look
+//   back at a row's value, the row's setter checks at a load only what some setting of that other row
+//   admits (`ParamRow::checkAtLoad`), so every state SETs reach loads in table order.
 // - A run in which anything refuses is dropped and the state put back; the first is repeated as it
 //   was (a fault of the board may pass). A refused row is then replaced by what a save just before the
 //   load wrote for it. Once a run is clean, each replaced row is tried back with its file value, so the
@@ -44,8 +44,8 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 // False when the load fails (the file flow answers -5000).
 bool loadParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
-// Calls the setter of every row with a default, in table order, and the refused ones again as loading
-// does; a default refused even then is skipped.
+// Calls the setter of every row with a default, in table order, and the refused ones again while any
+// of them newly takes its value; a default refused even then is skipped.
 void applyDefaults(engine::ParameterEngine& engine);
 
 }  // namespace korv::persist
