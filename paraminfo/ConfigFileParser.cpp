@@ -1,5 +1,6 @@
 #include "paraminfo/ConfigFileParser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -161,8 +162,12 @@ std::int32_t Fg_ConfigFileParser::writeConfigFileValue(const char* key, const ch
 
 std::int32_t Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view open, std::string_view value,
                                                std::string_view end) {
-    // One buffer for every line of a save: a line costs no allocation of its own.
-    lineText.assign(key).append(open).append(value).append(end);
+    // One buffer for every line of a save, sized once per line: a line costs no allocation of its own.
+    const std::string_view name(key);
+    lineText.resize(name.size() + open.size() + value.size() + end.size());
+    char* at = lineText.data();
+    for (const std::string_view piece : {name, open, value, end})
+        at = std::copy(piece.begin(), piece.end(), at);
     return writeLine(lineText);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -51,28 +53,30 @@ ShortestText shortestText(double value) {
     return shortest;
 }
 
+char* put(char* at, std::string_view piece) {
+    return std::copy(piece.begin(), piece.end(), at);
+}
+
 // "%.*g" of a value whose shortest text has at most `precision` digits writes those digits: in fixed
 // notation for a power of ten from -4 to below the precision, else in scientific notation with a sign
 // and at least two digits in the exponent.
 std::string generalText(const ShortestText& shortest, int precision) {
     const std::string_view digits(shortest.digits, static_cast<std::size_t>(shortest.count));
     const int exponent = shortest.exponent;
-    std::string text(shortest.negative ? "-" : "");
+    char text[48];  // a sign, up to 15 digits with a point and 4 leading zeros or an exponent
+    char* at = put(text, shortest.negative ? "-" : "");
     if (exponent < -4 || exponent >= precision) {
-        text.append(digits.substr(0, 1));
-        if (digits.size() > 1) text.append(".").append(digits.substr(1));
-        char power[8];
-        const auto result = std::to_chars(power, power + sizeof power, exponent < 0 ? -exponent : exponent);
-        text.append(exponent < 0 ? "e-" : "e+").append(result.ptr - power < 2 ? "0" : "");
-        return text.append(power, result.ptr);
+        at = put(at, digits.substr(0, 1));
+        if (digits.size() > 1) at = put(put(at, "."), digits.substr(1));
+        at = put(at, exponent < 0 ? "e-" : "e+");
+        if (exponent > -10 && exponent < 10) *at++ = '0';
+        return std::string(text, std::to_chars(at, std::end(text), std::abs(exponent)).ptr);
     }
-    if (exponent < 0) {
-        const auto leadingZeros = static_cast<std::size_t>(-exponent - 1);
-        return text.append("0.").append(leadingZeros, '0').append(digits);
-    }
+    if (exponent < 0) return std::string(text, put(std::fill_n(put(at, "0."), -exponent - 1, '0'), digits));
     const auto whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole) return text.append(digits).append(whole - digits.size(), '0');
-    return text.append(digits.substr(0, whole)).append(".").append(digits.substr(whole));
+    if (digits.size() <= whole)
+        return std::string(text, std::fill_n(put(at, digits), whole - digits.size(), '0'));
+    return std::string(text, put(put(put(at, digits.substr(0, whole)), "."), digits.substr(whole)));
 }
 
 const char* textEnd(const char* text) {
