@@ -1,5 +1,6 @@
 #include "paraminfo/ConfigFileParser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -136,7 +137,8 @@ void Fg_ConfigFileParser::logError(const char* text) const {
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
     if (file == nullptr) return kErrFileNotWritable;
     textCurrent = false;
-    const bool written = std::fputs(line.c_str(), file) >= 0 && std::fflush(file) == 0;
+    const bool written =
+        std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fflush(file) == 0;
     writeFailed = writeFailed || !written;
     return written ? 0 : kErrFileNotWritable;
 }
@@ -158,27 +160,37 @@ std::int32_t Fg_ConfigFileParser::writeConfigFileValue(const char* key, const ch
     return writeKeyLine(key, "=", value, ";\n");
 }
 
-std::int32_t Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view open, const char* value,
+std::int32_t Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view open, std::string_view value,
                                                std::string_view end) {
-    // One buffer for every line of a save: a line costs no allocation of its own.
-    lineText.assign(key).append(open).append(value).append(end);
+    // One buffer for every line of a save, sized once per line: a line costs no allocation of its own.
+    const std::string_view name(key);
+    lineText.resize(name.size() + open.size() + value.size() + end.size());
+    char* at = lineText.data();
+    for (const std::string_view piece : {name, open, value, end})
+        at = std::copy(piece.begin(), piece.end(), at);
     return writeLine(lineText);
 }
 
+std::int32_t Fg_ConfigFileParser::writeNumberLine(const char* key, const std::string& number) {
+    // A number's text holds nothing that ends a value or a line.
+    if (key == nullptr) return kErrFileNotWritable;
+    return writeKeyLine(key, "=", number, ";\n");
+}
+
 std::int32_t Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
-    return writeConfigFileValue(key, korv::paraminfo::formatInt(value).c_str());
+    return writeNumberLine(key, korv::paraminfo::formatInt(value));
 }
 
 std::int32_t Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
-    return writeConfigFileValue(key, korv::paraminfo::formatDoubleExact(value).c_str());
+    return writeNumberLine(key, korv::paraminfo::formatDoubleExact(value));
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
-    return writeConfigFileValue(key, korv::paraminfo::formatUnsigned(value).c_str());
+    return writeNumberLine(key, korv::paraminfo::formatUnsigned(value));
 }
 
 std::int32_t Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
-    return writeConfigFileValue(key, korv::paraminfo::formatInt(value).c_str());
+    return writeNumberLine(key, korv::paraminfo::formatInt(value));
 }
 
 std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {

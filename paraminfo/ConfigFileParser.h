@@ -97,8 +97,10 @@ public:
 private:
     std::int32_t writeLine(const std::string& line);
     // key, open, value, end: "key='text';\n" or "key=value;\n".
-    std::int32_t writeKeyLine(const char* key, std::string_view open, const char* value,
+    std::int32_t writeKeyLine(const char* key, std::string_view open, std::string_view value,
                               std::string_view end);
+    // "key=number;\n" of a number's text.
+    std::int32_t writeNumberLine(const char* key, const std::string& number);
     void logError(const char* text) const;
     template <typename Number>
     std::int32_t parseNumberKey(const char* section, const char* key, Number& out);

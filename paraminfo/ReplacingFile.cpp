@@ -16,6 +16,7 @@ namespace {
 // A 64-bit value as 16 lower-case hexadecimal digits, zeros leading.
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::size_t kHexLength = 16;
+constexpr std::size_t kStreamBufferSize = 4096;
 
 std::string hexText(std::uint64_t value) {
     std::string text(kHexLength, '0');
@@ -78,7 +79,10 @@ bool ReplacingFile::open(const char* target, const char* mode) {
     discard();
     if (target == nullptr || mode == nullptr) return false;
     saving = os::openSave(target, kNaming, std::strchr(mode, 'b') == nullptr);
-    return isOpen();
+    if (!isOpen()) return false;
+    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kStreamBufferSize);
+    std::setvbuf(saving.stream, buffer.get(), _IOFBF, kStreamBufferSize);
+    return true;
 }
 
 bool ReplacingFile::commit() {

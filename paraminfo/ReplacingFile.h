@@ -7,6 +7,7 @@
 // the target written in place, as an open with "w" would.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/os/Os.h"
@@ -42,6 +43,9 @@ public:
 
 private:
     korv::os::SaveFile saving;
+    // The stream's buffer, of the size a stream takes for a file by itself: given to it so that the
+    // stream need not ask the system for the file's block size.
+    std::unique_ptr<char[]> buffer;
 };
 
 }  // namespace korv::paraminfo

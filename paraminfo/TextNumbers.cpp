@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 namespace korv::paraminfo {
 namespace {
 
 constexpr int kExactPrecisionStart = 12;
 constexpr int kMaxSignificantDigits = 17;  // enough for every double to read back exactly
+// A normal double is nearer to its shortest text than half a step of 15 significant digits, so that
+// "%.*g" at any precision from the shortest text's digit count up to 15 writes exactly that text.
+constexpr int kMaxLaidOutDigits = 15;
 
 const char* skipBlanks(const char* text) {
     while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '\v' ||
@@ -25,13 +31,52 @@ bool readsBack(const std::string& text, double value) {
     return result.ec == std::errc() && back == value;
 }
 
-// The significant digits of the shortest text that reads back to `value`.
-int shortestDigits(double value) {
+// The shortest text that reads back to a double, as scientific notation gives it: its significant
+// digits (no trailing zeros), their count and the power of ten of the first one.
+struct ShortestText {
+    bool negative = false;
+    char digits[kMaxSignificantDigits] = {};
+    int count = 0;
+    int exponent = 0;
+};
+
+ShortestText shortestText(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    int digits = 0;
-    for (const char* c = buffer; c != result.ptr && *c != 'e'; ++c) digits += (*c >= '0' && *c <= '9');
-    return digits;
+    ShortestText shortest;
+    const char* c = buffer;
+    shortest.negative = *c == '-';
+    for (c += shortest.negative; *c != 'e'; ++c) {
+        if (*c != '.') shortest.digits[shortest.count++] = *c;
+    }
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), result.ptr, shortest.exponent);
+    return shortest;
+}
+
+char* put(char* at, std::string_view piece) {
+    return std::copy(piece.begin(), piece.end(), at);
+}
+
+// "%.*g" of a value whose shortest text has at most `precision` digits writes those digits: in fixed
+// notation for a power of ten from -4 to below the precision, else in scientific notation with a sign
+// and at least two digits in the exponent.
+std::string generalText(const ShortestText& shortest, int precision) {
+    const std::string_view digits(shortest.digits, static_cast<std::size_t>(shortest.count));
+    const int exponent = shortest.exponent;
+    char text[48];  // a sign, up to 15 digits with a point and 4 leading zeros or an exponent
+    char* at = put(text, shortest.negative ? "-" : "");
+    if (exponent < -4 || exponent >= precision) {
+        at = put(at, digits.substr(0, 1));
+        if (digits.size() > 1) at = put(put(at, "."), digits.substr(1));
+        at = put(at, exponent < 0 ? "e-" : "e+");
+        if (exponent > -10 && exponent < 10) *at++ = '0';
+        return std::string(text, std::to_chars(at, std::end(text), std::abs(exponent)).ptr);
+    }
+    if (exponent < 0) return std::string(text, put(std::fill_n(put(at, "0."), -exponent - 1, '0'), digits));
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return std::string(text, std::fill_n(put(at, digits), whole - digits.size(), '0'));
+    return std::string(text, put(put(put(at, digits.substr(0, whole)), "."), digits.substr(whole)));
 }
 
 const char* textEnd(const char* text) {
@@ -60,18 +105,27 @@ std::string formatDouble(double value, int precision) {
     return std::string(buffer, result.ptr);
 }
 
-std::string formatDoubleExact(double value) {
-    if (!std::isfinite(value)) return formatDouble(value, kExactPrecisionStart);
-    std::string text = formatDouble(value, kExactPrecisionStart);
-    if (readsBack(text, value)) return text;
-    // No text of fewer digits than the shortest one that reads back can read back, so the search
-    // starts there rather than trying every precision on the way.
-    for (int precision = std::max(kExactPrecisionStart + 1, shortestDigits(value));
-         precision < kMaxSignificantDigits; ++precision) {
-        text = formatDouble(value, precision);
+namespace {
+
+// The text of the least precision from 12 on that reads back. No text of fewer digits than the shortest
+// one that reads back can read back, so the search starts at `shortestCount` digits where that is more.
+std::string formatDoubleSearched(double value, int shortestCount) {
+    for (int precision = std::max(kExactPrecisionStart, shortestCount); precision < kMaxSignificantDigits;
+         ++precision) {
+        std::string text = formatDouble(value, precision);
         if (readsBack(text, value)) return text;
     }
     return formatDouble(value, kMaxSignificantDigits);
+}
+
+}  // namespace
+
+std::string formatDoubleExact(double value) {
+    if (!std::isfinite(value)) return formatDouble(value, kExactPrecisionStart);
+    const ShortestText shortest = shortestText(value);
+    if (std::isnormal(value) && shortest.count <= kMaxLaidOutDigits)
+        return generalText(shortest, std::max(kExactPrecisionStart, shortest.count));
+    return formatDoubleSearched(value, shortest.count);
 }
 
 std::string formatDoubleFixed(double value, int decimals) {

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "TestFiles.h"
 #include "paraminfo/ConfigFileParser.h"
 #include "paraminfo/ConfigFlows.h"
+#include "paraminfo/TextNumbers.h"
 
 namespace {
 
@@ -125,6 +129,46 @@ TEST_F(ConfigFile, DoublesReadBackExactly) {
         double back = 0.0;
         EXPECT_EQ(reader.parsePortDoubleKey(0, row.key, back), 0);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(row.value));
+    }
+}
+
+// The text of a double is "%.12g" where that reads back, else the least precision that does: checked
+// against that search for short decimals at every power of ten, around the points where the notation
+// changes, for powers of two (whose shortest text may not be what its precision writes) and for random
+// bit patterns (subnormal ones among them).
+TEST(DoubleTexts, MatchTheLeastPrecisionThatReadsBack) {
+    const auto searched = [](double value) {
+        for (int precision = 12;; ++precision) {
+            char text[64];
+            const auto end =
+                std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+            double back = 0.0;
+            std::from_chars(text, end.ptr, back);
+            if (back == value || precision == 17) return std::string(text, end.ptr);
+        }
+    };
+    std::vector<double> values = {0.0,  -0.0,           1e-5,     9.99999999999e-5,  1e-4, 0.5,
+                                  1e11, 999999999999.0, 1e12,     123456789012345.0, 1e15, 1e16,
+                                  1e22, 1e100,          -2.5e-300};
+    for (int exponent = -310; exponent <= 310; ++exponent) {
+        for (const char* digits : {"1", "7", "25", "999999", "123456789012", "999999999999999"}) {
+            const std::string text = std::string(digits) + "e" + std::to_string(exponent);
+            double value = 0.0;
+            if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) continue;
+            values.insert(values.end(), {value, -value, std::nextafter(value, 0.0)});
+        }
+    }
+    for (int power = -1074; power <= 1023; ++power) values.push_back(std::ldexp(1.0, power));
+    std::mt19937_64 random(20261214);
+    constexpr std::uint64_t kFraction = (1ull << 52) - 1;
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(std::bit_cast<double>(random()));
+        values.push_back(std::bit_cast<double>(random() & kFraction));  // subnormal
+    }
+    for (const double value : values) {
+        if (!std::isfinite(value)) continue;
+        EXPECT_EQ(korv::paraminfo::formatDoubleExact(value), searched(value))
+            << std::bit_cast<std::uint64_t>(value);
     }
 }
 
