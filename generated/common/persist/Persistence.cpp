@@ -1,5 +1,5 @@
 // The configuration load (its rule: Persistence.h): the values a file gives, the runs that take
-// them, and where each run takes a refused row.
+// them, and which refused rows each run replaces.
 #include "generated/common/persist/Persistence.h"
 
 #include <algorithm>
