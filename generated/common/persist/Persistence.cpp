@@ -1,5 +1,5 @@
 // The configuration load (its rule: Persistence.h): the values a file gives, the runs that take
-// them, and which refused rows each run replaces.
+// them, and where each run takes a refused row.
 #include "generated/common/persist/Persistence.h"
 
 #include <algorithm>
@@ -145,9 +145,15 @@ bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const RowValu
            passes([&] { engine.checkValue(row, value.view()); });
 }
 
-// The values a load gives the rows it reads, in the order it read them, and which each run takes: the
-// file's, or where the load refused the file's value, what a save just before the load wrote for the
-// row in its place.
+// Where a run of a load takes a row's value. In table order a setter meets the file's values of the
+// rows it is checked against. A value refused there is tried first, before any other row takes its file
+// value, as a SET before those rows' SETs would take it; only then does what a save just before the load
+// wrote for the row take the file value's place, in table order.
+enum class Place : uint8_t { TableOrder, First, Replaced };
+
+// The values a load gives the rows it reads, in the order it read them, and where each run takes them:
+// the file's, and where the load refused the file's value, what a save just before the load wrote for
+// the row in its place.
 class LoadValues {
 public:
     explicit LoadValues(ParameterEngine& engine) : engine(engine), at(rowsOf(engine).size(), kNone) {
@@ -158,12 +164,13 @@ public:
     // read, or a value that a row checked at load refuses. The rows read before it stay read.
     bool readFile(Fg_ConfigFileParser& parser);
     const RowValue& of(const ParamRow& row) const;
-    bool replaced(const ParamRow& row) const { return entryOf(row).replaced; }
-    // The row's value is the file's, or replaced: the first time, by what a save now writes for it (the
-    // instance as it was before the load).
-    void replace(const ParamRow& row, bool replaced = true);
-    // A file value that no run takes: it fails what its row checks of the value alone, or the board
-    // refused a write its setter made of it. It is replaced, and stays so.
+    Place place(const ParamRow& row) const { return entryOf(row).place; }
+    bool replaced(const ParamRow& row) const { return place(row) == Place::Replaced; }
+    // The row's value is taken at `place`. The first time a row is replaced, its value becomes what a save
+    // now writes for it (the instance as it was before the load).
+    void move(const ParamRow& row, Place place);
+    // A file value that no other place takes: it fails what its row checks of the value alone, or the
+    // board refused a write its setter made of it. It is replaced, and stays so.
     void replaceForGood(const ParamRow& row);
     bool replacedForGood(const ParamRow& row) const { return entryOf(row).forGood; }
     // A row the load reads whose setter made a write the board refused: its value is replaced for good,
@@ -185,7 +192,7 @@ private:
     struct Entry {
         RowValue file;
         std::optional<RowValue> saved;
-        bool replaced = false;
+        Place place = Place::TableOrder;
         bool forGood = false;
         bool keptOut = false;
         bool named = false;
@@ -250,7 +257,7 @@ bool LoadValues::readFile(Fg_ConfigFileParser& parser) {
 
 const RowValue& LoadValues::of(const ParamRow& row) const {
     const Entry& entry = entryOf(row);
-    return entry.replaced ? *entry.saved : entry.file;
+    return entry.place == Place::Replaced ? *entry.saved : entry.file;
 }
 
 // What a save writes for the row: its getter's answer, with a value a load left refused standing. A
@@ -262,21 +269,21 @@ RowValue savedValueOf(ParameterEngine& engine, const ParamRow& row) {
     return value;
 }
 
-void LoadValues::replace(const ParamRow& row, bool replaced) {
+void LoadValues::move(const ParamRow& row, Place place) {
     Entry& entry = entryOf(row);
-    if (replaced && !entry.saved) entry.saved = savedValueOf(engine, row);
-    entry.replaced = replaced;
+    if (place == Place::Replaced && !entry.saved) entry.saved = savedValueOf(engine, row);
+    entry.place = place;
 }
 
 void LoadValues::replaceForGood(const ParamRow& row) {
-    replace(row);
+    move(row, Place::Replaced);
     entryOf(row).forGood = true;
 }
 
 bool LoadValues::refuseAtBoard(const ParamRow& row) {
     Entry& entry = entryOf(row);
     if (entry.keptOut) return false;
-    if (!entry.replaced) {
+    if (entry.place != Place::Replaced) {
         replaceForGood(row);
         return true;
     }
@@ -298,8 +305,8 @@ void LoadValues::answerFileValues(AnsweredRows rows) {
         const Entry& entry = entryOf(*row);
         // A row that another setter of the load changed past the value put in its place answers that.
         if (rows == AnsweredRows::Refused &&
-            (!entry.replaced || (!LoadAccess::refusedAnswer(engine, *row) &&
-                                 !engine.shadow(row->id).same(row->kind, *entry.saved))))
+            (entry.place != Place::Replaced || (!LoadAccess::refusedAnswer(engine, *row) &&
+                                                !engine.shadow(row->id).same(row->kind, *entry.saved))))
             continue;
         answerRefused(engine, *row, engine.shadow(row->id), entry.file);
     }
@@ -317,8 +324,9 @@ struct Refusals {
     bool alone = false;
 };
 
-// One run of a load: phase 1, then the phase-2 setters in table order, each taking its row's value
-// once. A code a setter throws regardless ends the run, and the load.
+// One run of a load: the rows placed first, each with the loaded rows its setter applies, then phase 1
+// and phase 2 in table order. Each row is taken once. A code a setter throws regardless ends the run,
+// and the load.
 class LoadRun {
 public:
     LoadRun(ParameterEngine& engine, const LoadValues& values)
@@ -331,6 +339,7 @@ public:
     Refusals run();
 
 private:
+    void takeOutOfOrder(const ParamRow& row);
     void load(const ParamRow& row, const RowValue& value);
     void setterRuns(const ParamRow& row);
     bool loadPhase1();
@@ -357,13 +366,35 @@ void LoadRun::setterRuns(const ParamRow& row) {
     for (const int32_t id : row.appliesLoaded) LoadAccess::setAwaitsSetter(engine, id, false);
 }
 
-// Phase 1: every phase-1 row's value becomes its shadow, in table order, each where it passes what a SET
-// checks of the value alone (which may look at the rows stored before it). False when a value that is
-// not yet replaced fails: the run ends there. A replaced value that fails alone too stays out, as it
-// would in a load of a file that holds it.
+// Calls `visit` for the row, where phase 1 loads it, and each loaded row its setter applies.
+template <class Visit>
+void forLoadedRows(ParameterEngine& engine, const ParamRow& row, Visit&& visit) {
+    for (const int32_t id : row.appliesLoaded) {
+        const ParamRow* applied = engine.findRow(id);
+        if (applied && (applied->persist & engine::kPersistLoadPhase1)) visit(*applied);
+    }
+    if (row.persist & engine::kPersistLoadPhase1) visit(row);
+}
+
+// A row placed first takes its value with every other row as before the load, but for the loaded rows
+// its setter applies, which are part of its value, as a SET before the others would.
+void LoadRun::takeOutOfOrder(const ParamRow& row) {
+    forLoadedRows(engine, row, [&](const ParamRow& each) {
+        if (loaded.holds(each) || values.keptOut(each)) return;
+        const RowValue& value = values.of(each);
+        if (passesCheckAlone(engine, each, value)) load(each, value);
+    });
+    take(row);
+}
+
+// Phase 1: every phase-1 row's value not yet loaded becomes its shadow, in table order, each where it passes
+// what a SET checks of the value alone (which may look at the rows stored before it). False when a value that
+// is not yet replaced fails: the run ends there. A replaced value that fails alone too stays out, as it would
+// in a load of a file that holds it.
 bool LoadRun::loadPhase1() {
     bool ends = false;
     for (const ParamRow* row : rowPlan(engine).phase1) {
+        if (loaded.holds(*row)) continue;
         const RowValue& value = values.of(*row);
         if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
             load(*row, value);
@@ -397,6 +428,10 @@ Refusals LoadRun::refusals() const {
 }
 
 Refusals LoadRun::run() {
+    const std::vector<const ParamRow*>& phase2 = rowPlan(engine).phase2;
+    for (const ParamRow* row : phase2) {
+        if (values.place(*row) == Place::First) takeOutOfOrder(*row);
+    }
     if (!loadPhase1()) {
         Refusals atOnce{.rows = refused, .alone = true};
         std::sort(atOnce.rows.begin(), atOnce.rows.end());
@@ -405,149 +440,175 @@ Refusals LoadRun::run() {
     for (const ParamRow* row : values.keptOutRows()) {
         if (!(row->persist & engine::kPersistLoadPhase1)) refused.push_back(row);
     }
-    const auto refusedAtOnce = static_cast<ptrdiff_t>(refused.size());
-    for (const ParamRow* row : rowPlan(engine).phase2) {
-        if (std::find(refused.begin(), refused.begin() + refusedAtOnce, row) !=
-            refused.begin() + refusedAtOnce)
+    const size_t refusedAtOnce = refused.size();
+    for (const ParamRow* row : phase2) {
+        if (values.place(*row) == Place::First) continue;
+        if (std::find(refused.begin(), refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce), row) !=
+            refused.begin() + static_cast<ptrdiff_t>(refusedAtOnce))
             continue;
         take(*row);
     }
     return refusals();
 }
 
-// Decides, run by run, which rows the next run takes with their file values. A run that refuses a row
-// is dropped. The first is run once more as it was (a fault of the board may pass), unless a value
-// failed alone; then each refused row not yet replaced is replaced, a row without a setter only once no
-// setter is refused, until a run refuses none but replaced rows. Then each replaced row is tried back
-// with its file value, one row at a time in table order, the others as the last clean run had them: a
-// row refused only beside another refused row takes its file value again. The load ends with a clean
-// run with the values found.
-class ReplacedSearch {
+// The places of a row's value, in the order a run refused at one moves it on: a row that no setter
+// takes in the load has no place but its own.
+std::span<const Place> placesOf(const ParamRow& row) {
+    static constexpr Place withSetter[] = {Place::TableOrder, Place::First, Place::Replaced};
+    static constexpr Place withoutSetter[] = {Place::TableOrder, Place::Replaced};
+    if (row.persist & engine::kPersistLoadPhase2) return withSetter;
+    return withoutSetter;
+}
+
+// Decides, run by run, where the next run takes each row's value. A run that refuses a row is dropped.
+// The first is run once more as it was (a fault of the board may pass), unless a value failed alone; then
+// each refused row not yet replaced moves a place on, a row without a setter only once no setter moves, until
+// a run refuses none but replaced rows. Then each moved row is tried back at the places before its own, one
+// row at a time in table order, the others where the last clean run had them: a row refused only beside
+// another refused row takes its file value again. The load ends with a clean run with the places found.
+class PlaceSearch {
 public:
-    explicit ReplacedSearch(LoadValues& values) : values(values) {}
+    explicit PlaceSearch(LoadValues& values) : values(values) {}
 
     // Whether the run that refused `refused` ends the load.
     bool settled(const Refusals& refused);
-    // The next run's values, set with the instance as before the load: a replaced row takes what a
+    // The next run's places, set with the instance as before the load: a replaced row takes what a
     // save of that instance writes.
     void placeNextRun();
 
 private:
+    struct Moved {
+        const ParamRow* row;
+        Place accepted;
+    };
+
     bool clean(const Refusals& refused) const;
-    void replaceRefused(const Refusals& refused);
+    void moveOn(const Refusals& refused);
     bool startTryingBack();
     bool tryBack(bool runWasClean);
-    bool nextTryBack();
-    std::vector<bool> replacedRows() const;
-    bool seen(const std::vector<bool>& configuration) const {
+    bool nextTryOfCandidate();
+    std::vector<Place> places() const;
+    bool seen(const std::vector<Place>& configuration) const {
         return std::find(refusedRuns.begin(), refusedRuns.end(), configuration) != refusedRuns.end();
     }
 
-    enum class Stage { Replacing, TryingBack, Final };
+    enum class Stage { Moving, TryingBack, Final };
 
     LoadValues& values;
-    Stage stage = Stage::Replacing;
+    Stage stage = Stage::Moving;
     int runs = 0;
     bool triedBack = false;
-    std::vector<std::vector<bool>> refusedRuns;
-    std::vector<const ParamRow*> replacedOnes;  // those to try back, in table order
+    std::vector<std::vector<Place>> refusedRuns;
+    std::vector<Moved> moved;
     size_t candidate = 0;
-    bool trying = false;         // the candidate has its file value for the next run
-    bool acceptedStands = true;  // the last run took the values accepted
-    std::optional<Refusals> toReplace;
+    bool acceptedStands = true;  // the last run's places are those accepted
+    std::optional<Refusals> toMoveOn;
 };
 
-void ReplacedSearch::placeNextRun() {
-    if (toReplace) replaceRefused(*toReplace);
-    toReplace.reset();
+void PlaceSearch::placeNextRun() {
+    if (toMoveOn) moveOn(*toMoveOn);
+    toMoveOn.reset();
 }
 
-std::vector<bool> ReplacedSearch::replacedRows() const {
-    std::vector<bool> configuration;
+std::vector<Place> PlaceSearch::places() const {
+    std::vector<Place> configuration;
     configuration.reserve(values.readRows().size());
-    for (const ParamRow* row : values.readRows()) configuration.push_back(values.replaced(*row));
+    for (const ParamRow* row : values.readRows()) configuration.push_back(values.place(*row));
     return configuration;
 }
 
-bool ReplacedSearch::clean(const Refusals& refused) const {
+bool PlaceSearch::clean(const Refusals& refused) const {
     return !refused.alone && std::all_of(refused.rows.begin(), refused.rows.end(),
                                          [this](const ParamRow* row) { return values.replaced(*row); });
 }
 
-void ReplacedSearch::replaceRefused(const Refusals& refused) {
+void PlaceSearch::moveOn(const Refusals& refused) {
     if (refused.alone) {
         for (const ParamRow* row : refused.rows) {
             if (!values.replaced(*row)) values.replaceForGood(*row);
         }
         return;
     }
-    bool setterRefused = false;
+    bool setterMoved = false;
     for (const ParamRow* row : refused.rows) {
         if (values.replaced(*row) || !(row->persist & engine::kPersistLoadPhase2)) continue;
-        values.replace(*row);
-        setterRefused = true;
+        const std::span<const Place> steps = placesOf(*row);
+        const auto at = std::find(steps.begin(), steps.end(), values.place(*row));
+        values.move(*row, *(at + 1));
+        setterMoved = true;
     }
-    if (setterRefused) return;
+    if (setterMoved) return;
     for (const ParamRow* row : refused.rows) {
-        if (!values.replaced(*row)) values.replace(*row);
+        if (!values.replaced(*row)) values.move(*row, Place::Replaced);
     }
 }
 
-bool ReplacedSearch::settled(const Refusals& refused) {
+bool PlaceSearch::settled(const Refusals& refused) {
     ++runs;
     const bool runWasClean = clean(refused);
-    if (!runWasClean) refusedRuns.push_back(replacedRows());
+    if (!runWasClean) refusedRuns.push_back(places());
     switch (stage) {
-        case Stage::Replacing:
+        case Stage::Moving:
             if (runWasClean) return triedBack || startTryingBack();
             // A first run refused by a check of a value alone would refuse again.
-            if (runs > 1 || refused.alone) toReplace = refused;
+            if (runs > 1 || refused.alone) toMoveOn = refused;
             return false;
         case Stage::TryingBack:
             return tryBack(runWasClean);
         case Stage::Final:
             if (runWasClean) return true;
-            stage = Stage::Replacing;
-            toReplace = refused;
+            stage = Stage::Moving;
+            toMoveOn = refused;
             return false;
     }
     return true;
 }
 
-bool ReplacedSearch::startTryingBack() {
+bool PlaceSearch::startTryingBack() {
     triedBack = true;
     for (const ParamRow* row : values.readRows()) {
         // A row without a setter is part of the value of the row that applies it, and stays with it.
-        if (values.replaced(*row) && !values.replacedForGood(*row) &&
+        if (values.place(*row) != Place::TableOrder && !values.replacedForGood(*row) &&
             (row->persist & engine::kPersistLoadPhase2))
-            replacedOnes.push_back(row);
+            moved.push_back({.row = row, .accepted = values.place(*row)});
     }
-    std::sort(replacedOnes.begin(), replacedOnes.end());
+    std::sort(moved.begin(), moved.end(), [](const Moved& a, const Moved& b) { return a.row < b.row; });
     stage = Stage::TryingBack;
     candidate = 0;
     acceptedStands = true;
     return tryBack(true);
 }
 
-// Gives the candidate its file value where a run with that was not yet refused; false when it was, with
-// the candidate left replaced.
-bool ReplacedSearch::nextTryBack() {
-    values.replace(*replacedOnes[candidate], false);
-    trying = !seen(replacedRows());
-    if (!trying) values.replace(*replacedOnes[candidate]);
-    return trying;
+// Sets the candidate's next place before its accepted one whose run was not yet refused; false when
+// none is left, with the candidate back at its accepted place.
+bool PlaceSearch::nextTryOfCandidate() {
+    const Moved& each = moved[candidate];
+    const std::span<const Place> steps = placesOf(*each.row);
+    const Place now = values.place(*each.row);
+    auto at = now == each.accepted ? steps.begin() : std::find(steps.begin(), steps.end(), now) + 1;
+    for (; *at != each.accepted; ++at) {
+        values.move(*each.row, *at);
+        if (!seen(places())) return true;
+    }
+    values.move(*each.row, each.accepted);
+    return false;
 }
 
-bool ReplacedSearch::tryBack(bool runWasClean) {
-    if (trying) {
-        // The run tried the candidate with its file value: it keeps it where the run was clean.
-        trying = false;
-        acceptedStands = runWasClean;
-        if (!runWasClean) values.replace(*replacedOnes[candidate]);
-        ++candidate;
+bool PlaceSearch::tryBack(bool runWasClean) {
+    if (candidate < moved.size() && values.place(*moved[candidate].row) != moved[candidate].accepted) {
+        // The run tried the candidate at another place.
+        if (runWasClean) {
+            moved[candidate].accepted = values.place(*moved[candidate].row);
+            acceptedStands = true;
+            ++candidate;
+        } else {
+            acceptedStands = false;
+            if (nextTryOfCandidate()) return false;
+            ++candidate;
+        }
     }
-    for (; candidate < replacedOnes.size(); ++candidate) {
-        if (nextTryBack()) return false;
+    for (; candidate < moved.size(); ++candidate) {
+        if (nextTryOfCandidate()) return false;
     }
     if (acceptedStands) return true;
     stage = Stage::Final;
@@ -585,7 +646,7 @@ void nameReplacedRows(ParameterEngine& engine, LoadValues& values) {
 // Runs the load until a run refuses no row but replaced ones; that run's writes stay held. Every run
 // starts from the instance's saved state.
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
-    ReplacedSearch search(values);
+    PlaceSearch search(values);
     for (;;) {
         LoadAccess::holdBoardWrites(engine);
         const Refusals refused = LoadRun(engine, values).run();

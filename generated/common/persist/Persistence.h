@@ -32,9 +32,10 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 //   back at a row's value, the row's setter checks at a load only what some setting of that other row
 //   admits (`ParamRow::checkAtLoad`), so every state SETs reach loads in table order.
 // - A run in which anything refuses is dropped and the state put back; the first is repeated as it
-//   was (a fault of the board may pass). A refused row is then replaced by what a save just before the
-//   load wrote for it. Once a run is clean, each replaced row is tried back with its file value, so the
-//   refused set is the least that makes the run clean.
+//   was (a fault of the board may pass). A refused row then moves on a place: table order, first (before
+//   any other setter, every other row as before the load, as a SET before theirs would take it), then
+//   replaced by what a save just before the load wrote for it. Once a run is clean, each moved row is
+//   tried back at its earlier places, so the refused set is the least that makes the run clean.
 // - Only the last, clean run's writes reach the board, in order (`ParameterEngine::releaseHeldWrites`).
 //   A write the board refuses then puts back what was sent, replaces the row whose setter made it,
 //   and the load runs again; only a board that will not take back what it held fails the load.
