@@ -112,6 +112,29 @@ TEST_P(LoadOrderStates, AValidValueBesideARefusedOneIsTaken) {
     EXPECT_EQ(firstDifference(load.writes, twinLoad.writes), "");
 }
 
+// A pulse edited too long for the file's rate, loaded into an instance whose slower rate it fits: the rate
+// is taken before the pulse, as a SET before the pulse's would take it, and the pulse alone is refused,
+// so the load writes as the file with the pulse as saved.
+TEST_P(LoadOrderStates, APulseTooLongForTheFilesRateIsRefusedBesideIt) {
+    const Set slowRate = floatSet("FG_TRIGGER_FRAMESPERSECOND", 1.0);
+    auto saving = started();
+    if (korv::loadtest::apply(*saving, floatSet("FG_TRIGGER_FRAMESPERSECOND", 100.0)) != 0)
+        GTEST_SKIP() << "no area trigger generator";
+    ASSERT_EQ(saving->save("saved.tcf"), 0);
+    const std::string saved = korv::testing::readText("saved.tcf");
+    korv::testing::writeText("edited.tcf",
+                             korv::loadtest::edited(saved, {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", "50000"}}));
+    auto loaded = started();
+    auto twin = started();
+    ASSERT_EQ(korv::loadtest::apply(*loaded, slowRate), 0);
+    ASSERT_EQ(korv::loadtest::apply(*twin, slowRate), 0);
+    const Logged load = loadLogged(*loaded, "edited.tcf");
+    const Logged twinLoad = loadLogged(*twin, "saved.tcf");
+    ASSERT_EQ(load.code, 0);
+    ASSERT_EQ(twinLoad.code, 0);
+    EXPECT_EQ(firstDifference(load.writes, twinLoad.writes), "");
+}
+
 // A faster rate loaded into an instance whose pulses are too long for it is checked with the file's
 // pulses and taken at its place: every setter writes once, as in the load of the file with the
 // instance's rate, the rate's period register aside.
