@@ -159,6 +159,13 @@ std::string ParameterEngine::registerName(int32_t id) const {
     for (size_t slot = 0; slot < designRegisterIds.size(); ++slot) {
         if (designRegisterIds[slot] == id) return appletProfile.registers[slot].path;
     }
+    // A write to one of the runtime's own parameters goes under its row's id.
+    if (const ParamRow* row = findRow(id)) return row->name;
+    // A register a handler found by its path, beside the applet's list.
+    for (int32_t index = 1, count = engineHost.designRegisterCount(); index <= count; ++index) {
+        std::string name = engineHost.designRegisterName(index);
+        if (engineHost.designRegisterIdByName(name) == id) return name;
+    }
     return "register " + std::to_string(id);
 }
 
