@@ -215,13 +215,13 @@ TEST_F(ConfigFile, RefusedValueNamesItsLineAndWhy) {
     const Case cases[] = {
         {"above its maximum", "\nFG_WIDTH=512;", "\nFG_WIDTH=100000;",
          "configuration file: line " + lineOf("FG_WIDTH") +
-             ", FG_WIDTH=100000 is above its maximum 65536; 1024 stands in its place"},
+             ", FG_WIDTH=100000 is above its maximum 16384; 1024 stands in its place"},
         {"below its minimum", "\nFG_HEIGHT=256;", "\nFG_HEIGHT=0;",
          "configuration file: line " + lineOf("FG_HEIGHT") +
-             ", FG_HEIGHT=0 is below its minimum 1; 1024 stands in its place"},
+             ", FG_HEIGHT=0 is below its minimum 4; 1024 stands in its place"},
         {"not a multiple of its step", "\nFG_WIDTH=512;", "\nFG_WIDTH=513;",
          "configuration file: line " + lineOf("FG_WIDTH") +
-             ", FG_WIDTH=513 is not a multiple of its step 4; 1024 stands in its place"},
+             ", FG_WIDTH=513 is not a multiple of its step 8; 1024 stands in its place"},
         {"not in its table", "\nFG_PIXELFORMAT=803;", "\nFG_PIXELFORMAT=7;",
          "configuration file: line " + lineOf("FG_PIXELFORMAT") + ", FG_PIXELFORMAT=7 is not in its table;"},
         {"above a double's maximum", "\nFG_PROCESSING_GAIN=1.5;", "\nFG_PROCESSING_GAIN=1e9;",
