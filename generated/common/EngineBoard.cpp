@@ -43,7 +43,9 @@ int32_t ParameterEngine::usableRegisterId(Reg key) {
         const auto index = static_cast<size_t>(key);
         if (index < missingKeyLogged.size() && !missingKeyLogged[index]) {
             missingKeyLogged[index] = true;
-            log(4, "design register key " + std::to_string(index) + " is not in the register list of " +
+            const std::string name =
+                index < kRegisterKeys.size() ? registerKeyName(key) : std::to_string(index);
+            log(4, "design register key " + name + " is not in the register list of " +
                        appletProfile.appletName);
         }
         throw kErrNotAvailable;

@@ -37,6 +37,20 @@ protected:
         created.push_back(name);
         return name;
     }
+    // The number of the first line of `text` that starts with `start`, counted from 1 as the log does.
+    static std::string lineOf(const std::string& text, const std::string& start) {
+        const size_t at = text.find("\n" + start);
+        return std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at) + 1, '\n'));
+    }
+    // The lines the applets logged since the last tracehubClearLog.
+    static std::vector<std::string> loggedLines() {
+        std::vector<std::string> logged;
+        for (std::size_t i = 0; i < tracehubLogCount(); ++i) {
+            TracehubLogRecord record{};
+            if (tracehubLogRecord(i, &record) == 0) logged.emplace_back(record.text);
+        }
+        return logged;
+    }
 
     // Values away from the defaults, across the handler families.
     // The camera simulator runs in line-rate mode (1) or frame-rate mode (2), each with its own rate.
@@ -140,10 +154,7 @@ TEST_F(ConfigFile, LoadRefusals) {
 TEST_F(ConfigFile, FailedLoadNamesItsKey) {
     const std::string edited = file("endtoend-edited.tcf");
     const std::string text = configuredFile();
-    const auto lineOf = [&](const std::string& key) {
-        const size_t at = text.find("\n" + key);
-        return std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at) + 1, '\n'));
-    };
+    const auto lineOf = [&](const std::string& start) { return ConfigFile::lineOf(text, start); };
     struct Case {
         const char* name;
         std::string text;
@@ -187,11 +198,7 @@ TEST_F(ConfigFile, FailedLoadNamesItsKey) {
         Instance b;
         tracehubClearLog();
         EXPECT_EQ(b.load(edited), kErrConfigRejected);
-        std::vector<std::string> logged;
-        for (std::size_t i = 0; i < tracehubLogCount(); ++i) {
-            TracehubLogRecord record{};
-            if (tracehubLogRecord(i, &record) == 0) logged.emplace_back(record.text);
-        }
+        const std::vector<std::string> logged = loggedLines();
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find(c.logged), std::string::npos) << logged[0];
     }
@@ -202,10 +209,7 @@ TEST_F(ConfigFile, FailedLoadNamesItsKey) {
 TEST_F(ConfigFile, RefusedValueNamesItsLineAndWhy) {
     const std::string edited = file("endtoend-refused.tcf");
     const std::string text = configuredFile();
-    const auto lineOf = [&](const std::string& key) {
-        const size_t at = text.find("\n" + key + "=");
-        return std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at) + 1, '\n'));
-    };
+    const auto lineOf = [&](const std::string& key) { return ConfigFile::lineOf(text, key + "="); };
     struct Case {
         const char* name;
         std::string from;
@@ -236,10 +240,7 @@ TEST_F(ConfigFile, RefusedValueNamesItsLineAndWhy) {
         tracehubClearLog();
         EXPECT_EQ(b.load(edited), 0);
         std::string logged;
-        for (std::size_t i = 0; i < tracehubLogCount(); ++i) {
-            TracehubLogRecord record{};
-            if (tracehubLogRecord(i, &record) == 0) logged += std::string(record.text) + "\n";
-        }
+        for (const std::string& line : loggedLines()) logged += line + "\n";
         EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
     }
 }
