@@ -209,5 +209,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTable(korv::bench::benchedApplets(), folder);
     benchmark::Shutdown();
-    return 0;
+    // A figure whose benchmark failed shows "-" in the tables: the run fails, naming it.
+    for (const std::string& failure : reporter.failures())
+        std::fprintf(stderr, "benchmark failed: %s\n", failure.c_str());
+    return reporter.failures().empty() ? 0 : 1;
 }

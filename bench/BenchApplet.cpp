@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "interfaces/aprun/Aprun.h"
@@ -76,10 +77,18 @@ bool memoryBacked(const std::filesystem::path& folder) {
     return ::statfs(folder.c_str(), &info) == 0 && static_cast<long>(info.f_type) == kTmpfsMagic;
 }
 
+// The folder a variable of the environment names (tools/bench.sh makes its own for each run), if set.
+std::optional<BenchFolder> folderFromEnvironment(const char* variable) {
+    const char* named = std::getenv(variable);
+    if (named == nullptr || *named == '\0') return std::nullopt;
+    return BenchFolder{.path = named, .memoryBacked = memoryBacked(named)};
+}
+
 }  // namespace
 
 const BenchFolder& benchFolder() {
     static const BenchFolder folder = [] {
+        if (auto named = folderFromEnvironment("KORV_BENCH_FOLDER")) return *named;
         const bool memory = memoryBacked("/dev/shm");
         const std::filesystem::path root =
             memory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
@@ -89,6 +98,7 @@ const BenchFolder& benchFolder() {
 }
 
 BenchFolder workingFolder() {
+    if (auto named = folderFromEnvironment("KORV_BENCH_DISK_FOLDER")) return *named;
     const std::filesystem::path here = std::filesystem::current_path();
     return BenchFolder{.path = (here / "korv-bench-disk").string(), .memoryBacked = memoryBacked(here)};
 }

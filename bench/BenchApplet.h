@@ -60,15 +60,16 @@ private:
 // One mosaikframe instance with the defaults applied, shared by the benchmarks of typed access.
 Session& sharedSession();
 
-// Where the benchmarks write their files: a memory-backed folder where the system has one, since on
-// a disk the flushes' cost hides the applet's share; otherwise the temporary folder.
+// Where the benchmarks write their files: the folder KORV_BENCH_FOLDER names, else a memory-backed
+// folder where the system has one, since on a disk the flushes' cost hides the applet's share;
+// otherwise the temporary folder.
 struct BenchFolder {
     std::string path;
     bool memoryBacked = false;
 };
 const BenchFolder& benchFolder();
-// A folder in the working folder (the stage folder, on disk as a rule), for the one figure of a save
-// that pays what the disk takes.
+// The folder KORV_BENCH_DISK_FOLDER names, else one in the working folder (the stage folder, on disk as
+// a rule), for the one figure of a save that pays what the disk takes.
 BenchFolder workingFolder();
 
 // Turns the stand-in's keeping of parsed design images on for the object's life, with the image

@@ -1,5 +1,6 @@
 #include "bench/BenchTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -41,8 +42,8 @@ constexpr Figure kStrictFigures[] = {
      "set FG_CXP_TRIGGER_PACKET_MODE/strict anchor", 0.0},
 };
 
-// Against today's anchors, kept beside the strict ones.
-constexpr Figure kTodaysFigures[] = {
+// Against the usual anchors (the way such code is commonly written), kept beside the strict ones.
+constexpr Figure kUsualFigures[] = {
     {"start, defaults applied", "start, defaults applied/applet", "start/anchor", 0.0},
     {"start, no defaults", "start, no defaults/applet", "start/anchor", 0.0},
     {"`Fg_loadConfig`", "Fg_loadConfig/applet", "Fg_loadConfig/anchor", 0.0},
@@ -66,7 +67,11 @@ std::string prefixOf(const BenchedApplet& benched) {
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
-        if (run.error_occurred) continue;
+        if (run.error_occurred) {
+            const std::string failure = run.benchmark_name() + ": " + run.error_message;
+            if (std::find(failed.begin(), failed.end(), failure) == failed.end()) failed.push_back(failure);
+            continue;
+        }
         const auto parameters = run.counters.find("parameters");
         const Kept kept{.nanoseconds = nanoseconds(run.GetAdjustedRealTime(), run),
                         .cpuNanoseconds = nanoseconds(run.GetAdjustedCPUTime(), run),
@@ -150,9 +155,9 @@ void TableReporter::printTable(std::span<const BenchedApplet> applets, const Ben
     const char* where = folder.memoryBacked ? "memory-backed folder" : "folder on disk";
     std::printf("\nfiles in %s (%s)\n", folder.path.c_str(), where);
     printFigures("strict anchors", kStrictFigures);
-    printFigures("today's anchors", kTodaysFigures);
+    printFigures("usual anchors", kUsualFigures);
     printMarkdown("README rows, strict anchors", kStrictFigures);
-    printMarkdown("README rows, today's anchors", kTodaysFigures);
+    printMarkdown("README rows, usual anchors", kUsualFigures);
 }
 
 }  // namespace korv::bench

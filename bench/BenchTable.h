@@ -24,6 +24,8 @@ public:
     using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run>& runs) override;
     void printTable(std::span<const BenchedApplet> applets, const BenchFolder& folder) const;
+    // The benchmarks that reported an error, each with its message, in the order they ran.
+    const std::vector<std::string>& failures() const { return failed; }
 
 private:
     struct Kept {
@@ -37,6 +39,7 @@ private:
     std::map<std::string, Kept> medians;
     std::vector<std::string> order;
     std::set<std::string> listed;  // the names in `order`
+    std::vector<std::string> failed;
 };
 
 }  // namespace korv::bench

@@ -1,12 +1,12 @@
 // The figures of the summary table for configuration files, for every applet of the build, in the
 // bench folder (memory-backed where the system has one). Anchors, measured in the same run:
-//   load   today's: the file format's own way of reading a key, rewind and read line by line
+//   load   usual: the file format's own way of reading a key, rewind and read line by line
 //          (256-byte pieces) to the section and on to the key, once for every key of the file;
 //          strict: one read of the file and one pass of its lines into a hash map, plus the runtime
 //          calls that the applet's load made, replayed; for the file grown by a million lines of
 //          one shape (empty, comment, unknown key, repeated key), the applet's load of the saved
 //          file and one read of the grown file into a buffer of its size;
-//   save   today's: the same bytes written with stdio, flushed per line;
+//   save   usual: the same bytes written with stdio, flushed per line;
 //          strict: the same lines written with a flush per line into a temporary file, renamed over
 //          the target; for context, one write of the same bytes into a temporary file, renamed.
 // One more figure, without anchor: the first applet's save into a folder on disk, in wall time, which
@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -68,10 +69,11 @@ public:
 
     std::string plain() const { return (folder / "saved.tcf").string(); }
     std::string longer() const { return withExtraLines(kExtraLines); }
-    // The saved file followed by `extra` lines of keys that no applet reads.
+    // The saved file followed by `extra` lines of keys that no applet reads, written once by this run:
+    // a file of that name that stood before holds what another build saved.
     std::string withExtraLines(int extra) const {
         const std::string path = (folder / ("extra-" + std::to_string(extra) + ".tcf")).string();
-        if (std::filesystem::exists(path)) return path;
+        if (!written.insert(extra).second) return path;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << content;
         for (int i = 0; i < extra; ++i) out << "BenchExtra_P" << i << "=" << i << ";\n";
@@ -86,6 +88,7 @@ public:
 private:
     std::filesystem::path folder;
     std::string content;
+    mutable std::set<int> written;  // the extra-line counts whose files this run wrote
 };
 
 const SavedFiles& savedFiles(const BenchedApplet& benched) {

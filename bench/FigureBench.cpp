@@ -1,6 +1,6 @@
 // The figures of the summary table for starts, typed access and the description, for every applet of
 // the build: each operation of the applet next to anchors measured in the same run.
-//   start         today's anchor: the stand-ins' own work for a start, bind the runtime library, open
+//   start         usual anchor: the stand-ins' own work for a start, bind the runtime library, open
 //                 (parse) the design, make and free a runtime handle, release the design;
 //                 the strict anchor: the same with the design image already parsed, plus the runtime
 //                 calls that the applet's start made, replayed; the applet's start beside it runs with

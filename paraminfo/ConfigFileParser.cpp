@@ -1,6 +1,7 @@
 #include "paraminfo/ConfigFileParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -342,7 +343,62 @@ Fg_ConfigFileParser::KeyPlace Fg_ConfigFileParser::portKeyPlace(std::int32_t por
     const korv::paraminfo::TextFile& lines = fileText();
     const std::size_t start = keyLines.keyLine(lines, portSection(port), key);
     if (start == korv::paraminfo::ConfigKeyLines::kNone) return {};
-    KeyPlace place{.lineNumber = 1, .line = std::string(lines.lineAt(start).text)};
+    KeyPlace place{.lineNumber = 1, .line = std::string(lines.lineAt(start).text), .rule = {}};
     for (std::size_t at = 0; at < start; at = lines.lineAt(at).next) ++place.lineNumber;
     return place;
+}
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool sameInAnyCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The rule of a key line that `line` breaks for `key`, where it holds the key's name as a key: blanks
+// around it, another case. Null where the line does not hold the name so, and "" where it is the key's
+// line itself.
+const char* brokenKeyRule(std::string_view line, std::string_view key) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line.size() - start < key.size()) return nullptr;
+    const std::string_view name = line.substr(start, key.size());
+    std::size_t after = start + key.size();
+    if (!sameInAnyCase(name, key) || (after < line.size() && !isBlank(line[after]) && line[after] != '='))
+        return nullptr;
+    while (after < line.size() && isBlank(line[after])) ++after;
+    if (after == line.size() || line[after] != '=') return nullptr;
+    if (start > 0) return "no blank may stand before the key";
+    if (name != key) return "a key is read in its case only";
+    if (after > start + key.size()) return "no blank may stand before \"=\"";
+    return "";
+}
+
+}  // namespace
+
+Fg_ConfigFileParser::KeyPlace Fg_ConfigFileParser::portKeyLookalike(std::int32_t port, const char* key) {
+    if (key == nullptr) return {};
+    const korv::paraminfo::TextFile& lines = fileText();
+    const std::string_view section = portSection(port);
+    KeyPlace found;
+    bool inSection = false;
+    std::size_t number = 0;
+    lines.findLine(0, [&](const korv::paraminfo::TextFile::Line& line) {
+        ++number;
+        const char* rule = brokenKeyRule(line.text, key);
+        if (rule != nullptr && (found.lineNumber == 0 || inSection)) {
+            found = {.lineNumber = number, .line = std::string(line.text), .rule = rule};
+            if (found.rule.empty())
+                found.rule = "a port key is read only after the line " + std::string(section);
+            if (inSection) return true;
+        }
+        inSection = inSection || line.text.find(section) != std::string_view::npos;
+        return false;
+    });
+    return found;
 }

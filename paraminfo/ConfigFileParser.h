@@ -91,8 +91,13 @@ public:
     struct KeyPlace {
         std::size_t lineNumber = 0;
         std::string line;
+        std::string rule;  // for a line that a reader takes for the key but the load does not read
     };
     KeyPlace portKeyPlace(std::int32_t port, const char* key);
+    // For a port key the section lacks, the first line that holds its name where the load does not read
+    // it (a blank before the key or before "=", another case, a line before the section's), with the
+    // rule it breaks; 0 when no line holds it so.
+    KeyPlace portKeyLookalike(std::int32_t port, const char* key);
 
 private:
     std::int32_t writeLine(const std::string& line);

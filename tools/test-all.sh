@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds both targets from this checkout and runs every test: the native Linux build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows x86-64 build under wine.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows x86-64 build (Release) under wine.
+# A native RelWithDebInfo build of everything is compiled too, not run: some warnings show only at
+# -O2, which neither the sanitizer build (-O0) nor the Windows build (-O3) compiles.
 # Installs what is missing first (Debian, as root). KORV_JOBS caps the parallel build and test jobs
 # (default: one per processor).
 set -euo pipefail
@@ -18,6 +20,10 @@ cmake --build "$build_root/native" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$build_root/native" --output-on-failure -j "$jobs"
 KORV_BUILD_ROOT="$build_root" "$here/tools/robustness-ci.sh"
+
+echo "== native optimised build (RelWithDebInfo, built only)"
+cmake -S "$here" -B "$build_root/optimised" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_root/optimised" -j "$jobs"
 
 echo "== windows build (mingw-w64, tests under wine)"
 cmake -S "$here" -B "$build_root/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \

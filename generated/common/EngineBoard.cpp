@@ -43,7 +43,9 @@ int32_t ParameterEngine::usableRegisterId(Reg key) {
         const auto index = static_cast<size_t>(key);
         if (index < missingKeyLogged.size() && !missingKeyLogged[index]) {
             missingKeyLogged[index] = true;
-            log(4, "design register key " + std::to_string(index) + " is not in the register list of " +
+            const std::string name =
+                index < kRegisterKeys.size() ? registerKeyName(key) : std::to_string(index);
+            log(4, "design register key " + name + " is not in the register list of " +
                        appletProfile.appletName);
         }
         throw kErrNotAvailable;
@@ -158,6 +160,13 @@ ParameterEngine::Release ParameterEngine::releaseHeldWrites() {
 std::string ParameterEngine::registerName(int32_t id) const {
     for (size_t slot = 0; slot < designRegisterIds.size(); ++slot) {
         if (designRegisterIds[slot] == id) return appletProfile.registers[slot].path;
+    }
+    // A write to one of the runtime's own parameters goes under its row's id.
+    if (const ParamRow* row = findRow(id)) return row->name;
+    // A register a handler found by its path, beside the applet's list.
+    for (int32_t index = 1, count = engineHost.designRegisterCount(); index <= count; ++index) {
+        std::string name = engineHost.designRegisterName(index);
+        if (engineHost.designRegisterIdByName(name) == id) return name;
     }
     return "register " + std::to_string(id);
 }

@@ -35,6 +35,14 @@ struct Check {
     const EnumTable* table = nullptr;
 };
 
+// What a check found wrong with a value, where the check says it: the configuration load's log names
+// it beside the refused value. `limit` is the maximum, the minimum or the step, in the row's kind.
+struct ValueFault {
+    enum class Kind : uint8_t { Unsaid, AboveMaximum, BelowMinimum, NotInTable, OffStep };
+    Kind kind = Kind::Unsaid;
+    double limit = 0.0;
+};
+
 // Where the generic getter takes its answer from.
 enum class GetSource : uint8_t {
     Shadow,    // the row's shadow value, in its kind

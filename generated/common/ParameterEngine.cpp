@@ -123,6 +123,16 @@ void ParameterEngine::restoreState() {
 
 // ---- setters and getters ---------------------------------------------------------------------------
 
+namespace {
+
+// Notes why a check refused and refuses.
+[[noreturn]] void refuse(ValueFault& noted, ValueFault fault, int code) {
+    noted = fault;
+    throw code;
+}
+
+}  // namespace
+
 void ParameterEngine::checkValue(const ParamRow& row, const SetValue& value) const {
     if (row.kind == ValueKind::Text && !value.text) throw kErrOutOfRange;
     // A saved text must come back whole from its configuration line, and no longer than any room it
@@ -136,20 +146,31 @@ void ParameterEngine::checkValue(const ParamRow& row, const SetValue& value) con
         case CheckKind::None:
             break;
         case CheckKind::SignedRange:
-            if (value.i < check.min || value.i > check.max) throw kErrOutOfRange;
+            checkBounds(value.i, check.min, check.max);
             break;
-        case CheckKind::UnsignedRange: {
-            const int64_t asUnsigned = static_cast<uint32_t>(value.i);
-            if (asUnsigned < check.min || asUnsigned > check.max) throw kErrOutOfRange;
+        case CheckKind::UnsignedRange:
+            checkBounds(static_cast<uint32_t>(value.i), check.min, check.max);
             break;
-        }
         case CheckKind::DoubleRange:
-            if (!(value.d >= check.dmin && value.d <= check.dmax)) throw kErrOutOfRange;
+            if (value.d > check.dmax)
+                refuse(lastValueFault, {ValueFault::Kind::AboveMaximum, check.dmax}, kErrOutOfRange);
+            if (!(value.d >= check.dmin))
+                refuse(lastValueFault, {ValueFault::Kind::BelowMinimum, check.dmin}, kErrOutOfRange);
             break;
         case CheckKind::Table:
-            if (!check.table || !enumContains(*check.table, value.i)) throw kErrOutOfRange;
+            if (!check.table || !enumContains(*check.table, value.i))
+                refuse(lastValueFault, {ValueFault::Kind::NotInTable}, kErrOutOfRange);
             break;
     }
+}
+
+void ParameterEngine::checkBounds(int64_t value, int64_t least, int64_t most, int64_t step) const {
+    if (value > most)
+        refuse(lastValueFault, {ValueFault::Kind::AboveMaximum, static_cast<double>(most)}, kErrOutOfRange);
+    if (value < least)
+        refuse(lastValueFault, {ValueFault::Kind::BelowMinimum, static_cast<double>(least)}, kErrOutOfRange);
+    if (value % step != 0)
+        refuse(lastValueFault, {ValueFault::Kind::OffStep, static_cast<double>(step)}, kErrStep);
 }
 
 void ParameterEngine::checkValueAlone(const ParamRow& row, const SetValue& value) {

@@ -72,6 +72,12 @@ public:
 
     // The row's own check: the generic setter runs it, and setters of their own run it first.
     void checkValue(const ParamRow& row, const SetValue& value) const;
+    // A check of a number against its least and most value and its step: refuses with -6000 or -7080,
+    // saying why (valueFault).
+    void checkBounds(int64_t value, int64_t least, int64_t most, int64_t step = 1) const;
+    // Why the last refusal of checkValue or checkBounds refused; Unsaid once forgotten.
+    const ValueFault& valueFault() const { return lastValueFault; }
+    void forgetValueFault() const { lastValueFault = {}; }
 
     // True while a configuration file is loaded: setters that apply values of other rows take them
     // from the shadows the load filled rather than from what the design ran before.
@@ -249,6 +255,7 @@ private:
     int setterDepth = 0;
     int32_t reappliedId = 0;  // the row reapplySetter runs, whose refused answer stays
     int fileLoadDepth = 0;
+    mutable ValueFault lastValueFault;
     bool outerSetterRefused = false;
     std::unordered_map<int32_t, RowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
     std::unordered_set<int32_t> awaitingSetter;            // by SDK id; empty outside a load's run

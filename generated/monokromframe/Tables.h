@@ -28,7 +28,7 @@ namespace korv::monokromframe {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+// The applet's own rows, at the end of its catalogue (paramRows below); the first goes inside the braces.
 inline constexpr auto ownRows = listOf<ParamRow>({});
 
 // Every enumeration table of monokromframe, in the order the tables are listed for review.

@@ -30,7 +30,7 @@ namespace korv::monokromscan {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+// The applet's own rows, at the end of its catalogue (paramRows below); the first goes inside the braces.
 inline constexpr auto ownRows = listOf<ParamRow>({});
 
 // Every enumeration table of monokromscan, in the order Info's symbol table takes them (the debug

@@ -35,7 +35,7 @@ namespace korv::mosaikframe {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+// The applet's own rows, at the end of its catalogue (paramRows below); the first goes inside the braces.
 inline constexpr auto ownRows = listOf<ParamRow>({});
 
 inline constexpr EnumEntry pixelFormatEntries[] = {

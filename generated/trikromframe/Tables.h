@@ -31,7 +31,7 @@ namespace korv::trikromframe {
 
 using namespace korv::engine;
 
-// The applet's own rows, at the end of its catalogue (paramRows below): none yet (rows go inside the braces).
+// The applet's own rows, at the end of its catalogue (paramRows below); the first goes inside the braces.
 inline constexpr auto ownRows = listOf<ParamRow>({});
 
 // Every enumeration table of trikromframe, in the order Info enters their symbols.

@@ -26,7 +26,7 @@ constexpr AppletInfoValues kInfo{
     .queueDepth = 10};
 
 // The applet's own nodes, after the shared ones: a category (new, or `under` one made before), then
-// its rows' ids. None yet (items go inside the braces).
+// its rows' ids; the first goes inside the braces.
 constexpr auto kOwnTreeItems = listOf<TreeItem>({});
 
 // The fixed tree in creation order: the shared runs with the line-scan block, the RGB white balance

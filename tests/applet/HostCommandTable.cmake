@@ -106,7 +106,7 @@ if(NOT result STREQUAL "2" OR NOT err MATCHES "value '' is not a number of type 
 endif()
 host_case(1 "writing FG_HAP_FILE failed: -12" set ${APPLET} FG_HAP_FILE other.hap)
 string(REPEAT "x" 5000 long_text)
-host_case(0 "^FG_LUT_CUSTOM_FILE := x+[.]lut\n$" set ${APPLET} FG_LUT_CUSTOM_FILE ${long_text}.lut)
+host_case(0 "^FG_LUT_CUSTOM_FILE := 'x+[.]lut'\n$" set ${APPLET} FG_LUT_CUSTOM_FILE ${long_text}.lut)
 
 # A load prints its answer and the named parameters as they stand after it.
 file(REMOVE ${file} ${edited})
@@ -144,7 +144,7 @@ host_case(2 "^usage: korv-host" info)
 host_case(2 "usage: korv-host" get)
 host_case(2 "usage: korv-host" get ${APPLET})
 host_case(2 "usage: korv-host" set ${APPLET} FG_WIDTH)
-host_case(1 "^korv-host: Fg_getParameterInfoXML failed: -2075 \\(port 99 does not exist\\)\n$" xml ${APPLET} 99)
+host_case(1 "^korv-host: Fg_getParameterInfoXML of port 99 failed: -2075 \\(value outside its set, or a port without a description\\)\n$" xml ${APPLET} 99)
 # Arguments after a command's last are refused, naming them, before the applet is loaded.
 host_case(2 "^korv-host: list takes at most 0 arguments after the applet; extra: 'x'\n$" list ${APPLET} x)
 host_case(2 "^korv-host: free takes at most 0 arguments after the applet; extra: 'x'\n$" free ${APPLET} x)
@@ -213,7 +213,7 @@ foreach(value 17 -17)
 endforeach()
 # A text goes to the runtime as its characters.
 string(REGEX MATCH "DTWA_[A-Za-z0-9_]+_(Comment|COMMENT)" comment "${listed}")
-host_case(0 "^${comment} := note\n$" set ${APPLET} ${comment} note)
+host_case(0 "^${comment} := 'note'\n$" set ${APPLET} ${comment} note)
 host_case(1 "Fg_getParameterIdByName.*-2070 \\(no such parameter, name or index\\)\n$"
   get ${APPLET} DTWA_NO_SUCH_PARAMETER)
 unset(ENV{KORV_ENABLE_DTWA})

@@ -37,6 +37,20 @@ protected:
         created.push_back(name);
         return name;
     }
+    // The number of the first line of `text` that starts with `start`, counted from 1 as the log does.
+    static std::string lineOf(const std::string& text, const std::string& start) {
+        const size_t at = text.find("\n" + start);
+        return std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at) + 1, '\n'));
+    }
+    // The lines the applets logged since the last tracehubClearLog.
+    static std::vector<std::string> loggedLines() {
+        std::vector<std::string> logged;
+        for (std::size_t i = 0; i < tracehubLogCount(); ++i) {
+            TracehubLogRecord record{};
+            if (tracehubLogRecord(i, &record) == 0) logged.emplace_back(record.text);
+        }
+        return logged;
+    }
 
     // Values away from the defaults, across the handler families.
     // The camera simulator runs in line-rate mode (1) or frame-rate mode (2), each with its own rate.
@@ -140,10 +154,7 @@ TEST_F(ConfigFile, LoadRefusals) {
 TEST_F(ConfigFile, FailedLoadNamesItsKey) {
     const std::string edited = file("endtoend-edited.tcf");
     const std::string text = configuredFile();
-    const auto lineOf = [&](const std::string& key) {
-        const size_t at = text.find("\n" + key + "=");
-        return std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at) + 1, '\n'));
-    };
+    const auto lineOf = [&](const std::string& start) { return ConfigFile::lineOf(text, start); };
     struct Case {
         const char* name;
         std::string text;
@@ -152,6 +163,20 @@ TEST_F(ConfigFile, FailedLoadNamesItsKey) {
     const Case cases[] = {
         {"port key missing", withoutLine(text, "FG_HEIGHT"),
          "configuration file rejected: FG_HEIGHT missing in [Port A]"},
+        // A line that holds the key where the load does not read it is named with the rule it breaks.
+        {"blank before \"=\"", replaced(text, "\nFG_HEIGHT=256;", "\nFG_HEIGHT = 256;"),
+         "configuration file rejected: FG_HEIGHT missing in [Port A]; line " + lineOf("FG_HEIGHT") +
+             " holds \"FG_HEIGHT = 256;\": no blank may stand before \"=\""},
+        {"blank before the key", replaced(text, "\nFG_HEIGHT=256;", "\n FG_HEIGHT=256;"),
+         "configuration file rejected: FG_HEIGHT missing in [Port A]; line " + lineOf("FG_HEIGHT") +
+             " holds \" FG_HEIGHT=256;\": no blank may stand before the key"},
+        {"another case", replaced(text, "\nFG_HEIGHT=256;", "\nfg_height=256;"),
+         "configuration file rejected: FG_HEIGHT missing in [Port A]; line " + lineOf("FG_HEIGHT") +
+             " holds \"fg_height=256;\": a key is read in its case only"},
+        {"key before the port section",
+         replaced(withoutLine(text, "FG_HEIGHT"), "\n[Port A]", "\nFG_HEIGHT=256;\n[Port A]"),
+         "configuration file rejected: FG_HEIGHT missing in [Port A]; line " + lineOf("[Port A]") +
+             " holds \"FG_HEIGHT=256;\": a port key is read only after the line [Port A]"},
         {"number that does not read",
          replaced(text, "\nFG_PROCESSING_GAIN=1.5;", "\nFG_PROCESSING_GAIN=1e999;"),
          "configuration file rejected: line " + lineOf("FG_PROCESSING_GAIN") +
@@ -159,7 +184,7 @@ TEST_F(ConfigFile, FailedLoadNamesItsKey) {
         {"select mode outside its table",
          replaced(text, "\nFG_CAMERASIMULATOR_SELECT_MODE=1;", "\nFG_CAMERASIMULATOR_SELECT_MODE=9;"),
          "configuration file rejected: line " + lineOf("FG_CAMERASIMULATOR_SELECT_MODE") +
-             ", FG_CAMERASIMULATOR_SELECT_MODE is outside its table: FG_CAMERASIMULATOR_SELECT_MODE=9;"},
+             ", FG_CAMERASIMULATOR_SELECT_MODE=9 is not in its table"},
         {"another applet's file", replaced(text, "Typ='mosaikframe'", "Typ='trikromframe'"),
          "configuration file rejected: Typ 'trikromframe' is not 'mosaikframe'"},
         {"no active port", withoutLine(text, "AktivePort"),
@@ -173,13 +198,50 @@ TEST_F(ConfigFile, FailedLoadNamesItsKey) {
         Instance b;
         tracehubClearLog();
         EXPECT_EQ(b.load(edited), kErrConfigRejected);
-        std::vector<std::string> logged;
-        for (std::size_t i = 0; i < tracehubLogCount(); ++i) {
-            TracehubLogRecord record{};
-            if (tracehubLogRecord(i, &record) == 0) logged.emplace_back(record.text);
-        }
+        const std::vector<std::string> logged = loggedLines();
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find(c.logged), std::string::npos) << logged[0];
+    }
+}
+
+// A value the load refuses is named in the log with its line, why it was refused and what stands in its
+// place; the load answers 0.
+TEST_F(ConfigFile, RefusedValueNamesItsLineAndWhy) {
+    const std::string edited = file("endtoend-refused.tcf");
+    const std::string text = configuredFile();
+    const auto lineOf = [&](const std::string& key) { return ConfigFile::lineOf(text, key + "="); };
+    struct Case {
+        const char* name;
+        std::string from;
+        std::string to;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"above its maximum", "\nFG_WIDTH=512;", "\nFG_WIDTH=100000;",
+         "configuration file: line " + lineOf("FG_WIDTH") +
+             ", FG_WIDTH=100000 is above its maximum 16384; 1024 stands in its place"},
+        {"below its minimum", "\nFG_HEIGHT=256;", "\nFG_HEIGHT=0;",
+         "configuration file: line " + lineOf("FG_HEIGHT") +
+             ", FG_HEIGHT=0 is below its minimum 4; 1024 stands in its place"},
+        {"not a multiple of its step", "\nFG_WIDTH=512;", "\nFG_WIDTH=513;",
+         "configuration file: line " + lineOf("FG_WIDTH") +
+             ", FG_WIDTH=513 is not a multiple of its step 8; 1024 stands in its place"},
+        {"not in its table", "\nFG_PIXELFORMAT=803;", "\nFG_PIXELFORMAT=7;",
+         "configuration file: line " + lineOf("FG_PIXELFORMAT") + ", FG_PIXELFORMAT=7 is not in its table;"},
+        {"above a double's maximum", "\nFG_PROCESSING_GAIN=1.5;", "\nFG_PROCESSING_GAIN=1e9;",
+         "configuration file: line " + lineOf("FG_PROCESSING_GAIN") +
+             ", FG_PROCESSING_GAIN=1000000000 is above its maximum "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(edited, replaced(text, c.from, c.to));
+        korvSimResetAll();
+        Instance b;
+        tracehubClearLog();
+        EXPECT_EQ(b.load(edited), 0);
+        std::string logged;
+        for (const std::string& line : loggedLines()) logged += line + "\n";
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
     }
 }
 

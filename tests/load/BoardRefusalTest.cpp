@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/control/SimControl.h"
@@ -62,25 +63,28 @@ struct Watched {
     // The key of the last row the log names as refused, and whether the load left it out.
     std::string refusedKey(bool* leftOut = nullptr) const {
         for (auto line = log.rbegin(); line != log.rend(); ++line) {
-            const size_t at = line->find(kRefusedLine);
-            if (at == std::string::npos) continue;
-            const size_t from = at + std::char_traits<char>::length(kRefusedLine);
-            const size_t end = line->find(" refused", from);
-            if (end == std::string::npos) continue;
+            const std::string key = refusedKeyOf(*line);
+            if (key.empty()) continue;
             if (leftOut != nullptr) *leftOut = line->find("left out") != std::string::npos;
-            return line->substr(from, end - from);
+            return key;
         }
         return "";
     }
     std::set<std::string> refusedKeys() const {
         std::set<std::string> keys;
         for (const std::string& line : log) {
-            const size_t at = line.find(kRefusedLine);
-            const size_t from = at + std::char_traits<char>::length(kRefusedLine);
-            const size_t end = at == std::string::npos ? at : line.find(" refused", from);
-            if (end != std::string::npos) keys.insert(line.substr(from, end - from));
+            if (std::string key = refusedKeyOf(line); !key.empty()) keys.insert(std::move(key));
         }
         return keys;
+    }
+    // The key a refused row's line names: "configuration file: line 17, FG_WIDTH=100000 is ...".
+    static std::string refusedKeyOf(const std::string& line) {
+        const size_t at = line.find(kRefusedLine);
+        if (at == std::string::npos) return "";
+        const size_t from = line.find(", ", at);
+        const size_t end = from == std::string::npos ? from : line.find('=', from);
+        if (end == std::string::npos) return "";
+        return line.substr(from + 2, end - from - 2);
     }
     std::string logText() const {
         std::string text;

@@ -1,58 +1,24 @@
 // What a load of a configuration file keeps: the file's text and the keys it was asked for. Lines the
 // load takes nothing from, of any shape and however many, add their bytes and no allocation. The
 // operators new and delete of this program count the bytes in use, so this test has a program of its
-// own.
+// own (CountingAllocator.cpp).
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "TestFiles.h"
 #include "paraminfo/ConfigFileParser.h"
 #include "paraminfo/ConfigFlows.h"
+#include "tests/paraminfo/CountingAllocator.h"
 
 namespace {
 
-// Counted blocks carry their size in front, at the alignment that operator new guarantees.
-constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
-
-struct AllocationCount {
-    std::size_t inUse = 0;
-    std::size_t peak = 0;
-    std::size_t calls = 0;
-};
-AllocationCount counted;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
-    if (block == nullptr) throw std::bad_alloc();
-    *reinterpret_cast<std::size_t*>(block) = size;
-    counted.inUse += size;
-    counted.peak = std::max(counted.peak, counted.inUse);
-    ++counted.calls;
-    return block + kBlockHeader;
-}
-
-void operator delete(void* pointer) noexcept {
-    if (pointer == nullptr) return;
-    auto* block = static_cast<unsigned char*>(pointer) - kBlockHeader;
-    counted.inUse -= *reinterpret_cast<std::size_t*>(block);
-    std::free(block);
-}
-
-void operator delete(void* pointer, std::size_t) noexcept {
-    operator delete(pointer);
-}
-
-namespace {
+using korv::testing::AllocationCount;
+using korv::testing::countedAllocations;
 
 constexpr int kKeys = 200;
 constexpr int kExtraLines = 100000;
@@ -97,6 +63,7 @@ protected:
         const std::string file = path("load.tcf");
         AnsweringApplet applet;
         applet.answers.reserve(kKeys + 1);
+        AllocationCount& counted = countedAllocations();
         const AllocationCount before = counted;
         counted.peak = counted.inUse;
         const std::int32_t result = korv::paraminfo::loadConfig(applet, file.c_str());

@@ -27,7 +27,7 @@ constexpr CodeText kCodeTexts[] = {
     {.code = -2001, .text = "invalid handle"},
     {.code = -2031, .text = "not available: runtime library, design register or design information missing"},
     {.code = -2070, .text = "no such parameter, name or index"},
-    {.code = -2075, .text = "value outside its set"},
+    {.code = -2075, .text = "value outside its set, or a port without a description"},
     {.code = -2076, .text = "file missing or not readable"},
     {.code = -2078,
      .text = "downscale the pulse timing cannot hold, or a text handed back with a type other than 22"},

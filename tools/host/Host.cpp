@@ -20,8 +20,6 @@
 namespace korv::host {
 namespace {
 
-using korv::errors::kErrNoSuchPort;
-
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
@@ -236,7 +234,12 @@ int setParameter(Session& s, const char* name, const char* text, const char* giv
         return fail(std::string("writing ") + name, result);
     }
     // The number as it was passed, in decimal: "0x400" was 1024.
-    std::printf("%s := %s\n", name, target.type == &kText ? text : target.type->format(cell).c_str());
+    // A text as `get` prints it, in single quotes.
+    if (target.type == &kText) {
+        std::printf("%s := '%s'\n", name, text);
+    } else {
+        std::printf("%s := %s\n", name, target.type->format(cell).c_str());
+    }
     return kExitOk;
 }
 
@@ -263,13 +266,8 @@ int loadAndShow(Session& s, const char* file, int count, char** names) {
 int printXml(Session& s, int port) {
     std::uint64_t size = 0;
     int result = s.f.Fg_getParameterInfoXML(s.cell(), port, nullptr, &size);
-    if (result == kErrNoSuchPort) {
-        std::fprintf(stderr, "korv-host: Fg_getParameterInfoXML failed: %d (port %d does not exist)\n",
-                     result, port);
-        return kExitFailed;
-    }
     if (result != 0) {
-        return fail("Fg_getParameterInfoXML (size)", result);
+        return fail("Fg_getParameterInfoXML of port " + std::to_string(port), result);
     }
     std::vector<char> buffer(static_cast<std::size_t>(size) + 1, '\0');
     result = s.f.Fg_getParameterInfoXML(s.cell(), port, buffer.data(), &size);

@@ -289,10 +289,7 @@ void checkGeometryValueAlone(ParameterEngine& engine, const ParamRow& row, const
         default:
             return;
     }
-    const auto v = static_cast<uint32_t>(value.i);
-    requireAtLeast(v, bounds.least);
-    requireAtMost(v, bounds.most);
-    if (v % bounds.step != 0) throw engine::kErrStep;
+    engine.checkBounds(static_cast<uint32_t>(value.i), bounds.least, bounds.most, bounds.step);
 }
 
 void updateSensorWidthMax(ParameterEngine& engine) {

@@ -140,11 +140,6 @@ void announceLoadedKeys(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     for (const ParamRow* row : plan.read) parser.expectPortKey(kPort, row->name);
 }
 
-bool passesLoadCheck(ParameterEngine& engine, const ParamRow& row, const RowValue& value) {
-    return !(row.persist & engine::kPersistCheckedAtLoad) ||
-           passes([&] { engine.checkValue(row, value.view()); });
-}
-
 // Where a run of a load takes a row's value. In table order a setter meets the file's values of the
 // rows it is checked against. A value refused there is tried first, before any other row takes its file
 // value, as a SET before those rows' SETs would take it; only then does what a save just before the load
@@ -156,7 +151,8 @@ enum class Place : uint8_t { TableOrder, First, Replaced };
 // the row in its place.
 class LoadValues {
 public:
-    explicit LoadValues(ParameterEngine& engine) : engine(engine), at(rowsOf(engine).size(), kNone) {
+    LoadValues(ParameterEngine& engine, Fg_ConfigFileParser& parser)
+        : engine(engine), parser(parser), at(rowsOf(engine).size(), kNone) {
         values.reserve(rowPlan(engine).read.size());
     }
 
@@ -187,6 +183,11 @@ public:
     enum class AnsweredRows { Read, Refused };
     void answerFileValues(AnsweredRows rows);
     const std::vector<const ParamRow*>& readRows() const { return order; }
+    // Why the row's file value fails what its row checks of the value alone; kept the first time.
+    void noteFault(const ParamRow& row, std::string fault);
+    // The refused row's line in the log: where its file value stands, why it was refused (`why`, else
+    // the fault noted, else its setter's refusal) and what stands in its place.
+    std::string refusedLine(const ParamRow& row, const std::string& why) const;
 
 private:
     struct Entry {
@@ -196,6 +197,7 @@ private:
         bool forGood = false;
         bool keptOut = false;
         bool named = false;
+        std::string fault{};  // why the file value fails its check alone
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
@@ -205,11 +207,71 @@ private:
     bool read(Fg_ConfigFileParser& parser, const ParamRow& row);
 
     ParameterEngine& engine;
+    Fg_ConfigFileParser& parser;
     std::vector<uint32_t> at;
     std::vector<Entry> values;
     std::vector<const ParamRow*> order;
     std::vector<const ParamRow*> keptOutOrder;
 };
+
+// A value as a log line shows it: a number as a save writes it.
+std::string shownNumber(const ParamRow& row, double number) {
+    return row.kind == ValueKind::Double ? paraminfo::formatDoubleExact(number)
+                                         : paraminfo::formatInt(static_cast<int64_t>(number));
+}
+
+std::string shown(const ParamRow& row, const RowValue& value) {
+    switch (row.kind) {
+        case ValueKind::Int32:
+            return paraminfo::formatInt(value.i);
+        case ValueKind::Double:
+            return paraminfo::formatDoubleExact(value.d);
+        case ValueKind::Text:
+            return "'" + value.text + "'";
+        default:
+            return "?";
+    }
+}
+
+// Why a check refused a value, as the check said it, else as the row's table says it, else by the code.
+std::string faultOf(const ParameterEngine& engine, const ParamRow& row, const RowValue& value, int code) {
+    const engine::ValueFault& fault = engine.valueFault();
+    switch (fault.kind) {
+        case engine::ValueFault::Kind::AboveMaximum:
+            return "is above its maximum " + shownNumber(row, fault.limit);
+        case engine::ValueFault::Kind::BelowMinimum:
+            return "is below its minimum " + shownNumber(row, fault.limit);
+        case engine::ValueFault::Kind::NotInTable:
+            return "is not in its table";
+        case engine::ValueFault::Kind::OffStep:
+            return "is not a multiple of its step " + shownNumber(row, fault.limit);
+        case engine::ValueFault::Kind::Unsaid:
+            break;
+    }
+    if (row.check.kind == engine::CheckKind::Table &&
+        !(row.check.table && engine::enumContains(*row.check.table, value.i)))
+        return "is not in its table";
+    return "fails its parameter's check (" + std::to_string(code) + ")";
+}
+
+// Runs a check of a value; the empty text when it passes, else why it refused.
+template <class Check>
+std::string faultOfCheck(const ParameterEngine& engine, const ParamRow& row, const RowValue& value,
+                         Check&& check) {
+    engine.forgetValueFault();
+    try {
+        check();
+        return {};
+    } catch (int code) {
+        return faultOf(engine, row, value, code);
+    }
+}
+
+// "line 17, FG_WIDTH=100000": where a loaded value stands and what it is.
+std::string valueAtLine(Fg_ConfigFileParser& parser, const ParamRow& row, const RowValue& value) {
+    return "line " + std::to_string(parser.portKeyPlace(kPort, row.name).lineNumber) + ", " + row.name + "=" +
+           shown(row, value);
+}
 
 // Names, in the applet's log, the key that fails the load, with its line and why: a load that fails
 // says nothing else, and a user who edited the file or added a parameter needs the key.
@@ -218,7 +280,14 @@ void logFailingKey(ParameterEngine& engine, Fg_ConfigFileParser& parser, const P
     const Fg_ConfigFileParser::KeyPlace place = parser.portKeyPlace(kPort, row.name);
     const std::string section = Fg_ConfigFileParser::portSectionName(kPort);
     if (place.lineNumber == 0) {
-        engine.log(4, std::string("configuration file rejected: ") + row.name + " missing in " + section);
+        // A line that holds the key where the load does not read it is what its writer meant.
+        const Fg_ConfigFileParser::KeyPlace lookalike = parser.portKeyLookalike(kPort, row.name);
+        const std::string unread = lookalike.lineNumber == 0
+                                       ? std::string()
+                                       : "; line " + std::to_string(lookalike.lineNumber) + " holds \"" +
+                                             lookalike.line + "\": " + lookalike.rule;
+        engine.log(
+            4, std::string("configuration file rejected: ") + row.name + " missing in " + section + unread);
         return;
     }
     engine.log(4, "configuration file rejected: line " + std::to_string(place.lineNumber) + ", " + row.name +
@@ -232,11 +301,13 @@ bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
         logFailingKey(engine, parser, row, "does not read");
         return false;
     }
-    if (!passesLoadCheck(engine, row, value)) {
-        logFailingKey(
-            engine, parser, row,
-            row.check.kind == engine::CheckKind::Table ? "is outside its table" : "is out of range");
-        return false;
+    if (row.persist & engine::kPersistCheckedAtLoad) {
+        const std::string fault =
+            faultOfCheck(engine, row, value, [&] { engine.checkValue(row, value.view()); });
+        if (!fault.empty()) {
+            engine.log(4, "configuration file rejected: " + valueAtLine(parser, row, value) + " " + fault);
+            return false;
+        }
     }
     at[indexOf(row)] = static_cast<uint32_t>(values.size());
     values.push_back(Entry{.file = std::move(value), .saved = std::nullopt});
@@ -300,6 +371,28 @@ bool LoadValues::firstNamed(const ParamRow& row) {
     return first;
 }
 
+void LoadValues::noteFault(const ParamRow& row, std::string fault) {
+    Entry& entry = entryOf(row);
+    if (entry.fault.empty()) entry.fault = std::move(fault);
+}
+
+std::string LoadValues::refusedLine(const ParamRow& row, const std::string& why) const {
+    const Entry& entry = entryOf(row);
+    std::string line = valueAtLine(parser, row, entry.file) + " ";
+    if (!why.empty()) {
+        line += why;
+    } else if (!entry.fault.empty()) {
+        line += entry.fault;
+    } else if (row.persist & engine::kPersistLoadPhase2) {
+        line += "is refused by its setter beside the file's other values, in table order and first";
+    } else {
+        line += "is refused with the value of the parameter whose setter applies it";
+    }
+    return line + "; " +
+           (entry.keptOut ? "the row is left out, as it was before the load"
+                          : shown(row, of(row)) + " stands in its place");
+}
+
 void LoadValues::answerFileValues(AnsweredRows rows) {
     for (const ParamRow* row : order) {
         const Entry& entry = entryOf(*row);
@@ -317,6 +410,11 @@ bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const RowVal
     return passes([&] { LoadAccess::checkValueAlone(engine, row, value.view()); });
 }
 
+// Why the value fails what a SET of its row checks of the value alone; empty when it passes.
+std::string faultAlone(ParameterEngine& engine, const ParamRow& row, const RowValue& value) {
+    return faultOfCheck(engine, row, value, [&] { LoadAccess::checkValueAlone(engine, row, value.view()); });
+}
+
 // The rows one run of a load refused, in table order; `alone` when a file value failed what its row
 // checks of the value alone, which ends the run before any setter runs.
 struct Refusals {
@@ -329,8 +427,7 @@ struct Refusals {
 // and the load.
 class LoadRun {
 public:
-    LoadRun(ParameterEngine& engine, const LoadValues& values)
-        : engine(engine), values(values), loaded(engine) {}
+    LoadRun(ParameterEngine& engine, LoadValues& values) : engine(engine), values(values), loaded(engine) {}
     ~LoadRun() {
         for (const int32_t id : awaiting) LoadAccess::setAwaitsSetter(engine, id, false);
     }
@@ -347,7 +444,7 @@ private:
     Refusals refusals() const;
 
     ParameterEngine& engine;
-    const LoadValues& values;
+    LoadValues& values;
     LoadedShadows loaded;
     std::vector<const ParamRow*> refused;
     std::vector<int32_t> awaiting;  // ids ever marked as awaiting their setters
@@ -396,9 +493,13 @@ bool LoadRun::loadPhase1() {
     for (const ParamRow* row : rowPlan(engine).phase1) {
         if (loaded.holds(*row)) continue;
         const RowValue& value = values.of(*row);
-        if (!values.keptOut(*row) && passesCheckAlone(engine, *row, value)) {
-            load(*row, value);
-            continue;
+        if (!values.keptOut(*row)) {
+            std::string fault = faultAlone(engine, *row, value);
+            if (fault.empty()) {
+                load(*row, value);
+                continue;
+            }
+            if (!values.replaced(*row)) values.noteFault(*row, std::move(fault));
         }
         refused.push_back(row);
         ends = ends || !values.replaced(*row);
@@ -615,25 +716,9 @@ bool PlaceSearch::tryBack(bool runWasClean) {
     return false;
 }
 
-// A value as a log line shows it: a number as a save writes it.
-std::string shown(const ParamRow& row, const RowValue& value) {
-    switch (row.kind) {
-        case ValueKind::Int32:
-            return std::to_string(value.i);
-        case ValueKind::Double:
-            return paraminfo::formatDoubleExact(value.d);
-        case ValueKind::Text:
-            return "'" + value.text + "'";
-        default:
-            return "?";
-    }
-}
-
 void logRefusedRow(ParameterEngine& engine, const ParamRow& row, const LoadValues& values,
                    const std::string& why = {}) {
-    const std::string stands = values.keptOut(row) ? "the row is left out, as it was before the load"
-                                                   : shown(row, values.of(row)) + " stands in its place";
-    engine.log(4, std::string("configuration file: ") + row.name + " refused" + why + "; " + stands);
+    engine.log(4, "configuration file: " + values.refusedLine(row, why));
 }
 
 // Logs each row the settled runs left replaced that no line named yet.
@@ -686,7 +771,7 @@ bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const LoadAcces
         return false;
     }
     values.firstNamed(*row);
-    logRefusedRow(engine, *row, values, " (" + write + ")");
+    logRefusedRow(engine, *row, values, "is refused: " + write);
     return true;
 }
 
@@ -696,7 +781,7 @@ bool refusedAtBoard(ParameterEngine& engine, LoadValues& values, const LoadAcces
 bool loadParameters(ParameterEngine& engine, Fg_ConfigFileParser& parser) {
     announceLoadedKeys(engine, parser);
     const LoadAccess::FileLoad fileLoad(engine);
-    LoadValues values(engine);
+    LoadValues values(engine, parser);
     if (!values.readFile(parser)) {
         values.answerFileValues(LoadValues::AnsweredRows::Read);
         return false;
