@@ -8,10 +8,10 @@
 #include <cstring>
 #include <utility>
 
-#include "applet/AppletDefinition.h"
-#include "applet/ErrorCodes.h"
 #include "applet/StartUp.h"
-#include "applet/TypedAccess.h"
+#include "base/ErrorCodes.h"
+#include "base/TypedAccess.h"
+#include "generated/common/frame/AppletDefinition.h"
 
 using korv::applet::FgTwWrapper;
 using Cell = FgTwWrapper**;
@@ -72,7 +72,9 @@ KORV_C_EXPORT FgTwWrapper* Std_entry(void* board, int* errorCell, int flags) {
 KORV_C_EXPORT int Info(int query, int index, unsigned int flag, void* value, void* data) {
     try {
         const auto info = app::appletDefinition().info;
-        return info != nullptr ? info(query, index, flag, value, data) : app::kErrUnsupported;
+        if (info == nullptr) return app::kErrUnsupported;
+        return info(app::rememberBoardHandle(nullptr), app::rememberDesignHandle(nullptr), query, index, flag,
+                    value, data);
     } catch (...) {
         return app::kErrInternal;
     }

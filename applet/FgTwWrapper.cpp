@@ -4,7 +4,7 @@
 
 #include "applet/AppletLogging.h"
 #include "applet/DesignRuntime.h"
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "paraminfo/ConfigFlows.h"
 #include "paraminfo/ParameterInfoBuilderXML.h"
 

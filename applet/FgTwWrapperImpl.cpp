@@ -6,10 +6,11 @@
 
 #include "applet/AppletLogging.h"
 #include "applet/DesignRuntime.h"
-#include "applet/ErrorCodes.h"
+#include "applet/FrameInstance.h"
 #include "applet/ModulePath.h"
-#include "applet/ParameterLayer.h"
-#include "applet/TypedAccess.h"
+#include "base/ErrorCodes.h"
+#include "base/TypedAccess.h"
+#include "generated/common/frame/ParameterLayer.h"
 #include "platform/os/Os.h"
 #include "platform/templates/Guards.h"
 
@@ -43,7 +44,8 @@ FgTwWrapperImpl::FgTwWrapperImpl(const AppletDefinition& definition, int portCou
             static_cast<FgTwWrapperImpl*>(context)->log(level, text);
         },
         this);
-    layer = definition.createParameterLayer(*this);
+    layerView = std::make_unique<FrameInstance>(*this);
+    layer = definition.createParameterLayer(*layerView);
 }
 
 FgTwWrapperImpl::~FgTwWrapperImpl() {

@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "applet/AppletDefinition.h"
 #include "applet/FgTwWrapper.h"
 #include "applet/SettingsDictionary.h"
+#include "generated/common/frame/AppletDefinition.h"
 #include "platform/templates/Locks.h"
 
 namespace korv::applet {
 
+class AppletInstance;
 class ParameterLayer;
 
 class FgTwWrapperImpl final : public FgTwWrapper {
@@ -75,6 +76,7 @@ private:
     SettingsDictionary settingsDictionary;
     std::string section;
     std::set<char*> handedOutStrings;
+    std::unique_ptr<AppletInstance> layerView;  // what the layer reaches of this instance; outlives it
     std::unique_ptr<ParameterLayer> layer;
 };
 

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "applet/DesignRuntime.h"
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "platform/os/Os.h"
 
 namespace korv::applet {

@@ -3,8 +3,8 @@
 // Opening an instance: the body of Std_entry, with the runtime library named by the caller
 // (Std_entry names "grabkit5").
 
-#include "applet/AppletDefinition.h"
 #include "applet/FgTwWrapper.h"
+#include "generated/common/frame/AppletDefinition.h"
 
 namespace korv::applet {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "applet/DesignRuntime.h"
-#include "applet/ErrorCodes.h"
 #include "applet/FgTwWrapperImpl.h"
-#include "applet/ParameterLayer.h"
 #include "applet/StartUp.h"
+#include "base/ErrorCodes.h"
+#include "generated/common/frame/ParameterLayer.h"
 #include "platform/os/Os.h"
 
 namespace korv::applet {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "bench/BenchApplet.h"
 #include "bench/BenchTable.h"
 #include "bench/ScaledDesign.h"

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "bench/BenchApplet.h"
 #include "bench/RuntimeReplay.h"
 #include "generated/common/SdkParameterIds.h"

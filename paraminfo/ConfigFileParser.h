@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "paraminfo/ConfigKeyLines.h"
 #include "paraminfo/ReplacingFile.h"
 #include "paraminfo/TextLines.h"

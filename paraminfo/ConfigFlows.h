@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 
 class Fg_ConfigFileParser;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "paraminfo/ReplacingFile.h"
 
 // Entries an applet table holds; readers keep at most this many unless told otherwise.

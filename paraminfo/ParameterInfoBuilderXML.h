@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "paraminfo/ParameterTree.h"
 
 class XmlCategory {

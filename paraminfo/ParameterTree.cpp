@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 class ParameterTree {
 public:

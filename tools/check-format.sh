@@ -3,5 +3,5 @@
 # run does; prints each difference and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-find applet bench designs generated interfaces paraminfo platform sim tests tools \
+find applet base bench designs generated interfaces paraminfo platform sim tests tools \
   \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 | sort -z | xargs -0 clang-format --dry-run -Werror

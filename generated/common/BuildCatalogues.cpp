@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/ParameterNode.h"
+#include "base/TypedAccess.h"
 #include "generated/common/DesignTree.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::engine {
 

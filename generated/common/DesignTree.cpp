@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 namespace korv::engine {
 

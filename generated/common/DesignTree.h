@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 namespace korv::engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parameter layer uses the applets' one set of result codes.
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 
 namespace korv::engine {
 using namespace korv::errors;

@@ -6,7 +6,12 @@
 
 namespace korv::engine {
 
-// The configuration load's transaction reaches these private parts of the engine, and nothing else may.
+// The private parts of the engine that a configuration load's transaction reaches
+// (generated/common/persist/Persistence.cpp), and the walks that answer as a load would: the defaults'
+// walk asks whether a setter takes a value (DefaultsWalk.cpp), the save answers a refused value as the
+// load kept it (SaveWalk.cpp). Tests reach them to see what a load keeps (tests/load/), and to hold
+// the board's writes or run a file load around a handler as a load does (tests/debugstatus/,
+// tests/camerasimulator/). Nothing else may.
 class LoadAccess {
 public:
     LoadAccess() = delete;

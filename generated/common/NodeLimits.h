@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/ParameterNode.h"
 #include "generated/common/ParameterEngine.h"
-#include "paraminfo/ParameterNode.h"
 
 // What setters change in the description tree after start: a node's access code and its limits.
 // Every helper finds the node on port 0 by SDK id and leaves a missing node alone; a limit is written

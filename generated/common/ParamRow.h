@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <span>
 
-#include "applet/TypedAccess.h"
+#include "base/ParameterNode.h"
+#include "base/TypedAccess.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/RegisterKeys.h"
 #include "generated/common/RowValue.h"
 #include "generated/common/SdkParameterIds.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::engine {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/TableCheck.h"
 
 // The SDK parameters: each id with the name it is published under, in one list that serves all

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/SdkParameterIds.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 namespace korv::grabkit5 {
 

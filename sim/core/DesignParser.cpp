@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "sim/core/Design.h"
 #include "sim/core/NumberText.h"
 

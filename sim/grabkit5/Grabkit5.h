@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 extern "C" {
 

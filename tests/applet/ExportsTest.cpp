@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "applet/ErrorCodes.h"
 #include "applet/RuntimeBinding.h"
-#include "applet/TypedAccess.h"
+#include "base/ErrorCodes.h"
+#include "base/TypedAccess.h"
 #include "interfaces/aprun/Aprun.h"
 #include "sim/core/CoreApi.h"
 #include "tests/applet/FrameFixture.h"

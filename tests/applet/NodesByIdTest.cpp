@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "applet/NodesById.h"
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 namespace korv::applet {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "applet/AppletDefinition.h"
 #include "applet/RuntimeBinding.h"
 #include "designs/mosaikframe/DesignFiles.h"
+#include "generated/common/frame/AppletDefinition.h"
 #include "tests/applet/TestLayer.h"
 
 namespace korv::applet {
@@ -16,7 +16,8 @@ DesignImage carriedImage() {
 }
 
 // Answers the identity queries a host asks first; the rest are not the frame's business.
-int testInfo(int query, int /*index*/, unsigned int /*flag*/, void* value, void* data) {
+int testInfo(void* /*startedBoard*/, void* /*startedDesign*/, int query, int /*index*/, unsigned int /*flag*/,
+             void* value, void* data) {
     const struct {
         int query;
         const char* text;

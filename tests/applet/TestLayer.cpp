@@ -3,10 +3,10 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "applet/ErrorCodes.h"
-#include "applet/FgTwWrapperImpl.h"
-#include "applet/TypedAccess.h"
+#include "base/ErrorCodes.h"
+#include "base/TypedAccess.h"
 #include "generated/common/RuntimeBlock.h"
+#include "generated/common/frame/AppletInstance.h"
 #include "paraminfo/ConfigFileParser.h"
 #include "paraminfo/ParameterTree.h"
 
@@ -55,7 +55,7 @@ const Row* findRow(int id) {
 
 class TestLayer final : public ParameterLayer {
 public:
-    explicit TestLayer(FgTwWrapperImpl& instance) : instance(instance) {
+    explicit TestLayer(AppletInstance& instance) : instance(instance) {
         layerJournal().push_back("construct");
     }
     ~TestLayer() override { layerJournal().push_back("destroy"); }
@@ -63,15 +63,15 @@ public:
     void buildCatalogues() override { record("buildCatalogues"); }
     void resolveDesignParameterIds() override {
         record("resolveDesignParameterIds");
-        widthRegister = instance.binding().runtimeGetParameterIdByName(kWidthRegister);
+        widthRegister = instance.runtimeIdByName(kWidthRegister);
     }
     void initParameterInfo() override {
         record("initParameterInfo");
-        ParameterTree* tree = instance.binding().getParameterTree();
+        ParameterTree* tree = instance.parameterTree();
         ParameterNode* category = tree->addCategory(0, nullptr, "Geometry");
         ParameterNode* width =
             tree->addInteger(category, "Width", "FG_WIDTH", 0, kWidthMax, 1, 3, 0, 1, "pixel", kWidthId, 0);
-        instance.parameterNodes()[0][kWidthId] = width;
+        instance.enterPortNode(kWidthId, width);
     }
     void readDesignInfo() override { record("readDesignInfo"); }
     void applyDefaults() override {
@@ -117,7 +117,7 @@ public:
             }
             case kTextId:
                 if (type == kTypeHandOutText) {
-                    *static_cast<char**>(value) = instance.handOutString(text);
+                    *static_cast<char**>(value) = instance.handOutText(text);
                 } else {
                     std::strcpy(static_cast<char*>(value), text.c_str());
                 }
@@ -187,14 +187,14 @@ private:
         if (value < 0 || value > kWidthMax) {
             throw kErrOutOfRange;
         }
-        const int result = instance.binding().runtimeSetParameterWithType(widthRegister, &value, 0, 1);
+        const int result = instance.runtimeSet(widthRegister, &value, 0, 1);
         if (result != 0) {
             throw result;
         }
         width = value;
     }
 
-    FgTwWrapperImpl& instance;
+    AppletInstance& instance;
     int widthRegister = 0;
     int width = 0;
     std::string text = "initial";
@@ -212,7 +212,7 @@ std::string& throwingStep() {
     return step;
 }
 
-std::unique_ptr<ParameterLayer> createTestLayer(FgTwWrapperImpl& instance) {
+std::unique_ptr<ParameterLayer> createTestLayer(AppletInstance& instance) {
     return std::make_unique<TestLayer>(instance);
 }
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "applet/AppletDefinition.h"
-#include "applet/ParameterLayer.h"
+#include "generated/common/frame/AppletDefinition.h"
+#include "generated/common/frame/AppletInstance.h"
+#include "generated/common/frame/ParameterLayer.h"
 
 namespace korv::applet::testing {
 
@@ -30,7 +31,7 @@ inline constexpr int kThrowingId = 104;  // getter throws a non-int exception
 // The design image the test applet carries.
 extern DesignImage (*const kCarriedImage)();
 
-std::unique_ptr<ParameterLayer> createTestLayer(FgTwWrapperImpl& instance);
+std::unique_ptr<ParameterLayer> createTestLayer(AppletInstance& instance);
 
 // A definition with the test layer; name and image can be varied per test.
 AppletDefinition makeTestDefinition(const char* fixedName, DesignImage (*image)(), bool caseSensitive = true);

@@ -8,13 +8,13 @@
 
 #include "EngineCalls.h"
 #include "FakeEngineHost.h"
+#include "base/ParameterNode.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/LoadAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/designinfo/DesignReadOut.h"
 #include "generated/mosaikframe/Tables.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestedApplets.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EndToEnd.h"
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TextFiles.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "EndToEnd.h"
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "tests/support/GoldenFiles.h"
 #include "tests/support/ScratchFolder.h"

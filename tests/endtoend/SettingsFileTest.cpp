@@ -13,7 +13,7 @@
 #include <string>
 
 #include "EndToEnd.h"
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "tests/support/AppletLibrary.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TestedProfiles.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FakeEngineHost.h"
+#include "base/ParameterNode.h"
 #include "generated/common/DesignTree.h"
 #include "generated/common/ParameterEngine.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace {
 

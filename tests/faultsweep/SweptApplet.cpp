@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 namespace korv::faultsweep {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "tests/support/AppletLibrary.h"
 
 namespace korv::faultsweep {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
+#include "base/TypedAccess.h"
 #include "sim/control/SimControl.h"
 #include "tests/genapi/AppletDevice.h"
 #include "tests/support/ScratchFolder.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/ParameterNode.h"
 #include "generated/common/SdkParameterIds.h"
-#include "paraminfo/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/AppletOnBoard.h"
 #include "tests/support/GoldenFiles.h"

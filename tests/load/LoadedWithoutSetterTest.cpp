@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "sim/control/SimControl.h"
 #include "tests/load/FileEdits.h"
 #include "tests/load/SavedState.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TreeNodes.h"
 

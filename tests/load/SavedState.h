@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
+#include "base/TypedAccess.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/TreeNodes.h"
 

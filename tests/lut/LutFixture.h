@@ -12,7 +12,7 @@
 
 #include "EngineCalls.h"
 #include "FakeEngineHost.h"
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LutFixture.h"
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "tests/support/ValueRecords.h"
 
 namespace {

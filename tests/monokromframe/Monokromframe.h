@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "tests/endtoend/EndToEnd.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/TreeNodes.h"

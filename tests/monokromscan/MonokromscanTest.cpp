@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "tests/endtoend/EndToEnd.h"

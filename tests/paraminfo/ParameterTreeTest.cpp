@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/ErrorCodes.h"
+#include "base/ErrorCodes.h"
 #include "paraminfo/ParameterTree.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"

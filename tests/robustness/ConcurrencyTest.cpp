@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/SdkParameterIds.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/ScratchFolder.h"

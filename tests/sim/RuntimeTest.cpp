@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "sim/common/RuntimeIds.h"
 #include "sim/common/SimErrors.h"
 #include "sim/common/ValueRecords.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "sim/control/SimControl.h"
 #include "tests/support/TestedApplets.h"
 #include "tests/support/WriteLog.h"

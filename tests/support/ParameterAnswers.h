@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
+#include "base/TypedAccess.h"
 #include "tests/support/AppletLibrary.h"
 
 namespace korv::testing {

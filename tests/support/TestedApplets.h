@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "tests/support/AppletLibrary.h"
 #include "tests/support/AppletList.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 namespace korv::testing {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 
 namespace korv::testing {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "sim/control/SimControl.h"
 
 namespace korv::testing {

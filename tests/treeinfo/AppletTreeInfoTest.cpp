@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "tests/applet/TestEnvironment.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestedApplets.h"

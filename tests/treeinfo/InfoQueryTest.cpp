@@ -17,6 +17,7 @@ const unsigned char kIcon[3] = {1, 2, 3};
 const unsigned char kImage[5] = {9, 8, 7, 6, 5};
 int boardCell;
 int designCell;
+const StartedHandles kStarted{.board = &boardCell, .design = &designCell};
 int symbolTableBuilds;
 
 const EnumEntry kOnOff[] = {{.displayText = "On", .value = 1, .symbolicName = "FG_ON"},
@@ -36,8 +37,6 @@ const InfoProfile kProfile{
                     [] {
                         return EmbeddedBytes{kImage, sizeof kImage};
                     },
-                .rememberedBoardHandle = []() -> void* { return &boardCell; },
-                .rememberedDesignHandle = []() -> void* { return &designCell; },
                 .symbols = []() -> const SymbolTable& {
                     static const SymbolTable table = [] {
                         ++symbolTableBuilds;
@@ -58,7 +57,7 @@ struct Outcome {
 
 Outcome ask(std::int32_t query, std::int32_t index = 0, std::uint32_t flag = 0) {
     Outcome out{};
-    out.result = answerInfo(kProfile, query, index, flag, &out.value, &out.data);
+    out.result = answerInfo(kProfile, kStarted, query, index, flag, &out.value, &out.data);
     return out;
 }
 
@@ -142,7 +141,7 @@ TEST(InfoQuery, AnswersEveryQueryOfTheApplet) {
 
 TEST(InfoQuery, NullCellsAreLeftAloneWithTheSameResult) {
     for (const std::int32_t query : {0x411, 0x412, 0x413, 0x900, 0x1030, 0x1040, 0x1050, 0x1260}) {
-        EXPECT_EQ(answerInfo(kProfile, query, 0, 0, nullptr, nullptr), ask(query).result)
+        EXPECT_EQ(answerInfo(kProfile, kStarted, query, 0, 0, nullptr, nullptr), ask(query).result)
             << std::hex << query;
     }
 }
@@ -162,10 +161,11 @@ TEST(InfoQuery, SymbolsAreLookedUpExactlyInATableBuiltOnce) {
         {"unknown", "NOT_A_SYMBOL", -2070},
         {"empty", "", -2070},
     };
-    EXPECT_EQ(answerInfo(kProfile, 0x1100, 0, 0, nullptr, nullptr), -2070) << "a null name";
+    EXPECT_EQ(answerInfo(kProfile, kStarted, 0x1100, 0, 0, nullptr, nullptr), -2070) << "a null name";
     EXPECT_EQ(symbolTableBuilds, 0) << "a null name does not build the table";
     for (const Case& c : cases) {
-        EXPECT_EQ(answerInfo(kProfile, 0x1100, 0, 0, const_cast<char*>(c.symbol), nullptr), c.result)
+        EXPECT_EQ(answerInfo(kProfile, kStarted, 0x1100, 0, 0, const_cast<char*>(c.symbol), nullptr),
+                  c.result)
             << c.name;
     }
     EXPECT_EQ(symbolTableBuilds, 1);

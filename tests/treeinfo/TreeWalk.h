@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "paraminfo/ParameterTree.h"
 
 namespace treeinfo_test {

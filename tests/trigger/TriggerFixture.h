@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "FakeEngineHost.h"
-#include "applet/TypedAccess.h"
+#include "base/ParameterNode.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/mosaikframe/Tables.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::trigger_testing {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 
 namespace korv::host {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "applet/ErrorCodes.h"
-#include "paraminfo/ParameterNode.h"
+#include "base/ErrorCodes.h"
+#include "base/ParameterNode.h"
 #include "tools/host/AppletLibrary.h"
 #include "tools/host/CodeTexts.h"
 #include "tools/host/DescriptionTree.h"

@@ -1,6 +1,6 @@
 #include "tools/host/ParameterShape.h"
 
-#include "paraminfo/ParameterNode.h"
+#include "base/ParameterNode.h"
 #include "tools/host/DescriptionTree.h"
 
 namespace korv::host {

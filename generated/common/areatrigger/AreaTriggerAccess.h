@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/RegisterKeys.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ParameterNode.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/camsim/CameraSimulatorContext.h"
 #include "generated/common/geometry/RowChecks.h"
-#include "paraminfo/ParameterNode.h"
 
 // Setters of the camera simulator.
 namespace korv::camsim {

@@ -2,9 +2,9 @@
 #include <cfloat>
 #include <cstring>
 
+#include "base/ParameterNode.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/camsim/CameraSimulatorContext.h"
-#include "paraminfo/ParameterNode.h"
 
 // Getters, rate operations, limit updaters and start values of the camera simulator.
 namespace korv::camsim {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/ParameterNode.h"
+#include "base/TypedAccess.h"
 #include "generated/common/EnumEntry.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/SdkParameterIds.h"
 #include "generated/common/designinfo/DesignReadOut.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::debug {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
 

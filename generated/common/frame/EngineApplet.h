@@ -1,8 +1,8 @@
 #pragma once
 
-#include "applet/AppletDefinition.h"
 #include "generated/common/AppletForm.h"
 #include "generated/common/RuntimeBlock.h"
+#include "generated/common/frame/AppletDefinition.h"
 #include "generated/common/frame/EngineLayer.h"
 #include "generated/common/info/AppletInfoSources.h"
 
@@ -26,10 +26,12 @@ const applet::AppletDefinition& engineAppletDefinition() {
                 return applet::DesignImage{.data = image.data, .size = image.size};
             },
         .createParameterLayer =
-            [](applet::FgTwWrapperImpl& instance) { return createEngineLayer(Form().profile, instance); },
+            [](applet::AppletInstance& instance) { return createEngineLayer(Form().profile, instance); },
         .runtimeTextIds = runtimeBlockIds,
-        .info = [](int query, int index, unsigned int flag, void* value, void* data) -> int {
-            return answerInfo(info, query, index, flag, value, data);
+        .info = [](void* startedBoard, void* startedDesign, int query, int index, unsigned int flag,
+                   void* value, void* data) -> int {
+            return answerInfo(info, {.board = startedBoard, .design = startedDesign}, query, index, flag,
+                              value, data);
         },
     };
     return definition;

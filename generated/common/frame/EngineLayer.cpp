@@ -9,14 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "applet/FgTwWrapperImpl.h"
-#include "applet/RuntimeBinding.h"
-#include "applet/SettingsDictionary.h"
-#include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
+#include "generated/common/frame/AppletInstance.h"
 #include "generated/common/persist/Persistence.h"
 #include "interfaces/aprun/Aprun.h"
-#include "platform/os/Os.h"
 
 namespace korv::engine {
 
@@ -27,9 +23,9 @@ constexpr size_t kDeferredEditsKept = 512;
 
 class EngineLayer final : public applet::ParameterLayer, private EngineHost {
 public:
-    EngineLayer(const AppletProfile& profile, applet::FgTwWrapperImpl& instance)
+    EngineLayer(const AppletProfile& profile, applet::AppletInstance& instance)
         : instance(instance), engine(profile, *this) {}
-    ~EngineLayer() override { instance.binding().deferTreeBuild(nullptr); }
+    ~EngineLayer() override { instance.deferTreeBuild(nullptr); }
     EngineLayer(const EngineLayer&) = delete;
     EngineLayer& operator=(const EngineLayer&) = delete;
 
@@ -47,7 +43,7 @@ public:
             return;
         }
         treeDeferred.store(true, std::memory_order_release);
-        instance.binding().deferTreeBuild([this] {
+        instance.deferTreeBuild([this] {
             runHook(engine.profile().initParameterInfo);
             std::lock_guard<std::mutex> guard(deferredEditsLock);
             for (auto& [id, edit] : deferredEdits) applyEdit(id, edit);
@@ -109,23 +105,16 @@ private:
 
     // ---- EngineHost -------------------------------------------------------------------------------
     int runtimeSet(int32_t id, const void* value, uint32_t index, int32_t type) override {
-        return instance.binding().runtimeSetParameterWithType(id, value, index, type);
+        return instance.runtimeSet(id, value, index, type);
     }
     int runtimeGet(int32_t id, void* value, uint32_t index, int32_t type) override {
-        return instance.binding().runtimeGetParameterWithType(id, value, index, type);
+        return instance.runtimeGet(id, value, index, type);
     }
-    int32_t runtimeIdByName(const char* name) override {
-        return instance.binding().runtimeGetParameterIdByName(name);
-    }
-    int runtimeSaveConfig(const char* path) override {
-        const auto saveConfig = instance.binding().getRuntimeFunctions().Fg_saveConfig;
-        const auto handle = instance.binding().getRuntimeHandle();
-        if (!saveConfig || !handle) return kErrMissingRuntime;
-        return saveConfig(handle, path);
-    }
-    ParameterNode* runtimeParameterInfo() override { return instance.binding().runtimeGetParameterInfo(); }
+    int32_t runtimeIdByName(const char* name) override { return instance.runtimeIdByName(name); }
+    int runtimeSaveConfig(const char* path) override { return instance.runtimeSaveConfig(path); }
+    ParameterNode* runtimeParameterInfo() override { return instance.runtimeParameterInfo(); }
 
-    AprunDesignHandle design() { return instance.binding().getDesignHandle(); }
+    AprunDesignHandle design() { return instance.design(); }
     int32_t designRegisterCount() override { return design() ? aprunRegisterCount(design()) : 0; }
     std::string designRegisterName(int32_t index) override {
         const char* name = design() ? aprunRegisterName(design(), index) : nullptr;
@@ -141,7 +130,7 @@ private:
         out.kind = descriptor->kind;
         return true;
     }
-    const void* designImage() override { return instance.binding().getDesignImage(); }
+    const void* designImage() override { return instance.designImage(); }
     int32_t designRegisterBitWidth(int32_t registerId) override {
         return design() ? aprunRegisterBitWidth(design(), registerId) : 0;
     }
@@ -149,33 +138,24 @@ private:
         return design() && aprunRegisterWritable(design(), registerId) != 0;
     }
 
-    std::string sectionKey(const std::string& key) const { return instance.settingsSection() + "::" + key; }
-    std::vector<std::string> settingKeys() override {
-        const auto keys = instance.settings().keysOfSection(instance.settingsSection());
-        return {keys.begin(), keys.end()};
-    }
-    std::string setting(const std::string& key) override {
-        return instance.settings().getSetting(sectionKey(key));
-    }
+    std::vector<std::string> settingKeys() override { return instance.settingKeys(); }
+    std::string setting(const std::string& key) override { return instance.setting(key); }
     void setSetting(const std::string& key, const std::string& value) override {
-        instance.settings().setSetting(sectionKey(key), value);
+        instance.setSetting(key, value);
     }
 
     bool directRegisterAccess() override { return instance.directRegisterAccess(); }
-    bool designParametersForAll() override {
-        const auto value = os::environmentVariable("KORV_ENABLE_DTWA");
-        return value && applet::isTrueSetting(*value);
-    }
+    bool designParametersForAll() override { return instance.designParametersForAll(); }
 
     bool logEnabled(int) override { return true; }  // the instance's log filters by level
     void log(int level, std::string_view text) override { instance.log(level, text); }
 
-    ParameterTree* parameterTree() override { return instance.binding().getParameterTree(); }
+    ParameterTree* parameterTree() override { return instance.parameterTree(); }
     ParameterNode* parameterNode(int32_t id) override {
-        instance.binding().getParameterTree();  // runs a deferred build
-        return portNodes.find(id);
+        instance.parameterTree();  // runs a deferred build
+        return instance.portNode(id);
     }
-    void enterParameterNode(int32_t id, ParameterNode* node) override { portNodes[id] = node; }
+    void enterParameterNode(int32_t id, ParameterNode* node) override { instance.enterPortNode(id, node); }
     // Before the deferred build, a change waits for it: a start that changes limits and access but is
     // never asked for its tree builds none. A host that keeps setting without ever asking for the tree
     // gets it built once the waiting changes fill their room, so that they never pile up.
@@ -191,13 +171,12 @@ private:
         if (ParameterNode* node = parameterNode(id)) edit(*node);  // builds a deferred tree first
     }
     void applyEdit(int32_t id, const std::function<void(ParameterNode&)>& edit) {
-        if (ParameterNode* node = portNodes.find(id)) edit(*node);
+        if (ParameterNode* node = instance.portNode(id)) edit(*node);
     }
 
-    char* handOutText(std::string_view text) override { return instance.handOutString(text); }
+    char* handOutText(std::string_view text) override { return instance.handOutText(text); }
 
-    applet::FgTwWrapperImpl& instance;
-    applet::NodesById& portNodes{instance.parameterNodes()[0]};  // the map keeps its entries in place
+    applet::AppletInstance& instance;
     ParameterEngine engine;
     // Node changes made while the tree's build is deferred, replayed in order after it.
     std::mutex deferredEditsLock;
@@ -208,7 +187,7 @@ private:
 }  // namespace
 
 std::unique_ptr<applet::ParameterLayer> createEngineLayer(const AppletProfile& profile,
-                                                          applet::FgTwWrapperImpl& instance) {
+                                                          applet::AppletInstance& instance) {
     return std::make_unique<EngineLayer>(profile, instance);
 }
 

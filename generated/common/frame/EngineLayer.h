@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "applet/ParameterLayer.h"
 #include "generated/common/AppletProfile.h"
+#include "generated/common/frame/ParameterLayer.h"
 
 namespace korv::applet {
-class FgTwWrapperImpl;
+class AppletInstance;
 }
 
 namespace korv::engine {
@@ -14,6 +14,6 @@ namespace korv::engine {
 // The parameter layer of an applet instance: the engine driven by the applet's profile, bound to the
 // instance's runtime, design, settings and logger.
 std::unique_ptr<applet::ParameterLayer> createEngineLayer(const AppletProfile& profile,
-                                                          applet::FgTwWrapperImpl& instance);
+                                                          applet::AppletInstance& instance);
 
 }  // namespace korv::engine

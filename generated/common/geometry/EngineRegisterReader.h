@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "generated/common/geometry/DesignRegisterReader.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/ParameterNode.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
@@ -10,7 +11,6 @@
 #include "generated/common/geometry/EngineRegisterReader.h"
 #include "generated/common/geometry/GeometryMath.h"
 #include "generated/common/geometry/RowChecks.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::geometry {
 

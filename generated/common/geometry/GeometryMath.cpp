@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 
 namespace korv::geometry {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "base/ParameterNode.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/ParameterEngine.h"
@@ -12,7 +13,6 @@
 #include "generated/common/geometry/GeometryMath.h"
 #include "generated/common/geometry/GeometryProfile.h"
 #include "generated/common/geometry/RowChecks.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::geometry {
 

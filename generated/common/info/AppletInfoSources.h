@@ -1,6 +1,5 @@
 #pragma once
 
-#include "applet/RuntimeBinding.h"
 #include "generated/common/AppletForm.h"
 #include "generated/common/info/InfoQuery.h"
 
@@ -11,14 +10,12 @@ inline EmbeddedBytes embeddedBytes(const designs::EmbeddedFile& file) {
 }
 
 // The sources of the Info of the applet whose form `Form` returns: its embedded icon and design image,
-// the handles remembered at the last successful start, and the symbol table of its enumeration tables.
+// and the symbol table of its enumeration tables.
 template <const AppletForm& (*Form)()>
 constexpr InfoSources appletInfoSources() {
     return InfoSources{
         .icon = [] { return embeddedBytes(Form().design.icon()); },
         .designImage = [] { return embeddedBytes(Form().design.image()); },
-        .rememberedBoardHandle = []() -> void* { return applet::rememberBoardHandle(nullptr); },
-        .rememberedDesignHandle = []() -> void* { return applet::rememberDesignHandle(nullptr); },
         // A function-local static is initialised exactly once even when several threads ask their
         // first symbol query at the same time.
         .symbols = []() -> const SymbolTable& {

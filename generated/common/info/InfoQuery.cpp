@@ -38,7 +38,8 @@ std::int32_t answerSymbol(const InfoSources& sources, const void* value) {
     return found ? *found : kErrNotExisting;
 }
 
-std::int32_t answerRow(const InfoRow& row, const InfoSources& sources, void* value, void* data) {
+std::int32_t answerRow(const InfoRow& row, const InfoSources& sources, const StartedHandles& started,
+                       void* value, void* data) {
     switch (row.answer) {
         case InfoAnswer::Constant:
             break;
@@ -52,10 +53,10 @@ std::int32_t answerRow(const InfoRow& row, const InfoSources& sources, void* val
             writeBytes(sources.designImage(), value, data);
             break;
         case InfoAnswer::BoardHandle:
-            writeCell<void*>(value, sources.rememberedBoardHandle());
+            writeCell<void*>(value, started.board);
             break;
         case InfoAnswer::DesignHandle:
-            writeCell<void*>(value, sources.rememberedDesignHandle());
+            writeCell<void*>(value, started.design);
             break;
         case InfoAnswer::ZeroWord:
             writeCell<std::uint32_t>(value, 0);
@@ -68,8 +69,8 @@ std::int32_t answerRow(const InfoRow& row, const InfoSources& sources, void* val
 
 }  // namespace
 
-std::int32_t answerInfo(const InfoProfile& profile, std::int32_t query, std::int32_t index,
-                        std::uint32_t flag, void* value, void* data) noexcept {
+std::int32_t answerInfo(const InfoProfile& profile, const StartedHandles& started, std::int32_t query,
+                        std::int32_t index, std::uint32_t flag, void* value, void* data) noexcept {
     try {
         const auto row = std::find_if(profile.rows.begin(), profile.rows.end(),
                                       [query](const InfoRow& r) { return r.query == query; });
@@ -79,7 +80,7 @@ std::int32_t answerInfo(const InfoProfile& profile, std::int32_t query, std::int
         if (!conditionHolds(row->condition, index, flag)) {
             return kErrNotExisting;
         }
-        return answerRow(*row, profile.sources, value, data);
+        return answerRow(*row, profile.sources, started, value, data);
     } catch (...) {
         // Only the first symbol query allocates; without memory it has no answer to give.
         return kErrNotExisting;

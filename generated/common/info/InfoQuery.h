@@ -40,8 +40,6 @@ struct EmbeddedBytes {
 struct InfoSources {
     EmbeddedBytes (*icon)();
     EmbeddedBytes (*designImage)();
-    void* (*rememberedBoardHandle)();
-    void* (*rememberedDesignHandle)();
     // Built on first use; the implementation must be safe for concurrent first callers.
     const SymbolTable& (*symbols)();
 };
@@ -51,9 +49,16 @@ struct InfoProfile {
     InfoSources sources;
 };
 
+// The board and design handles of the process's last successful start (null before one), as the
+// applet frame keeps them.
+struct StartedHandles {
+    void* board = nullptr;
+    void* design = nullptr;
+};
+
 // Answers one query. value and data may be null wherever the query would write through them:
 // nothing is written there and the result is unchanged (the symbol query needs its name).
-std::int32_t answerInfo(const InfoProfile& profile, std::int32_t query, std::int32_t index,
-                        std::uint32_t flag, void* value, void* data) noexcept;
+std::int32_t answerInfo(const InfoProfile& profile, const StartedHandles& started, std::int32_t query,
+                        std::int32_t index, std::uint32_t flag, void* value, void* data) noexcept;
 
 }  // namespace korv::engine

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/ParameterEngine.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/DesignTree.h"
 #include "generated/common/tree/TreeBuilder.h"
 

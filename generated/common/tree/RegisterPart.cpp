@@ -1,6 +1,6 @@
 #include <string>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/tree/TreeBuilder.h"
 
 namespace korv::engine {

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/ParameterNode.h"
 #include "generated/common/EnumEntry.h"
-#include "paraminfo/ParameterNode.h"
 
 namespace korv::engine {
 

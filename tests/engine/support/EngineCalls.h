@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/ParameterEngine.h"
 #include "tests/support/ValueRecords.h"
 

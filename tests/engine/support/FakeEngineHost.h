@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/EngineHost.h"
 #include "tests/support/WriteLog.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Monokromframe.h"
-#include "applet/TypedAccess.h"
+#include "base/TypedAccess.h"
 #include "generated/common/SdkParameterIds.h"
 #include "tests/support/ValueRecords.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "EndToEnd.h"
 #include "generated/common/ErrorCodes.h"
 #include "generated/common/SdkParameterIds.h"
 #include "sim/tracehub/TracehubControl.h"
+#include "tests/endtoend/EndToEnd.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {

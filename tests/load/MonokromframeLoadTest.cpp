@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Monokromframe.h"
 #include "generated/common/SdkParameterIds.h"
+#include "tests/monokromframe/Monokromframe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Everything the common frame needs to know about one applet. Each applet library defines
+// Everything the applet frame (applet/) needs to know about one applet. Each applet library defines
 // appletDefinition() exactly once (in its generated sources); the frame's exports read it.
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace korv::applet {
 
-class FgTwWrapperImpl;
+class AppletInstance;
 class ParameterLayer;
 
 struct AppletIdentity {
@@ -33,11 +33,13 @@ struct AppletDefinition {
     DesignImage (*designImage)();
     // Creates the parameter layer of a new instance; its constructor sets every shadow value to its start
     // value. Called while the instance is constructed, before the runtime library is bound.
-    std::unique_ptr<ParameterLayer> (*createParameterLayer)(FgTwWrapperImpl& instance);
+    std::unique_ptr<ParameterLayer> (*createParameterLayer)(AppletInstance& instance);
     // SDK ids whose texts the runtime library hands out: they are freed through it.
     std::span<const std::int32_t> runtimeTextIds;
-    // Body of the Info export; null answers every query with -2130.
-    int (*info)(int query, int index, unsigned int flag, void* value, void* data);
+    // Body of the Info export, given the board and design handles of the process's last successful
+    // start (null before one); null answers every query with -2130.
+    int (*info)(void* startedBoard, void* startedDesign, int query, int index, unsigned int flag, void* value,
+                void* data);
 };
 
 // Defined once per applet library.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "LoadedApplet.h"
+#include "tests/trikromframe/LoadedApplet.h"
 
 namespace {
 

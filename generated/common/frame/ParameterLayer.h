@@ -1,9 +1,10 @@
 #pragma once
 
-// The seam between the common frame and one applet's parameter layer. The frame owns one layer per
-// instance and calls it for everything that differs per applet: the start-up build steps, the SET and
-// GET dispatch, the catalogue lookups and the configuration-file keys. The layer reaches the instance
-// (runtime binding, settings, logger, handed-out strings, parameter nodes) through FgTwWrapperImpl.
+// The seam between the applet frame (applet/) and one applet's parameter layer. The frame owns one
+// layer per instance and calls it for everything that differs per applet: the start-up build steps,
+// the SET and GET dispatch, the catalogue lookups and the configuration-file keys. The layer reaches
+// the instance (runtime binding, settings, logger, handed-out strings, parameter nodes) through
+// AppletInstance.
 
 #include <cstdint>
 #include <optional>
