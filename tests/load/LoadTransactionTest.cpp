@@ -26,6 +26,7 @@
 #include "tests/load/FileEdits.h"
 #include "tests/load/RandomSets.h"
 #include "tests/load/SavedState.h"
+#include "tests/load/StateDecides.h"
 #include "tests/load/Twins.h"
 #include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -71,7 +72,6 @@ constexpr int kSimulatorSets = 10;
 constexpr int32_t kTriggerRunning = 0;
 constexpr int32_t kTriggerStopped = 2;
 constexpr int32_t kSimulatorModes[] = {0, 1, 2};
-constexpr int32_t kPixelClockMode = 0;
 constexpr int32_t kFrameRateMode = 2;
 
 const char* const kSaved = "saved.tcf";
@@ -102,14 +102,6 @@ const char* const kSimulatorRegisters[] = {
     "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
     "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
 };
-
-// The pixel clock's divider, compared only where the file runs the pixel-clock mode: in the line-rate
-// and frame-rate modes a SET of the pixel frequency writes it while GET answers the mode's fixed clock,
-// so a file cannot bring it back (left out until that is settled).
-bool dividerOutsidePixelClockMode(const std::string& name, const std::string& file) {
-    return (name.ends_with("_RepeatPat_Divisor") || name.ends_with("_ActivePixel_Number")) &&
-           valueIn(file, "FG_CAMERASIMULATOR_SELECT_MODE") != std::to_string(kPixelClockMode);
-}
 
 std::string number(int64_t value) {
     return std::to_string(value);
@@ -485,7 +477,7 @@ TEST_P(LoadTransaction, FrameRateModeSimulatorStatesSurviveSaveAndLoad) {
                 << "(the twin: the saving instance)";
             for (const char* name : kSimulatorRegisters) {
                 if (korvSimRegisterId(saving->boardHandle(), name) == 0) continue;
-                if (dividerOutsidePixelClockMode(name, saved)) continue;
+                if (korv::loadtest::stateDecides(name, saved)) continue;
                 EXPECT_EQ(scalarValue(loading->boardHandle(), name), scalarValue(saving->boardHandle(), name))
                     << name;
             }
