@@ -27,6 +27,7 @@
 #include "tests/load/LoadTransaction.h"
 #include "tests/load/RandomSets.h"
 #include "tests/load/SavedState.h"
+#include "tests/load/StateDecides.h"
 #include "tests/load/Twins.h"
 #include "tests/load/WriteLogs.h"
 #include "tests/support/TextFiles.h"
@@ -67,7 +68,6 @@ constexpr int kSimulatorStates = 30;
 constexpr uint64_t kSimulatorSeedBase = 77000;
 constexpr int kSimulatorSets = 10;
 
-constexpr int32_t kPixelClockMode = 0;
 constexpr int32_t kFrameRateMode = 2;
 
 const char* const kTwin = "twin.tcf";
@@ -96,14 +96,6 @@ const char* const kSimulatorRegisters[] = {
     "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
     "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
 };
-
-// The pixel clock's divider, compared only where the file runs the pixel-clock mode: in the line-rate
-// and frame-rate modes a SET of the pixel frequency writes it while GET answers the mode's fixed clock,
-// so a file cannot bring it back (left out until that is settled).
-bool dividerOutsidePixelClockMode(const std::string& name, const std::string& file) {
-    return (name.ends_with("_RepeatPat_Divisor") || name.ends_with("_ActivePixel_Number")) &&
-           valueIn(file, "FG_CAMERASIMULATOR_SELECT_MODE") != std::to_string(kPixelClockMode);
-}
 
 TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas) {
     const std::vector<std::string>& readKeys = keysTheLoadReads();
@@ -269,7 +261,7 @@ TEST_P(LoadTransaction, FrameRateModeSimulatorStatesSurviveSaveAndLoad) {
                 << "(the twin: the saving instance)";
             for (const char* name : kSimulatorRegisters) {
                 if (korvSimRegisterId(saving->boardHandle(), name) == 0) continue;
-                if (dividerOutsidePixelClockMode(name, saved)) continue;
+                if (korv::loadtest::stateDecides(name, saved)) continue;
                 EXPECT_EQ(scalarValue(loading->boardHandle(), name), scalarValue(saving->boardHandle(), name))
                     << name;
             }

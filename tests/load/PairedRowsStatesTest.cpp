@@ -50,14 +50,6 @@ const char* const kPairedRows[] = {
 const char* const kPulseRows[] = {"_DELAY", "_WIDTH", "_DOWNSCALE"};
 constexpr int kPulseGenerators = 4;
 
-// Outside the generator mode the generator's period register holds what the last of the rate, the
-// queue's mode and a start of the trigger wrote, which a file of values cannot say: the load leaves
-// what the file's queue mode, loaded after the rate, writes.
-bool rateRegisterOutsideGenerator(const std::string& name, const std::string& file) {
-    return name.ends_with("_Generators_Generator_MinimumPeriod_Number") &&
-           korv::loadtest::valueIn(file, "FG_AREATRIGGERMODE") != "1";
-}
-
 std::vector<std::string> pairedRowsOf(AppletInstance& fg) {
     std::vector<std::string> rows(std::begin(kPairedRows), std::end(kPairedRows));
     for (int n = 0; n < kPulseGenerators; ++n) {
@@ -126,15 +118,12 @@ std::vector<int> replayed(AppletInstance& fg, const std::vector<korv::loadtest::
     return results;
 }
 
-// The registers left out of the comparison: those the state before a load decides, and one the load
-// leaves otherwise than the SETs did.
+// The registers left out of the comparison: those the README lists as not loading back.
 std::set<std::string> leftOut(const Writes& writes, const Writes& twins, const std::string& file) {
     std::set<std::string> names;
     for (const Writes* log : {&writes, &twins}) {
         for (const auto& write : *log) {
-            if (korv::loadtest::stateDecides(write.name, file) ||
-                rateRegisterOutsideGenerator(write.name, file))
-                names.insert(write.name);
+            if (korv::loadtest::stateDecides(write.name, file)) names.insert(write.name);
         }
     }
     return names;

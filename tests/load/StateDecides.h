@@ -1,57 +1,71 @@
 #pragma once
 
-// Registers whose value after a load the state before it decides, as the load's tests leave them out
-// of the registers they compare.
+// The registers that do not load back exactly, as the README lists them (Configuration files): what
+// ran before a load decides their value, not the file's values. The load's tests leave them out of the
+// registers they compare, and compare every other. Registers an earlier instance left on a board are
+// on the README's list too: the tests start every instance on a board of its own (Twins.h).
 
 #include <string>
 #include <vector>
 
+#include "tests/load/FileEdits.h"
+
 namespace korv::loadtest {
 
-// Registers whose value after a load the state before it decides, each with the reason; a register
-// is named by the end of its name. Where a file line is given, only a file that holds it.
+// Whether a file's value of `key` is `value` (`holds`) or any other.
+struct FileCondition {
+    const char* key = nullptr;
+    const char* value = nullptr;
+    bool holds = true;
+};
+
+// An entry of the README's list: its registers, each named by the end of its name, and the files in
+// which they do not load back (every file where no condition is given; any condition met otherwise).
 struct StateDecides {
+    const char* readmeName;
     std::vector<const char*> registers;
-    const char* fileLine;
-    const char* reason;
+    std::vector<FileCondition> files;
 };
 
 inline const StateDecides kStateDecides[] = {
-    {{"_DebugFile"},
-     nullptr,
-     "FG_DEBUGFILE goes to the debug module that FG_DEBUGSOURCE selects, which files show but never load"},
-    {{"_LUTcontent"},
-     "FG_LUT_TYPE=0",
-     "a lookup-table file with fewer entries than the table replaces only those: the others keep the "
-     "values the table held, which files do not hold"},
-    {{"Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
+    {"the area trigger's period register outside the generator mode",
+     {"_Generators_Generator_MinimumPeriod_Number"},
+     {{.key = "FG_AREATRIGGERMODE", .value = "1", .holds = false}}},
+    {"the area trigger's clear, reset and enable registers",
+     {"Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
       "Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
       "Trigger_TriggerCam0_Downscale_Clear_Mode", "Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
       "Trigger_TriggerCam0_PulseFormGenerators_Enable_Select",
       "Trigger_TriggerCam0_Generators_EnableQueue_Select"},
-     nullptr,
-     "commands of the trigger's mode machine (hold, release, clear and reset pulses, starts): a load writes "
-     "those of the transition from the mode and state before it, which files set but do not load so that "
-     "their setters see what they leave"},
-    {{"Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
+     {}},
+    {"the trigger queue's registers in the generator mode",
+     {"Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
       "Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select"},
-     nullptr,
-     "in generator mode the queue mode reaches its registers only when the mode leaves the generator: until "
-     "then they keep what an earlier mode wrote"},
+     {{.key = "FG_AREATRIGGERMODE", .value = "1"}}},
+    {"the camera simulator's pixel-frequency registers",
+     {"_PixelFrequency_RepeatPat_Divisor", "_PixelFrequency_ActivePixel_Number"},
+     {{.key = "FG_CAMERASIMULATOR_SELECT_MODE", .value = "0", .holds = false}}},
+    {"the camera simulator's pixel-frequency registers",
+     {"_PixelFrequency_SequenceLength_ImageWidth", "_PixelFrequency_RepeatPat_Divisor"},
+     {{.key = "FG_CAMERASIMULATOR_SELECT_MODE", .value = "0"}}},
+    {"the lookup tables under a custom FG_LUT_TYPE", {"_LUTcontent"}, {{.key = "FG_LUT_TYPE", .value = "0"}}},
+    {"the debug modules' file registers", {"_DebugFile"}, {}},
 };
 
+inline bool meets(const std::string& file, const std::vector<FileCondition>& conditions) {
+    if (conditions.empty()) return true;
+    for (const FileCondition& condition : conditions) {
+        if ((valueIn(file, condition.key) == condition.value) == condition.holds) return true;
+    }
+    return false;
+}
+
+// Whether the README lists the register as one that does not load back from the file.
 inline bool stateDecides(const std::string& name, const std::string& file) {
     for (const StateDecides& entry : kStateDecides) {
-        if (entry.fileLine != nullptr) {
-            std::string line = "\n";
-            line += entry.fileLine;
-            line += ';';
-            if (file.find(line) == std::string::npos) continue;
-        }
-        for (const char* end : entry.registers) {
-            const std::string tail = end;
-            if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-                return true;
+        if (!meets(file, entry.files)) continue;
+        for (const std::string end : entry.registers) {
+            if (name.ends_with(end)) return true;
         }
     }
     return false;
