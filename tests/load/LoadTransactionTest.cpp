@@ -24,8 +24,11 @@
 
 #include "sim/control/SimControl.h"
 #include "tests/load/FileEdits.h"
+#include "tests/load/PairedRows.h"
 #include "tests/load/RandomSets.h"
+#include "tests/load/Reach.h"
 #include "tests/load/SavedState.h"
+#include "tests/load/TestSeeds.h"
 #include "tests/load/Twins.h"
 #include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -77,6 +80,7 @@ constexpr int32_t kFrameRateMode = 2;
 const char* const kSaved = "saved.tcf";
 const char* const kEdited = "edited.tcf";
 const char* const kTwin = "twin.tcf";
+const char* const kBeforeEdit = "before-edit.tcf";
 
 // What the frame rate of the simulator follows in frame-rate mode.
 const char* const kSimulatorSizesAndRates[] = {
@@ -247,6 +251,18 @@ protected:
         return fg.setInt(id, int32_t(uint32_t(value))) != 0;
     }
 
+    // Whether SETs reach an edit that a SET in the instance's state refuses: a load checks some rows more
+    // widely than their SETs do, where the SETs of the rows they are checked against do not look back
+    // at them, so a SET of such a row first and back after may make room for the edit. The instance is
+    // left as it was.
+    bool reachedAroundRefusal(AppletInstance& fg, const LineEdit& edit) {
+        const std::vector<std::string> paired = korv::loadtest::pairedRowsOf(fg);
+        if (std::find(paired.begin(), paired.end(), edit.key) == paired.end()) return false;
+        EXPECT_EQ(fg.save(kBeforeEdit), 0);
+        auto probe = started();
+        return korv::loadtest::ReachSearch(*probe, kBeforeEdit, {edit}).find(paired).has_value();
+    }
+
     // The same later steps on the loaded instance and its twin: SETs drawn from the twin's tree, a
     // stop and start of the trigger, each mode of the simulator, and a load of the saved file. Answers
     // the first step that answers, writes or leaves the boards otherwise, and then any answer that differs.
@@ -325,8 +341,8 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
     const std::vector<std::string>& readKeys = keysTheLoadReads();
     ASSERT_FALSE(readKeys.empty());
     Tally tally;
-    for (int n = 1; n <= kCases; ++n) {
-        const uint64_t seed = kCaseSeedBase + uint64_t(n);
+    const std::vector<uint64_t> seeds = korv::loadtest::testSeeds(kCaseSeedBase + 1, kCases);
+    for (const uint64_t seed : seeds) {
         forgetBoards();
         Draw draw{seed};
         auto saving = started();
@@ -360,10 +376,13 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
         }
         ASSERT_EQ(load.code, 0);
 
-        // The edits a SET refuses in the state (after the edits before it): the load must refuse them too.
+        // The edits a SET refuses in the state (after the edits before it) and no SETs around it reach:
+        // the load must refuse them too.
         unsigned refusedBySet = 0;
         for (size_t i = 0; i < edits.size(); ++i) {
-            if (!appliedBySelectMode(edits[i].key) && setRefuses(*saving, edits[i])) refusedBySet |= 1u << i;
+            if (!appliedBySelectMode(edits[i].key) && setRefuses(*saving, edits[i]) &&
+                !reachedAroundRefusal(*saving, edits[i]))
+                refusedBySet |= 1u << i;
         }
         saving.reset();
         if (refusedBySet == 0) {
@@ -420,7 +439,7 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
         EXPECT_TRUE(!matched || wentOnAlike) << problems;
         if (wentOnAlike) ++tally.refusedWithTwin;
     }
-    std::cout << "[ cases    ] " << GetParam().name << ": " << kCases << " cases; failed loads "
+    std::cout << "[ cases    ] " << GetParam().name << ": " << seeds.size() << " cases; failed loads "
               << tally.failedWithoutKey << " without a key, " << tally.failedOnValue << " on a value; "
               << tally.refusedWithTwin << " refused as their twins; " << tally.taken << " taken; "
               << tally.takenTogether << " edits taken together\n";
@@ -434,8 +453,7 @@ TEST_P(LoadTransaction, FrameRateModeSimulatorStatesSurviveSaveAndLoad) {
         auto probe = started();
         if (!hasParameter(*probe, "FG_CAMERASIMULATOR_SELECT_MODE")) GTEST_SKIP() << "no camera simulator";
     }
-    for (int n = 1; n <= kSimulatorStates; ++n) {
-        const uint64_t seed = kSimulatorSeedBase + uint64_t(n);
+    for (const uint64_t seed : korv::loadtest::testSeeds(kSimulatorSeedBase + 1, kSimulatorStates)) {
         forgetBoards();
         Draw draw{seed};
         auto saving = started();
