@@ -67,8 +67,8 @@ inline bool sameValues(const std::string& file, const std::string& other) {
 // Searches the SETs that bring a probe, from the state a load of the start file gives it, to the values
 // of that state with the edits made: the edits' SETs in each of their orders, alone, then each order
 // after a SET of one of the detour rows to one of the values its node offers and before the SET of
-// that row back. A sequence reaches the edited values when every SET of it is taken and the probe
-// then saves them.
+// that row back (or before the row's own edit, for an edited row). A sequence reaches the edited values when
+// every SET of it is taken and the probe then saves them.
 class ReachSearch {
 public:
     ReachSearch(testing::AppletInstance& probe, std::string startPath, std::vector<LineEdit> edits)
@@ -85,7 +85,7 @@ public:
             if (!set || target.empty()) return std::nullopt;
             sets.push_back(*set);
         }
-        std::vector<std::pair<Set, Set>> detours;  // the SET of a detour row, and its SET back
+        std::vector<std::pair<Set, std::optional<Set>>> detours;  // a detour row's SET, and its SET back
         for (const std::string& row : detourRows) addDetours(row, baseline, detours);
         std::vector<size_t> order(sets.size());
         std::iota(order.begin(), order.end(), size_t{0});
@@ -97,7 +97,7 @@ public:
                 SetSequence around;
                 around.sets.push_back(away);
                 around.sets.insert(around.sets.end(), sequence.sets.begin(), sequence.sets.end());
-                around.sets.push_back(back);
+                if (back) around.sets.push_back(*back);
                 if (reaches(around, target)) return around;
             }
         } while (std::next_permutation(order.begin(), order.end()));
@@ -117,15 +117,15 @@ private:
     }
 
     void addDetours(const std::string& row, const std::string& baseline,
-                    std::vector<std::pair<Set, Set>>& detours) {
+                    std::vector<std::pair<Set, std::optional<Set>>>& detours) {
         const bool edited =
             std::any_of(edits.begin(), edits.end(), [&](const LineEdit& e) { return e.key == row; });
         const ParameterNode* node = testing::findTreeNode(treeOf(probe), row.c_str());
         const std::string held = valueIn(baseline, row);
-        if (edited || node == nullptr || held.empty()) return;
+        if (node == nullptr || held.empty()) return;
         const std::optional<Set> back = setOfLine(probe, row, held);
         if (!back) return;
-        auto add = [&](Set away) { detours.emplace_back(std::move(away), *back); };
+        auto add = [&](Set away) { detours.emplace_back(std::move(away), edited ? std::nullopt : back); };
         Set away = *back;
         const ParameterKindData& d = node->data;
         switch (node->kind) {
