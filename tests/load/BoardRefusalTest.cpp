@@ -19,8 +19,10 @@
 #include "sim/control/SimControl.h"
 #include "sim/tracehub/TracehubControl.h"
 #include "tests/load/FileEdits.h"
+#include "tests/load/LoadLog.h"
 #include "tests/load/RandomSets.h"
 #include "tests/load/SavedState.h"
+#include "tests/load/TestSeeds.h"
 #include "tests/load/Twins.h"
 #include "tests/load/WriteLogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -48,7 +50,6 @@ constexpr int kStateSets = 8;
 const char* const kSaved = "saved.tcf";
 const char* const kFresh = "fresh.tcf";
 const char* const kTwin = "twin.tcf";
-const char* const kRefusedLine = "configuration file: ";
 
 // A load, watched: its answer, every write the board took, the writes of its last run (those after
 // the put-back that followed the last write the board refused, all when it refused none), and the
@@ -63,7 +64,7 @@ struct Watched {
     // The key of the last row the log names as refused, and whether the load left it out.
     std::string refusedKey(bool* leftOut = nullptr) const {
         for (auto line = log.rbegin(); line != log.rend(); ++line) {
-            const std::string key = refusedKeyOf(*line);
+            const std::string key = korv::loadtest::refusedKeyIn(*line);
             if (key.empty()) continue;
             if (leftOut != nullptr) *leftOut = line->find("left out") != std::string::npos;
             return key;
@@ -73,18 +74,10 @@ struct Watched {
     std::set<std::string> refusedKeys() const {
         std::set<std::string> keys;
         for (const std::string& line : log) {
-            if (std::string key = refusedKeyOf(line); !key.empty()) keys.insert(std::move(key));
+            const std::string key = korv::loadtest::refusedKeyIn(line);
+            if (!key.empty()) keys.insert(key);
         }
         return keys;
-    }
-    // The key a refused row's line names: "configuration file: line 17, FG_WIDTH=100000 is ...".
-    static std::string refusedKeyOf(const std::string& line) {
-        const size_t at = line.find(kRefusedLine);
-        if (at == std::string::npos) return "";
-        const size_t from = line.find(", ", at);
-        const size_t end = from == std::string::npos ? from : line.find('=', from);
-        if (end == std::string::npos) return "";
-        return line.substr(from + 2, end - from - 2);
     }
     std::string logText() const {
         std::string text;
@@ -129,10 +122,7 @@ Watched watchedLoad(AppletInstance& fg, const char* path) {
     EXPECT_EQ(taken, watched.writes.size()) << "the calls and the board's log count other writes";
     watched.lastRun.assign(watched.writes.begin() + std::ptrdiff_t(std::min(before, watched.writes.size())),
                            watched.writes.end());
-    for (size_t i = 0; i < tracehubLogCount(); ++i) {
-        TracehubLogRecord record{};
-        if (tracehubLogRecord(i, &record) == 0) watched.log.emplace_back(record.text);
-    }
+    watched.log = korv::loadtest::loggedLines();
     return watched;
 }
 
@@ -171,9 +161,10 @@ protected:
     void saveStateAndFresh() {
         {
             auto saving = started();
-            Draw draw{kStateSeed};
+            const uint64_t seed = korv::loadtest::testSeeds({kStateSeed}).front();
+            Draw draw{seed};
             const auto state = korv::loadtest::walk(*saving, draw, kStateSets);
-            ASSERT_EQ(saving->save(kSaved), 0) << state.text();
+            ASSERT_EQ(saving->save(kSaved), 0) << "seed " << seed << ":" << state.text();
         }
         auto fresh = started();
         ASSERT_EQ(fresh->save(kFresh), 0);

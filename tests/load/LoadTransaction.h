@@ -16,7 +16,9 @@
 
 #include "tests/load/EditedValues.h"
 #include "tests/load/FileEdits.h"
+#include "tests/load/PairedRows.h"
 #include "tests/load/RandomSets.h"
+#include "tests/load/Reach.h"
 #include "tests/load/SavedState.h"
 #include "tests/load/Twins.h"
 #include "tests/load/WriteLogs.h"
@@ -37,6 +39,7 @@ inline constexpr int32_t kSimulatorModes[] = {0, 1, 2};
 
 inline const char* const kSaved = "saved.tcf";
 inline const char* const kEdited = "edited.tcf";
+inline const char* const kBeforeEdit = "before-edit.tcf";
 
 class LoadTransaction : public korv::loadtest::OnOwnBoards {
 protected:
@@ -113,6 +116,18 @@ protected:
         const long long value = std::strtoll(edit.value.c_str(), nullptr, 10);
         if (value < INT32_MIN || value > int64_t(UINT32_MAX)) return true;  // no SET can give it
         return fg.setInt(id, int32_t(uint32_t(value))) != 0;
+    }
+
+    // Whether SETs reach an edit that a SET in the instance's state refuses: a load checks some rows more
+    // widely than their SETs do, where the SETs of the rows they are checked against do not look back
+    // at them, so a SET of such a row first and back after may make room for the edit. The instance is
+    // left as it was.
+    bool reachedAroundRefusal(AppletInstance& fg, const LineEdit& edit) {
+        const std::vector<std::string> paired = korv::loadtest::pairedRowsOf(fg);
+        if (std::find(paired.begin(), paired.end(), edit.key) == paired.end()) return false;
+        EXPECT_EQ(fg.save(kBeforeEdit), 0);
+        auto probe = started();
+        return korv::loadtest::ReachSearch(*probe, kBeforeEdit, {edit}).find(paired).has_value();
     }
 
     // The same later steps on the loaded instance and its twin: SETs drawn from the twin's tree, a

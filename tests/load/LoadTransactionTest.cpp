@@ -25,9 +25,12 @@
 #include "sim/control/SimControl.h"
 #include "tests/load/FileEdits.h"
 #include "tests/load/LoadTransaction.h"
+#include "tests/load/PairedRows.h"
 #include "tests/load/RandomSets.h"
+#include "tests/load/Reach.h"
 #include "tests/load/SavedState.h"
 #include "tests/load/StateDecides.h"
+#include "tests/load/TestSeeds.h"
 #include "tests/load/Twins.h"
 #include "tests/load/WriteLogs.h"
 #include "tests/support/TextFiles.h"
@@ -101,8 +104,8 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
     const std::vector<std::string>& readKeys = keysTheLoadReads();
     ASSERT_FALSE(readKeys.empty());
     Tally tally;
-    for (int n = 1; n <= kCases; ++n) {
-        const uint64_t seed = kCaseSeedBase + uint64_t(n);
+    const std::vector<uint64_t> seeds = korv::loadtest::testSeeds(kCaseSeedBase + 1, kCases);
+    for (const uint64_t seed : seeds) {
         forgetBoards();
         Draw draw{seed};
         auto saving = started();
@@ -136,10 +139,13 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
         }
         ASSERT_EQ(load.code, 0);
 
-        // The edits a SET refuses in the state (after the edits before it): the load must refuse them too.
+        // The edits a SET refuses in the state (after the edits before it) and no SETs around it reach:
+        // the load must refuse them too.
         unsigned refusedBySet = 0;
         for (size_t i = 0; i < edits.size(); ++i) {
-            if (!appliedBySelectMode(edits[i].key) && setRefuses(*saving, edits[i])) refusedBySet |= 1u << i;
+            if (!appliedBySelectMode(edits[i].key) && setRefuses(*saving, edits[i]) &&
+                !reachedAroundRefusal(*saving, edits[i]))
+                refusedBySet |= 1u << i;
         }
         saving.reset();
         if (refusedBySet == 0) {
@@ -196,7 +202,7 @@ TEST_P(LoadTransaction, ALoadActsAsACleanLoadOfItsTwinOrLeavesTheInstanceAsItWas
         EXPECT_TRUE(!matched || wentOnAlike) << problems;
         if (wentOnAlike) ++tally.refusedWithTwin;
     }
-    std::cout << "[ cases    ] " << GetParam().name << ": " << kCases << " cases; failed loads "
+    std::cout << "[ cases    ] " << GetParam().name << ": " << seeds.size() << " cases; failed loads "
               << tally.failedWithoutKey << " without a key, " << tally.failedOnValue << " on a value; "
               << tally.refusedWithTwin << " refused as their twins; " << tally.taken << " taken; "
               << tally.takenTogether << " edits taken together\n";
@@ -210,8 +216,7 @@ TEST_P(LoadTransaction, FrameRateModeSimulatorStatesSurviveSaveAndLoad) {
         auto probe = started();
         if (!hasParameter(*probe, "FG_CAMERASIMULATOR_SELECT_MODE")) GTEST_SKIP() << "no camera simulator";
     }
-    for (int n = 1; n <= kSimulatorStates; ++n) {
-        const uint64_t seed = kSimulatorSeedBase + uint64_t(n);
+    for (const uint64_t seed : korv::loadtest::testSeeds(kSimulatorSeedBase + 1, kSimulatorStates)) {
         forgetBoards();
         Draw draw{seed};
         auto saving = started();

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/load/PairedRows.h"
 #include "tests/load/RandomSets.h"
 #include "tests/load/SavedState.h"
 #include "tests/load/StateDecides.h"
+#include "tests/load/TestSeeds.h"
 #include "tests/load/Twins.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
@@ -33,32 +35,6 @@ constexpr int kSetsPerState = 16;
 constexpr int kLaterSets = 4;
 // One SET in this many goes to any row of the tree, the others to the paired rows.
 constexpr uint64_t kTreeDrawEvery = 4;
-
-// Rows checked against one another, an applet has some of them: the shift and the format; the line
-// trigger's delay, exposure and mode and the line period; the sensor size, the region and the pixel
-// format; the trigger rate and the pulses (kPulseRows of every generator).
-const char* const kPairedRows[] = {
-    "FG_FORMAT",          "FG_CUSTOM_BIT_SHIFT_RIGHT",
-    "FG_BITALIGNMENT",    "FG_LINETRIGGERDELAY",
-    "FG_LINEEXPOSURE",    "FG_LINEPERIODE",
-    "FG_LINETRIGGERMODE", "FG_SENSORWIDTH",
-    "FG_SENSORHEIGHT",    "FG_WIDTH",
-    "FG_HEIGHT",          "FG_XOFFSET",
-    "FG_PIXELFORMAT",     "FG_TRIGGER_FRAMESPERSECOND",
-    "FG_VANTAGEPOINT",    "FG_YOFFSET",
-};
-const char* const kPulseRows[] = {"_DELAY", "_WIDTH", "_DOWNSCALE"};
-constexpr int kPulseGenerators = 4;
-
-std::vector<std::string> pairedRowsOf(AppletInstance& fg) {
-    std::vector<std::string> rows(std::begin(kPairedRows), std::end(kPairedRows));
-    for (int n = 0; n < kPulseGenerators; ++n) {
-        for (const char* row : kPulseRows)
-            rows.push_back("FG_TRIGGER_PULSEFORMGEN" + std::to_string(n) + row);
-    }
-    std::erase_if(rows, [&fg](const std::string& row) { return !hasParameter(fg, row); });
-    return rows;
-}
 
 // The rows drawn: those a file holds, but for the rows whose values a load does not bring back as a SET
 // left them.
@@ -146,13 +122,13 @@ protected:
 };
 
 TEST_P(PairedRowsStates, StatesLoadIntoFreshAndOtherStatesAsTheSavingInstanceHoldsThem) {
-    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    for (const uint64_t seed : korv::loadtest::testSeeds(1, kSeeds)) {
         forgetBoards();
         Draw draw{seed};
         auto saving = started();
         auto fresh = started();
         auto other = started();
-        const DrawnRows rows{.saved = savedKeys(*fresh), .paired = pairedRowsOf(*saving)};
+        const DrawnRows rows{.saved = savedKeys(*fresh), .paired = korv::loadtest::pairedRowsOf(*saving)};
         const SetSequence state = pairedWalk(*saving, draw, rows, kSetsPerState);
         const SetSequence otherState = pairedWalk(*other, draw, rows, kSetsPerState);
         std::string history = "seed " + std::to_string(seed) + "\n the saved state's SETs:" + state.text() +

@@ -20,6 +20,7 @@
 #include "sim/control/SimControl.h"
 #include "tests/load/RandomSets.h"
 #include "tests/load/SavedState.h"
+#include "tests/load/TestSeeds.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TreeNodes.h"
 
@@ -229,9 +230,8 @@ TEST_P(RefusedSet, ANarrowerFormatThanTheCustomShiftNeedsWritesNothing) {
 // Random SETs from the tree as it stands, one in three of the output format's rows, whose checks
 // depend on one another; each one a check refuses is held to the rule.
 TEST_P(RefusedSet, RandomRefusedSetsWriteNothing) {
-    constexpr uint64_t kSeeds[] = {5901, 5902, 5903, 5904};
     constexpr int kSetsPerSeed = 500;
-    for (const uint64_t seed : kSeeds) {
+    for (const uint64_t seed : korv::loadtest::testSeeds(5901, 4)) {
         korvSimResetAll();
         AppletInstance fg(GetParam());
         ASSERT_TRUE(fg.started());

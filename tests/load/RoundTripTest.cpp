@@ -24,6 +24,7 @@
 #include "tests/load/RandomSets.h"
 #include "tests/load/SavedState.h"
 #include "tests/load/StateDecides.h"
+#include "tests/load/TestSeeds.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextFiles.h"
 #include "tests/support/TreeNodes.h"
@@ -241,8 +242,8 @@ SetSequence walked(AppletInstance& fg, Draw& draw) {
 }
 
 TEST_P(RoundTrip, RandomSequencesOfSetsSurviveSaveAndLoad) {
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        Draw draw{uint64_t(seed)};
+    for (const uint64_t seed : korv::loadtest::testSeeds(1, kSeeds)) {
+        Draw draw{seed};
         {
             korvSimResetAll();  // a board of an earlier seed's instance would keep its registers
             AppletInstance drawing(GetParam());
@@ -258,10 +259,10 @@ TEST_P(RoundTrip, RandomSequencesOfSetsSurviveSaveAndLoad) {
 // Whatever state an instance is in, a file loads into it as into a fresh instance. The file is saved
 // after one walk; the state is another walk, continued after each load of the file.
 TEST_P(RoundTrip, SavedFilesLoadIntoAnyStateAsIntoAFreshInstance) {
-    for (int seed = 1; seed <= kFilesIntoStates; ++seed) {
+    for (const uint64_t seed : korv::loadtest::testSeeds(1, kFilesIntoStates)) {
         korvSimResetAll();
-        Draw fileDraw{kFileSeedBase + uint64_t(seed)};
-        Draw stateDraw{kStateSeedBase + uint64_t(seed)};
+        Draw fileDraw{kFileSeedBase + seed};
+        Draw stateDraw{kStateSeedBase + seed};
         AppletInstance saving(GetParam());
         AppletInstance fresh(GetParam());
         AppletInstance state(GetParam());
@@ -276,9 +277,9 @@ TEST_P(RoundTrip, SavedFilesLoadIntoAnyStateAsIntoAFreshInstance) {
             const LoadedView loaded = loadAndView(state, "saved.tcf", file);
             const std::string problems = differences(loaded, expected, file);
             EXPECT_TRUE(problems.empty())
-                << GetParam().name << " file seed " << kFileSeedBase + seed << ", state seed "
-                << kStateSeedBase + seed << ":" << problems << "\n the file's SETs:" << fileSets.text()
-                << "\n the state's SETs and loads:" << history;
+                << GetParam().name << " seed " << seed << " (file seed " << kFileSeedBase + seed
+                << ", state seed " << kStateSeedBase + seed << "):" << problems
+                << "\n the file's SETs:" << fileSets.text() << "\n the state's SETs and loads:" << history;
             history += "\n  LOAD the file -> " + std::to_string(loaded.code);
         }
     }

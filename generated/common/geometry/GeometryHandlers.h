@@ -34,11 +34,18 @@ void setYOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, co
 
 // What the size and offset setters check of their value alone, before they look at the other rows:
 // the least value, the most that the widest setting of the others leaves, and the ROI step. It is also
-// all they check at a load, besides the fit of the image in the sensor their writes require: SETs of
-// the pixel format and the vantage point do not look back at the frame memory's bounds of the sizes,
-// so a state SETs reach may hold sizes beyond those of its own format and vantage point.
+// all they check at a load (but for the sensor width, below), besides the fit of the image in the
+// sensor their writes require: SETs of the pixel format and the vantage point do not look back at the
+// frame memory's bounds of the sizes, so a state SETs reach may hold sizes beyond those of its own
+// format and vantage point.
 void checkGeometryValueAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
                              const engine::SetValue& value);
+
+// What the sensor width's setter checks at a load: what it checks of its value alone, and beside a
+// vantage point that mirrors lines the bound of those points. A SET of such a point checks the sensor
+// width as the width's SET checks it there, so no order of SETs leaves a wider sensor beside it.
+void checkSensorWidthAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                            const engine::SetValue& value);
 
 // Limit updaters: each sets one maximum of the port-0 tree node of its parameter and swallows every
 // failure, leaving the node as it was.
