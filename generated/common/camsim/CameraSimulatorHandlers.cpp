@@ -158,10 +158,7 @@ void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const
         },
         [&] {
             writeCameraSimulatorLineSize(engine, v, sizesOf(engine).lineGapInUse());
-            updateCameraSimulatorLineGapMax(engine);
-            updateCameraSimulatorHeightMax(engine);
-            updateCameraSimulatorLineRateMax(engine);
-            updateCameraSimulatorFrameRateMax(engine);
+            updateCameraSimulatorLimits(engine);
         });
 }
 
@@ -176,7 +173,7 @@ void setCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow& row, con
         },
         [&] {
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, v);
-            updateCameraSimulatorWidthMax(engine);
+            updateCameraSimulatorLimits(engine);
         });
 }
 
@@ -187,14 +184,9 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
         row, value, rethrow,
         [&] {
             engine.checkValue(row, value);
-            requireExtent(v, Simulator(engine).allowances().height());
             // The frame-rate mode sets its rate again for the new height: a rate the height leaves no
             // room for refuses the height before anything is written.
-            if (selectModeOf(engine) == kModeFrameRate) {
-                const ParamRow& rate = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE);
-                requireRate(rate, engine.shadow(rate.id).d,
-                            frameRateLimit(pixelRateOf(engine), sizesOf(engine).width, v));
-            }
+            requireExtent(v, heightAllowance(engine));
         },
         [&] {
             writeCameraSimulatorFrameSize(engine, v, sizesOf(engine).frameGapInUse());
@@ -202,9 +194,7 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE,
                                   SetValue{.d = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d}, true);
             }
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorFrameGapMax(engine);
-            updateCameraSimulatorFrameRateMax(engine);
+            updateCameraSimulatorLimits(engine);
         });
 }
 
@@ -219,7 +209,7 @@ void setCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow& row, co
         },
         [&] {
             writeCameraSimulatorFrameSize(engine, sizesOf(engine).height, v);
-            updateCameraSimulatorHeightMax(engine);
+            updateCameraSimulatorLimits(engine);
         });
 }
 
@@ -239,6 +229,7 @@ void setCameraSimulatorPixelFrequency(ParameterEngine& engine, const ParamRow& r
             write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
                     static_cast<int32_t>(kSequenceClocks));
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, selectModeOf(engine));
+            updateCameraSimulatorLimits(engine);
         });
 }
 
@@ -257,8 +248,7 @@ void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, co
             write32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber, 1);
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, selectModeOf(engine));
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorLineGapMax(engine);
+            updateCameraSimulatorLimits(engine);
         });
 }
 
@@ -279,8 +269,7 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             writeCameraSimulatorFrameSize(engine, height, 0);
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, kModeFrameRate);
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorHeightMax(engine);
+            updateCameraSimulatorLimits(engine);
         });
 }
 
@@ -348,10 +337,7 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE,
                                   SetValue{.d = frameRateOfModeSwitch(engine)}, true);
             }
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorLineGapMax(engine);
-            updateCameraSimulatorHeightMax(engine);
-            updateCameraSimulatorFrameGapMax(engine);
+            updateCameraSimulatorLimits(engine);
         });
 }
 

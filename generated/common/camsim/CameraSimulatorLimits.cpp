@@ -108,7 +108,7 @@ void updateCameraSimulatorLineGapMax(ParameterEngine& engine) {
 
 void updateCameraSimulatorHeightMax(ParameterEngine& engine) {
     swallowFailures([&] {
-        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, Simulator(engine).allowances().height());
+        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, heightAllowance(engine));
     });
 }
 
@@ -133,6 +133,15 @@ void updateCameraSimulatorFrameRateMax(ParameterEngine& engine) {
     });
 }
 
+void updateCameraSimulatorLimits(ParameterEngine& engine) {
+    updateCameraSimulatorWidthMax(engine);
+    updateCameraSimulatorLineGapMax(engine);
+    updateCameraSimulatorHeightMax(engine);
+    updateCameraSimulatorFrameGapMax(engine);
+    updateCameraSimulatorLineRateMax(engine);
+    updateCameraSimulatorFrameRateMax(engine);
+}
+
 void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile& profile) {
     CameraSimulatorState& state = stateOf(engine);
     state.effectiveWidth = kStartWidth;
@@ -142,6 +151,7 @@ void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile&
     state.currentFrameRate = kStartFrameRate;
     engine::setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                             profile.pixelFrequencyOtherModes);
+    updateCameraSimulatorLimits(engine);
 }
 
 }  // namespace korv::camsim
