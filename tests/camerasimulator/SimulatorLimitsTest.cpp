@@ -34,13 +34,13 @@ constexpr int kSetsPerState = 12;
 
 // The nodes whose maxima follow the simulator's sizes, rates and select mode.
 const char* const kLimitedNodes[] = {
-    "FG_CAMERASIMULATOR_WIDTH",  "FG_CAMERASIMULATOR_LINE_GAP", "FG_CAMERASIMULATOR_HEIGHT",
+    "FG_CAMERASIMULATOR_WIDTH",     "FG_CAMERASIMULATOR_LINE_GAP", "FG_CAMERASIMULATOR_HEIGHT",
     "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
 };
 // What the random states set: those nodes, and the mode and the pixel frequency that move them.
 const char* const kDrawnNodes[] = {
-    "FG_CAMERASIMULATOR_WIDTH",     "FG_CAMERASIMULATOR_LINE_GAP",    "FG_CAMERASIMULATOR_HEIGHT",
-    "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_LINERATE",    "FG_CAMERASIMULATOR_FRAMERATE",
+    "FG_CAMERASIMULATOR_WIDTH",       "FG_CAMERASIMULATOR_LINE_GAP",        "FG_CAMERASIMULATOR_HEIGHT",
+    "FG_CAMERASIMULATOR_FRAME_GAP",   "FG_CAMERASIMULATOR_LINERATE",        "FG_CAMERASIMULATOR_FRAMERATE",
     "FG_CAMERASIMULATOR_SELECT_MODE", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY",
 };
 
@@ -113,8 +113,9 @@ std::string maximumFaults(AppletInstance& fg) {
         }
         const RangeSets range = rangeSets(name, *node);
         faults += unexpected(fg, range.above, kOutOfRange, "above the maximum");
-        faults += range.empty ? unexpected(fg, range.minimum, kOutOfRange, "of the minimum, above the maximum")
-                              : unexpected(fg, range.maximum, 0, "of the maximum");
+        faults += range.empty
+                      ? unexpected(fg, range.minimum, kOutOfRange, "of the minimum, above the maximum")
+                      : unexpected(fg, range.maximum, 0, "of the maximum");
     }
     return faults;
 }

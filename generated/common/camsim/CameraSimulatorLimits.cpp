@@ -107,9 +107,8 @@ void updateCameraSimulatorLineGapMax(ParameterEngine& engine) {
 }
 
 void updateCameraSimulatorHeightMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, heightAllowance(engine));
-    });
+    swallowFailures(
+        [&] { setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, heightAllowance(engine)); });
 }
 
 void updateCameraSimulatorFrameGapMax(ParameterEngine& engine) {
