@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/control/SimControl.h"
@@ -47,14 +48,10 @@ const char* const kDrawnNodes[] = {
 // In the frame-rate mode the height setter sets the frame rate last taken again for the new height,
 // so the height's maximum leaves room for that rate; a file holds the frame rate running (its answer,
 // which a line-rate or pixel-frequency SET moves), so an instance that loads it may take other heights.
-// The description with that maximum left out, in that mode.
-std::string withoutFrameRateModeHeightMaximum(AppletInstance& fg, std::string text) {
-    if (fg.getInt(fg.api.getParameterIdByName(fg.cell(), "FG_CAMERASIMULATOR_SELECT_MODE")) != 2) return text;
-    const size_t node = text.find("<Integer Name='FG_CAMERASIMULATOR_HEIGHT'>");
-    const size_t from = text.find("<Max>", node);
-    const size_t to = text.find("</Max>", from);
-    if (node == std::string::npos || from == std::string::npos || to == std::string::npos) return text;
-    return text.replace(from, to - from, "<Max>");
+const char* const kHeightNode = "FG_CAMERASIMULATOR_HEIGHT";
+
+bool inFrameRateMode(AppletInstance& fg) {
+    return fg.getInt(fg.api.getParameterIdByName(fg.cell(), "FG_CAMERASIMULATOR_SELECT_MODE")) == 2;
 }
 
 const ParameterNode* nodeNamed(AppletInstance& fg, const char* name) {
@@ -62,12 +59,31 @@ const ParameterNode* nodeNamed(AppletInstance& fg, const char* name) {
     return korv::testing::findTreeNode(roots, name);
 }
 
-std::string description(AppletInstance& fg) {
+// The description, with the height's maximum left out where `withoutHeightMaximum`.
+std::string described(AppletInstance& fg, bool withoutHeightMaximum) {
     std::uint64_t size = 0;
     EXPECT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, nullptr, &size), 0);
-    std::vector<char> text(size);
-    EXPECT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, text.data(), &size), 0);
-    return std::string(text.data(), text.empty() ? 0 : text.size() - 1);
+    std::vector<char> buffer(size);
+    EXPECT_EQ(fg.api.getParameterInfoXML(fg.cell(), 0, buffer.data(), &size), 0);
+    std::string text(buffer.data(), buffer.empty() ? 0 : buffer.size() - 1);
+    const size_t node = text.find(std::string("<Integer Name='") + kHeightNode + "'>");
+    const size_t from = text.find("<Max>", node);
+    const size_t to = text.find("</Max>", from);
+    if (!withoutHeightMaximum || node == std::string::npos || to == std::string::npos) return text;
+    return text.replace(from, to - from, "<Max>");
+}
+
+// A node's maximum in full: the description shows a double's in 12 digits.
+std::string maximumOf(AppletInstance& fg, const char* name) {
+    const ParameterNode* node = nodeNamed(fg, name);
+    if (node == nullptr) return "none";
+    char text[40];
+    if (node->kind == ParameterKind::Float) {
+        std::snprintf(text, sizeof text, "%.17g", node->data.floating.max);
+    } else {
+        std::snprintf(text, sizeof text, "%d", node->data.integer.max);
+    }
+    return text;
 }
 
 // The node's range as SETs: its minimum, its maximum and the value just above it.
@@ -135,34 +151,22 @@ protected:
         const int loaded = loading.load("state.tcf");
         if (loaded != 0) return "\n  the load answered " + std::to_string(loaded);
         std::string faults;
-        if (withoutFrameRateModeHeightMaximum(loading, description(loading)) !=
-            withoutFrameRateModeHeightMaximum(saving, description(saving))) {
-            faults += "\n  the loaded instance's description differs:";
-            for (const char* name : kLimitedNodes) faults += maximaText(name, saving, loading);
+        const bool heightMayDiffer = inFrameRateMode(saving);
+        std::string maxima;
+        for (const char* name : kLimitedNodes) {
+            if (heightMayDiffer && std::string_view(name) == kHeightNode) continue;
+            const std::string shown = maximumOf(saving, name);
+            const std::string loadedShows = maximumOf(loading, name);
+            if (shown != loadedShows)
+                maxima += "\n    " + std::string(name) + " " + shown + ", loaded " + loadedShows;
         }
+        if (!maxima.empty() || described(loading, heightMayDiffer) != described(saving, heightMayDiffer))
+            faults += "\n  the loaded instance's description differs:" + maxima;
         const std::string savingFaults = maximumFaults(saving);
         const std::string loadedFaults = maximumFaults(loading);
         if (!savingFaults.empty()) faults += "\n  in the saving instance:" + savingFaults;
         if (!loadedFaults.empty()) faults += "\n  in the loaded instance:" + loadedFaults;
         return faults;
-    }
-
-    static std::string maximaText(const char* name, AppletInstance& a, AppletInstance& b) {
-        auto maximum = [name](AppletInstance& fg) {
-            const ParameterNode* node = nodeNamed(fg, name);
-            if (node == nullptr) return std::string("none");
-            char text[40];
-            if (node->kind == ParameterKind::Float) {
-                std::snprintf(text, sizeof text, "%.17g", node->data.floating.max);
-            } else {
-                std::snprintf(text, sizeof text, "%d", node->data.integer.max);
-            }
-            return std::string(text);
-        };
-        const std::string first = maximum(a);
-        const std::string second = maximum(b);
-        if (first == second) return "";
-        return std::string("\n    ") + name + " maximum " + first + ", loaded " + second;
     }
 
     korv::testing::ScratchFolder scratch{"simlimits"};
@@ -228,15 +232,15 @@ TEST_P(SimulatorLimits, AFailedLoadChangesNoMaximum) {
     AppletInstance failing(GetParam());
     ASSERT_EQ(korv::loadtest::apply(loading, height), 0);
     ASSERT_EQ(korv::loadtest::apply(failing, height), 0);
-    const std::string before = description(failing);
+    const std::string before = described(failing, false);
     ASSERT_EQ(loading.load("other.tcf"), 0);
-    ASSERT_NE(description(loading), before) << "the file's state has maxima of its own";
+    ASSERT_NE(described(loading, false), before) << "the file's state has maxima of its own";
     // The board refuses the load's third write, then the first write that would put back the two before.
     constexpr int32_t kBoardRefuses = -77;
     ASSERT_EQ(korvSimFailAccess(failing.boardHandle(), 0, KORVSIM_WRITE, 3, kBoardRefuses), 0);
     ASSERT_EQ(korvSimFailAccess(failing.boardHandle(), 0, KORVSIM_WRITE, 4, kBoardRefuses), 0);
     ASSERT_EQ(failing.load("other.tcf"), korv::loadtest::kConfigFileRejected);
-    EXPECT_EQ(description(failing), before);
+    EXPECT_EQ(described(failing, false), before);
 }
 
 KORV_INSTANTIATE_FOR_APPLETS(SimulatorLimits);
