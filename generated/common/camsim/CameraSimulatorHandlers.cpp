@@ -129,6 +129,12 @@ double frameRateOfModeSwitch(ParameterEngine& engine) {
     return engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
 }
 
+// Every maximum after a setter took a value. A load updates them once its run is clean, so its
+// setters leave them to it.
+void updateLimitsAfterSet(ParameterEngine& engine) {
+    if (!engine.loadingFile()) updateCameraSimulatorLimits(engine);
+}
+
 }  // namespace
 
 void applyCameraSimulatorPattern(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -158,7 +164,7 @@ void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const
         },
         [&] {
             writeCameraSimulatorLineSize(engine, v, sizesOf(engine).lineGapInUse());
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -173,7 +179,7 @@ void setCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow& row, con
         },
         [&] {
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, v);
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -194,7 +200,7 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE,
                                   SetValue{.d = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d}, true);
             }
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -209,7 +215,7 @@ void setCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow& row, co
         },
         [&] {
             writeCameraSimulatorFrameSize(engine, sizesOf(engine).height, v);
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -229,7 +235,7 @@ void setCameraSimulatorPixelFrequency(ParameterEngine& engine, const ParamRow& r
             write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
                     static_cast<int32_t>(kSequenceClocks));
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, selectModeOf(engine));
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -248,7 +254,7 @@ void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, co
             write32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber, 1);
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, selectModeOf(engine));
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -269,7 +275,7 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             writeCameraSimulatorFrameSize(engine, height, 0);
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, kModeFrameRate);
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -337,7 +343,7 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE,
                                   SetValue{.d = frameRateOfModeSwitch(engine)}, true);
             }
-            updateCameraSimulatorLimits(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 

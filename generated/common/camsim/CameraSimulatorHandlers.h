@@ -87,7 +87,8 @@ void updateCameraSimulatorFrameGapMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorLineRateMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorFrameRateMax(engine::ParameterEngine& engine);
 // All six. Each maximum depends on sizes, rates and the select mode together, so every change of
-// any of them (a simulator setter that succeeds, the start, a load) runs them all.
+// any of them runs them all: a simulator setter that succeeds (outside a load), the start, the
+// defaults and a load's clean run.
 void updateCameraSimulatorLimits(engine::ParameterEngine& engine);
 
 // Start values that the design read-out sets: sizes 1024/0/0, the profile's pixel rate, frame rate
