@@ -1,6 +1,7 @@
 #include "generated/common/AppletForm.h"
 
 #include "generated/common/ImageSelectorBlock.h"
+#include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "generated/common/debug/DebugProfile.h"
 #include "generated/common/geometry/GeometryProfile.h"
 #include "generated/common/lut/LutProfile.h"
@@ -49,6 +50,7 @@ AppletForm assembleApplet(const AppletTables& tables, const TreeProfile& tree, c
                 .tree = &tree,
                 .initParameterInfo = initParameterInfo,
                 .readDesignInfo = family.readDesignInfo,
+                .updateLimits = camsim::updateCameraSimulatorLimits,
             },
         .design = design,
         .infoRows = appletInfoRows(design.info, family.info),

@@ -48,6 +48,9 @@ struct AppletProfile {
     // Start-up steps that each family supplies; null does nothing.
     void (*initParameterInfo)(ParameterEngine& engine) = nullptr;
     void (*readDesignInfo)(ParameterEngine& engine) = nullptr;
+    // Limits of the description tree that follow the state as a whole rather than one setter's
+    // value, updated once the start's defaults or a load have set it; null does nothing.
+    void (*updateLimits)(ParameterEngine& engine) = nullptr;
 };
 
 }  // namespace korv::engine

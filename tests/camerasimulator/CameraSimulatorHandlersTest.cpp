@@ -250,7 +250,7 @@ TEST_F(CameraSimulator, RateLimitsAndTheGuardedFaults) {
     EXPECT_EQ(engine.shadow(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).d, 4000.0);
 
     const double fastestLine = kPixelRate / 1032;
-    EXPECT_EQ(node(sdk::FG_CAMERASIMULATOR_LINERATE).data.floating.max, 0.0);  // no width set yet
+    EXPECT_EQ(node(sdk::FG_CAMERASIMULATOR_LINERATE).data.floating.max, fastestLine);  // by the select mode
     ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
     EXPECT_EQ(node(sdk::FG_CAMERASIMULATOR_LINERATE).data.floating.max, fastestLine);
     EXPECT_EQ(node(sdk::FG_CAMERASIMULATOR_FRAMERATE).data.floating.max, kPixelRate / (1032.0 * 1024));

@@ -213,5 +213,33 @@ TEST(CameraSimulatorMath, AllowancesPerSelectMode) {
     EXPECT_EQ(saturatedRoom(HUGE_VAL), std::numeric_limits<uint32_t>::max());
 }
 
+// The height room of a frame rate is the last height at which the rate is within frameRateLimit, as
+// that compares, not as the quotient rounds: one line more leaves the rate above it.
+TEST(CameraSimulatorMath, HeightRoomIsTheLastHeightTheFrameRateRunsAt) {
+    struct Row {
+        const char* name;
+        double rate;
+        uint32_t width, cap, room;
+    };
+    const Row rows[] = {
+        {"a rate on a height's limit", kPixelRate / (1032.0 * 5000), 1024, 65536, 5000},
+        {"one ulp above it", std::nextafter(kPixelRate / (1032.0 * 5000), 1e9), 1024, 65536, 4999},
+        {"slow rate, capped", 0.1, 1024, 65536, 65536},
+        {"no height runs the rate", kPixelRate / 16 * 2, 8, 65536, 0},
+        {"not a number", std::nan(""), 8, 65536, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const uint32_t room = heightRoomAt(kPixelRate, row.rate, row.width, row.cap);
+        EXPECT_EQ(room, row.room);
+        if (room > 0) {
+            EXPECT_LE(row.rate, frameRateLimit(kPixelRate, row.width, room));
+        }
+        if (room < row.cap) {
+            EXPECT_FALSE(row.rate <= frameRateLimit(kPixelRate, row.width, room + 1));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korv::camsim

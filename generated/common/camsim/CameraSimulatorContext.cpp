@@ -17,4 +17,14 @@ SimulatorSizes sizesOf(engine::ParameterEngine& engine) {
                           .selectMode = selectModeOf(engine)};
 }
 
+uint32_t heightAllowance(engine::ParameterEngine& engine) {
+    const Simulator simulator(engine);
+    const uint32_t allowance = simulator.allowances().height();
+    if (selectModeOf(engine) != kModeFrameRate) return allowance;
+    const engine::ParamRow& rate = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE);
+    const double applied = engine.shadow(rate.id).d;
+    if (!(applied >= rate.tree.floatMin)) return 0;  // the frame-rate setter refuses it at any height
+    return heightRoomAt(pixelRateOf(engine), applied, stateOf(engine).effectiveWidth, allowance);
+}
+
 }  // namespace korv::camsim::detail

@@ -48,6 +48,10 @@ private:
     const SimulatorAllowances allowances_;
 };
 
+// The largest height the height setter takes: what the sizes and the rates running leave, and in the
+// frame-rate mode room for the frame-rate shadow, which the setter sets again at the new height.
+uint32_t heightAllowance(engine::ParameterEngine& engine);
+
 inline void write32(engine::ParameterEngine& engine, engine::Reg key, int32_t value) {
     engine.writeRegister(key, &value, engine::kTypeInt32);
 }

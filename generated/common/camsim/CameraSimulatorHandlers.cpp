@@ -129,6 +129,12 @@ double frameRateOfModeSwitch(ParameterEngine& engine) {
     return engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d;
 }
 
+// Every maximum after a setter took a value. A load updates them once its run is clean, so its
+// setters leave them to it.
+void updateLimitsAfterSet(ParameterEngine& engine) {
+    if (!engine.loadingFile()) updateCameraSimulatorLimits(engine);
+}
+
 }  // namespace
 
 void applyCameraSimulatorPattern(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -158,10 +164,7 @@ void setCameraSimulatorWidth(ParameterEngine& engine, const ParamRow& row, const
         },
         [&] {
             writeCameraSimulatorLineSize(engine, v, sizesOf(engine).lineGapInUse());
-            updateCameraSimulatorLineGapMax(engine);
-            updateCameraSimulatorHeightMax(engine);
-            updateCameraSimulatorLineRateMax(engine);
-            updateCameraSimulatorFrameRateMax(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -176,7 +179,7 @@ void setCameraSimulatorLineGap(ParameterEngine& engine, const ParamRow& row, con
         },
         [&] {
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, v);
-            updateCameraSimulatorWidthMax(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -187,14 +190,9 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
         row, value, rethrow,
         [&] {
             engine.checkValue(row, value);
-            requireExtent(v, Simulator(engine).allowances().height());
             // The frame-rate mode sets its rate again for the new height: a rate the height leaves no
             // room for refuses the height before anything is written.
-            if (selectModeOf(engine) == kModeFrameRate) {
-                const ParamRow& rate = engine.row(sdk::FG_CAMERASIMULATOR_FRAMERATE);
-                requireRate(rate, engine.shadow(rate.id).d,
-                            frameRateLimit(pixelRateOf(engine), sizesOf(engine).width, v));
-            }
+            requireExtent(v, heightAllowance(engine));
         },
         [&] {
             writeCameraSimulatorFrameSize(engine, v, sizesOf(engine).frameGapInUse());
@@ -202,9 +200,7 @@ void setCameraSimulatorHeight(ParameterEngine& engine, const ParamRow& row, cons
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE,
                                   SetValue{.d = engine.shadow(sdk::FG_CAMERASIMULATOR_FRAMERATE).d}, true);
             }
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorFrameGapMax(engine);
-            updateCameraSimulatorFrameRateMax(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -219,7 +215,7 @@ void setCameraSimulatorFrameGap(ParameterEngine& engine, const ParamRow& row, co
         },
         [&] {
             writeCameraSimulatorFrameSize(engine, sizesOf(engine).height, v);
-            updateCameraSimulatorHeightMax(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -239,6 +235,7 @@ void setCameraSimulatorPixelFrequency(ParameterEngine& engine, const ParamRow& r
             write32(engine, Reg::CameraSimulatorPixelFrequencySequenceLengthImageWidth,
                     static_cast<int32_t>(kSequenceClocks));
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, selectModeOf(engine));
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -257,8 +254,7 @@ void setCameraSimulatorLineRate(ParameterEngine& engine, const ParamRow& row, co
             write32(engine, Reg::CameraSimulatorPixelFrequencyActivePixelNumber, 1);
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, selectModeOf(engine));
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorLineGapMax(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -279,8 +275,7 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
             writeCameraSimulatorLineSize(engine, stateOf(engine).effectiveWidth, 0);
             writeCameraSimulatorFrameSize(engine, height, 0);
             stateOf(engine).currentFrameRate = getSimulatorFrameRate(engine, kModeFrameRate);
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorHeightMax(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 
@@ -348,10 +343,7 @@ void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, 
                 engine.callSetter(sdk::FG_CAMERASIMULATOR_FRAMERATE,
                                   SetValue{.d = frameRateOfModeSwitch(engine)}, true);
             }
-            updateCameraSimulatorWidthMax(engine);
-            updateCameraSimulatorLineGapMax(engine);
-            updateCameraSimulatorHeightMax(engine);
-            updateCameraSimulatorFrameGapMax(engine);
+            updateLimitsAfterSet(engine);
         });
 }
 

@@ -78,16 +78,21 @@ double readCameraSimulatorPixelFrequency(engine::ParameterEngine& engine, int32_
 double getSimulatorLineRate(engine::ParameterEngine& engine, int32_t mode);
 double getSimulatorFrameRate(engine::ParameterEngine& engine, int32_t mode);
 
-// Limit updaters: each sets one maximum of its tree node; any failure keeps the node as it was.
+// Limit updaters: each sets one maximum of its tree node to what its setter takes; any failure keeps
+// the node as it was.
 void updateCameraSimulatorWidthMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorLineGapMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorHeightMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorFrameGapMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorLineRateMax(engine::ParameterEngine& engine);
 void updateCameraSimulatorFrameRateMax(engine::ParameterEngine& engine);
+// All six. Each maximum depends on sizes, rates and the select mode together, so every change of
+// any of them runs them all: a simulator setter that succeeds (outside a load), the start, the
+// defaults and a load's clean run.
+void updateCameraSimulatorLimits(engine::ParameterEngine& engine);
 
 // Start values that the design read-out sets: sizes 1024/0/0, the profile's pixel rate, frame rate
-// 10 Hz, and the pixel-frequency node's maximum.
+// 10 Hz, the pixel-frequency node's maximum, and the maxima that these leave.
 void startCameraSimulator(engine::ParameterEngine& engine, const engine::CameraSimulatorProfile& profile);
 
 }  // namespace korv::camsim

@@ -107,9 +107,8 @@ void updateCameraSimulatorLineGapMax(ParameterEngine& engine) {
 }
 
 void updateCameraSimulatorHeightMax(ParameterEngine& engine) {
-    swallowFailures([&] {
-        setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, Simulator(engine).allowances().height());
-    });
+    swallowFailures(
+        [&] { setCountMaximum(engine, sdk::FG_CAMERASIMULATOR_HEIGHT, heightAllowance(engine)); });
 }
 
 void updateCameraSimulatorFrameGapMax(ParameterEngine& engine) {
@@ -133,6 +132,15 @@ void updateCameraSimulatorFrameRateMax(ParameterEngine& engine) {
     });
 }
 
+void updateCameraSimulatorLimits(ParameterEngine& engine) {
+    updateCameraSimulatorWidthMax(engine);
+    updateCameraSimulatorLineGapMax(engine);
+    updateCameraSimulatorHeightMax(engine);
+    updateCameraSimulatorFrameGapMax(engine);
+    updateCameraSimulatorLineRateMax(engine);
+    updateCameraSimulatorFrameRateMax(engine);
+}
+
 void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile& profile) {
     CameraSimulatorState& state = stateOf(engine);
     state.effectiveWidth = kStartWidth;
@@ -142,6 +150,7 @@ void startCameraSimulator(ParameterEngine& engine, const CameraSimulatorProfile&
     state.currentFrameRate = kStartFrameRate;
     engine::setFloatMaximum(engine, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                             profile.pixelFrequencyOtherModes);
+    updateCameraSimulatorLimits(engine);
 }
 
 }  // namespace korv::camsim

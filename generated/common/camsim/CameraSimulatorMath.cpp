@@ -102,6 +102,16 @@ double frameRateLimit(double pixelRate, uint32_t width, uint32_t height) {
     return pixelRate / double((uint64_t{width} + kGranule) * height);
 }
 
+uint32_t heightRoomAt(double pixelRate, double frameRate, uint32_t width, uint32_t cap) {
+    const auto runs = [&](uint32_t height) { return frameRate <= frameRateLimit(pixelRate, width, height); };
+    // The quotient is within a line or two of the answer; the comparison itself decides the last steps.
+    uint32_t height =
+        std::min(cap, saturatedRoom(pixelRate / (double(uint64_t{width} + kGranule) * frameRate)));
+    while (height > 0 && !runs(height)) --height;
+    while (height < cap && runs(height + 1)) ++height;
+    return height;
+}
+
 uint32_t saturatedRoom(double room) {
     const double truncated = std::trunc(room);
     if (!(truncated > 0.0)) return 0;  // negative, zero or not a number

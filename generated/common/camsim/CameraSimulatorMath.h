@@ -71,6 +71,10 @@ double lineRateLimit(double pixelRate, uint32_t width);
 // Largest frame rate: PR / ((W + 8) * H), the product taken in 64 bits. H = 0 is -6000.
 double frameRateLimit(double pixelRate, uint32_t width, uint32_t height);
 
+// The largest height, at most `cap`, whose frames of `width` pixels still run at `frameRate`: the
+// largest H with frameRate <= frameRateLimit(PR, width, H), exactly as that compares; 0 when none.
+uint32_t heightRoomAt(double pixelRate, double frameRate, uint32_t width, uint32_t cap);
+
 // A room in pixels or lines, truncated toward zero and saturated to 0..2^32-1.
 uint32_t saturatedRoom(double room);
 

@@ -102,6 +102,7 @@ void applyDefaults(ParameterEngine& engine) {
         walk.run(engine, {.row = &row, .value = RowValue::of(row.start)});
     }
     walk.settle(engine);
+    updateLimits(engine);
 }
 
 }  // namespace korv::persist

@@ -37,4 +37,9 @@ const RowPlan& rowPlan(engine::ParameterEngine& engine);
 // thrown, and a kind a file cannot hold is kErrUnsupported.
 engine::RowValue getterAnswer(engine::ParameterEngine& engine, const engine::ParamRow& row);
 
+// The limits that follow the state as a whole, once the defaults or a load have set it.
+inline void updateLimits(engine::ParameterEngine& engine) {
+    if (engine.profile().updateLimits) engine.profile().updateLimits(engine);
+}
+
 }  // namespace korv::persist

@@ -728,8 +728,8 @@ void nameReplacedRows(ParameterEngine& engine, LoadValues& values) {
     }
 }
 
-// Runs the load until a run refuses no row but replaced ones; that run's writes stay held. Every run
-// starts from the instance's saved state.
+// Runs the load until a run refuses no row but replaced ones; that run's writes, and the limits its
+// state leaves, stay held. Every run starts from the instance's saved state.
 void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
     PlaceSearch search(values);
     for (;;) {
@@ -737,6 +737,8 @@ void runUntilSettled(ParameterEngine& engine, LoadValues& values) {
         const Refusals refused = LoadRun(engine, values).run();
         if (search.settled(refused)) {
             nameReplacedRows(engine, values);
+            // Held with the run's writes: a load that fails changes no limit.
+            updateLimits(engine);
             return;
         }
         LoadAccess::dropHeldWrites(engine);

@@ -36,7 +36,8 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 //   any other setter, every other row as before the load, as a SET before theirs would take it), then
 //   replaced by what a save just before the load wrote for it. Once a run is clean, each moved row is
 //   tried back at its earlier places, so the refused set is the least that makes the run clean.
-// - Only the last, clean run's writes reach the board, in order (`ParameterEngine::releaseHeldWrites`).
+// - Only the last, clean run's writes reach the board, in order (`ParameterEngine::releaseHeldWrites`),
+//   and with them the tree's limits that its state leaves (`AppletProfile::updateLimits`).
 //   A write the board refuses then puts back what was sent, replaces the row whose setter made it,
 //   and the load runs again; only a board that will not take back what it held fails the load.
 // - A replaced row answers its file value (its getter, with it standing as the shadow) until a setter
