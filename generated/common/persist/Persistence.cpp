@@ -233,8 +233,9 @@ std::string shown(const ParamRow& row, const RowValue& value) {
     }
 }
 
-// Why a check refused a value, as the check said it, else as the row's table says it, else by the code.
-std::string faultOf(const ParameterEngine& engine, const ParamRow& row, const RowValue& value, int code) {
+// Why a check refused a value, as the check said it, else by its code. Every check here runs the
+// row's own check first, which says when a value is not in its table.
+std::string faultOf(const ParameterEngine& engine, const ParamRow& row, int code) {
     const engine::ValueFault& fault = engine.valueFault();
     switch (fault.kind) {
         case engine::ValueFault::Kind::AboveMaximum:
@@ -248,22 +249,18 @@ std::string faultOf(const ParameterEngine& engine, const ParamRow& row, const Ro
         case engine::ValueFault::Kind::Unsaid:
             break;
     }
-    if (row.check.kind == engine::CheckKind::Table &&
-        !(row.check.table && engine::enumContains(*row.check.table, value.i)))
-        return "is not in its table";
     return "fails its parameter's check (" + std::to_string(code) + ")";
 }
 
 // Runs a check of a value; the empty text when it passes, else why it refused.
 template <class Check>
-std::string faultOfCheck(const ParameterEngine& engine, const ParamRow& row, const RowValue& value,
-                         Check&& check) {
+std::string faultOfCheck(const ParameterEngine& engine, const ParamRow& row, Check&& check) {
     engine.forgetValueFault();
     try {
         check();
         return {};
     } catch (int code) {
-        return faultOf(engine, row, value, code);
+        return faultOf(engine, row, code);
     }
 }
 
@@ -302,8 +299,7 @@ bool LoadValues::read(Fg_ConfigFileParser& parser, const ParamRow& row) {
         return false;
     }
     if (row.persist & engine::kPersistCheckedAtLoad) {
-        const std::string fault =
-            faultOfCheck(engine, row, value, [&] { engine.checkValue(row, value.view()); });
+        const std::string fault = faultOfCheck(engine, row, [&] { engine.checkValue(row, value.view()); });
         if (!fault.empty()) {
             engine.log(4, "configuration file rejected: " + valueAtLine(parser, row, value) + " " + fault);
             return false;
@@ -412,7 +408,7 @@ bool passesCheckAlone(ParameterEngine& engine, const ParamRow& row, const RowVal
 
 // Why the value fails what a SET of its row checks of the value alone; empty when it passes.
 std::string faultAlone(ParameterEngine& engine, const ParamRow& row, const RowValue& value) {
-    return faultOfCheck(engine, row, value, [&] { LoadAccess::checkValueAlone(engine, row, value.view()); });
+    return faultOfCheck(engine, row, [&] { LoadAccess::checkValueAlone(engine, row, value.view()); });
 }
 
 // The rows one run of a load refused, in table order; `alone` when a file value failed what its row
