@@ -1,5 +1,6 @@
 #include "generated/linescan/LineScanApplet.h"
 
+#include "generated/common/camsim/CameraSimulatorLoadGroup.h"
 #include "generated/common/designinfo/DesignReadOut.h"
 #include "generated/linescan/LineScanEvents.h"
 #include "generated/linescan/LineScanRegisters.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr engine::InfoFamily kLineScanInfo{.category = "Capturesets:Line", .answerB00 = 0};
 
+constexpr engine::LoadGroup kLineScanLoadGroups[] = {camsim::kSelectModeLoadGroup};
+
 }  // namespace
 
 engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engine::TreeProfile& tree,
@@ -19,7 +22,8 @@ engine::AppletForm lineScanApplet(const engine::AppletTables& tables, const engi
                                    .readDesignInfo = designinfo::readDesignInfo,
                                    .settingsCaseSensitive = false,
                                    .info = kLineScanInfo,
-                                   .triggerRegisters = kLineScanRegisterKeys});
+                                   .triggerRegisters = kLineScanRegisterKeys,
+                                   .loadGroups = kLineScanLoadGroups});
 }
 
 }  // namespace korv::linescan

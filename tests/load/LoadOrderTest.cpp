@@ -1,8 +1,9 @@
 // Loads whose setters depend on one another, on a small applet whose setters check against the
 // values the design runs (as the pulse timing does): a setter checked against a value that comes later
-// meets its file value, so long pulses over a short period go to the file's values in table order; a
-// value no run takes is the answer while the design, and the shadow every setter reads, keeps its
-// setting; and a row checked at load refuses the file in phase 1.
+// meets its file value, so long pulses over a short period go to the file's values in table order, the
+// period and its pulses checked together as a group; a value no run takes is the answer while the
+// design, and the shadow every setter reads, keeps its setting; and a row checked at load refuses the
+// file in phase 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,10 +48,10 @@ int32_t designOf(ParameterEngine& engine, int32_t id) {
     return value;
 }
 
-// What the design runs of a row, as a check reads it: in a load, the loaded value of a row whose
-// setter is still to come.
+// What the design runs of a row, as a check reads it: in a load, the value the load checked with the
+// others before any setter ran.
 int32_t checkedValueOf(ParameterEngine& engine, int32_t id) {
-    return engine.awaitsSetter(id) ? engine.shadow(id).i : designOf(engine, id);
+    return engine.loadingFile() ? engine.shadow(id).i : designOf(engine, id);
 }
 
 void periodFitsPulses(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -103,6 +104,15 @@ const ParamRow rows[] = {
      .persist = kPersistAll | kPersistCheckedAtLoad},
 };
 
+// The period with its pulses, as a load checks them together.
+bool pulsesFitPeriod(ParameterEngine& engine) {
+    return engine.shadow(kFirst).i + engine.shadow(kSecond).i <= engine.shadow(kPeriod).i;
+}
+
+constexpr LoadGroup::Row kPulseRows[] = {{.id = kPeriod, .part = 0}, {.id = kFirst, .part = 1},
+                                         {.id = kSecond, .part = 2}};
+constexpr LoadGroup kGroups[] = {{.rows = kPulseRows, .holds = pulsesFitPeriod}};
+
 const AppletProfile profile{
     .appletName = "loadorderapplet",
     .params = rows,
@@ -110,6 +120,7 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
+    .loadGroups = kGroups,
 };
 
 class LoadOrder : public ::testing::Test {

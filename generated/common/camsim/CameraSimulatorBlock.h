@@ -14,14 +14,6 @@ namespace korv::camsim {
 
 using engine::ParamRow;
 
-// The loaded rows that the select mode's setter applies: the sizes, the gaps and the rates.
-inline constexpr int32_t kSelectModeApplies[] = {
-    sdk::FG_CAMERASIMULATOR_WIDTH.id,           sdk::FG_CAMERASIMULATOR_LINE_GAP.id,
-    sdk::FG_CAMERASIMULATOR_HEIGHT.id,          sdk::FG_CAMERASIMULATOR_FRAME_GAP.id,
-    sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY.id, sdk::FG_CAMERASIMULATOR_LINERATE.id,
-    sdk::FG_CAMERASIMULATOR_FRAMERATE.id,
-};
-
 // A size of the simulated image: saved, and loaded into its shadow only; the design read-out gives the
 // simulator its start sizes. Its check holds the size alone; its setter adds what the other sizes and
 // the rate in force leave.
@@ -164,7 +156,6 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
                 .checkAtLoad = camsim::checkCameraSimulatorSelectModeAtLoad,
                 // The rate and gap handlers take the mode from the shadow.
                 .persist = kPersistAll | kPersistCheckedAtLoad,
-                .appliesLoaded = camsim::kSelectModeApplies,
                 .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
         // Its node shows other limits than the setter takes (a frequency of at least one active clock, up
         // to the profile's maxPixelFrequency): the profile's minPixelFrequencyShown and

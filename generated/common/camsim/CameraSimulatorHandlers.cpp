@@ -4,6 +4,7 @@
 #include "base/ParameterNode.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/camsim/CameraSimulatorContext.h"
+#include "generated/common/camsim/CameraSimulatorLoadGroup.h"
 #include "generated/common/geometry/RowChecks.h"
 
 // Setters of the camera simulator.
@@ -307,6 +308,16 @@ void checkCameraSimulatorSelectModeAtLoad(ParameterEngine& engine, const ParamRo
                                           const SetValue& value) {
     geometry::requireTableRow(row, value);
     requireLoadedValuesOfMode(engine, value.i, requireAppliedValuesFit(engine, value.i));
+}
+
+bool selectModeHoldsInLoad(ParameterEngine& engine) {
+    const ParamRow& row = engine.row(sdk::FG_CAMERASIMULATOR_SELECT_MODE);
+    try {
+        checkCameraSimulatorSelectModeAtLoad(engine, row, SetValue{.i = engine.shadow(row.id).i});
+        return true;
+    } catch (int) {
+        return false;
+    }
 }
 
 void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value,
