@@ -109,8 +109,8 @@ bool pulsesFitPeriod(ParameterEngine& engine) {
     return engine.shadow(kFirst).i + engine.shadow(kSecond).i <= engine.shadow(kPeriod).i;
 }
 
-constexpr LoadGroup::Row kPulseRows[] = {{.id = kPeriod, .part = 0}, {.id = kFirst, .part = 1},
-                                         {.id = kSecond, .part = 2}};
+constexpr LoadGroup::Row kPulseRows[] = {
+    {.id = kPeriod, .part = 0}, {.id = kFirst, .part = 1}, {.id = kSecond, .part = 2}};
 constexpr LoadGroup kGroups[] = {{.rows = kPulseRows, .holds = pulsesFitPeriod}};
 
 const AppletProfile profile{

@@ -233,8 +233,8 @@ bool pulseTimingHoldsInLoad(ParameterEngine& engine) {
     for (int g = 0; g < kGeneratorCount; ++g) {
         const uint32_t downscale = unsignedShadow(engine, downscaleId(g));
         if (downscale <= unsignedShadow(engine, phaseId(g))) return false;
-        const PulseTiming timing{.delay = checkedDelay(engine, g), .width = checkedWidth(engine, g),
-                                 .downscale = downscale};
+        const PulseTiming timing{
+            .delay = checkedDelay(engine, g), .width = checkedWidth(engine, g), .downscale = downscale};
         if (!pulseTimingHolds({&timing, 1}, carried)) return false;
     }
     return true;

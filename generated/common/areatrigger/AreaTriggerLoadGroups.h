@@ -29,7 +29,8 @@ inline constexpr engine::LoadGroup::Row kPulseTimingRows[] = {
     {.id = sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH.id, .part = 16},
 };
 
-inline constexpr engine::LoadGroup kPulseTimingLoadGroup{.rows = kPulseTimingRows, .holds = pulseTimingHoldsInLoad};
+inline constexpr engine::LoadGroup kPulseTimingLoadGroup{.rows = kPulseTimingRows,
+                                                         .holds = pulseTimingHoldsInLoad};
 
 // The trigger input's downscale with its phase.
 inline constexpr engine::LoadGroup::Row kTriggerInDownscaleRows[] = {

@@ -23,6 +23,7 @@ inline constexpr engine::LoadGroup::Row kSelectModeRows[] = {
     {.id = sdk::FG_CAMERASIMULATOR_SELECT_MODE.id, .part = 1},
 };
 
-inline constexpr engine::LoadGroup kSelectModeLoadGroup{.rows = kSelectModeRows, .holds = selectModeHoldsInLoad};
+inline constexpr engine::LoadGroup kSelectModeLoadGroup{.rows = kSelectModeRows,
+                                                        .holds = selectModeHoldsInLoad};
 
 }  // namespace korv::camsim
