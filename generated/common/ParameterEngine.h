@@ -288,8 +288,8 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
     const bool outermost = setterDepth == 0;
     const SetterNesting nesting(setterDepth);
     try {
-        if (loadingFile() && row.checkAtLoad != nullptr) {
-            row.checkAtLoad(*this, row, value);
+        if (loadingFile() && row.setterCheckInLoad != nullptr) {
+            row.setterCheckInLoad(*this, row, value);
         } else if (loadingFile() && row.checkAlone != nullptr) {
             checkValueAlone(row, value);
         } else {

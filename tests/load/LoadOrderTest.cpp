@@ -101,7 +101,7 @@ const ParamRow rows[] = {
      .start = {.i = 0},
      .check = {.kind = CheckKind::Table, .table = &choiceTable},
      .apply = writeDesign,
-     .persist = kPersistAll | kPersistCheckedAtLoad},
+     .persist = kPersistAll | kPersistRefusalFailsLoad},
 };
 
 // The period with its pulses, as a load checks them together.

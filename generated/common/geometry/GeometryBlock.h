@@ -46,7 +46,7 @@ constexpr std::array<ParamRow, 7> geometryBlock(const GeometryProfile& profile) 
                                      .start = {.i = 1024},
                                      .set = geometry::setSensorWidth,
                                      .checkAlone = geometry::checkGeometryValueAlone,
-                                     .checkAtLoad = geometry::checkSensorWidthAtLoad,
+                                     .setterCheckInLoad = geometry::checkSensorWidthInLoad,
                                      .persist = kPersistAll,
                                      .tree = {.label = "Sensor Width",
                                               .kind = ParameterKind::Integer,

@@ -292,7 +292,7 @@ void checkGeometryValueAlone(ParameterEngine& engine, const ParamRow& row, const
     engine.checkBounds(static_cast<uint32_t>(value.i), bounds.least, bounds.most, bounds.step);
 }
 
-void checkSensorWidthAtLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+void checkSensorWidthInLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
     checkGeometryValueAlone(engine, row, value);
     const GeometryProfile& profile = profileOf(engine);
     if (mirrorsX(static_cast<uint32_t>(engine.shadow(sdk::FG_VANTAGEPOINT).i)))

@@ -44,7 +44,7 @@ void checkGeometryValueAlone(engine::ParameterEngine& engine, const engine::Para
 // What the sensor width's setter checks at a load: what it checks of its value alone, and beside a
 // vantage point that mirrors lines the bound of those points. A SET of such a point checks the sensor
 // width as the width's SET checks it there, so no order of SETs leaves a wider sensor beside it.
-void checkSensorWidthAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+void checkSensorWidthInLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
                             const engine::SetValue& value);
 
 // Limit updaters: each sets one maximum of the port-0 tree node of its parameter and swallows every

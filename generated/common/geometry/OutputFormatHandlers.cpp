@@ -140,7 +140,7 @@ void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const 
 // have been set under a wider format than both the file's and the instance's, which no order of the
 // file's rows brings back: a load takes any shift some format of the applet has room for. Where it is
 // in force, the format's check refuses it.
-void checkCustomBitShiftRightAtLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+void checkCustomBitShiftRightInLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     requireShiftWithin(value.i, widestFormatBits(engine));
 }
 

@@ -14,7 +14,7 @@ void setBitAlignment(engine::ParameterEngine& engine, const engine::ParamRow& ro
 void setCustomBitShiftRight(engine::ParameterEngine& engine, const engine::ParamRow& row,
                             const engine::SetValue& value, bool rethrow);
 // The shift a load takes: any that the widest format of the applet has room for.
-void checkCustomBitShiftRightAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+void checkCustomBitShiftRightInLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                     const engine::SetValue& value);
 
 // Maximum of the FG_CUSTOM_BIT_SHIFT_RIGHT node: bits of the current format minus 1; failures keep it.

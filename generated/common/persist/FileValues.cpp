@@ -128,7 +128,7 @@ bool FileValues::read(const ParamRow& row) {
         logFailingKey(engine, parser, row, "does not read");
         return false;
     }
-    if (row.persist & engine::kPersistCheckedAtLoad) {
+    if (row.persist & engine::kPersistRefusalFailsLoad) {
         const std::string fault = faultOfCheck(engine, row, [&] { engine.checkValue(row, value.view()); });
         if (!fault.empty()) {
             engine.log(4, "configuration file rejected: " + valueAtLine(parser, row, value) + " " + fault);

@@ -20,8 +20,8 @@ public:
     FileValues(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
     // Reads every key the load reads, each once; false at the first key that is missing or does not read,
-    // or a value that a row which fails the file refuses (kPersistCheckedAtLoad). The log names it, and the
-    // rows read before it stay read.
+    // or a value that a row which fails the file refuses (kPersistRefusalFailsLoad). The log names it, and
+    // the rows read before it stay read.
     bool readFile();
 
     bool reads(const engine::ParamRow& row) const { return at[indexOf(row)] != kNone; }
