@@ -1,7 +1,10 @@
 #include "generated/linescan/LineScanApplet.h"
 
+#include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/camsim/CameraSimulatorLoadGroup.h"
 #include "generated/common/designinfo/DesignReadOut.h"
+#include "generated/common/geometry/GeometryLoadGroup.h"
+#include "generated/common/geometry/OutputFormatLoadGroup.h"
 #include "generated/linescan/LineScanEvents.h"
 #include "generated/linescan/LineScanRegisters.h"
 
@@ -11,7 +14,9 @@ namespace {
 
 constexpr engine::InfoFamily kLineScanInfo{.category = "Capturesets:Line", .answerB00 = 0};
 
-constexpr engine::LoadGroup kLineScanLoadGroups[] = {camsim::kSelectModeLoadGroup};
+constexpr engine::LoadGroup kLineScanLoadGroups[] = {
+    geometry::kGeometryLoadGroup, geometry::kOutputFormatLoadGroup, engine::kImageSelectionLoadGroup,
+    camsim::kSelectModeLoadGroup};
 
 }  // namespace
 

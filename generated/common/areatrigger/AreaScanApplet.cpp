@@ -1,5 +1,6 @@
 #include "generated/common/areatrigger/AreaScanApplet.h"
 
+#include "generated/common/ImageSelectorBlock.h"
 #include "generated/common/areatrigger/AreaDesignReadOut.h"
 #include "generated/common/areatrigger/AreaEvents.h"
 #include "generated/common/areatrigger/AreaTriggerGenerator.h"
@@ -7,6 +8,8 @@
 #include "generated/common/areatrigger/AreaTriggerRegisters.h"
 #include "generated/common/camsim/CameraSimulatorHandlers.h"
 #include "generated/common/camsim/CameraSimulatorLoadGroup.h"
+#include "generated/common/geometry/GeometryLoadGroup.h"
+#include "generated/common/geometry/OutputFormatLoadGroup.h"
 
 namespace korv::engine {
 
@@ -14,9 +17,9 @@ namespace {
 
 constexpr InfoFamily kAreaScanInfo{.category = "Capturesets:Area", .answerB00 = 1};
 
-constexpr LoadGroup kAreaScanLoadGroups[] = {areatrigger::kPulseTimingLoadGroup,
-                                             areatrigger::kTriggerInDownscaleLoadGroup,
-                                             camsim::kSelectModeLoadGroup};
+constexpr LoadGroup kAreaScanLoadGroups[] = {
+    geometry::kGeometryLoadGroup,       geometry::kOutputFormatLoadGroup, kImageSelectionLoadGroup,
+    areatrigger::kPulseTimingLoadGroup, areatrigger::kDownscaleLoadGroup, camsim::kSelectModeLoadGroup};
 
 }  // namespace
 

@@ -231,18 +231,23 @@ bool pulseTimingHoldsInLoad(ParameterEngine& engine) {
     // Each pulse's setter meets the rate as the design carries it back.
     const double carried = currentRate(engine);
     for (int g = 0; g < kGeneratorCount; ++g) {
-        const uint32_t downscale = unsignedShadow(engine, downscaleId(g));
-        if (downscale <= unsignedShadow(engine, phaseId(g))) return false;
-        const PulseTiming timing{
-            .delay = checkedDelay(engine, g), .width = checkedWidth(engine, g), .downscale = downscale};
+        const PulseTiming timing{.delay = checkedDelay(engine, g),
+                                 .width = checkedWidth(engine, g),
+                                 .downscale = unsignedShadow(engine, downscaleId(g))};
         if (!pulseTimingHolds({&timing, 1}, carried)) return false;
     }
     return true;
 }
 
-bool triggerInDownscaleHoldsInLoad(ParameterEngine& engine) {
-    return unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE) >
-           unsignedShadow(engine, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE);
+bool downscalesHoldInLoad(ParameterEngine& engine) {
+    const auto holds = [&](int32_t downscale, int32_t phase) {
+        return unsignedShadow(engine, downscale) > unsignedShadow(engine, phase);
+    };
+    if (!holds(sdk::FG_TRIGGERIN_DOWNSCALE, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE)) return false;
+    for (int g = 0; g < kGeneratorCount; ++g) {
+        if (!holds(downscaleId(g), phaseId(g))) return false;
+    }
+    return true;
 }
 
 bool checkPulseTimingDownscale(ParameterEngine& engine, int generator, uint32_t downscale) {

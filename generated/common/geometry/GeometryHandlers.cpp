@@ -257,6 +257,17 @@ void setYOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& va
         FitRule::Y, {updateSensorHeightMax, updateHeightMax}, kChangesHeight);
 }
 
+bool geometryHoldsInLoad(ParameterEngine& engine) {
+    const GeometryProfile& profile = profileOf(engine);
+    const GeometryState state = currentState(engine);
+    if (mirrorsX(state.vantagePoint) &&
+        static_cast<uint32_t>(engine.shadow(sdk::FG_SENSORWIDTH).i) > profile.sensorWidthLimitXMirrored)
+        return false;
+    EngineRegisterReader reader(engine);
+    const GeometryLimits limits(profile, state, reader);
+    return limits.xFits() && limits.yFits();
+}
+
 void checkGeometryValueAlone(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
     struct Bounds {
         uint32_t least;

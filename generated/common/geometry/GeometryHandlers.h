@@ -38,6 +38,11 @@ void setYOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, co
 // sensor their writes require: SETs of the pixel format and the vantage point do not look back at the
 // frame memory's bounds of the sizes, so a state SETs reach may hold sizes beyond those of its own
 // format and vantage point.
+// What a load checks of the sizes, offsets and vantage point standing as their shadows before any
+// setter runs: the image within the sensor and the memory, and a sensor width that a mirroring vantage
+// point takes.
+bool geometryHoldsInLoad(engine::ParameterEngine& engine);
+
 void checkGeometryValueAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
                              const engine::SetValue& value);
 

@@ -96,6 +96,18 @@ void reapply(ParameterEngine& engine, int32_t id) {
 
 }  // namespace
 
+bool outputFormatHoldsInLoad(ParameterEngine& engine) {
+    const std::optional<SelectedInput> selected =
+        selectInput(engine.state<designinfo::DesignInfo>(), engine.shadow(sdk::FG_FORMAT).i);
+    if (!selected) return true;  // no setting of the others takes the format: its setter refuses it
+    try {
+        dynamicShiftOf(engine, selected->bits);
+        return true;
+    } catch (int) {
+        return false;
+    }
+}
+
 void setFormat(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
         row, value, rethrow, [&] { requireTableRow(row, value); }, [&] { applyFormat(engine, row, value); });

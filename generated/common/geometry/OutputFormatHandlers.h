@@ -7,6 +7,9 @@
 // custom shift re-runs the whole format sequence.
 namespace korv::geometry {
 
+// What a load checks of the output format, the bit alignment and the custom shift standing as their
+// shadows: a custom shift the format has room for.
+bool outputFormatHoldsInLoad(engine::ParameterEngine& engine);
 void setFormat(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
                bool rethrow);
 void setBitAlignment(engine::ParameterEngine& engine, const engine::ParamRow& row,

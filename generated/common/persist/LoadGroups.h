@@ -3,7 +3,10 @@
 // The groups of rows that a load checks against one another before any setter runs (engine::LoadGroup),
 // on the values a run stored as their shadows, and the rows it replaces where they do not hold together.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "generated/common/LoadGroup.h"
@@ -29,8 +32,15 @@ public:
 private:
     enum class Stage : uint8_t { Unchecked, Failing, SavedRead, Settled };
 
+    using Part = std::pair<size_t, size_t>;  // a part's first row in the group and the row after its last
+
     bool open(const engine::ParamRow& row) const;
     bool resolve(const engine::LoadGroup& group);
+    std::vector<Part> partsOf(const engine::LoadGroup& group) const;
+    bool stand(const engine::LoadGroup& group, Part part, bool file);
+    std::vector<Part> keepingOrder(const engine::LoadGroup& group);
+    bool chooseFrom(const engine::LoadGroup& group, std::span<const Part> order, size_t at,
+                    std::vector<bool>& keeps);
 
     engine::ParameterEngine& engine;
     FileValues& values;
