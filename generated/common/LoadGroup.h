@@ -8,9 +8,10 @@ namespace korv::engine {
 class ParameterEngine;
 
 // Rows whose setters check them against one another. A load checks such a group on the values it
-// proposes (the file's, standing as the rows' shadows before any setter runs), and only where they do not
-// hold together replaces some of them, part by part in the group's order: a part keeps the file's values
-// where some choice of the later parts lets the group hold, else it takes what a save just before the
+// proposes (the file's, standing as the rows' shadows before any setter runs). Only where they do not
+// hold together does it replace some of them, part by part: the parts keep the file's values one after
+// the other wherever the group can still hold so, first those whose file values hold beside the values
+// before the load, in the group's order, then the others; the rest take what a save just before the
 // load wrote. The setters then run once each, in table order, on values that hold together.
 struct LoadGroup {
     struct Row {

@@ -35,8 +35,8 @@ void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser
 //   admits (`ParamRow::setterCheckInLoad`), so every state SETs reach loads in table order.
 // - A run in which anything refuses is dropped and the state put back; the first is repeated as it
 //   was (a fault of the board may pass). A refused value is then replaced by what a save just before the
-//   load wrote for its row. A group whose file values do not hold together replaces the least of its
-//   parts, in its order, before any setter runs.
+//   load wrote for its row. A group whose file values do not hold together replaces, before any setter
+//   runs, parts that no choice of the others lets keep their file values (LoadGroup.h says which).
 // - Only the last, clean run's writes reach the board, in order (`ParameterEngine::releaseHeldWrites`),
 //   and with them the tree's limits that its state leaves (`AppletProfile::updateLimits`).
 //   A write the board refuses then puts back what was sent, replaces the row whose setter made it,
