@@ -39,7 +39,7 @@ inline constexpr ParamRow imageSelectorBlock[] = {
          .tree = {.label = "Image select", .kind = ParameterKind::Integer, .unit = "image", .intStep = 1}}),
 };
 
-// The period first: a selected image beyond the file's period is replaced, not the period.
+// The selected image with its period, the period first.
 inline constexpr LoadGroup::Row kImageSelectionRows[] = {{.id = sdk::FG_IMG_SELECT_PERIOD.id, .part = 0},
                                                          {.id = sdk::FG_IMG_SELECT.id, .part = 1}};
 

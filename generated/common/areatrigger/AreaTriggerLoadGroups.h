@@ -7,8 +7,7 @@
 namespace korv::areatrigger {
 
 // The trigger rate with the four pulse form generators' downscales, delays and widths, each a part of its
-// own in table order: a row keeps the file's value where the rows before it, as kept, and the rows after
-// it, all with the file's values or all with their saved ones, hold together.
+// own in table order.
 inline constexpr engine::LoadGroup::Row kPulseTimingRows[] = {
     {.id = sdk::FG_TRIGGER_FRAMESPERSECOND.id, .part = 0},
     {.id = sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE.id, .part = 1},
@@ -28,8 +27,7 @@ inline constexpr engine::LoadGroup::Row kPulseTimingRows[] = {
 inline constexpr engine::LoadGroup kPulseTimingLoadGroup{.rows = kPulseTimingRows,
                                                          .holds = pulseTimingHoldsInLoad};
 
-// Each downscale, the trigger input's and the generators', with its phase: the downscale first, so a
-// phase beyond the file's downscale is replaced, not the downscale.
+// Each downscale, the trigger input's and the generators', with its phase, the downscale first.
 inline constexpr engine::LoadGroup::Row kDownscaleRows[] = {
     {.id = sdk::FG_TRIGGERIN_DOWNSCALE.id, .part = 0},
     {.id = sdk::FG_TRIGGERIN_DOWNSCALE_PHASE.id, .part = 1},

@@ -10,8 +10,7 @@ namespace korv::camsim {
 bool selectModeHoldsInLoad(engine::ParameterEngine& engine);
 
 // The select mode and the values its setter applies, which a load reads into their shadows only: the
-// sizes, the gaps and the rates. They keep the file's values where the file's mode or the mode before the
-// load takes them; the mode keeps the file's where it takes the values kept.
+// sizes, the gaps and the rates, one part before the mode.
 inline constexpr engine::LoadGroup::Row kSelectModeRows[] = {
     {.id = sdk::FG_CAMERASIMULATOR_WIDTH.id, .part = 0},
     {.id = sdk::FG_CAMERASIMULATOR_LINE_GAP.id, .part = 0},

@@ -7,7 +7,7 @@
 namespace korv::geometry {
 
 // The vantage point, the sensor's size, the image's size and its offsets, each a part of its own in table
-// order: an offset that leaves the image beyond the sensor is replaced before the sizes before it.
+// order.
 inline constexpr engine::LoadGroup::Row kGeometryRows[] = {
     {.id = sdk::FG_VANTAGEPOINT.id, .part = 0}, {.id = sdk::FG_SENSORWIDTH.id, .part = 1},
     {.id = sdk::FG_SENSORHEIGHT.id, .part = 2}, {.id = sdk::FG_WIDTH.id, .part = 3},
