@@ -198,6 +198,17 @@ TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
     EXPECT_EQ(applied(), (std::vector<std::string>{"1=100", "2=60", "3=5", "4=1", "5=10", "6=0"}));
 }
 
+TEST_F(LoadOrder, AGroupGivesWayFirstWithTheValueThatFitsNeitherTheFileNorTheInstance) {
+    set(kSecond, 3);
+    set(kFirst, 6);
+    // A period of 8 fits the first pulse the instance runs with the file's second one, but neither the
+    // file's pulses (7 and 2) nor the instance's (6 and 3): it gives way, and both file pulses are taken,
+    // as SETs of the pulses before a SET of the period would take them.
+    ASSERT_TRUE(load("P_PERIOD=8;\nP_FIRST=7;\nP_SECOND=2;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=0;\n"));
+    EXPECT_NE(LoadAccess::refusedAnswer(engine, engine.row(kPeriod)), nullptr);
+    EXPECT_EQ(applied(), (std::vector<std::string>{"1=10", "2=7", "3=2", "4=1", "5=10", "6=0"}));
+}
+
 TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {
     set(kPeriod, 20);
     EXPECT_FALSE(load("P_PERIOD=12;\nP_FIRST=6;\nP_SECOND=6;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=2;\n"));
