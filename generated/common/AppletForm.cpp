@@ -51,6 +51,7 @@ AppletForm assembleApplet(const AppletTables& tables, const TreeProfile& tree, c
                 .initParameterInfo = initParameterInfo,
                 .readDesignInfo = family.readDesignInfo,
                 .updateLimits = camsim::updateCameraSimulatorLimits,
+                .loadGroups = family.loadGroups,
             },
         .design = design,
         .infoRows = appletInfoRows(design.info, family.info),

@@ -44,6 +44,8 @@ struct AppletFamily {
     // The keys the family's trigger handlers use, beside those of the shared families.
     std::span<const Reg> triggerRegisters;
     const AreaTriggerProfile* areaTrigger = nullptr;
+    // The rows a load checks against one another, the camera simulator's among them.
+    std::span<const LoadGroup> loadGroups{};
 };
 
 struct AppletForm {

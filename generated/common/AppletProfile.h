@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generated/common/EnumEntry.h"
+#include "generated/common/LoadGroup.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/RegisterKeys.h"
 #include "generated/common/RegisterRow.h"
@@ -51,6 +52,8 @@ struct AppletProfile {
     // Limits of the description tree that follow the state as a whole rather than one setter's
     // value, updated once the start's defaults or a load have set it; null does nothing.
     void (*updateLimits)(ParameterEngine& engine) = nullptr;
+    // The rows a load checks against one another before any setter runs.
+    std::span<const LoadGroup> loadGroups{};
 };
 
 }  // namespace korv::engine

@@ -29,6 +29,11 @@ void validateImgSelect(ParameterEngine& engine, const ParamRow&, const SetValue&
     if (period <= static_cast<uint32_t>(value.i)) throw kErrOutOfRange;
 }
 
+bool imageSelectionHoldsInLoad(ParameterEngine& engine) {
+    return static_cast<uint32_t>(engine.shadow(sdk::FG_IMG_SELECT_PERIOD).i) >
+           static_cast<uint32_t>(engine.shadow(sdk::FG_IMG_SELECT).i);
+}
+
 void getHapFile(ParameterEngine& engine, const ParamRow&, void* out) {
     const std::string name = std::string(engine.profile().appletName) + ".hap";
     std::memcpy(out, name.c_str(), name.size() + 1);

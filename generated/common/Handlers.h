@@ -15,6 +15,8 @@ void getRuntimeInt32(ParameterEngine& engine, const ParamRow& row, void* out);
 // The period and the position of the image selector, each checked against the other's setting.
 void validateImgSelectPeriod(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 void validateImgSelect(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
+// What a load checks of the selected image and its period standing as their shadows.
+bool imageSelectionHoldsInLoad(ParameterEngine& engine);
 
 // Copies the applet's fixed name followed by ".hap" into the caller's buffer.
 void getHapFile(ParameterEngine& engine, const ParamRow& row, void* out);

@@ -2,6 +2,7 @@
 
 #include "generated/common/EnumTables.h"
 #include "generated/common/Handlers.h"
+#include "generated/common/LoadGroup.h"
 #include "generated/common/ParamRow.h"
 #include "generated/common/RegisterKeys.h"
 #include "generated/common/SdkParameterIds.h"
@@ -37,5 +38,12 @@ inline constexpr ParamRow imageSelectorBlock[] = {
          .persist = kPersistAll,
          .tree = {.label = "Image select", .kind = ParameterKind::Integer, .unit = "image", .intStep = 1}}),
 };
+
+// The selected image with its period, the period first.
+inline constexpr LoadGroup::Row kImageSelectionRows[] = {{.id = sdk::FG_IMG_SELECT_PERIOD.id, .part = 0},
+                                                         {.id = sdk::FG_IMG_SELECT.id, .part = 1}};
+
+inline constexpr LoadGroup kImageSelectionLoadGroup{.rows = kImageSelectionRows,
+                                                    .holds = imageSelectionHoldsInLoad};
 
 }  // namespace korv::engine

@@ -40,10 +40,6 @@ public:
         engine.answerWithRefusedValue(row, std::forward<Answer>(answer));
     }
 
-    static void setAwaitsSetter(ParameterEngine& engine, int32_t id, bool awaits) {
-        engine.setAwaitsSetter(id, awaits);
-    }
-
     static void saveState(ParameterEngine& engine) { engine.saveState(); }
     static void restoreState(ParameterEngine& engine) { engine.restoreState(); }
 

@@ -65,9 +65,9 @@ inline constexpr uint8_t kPersistSaved = 1u << 0;
 inline constexpr uint8_t kPersistLoadPhase1 = 1u << 1;
 inline constexpr uint8_t kPersistLoadPhase2 = 1u << 2;
 inline constexpr uint8_t kPersistDefault = 1u << 3;
-// Phase 1 runs the row's check on the file's value and refuses the file when it fails: for a value that
+// A file whose value the row's check refuses fails to load, read before anything changes: for a value that
 // other handlers read from the shadow as it is, where a setter's refusal would leave it.
-inline constexpr uint8_t kPersistCheckedAtLoad = 1u << 4;
+inline constexpr uint8_t kPersistRefusalFailsLoad = 1u << 4;
 // The usual row: saved, loaded in both phases and given its start value as default.
 inline constexpr uint8_t kPersistAll =
     kPersistSaved | kPersistLoadPhase1 | kPersistLoadPhase2 | kPersistDefault;
@@ -112,8 +112,8 @@ struct TreeAttributes {
 // One SDK parameter: catalogue entry, dispatch route and handlers, persistence and tree node.
 //
 // SET of a read-write row runs, unless `set` replaces it all:
-//   1. `check`, then `validate`, or `checkAtLoad` in a load (nothing has changed yet; a code ends the
-//      call, thrown on when rethrow)
+//   1. `check`, then `validate`; in a load `setterCheckInLoad`, else `check` and `checkAlone` where the row
+//      has that (nothing has changed yet; a code ends the call, thrown on when rethrow)
 //   2. the old shadow is saved, the new value becomes the shadow
 //   3. `apply`, or when it is null and `reg` is set, one write of the shadow to `reg` with `regType`
 //   4. a code from step 3 puts the old shadow back and is thrown on when rethrow
@@ -135,22 +135,20 @@ struct ParamRow {
     ValidateFn validate = nullptr;
     ApplyFn apply = nullptr;
     SetFn set = nullptr;
-    // What a load checks of the row's value beyond `check` before any setter runs, with the rows loaded
-    // before it in place (null: nothing more): a value that fails either is refused at once.
+    // What a SET checks of the value alone beyond `check`, whatever the other rows hold (null: nothing
+    // more). A load checks it on the file's value before any setter runs, with the rows stored before it
+    // in place; a value that fails either is refused at once.
     ValidateFn checkAlone = nullptr;
-    // What the setter checks while a file loads, in place of its own check (null: its own): a load meets
-    // the other rows' values as the file holds them, not as the SETs that reached them did. A SET checks
-    // some rows against another row's setting, which a later SET of that row may change without looking
-    // back, so a load takes any value that some setting of that row admits; a row whose setter applies
-    // loaded rows checks them as their own setters would, before it writes anything.
-    ValidateFn checkAtLoad = nullptr;
+    // What the setter checks while a file loads, in place of its own check (null: `check` and
+    // `checkAlone` where the row has that, else its own check). A SET checks some rows against another
+    // row's setting, which a later SET of that row may change without looking back, so a load takes any
+    // value that some setting of that row admits. Rows that a SET checks against one another's values
+    // as they stand form a load group instead (LoadGroup.h).
+    ValidateFn setterCheckInLoad = nullptr;
     SetFn setArray = nullptr;  // SET with value type 0x1000
     GetFn get = nullptr;
     GetFn getArray = nullptr;  // GET with value type 0x1000
     uint8_t persist = 0;       // kPersist... flags; the default is `start`
-    // Rows loaded without a setter whose shadows this row's setter applies: a load puts them back with
-    // this row's shadow when its setter refuses, and shows them for its next try.
-    std::span<const int32_t> appliesLoaded{};
     TreeAttributes tree{};
     // Set by a row builder asked for what the row cannot be; the check of the applet's list names
     // the row with it and stops the build.
@@ -165,8 +163,8 @@ constexpr ParamRow sdkRow(sdk::Parameter parameter, ParamRow row) {
 }
 
 // The row with `check` as what its setter checks while a file loads.
-constexpr ParamRow checkedAtLoadBy(ParamRow row, ValidateFn check) {
-    row.checkAtLoad = check;
+constexpr ParamRow setterCheckedInLoadBy(ParamRow row, ValidateFn check) {
+    row.setterCheckInLoad = check;
     return row;
 }
 

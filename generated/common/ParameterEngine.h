@@ -82,10 +82,6 @@ public:
     // True while a configuration file is loaded: setters that apply values of other rows take them
     // from the shadows the load filled rather than from what the design ran before.
     bool loadingFile() const { return fileLoadDepth > 0; }
-    // Within a run of a load, a row whose loaded value stands as its shadow while its setter has not
-    // run yet: a check that reads what the design runs of such a row (a register its setter writes)
-    // reads its shadow instead, so that rows checked against one another meet the file's values together.
-    bool awaitsSetter(int32_t id) const { return awaitingSetter.contains(id); }
 
     // Runs the setter contract around custom validation and application steps.
     template <class Validate, class Apply>
@@ -176,14 +172,6 @@ private:
         FileLoad& operator=(const FileLoad&) = delete;
         int& depth;
     };
-    // Whether the row's loaded value waits for its setter (see awaitsSetter).
-    void setAwaitsSetter(int32_t id, bool awaits) {
-        if (awaits) {
-            awaitingSetter.insert(id);
-        } else {
-            awaitingSetter.erase(id);
-        }
-    }
 
     // What a load changes of the instance besides the board and the tree: the shadows, the handlers'
     // states and the refused answers. A load saves them, and puts them back for each run after the
@@ -258,7 +246,6 @@ private:
     mutable ValueFault lastValueFault;
     bool outerSetterRefused = false;
     std::unordered_map<int32_t, RowValue> refusedAnswers;  // by SDK id; empty but after a refusing load
-    std::unordered_set<int32_t> awaitingSetter;            // by SDK id; empty outside a load's run
     // Shared with the other instances of the applet when it holds no direct access names.
     std::shared_ptr<const Catalogue> catalogueMaps = std::make_shared<const Catalogue>();
     std::shared_ptr<const RowIndex> rowIndexById;  // shared by every instance of the same table
@@ -301,8 +288,10 @@ void ParameterEngine::runSetter(const ParamRow& row, const SetValue& value, bool
     const bool outermost = setterDepth == 0;
     const SetterNesting nesting(setterDepth);
     try {
-        if (row.checkAtLoad != nullptr && loadingFile()) {
-            row.checkAtLoad(*this, row, value);
+        if (loadingFile() && row.setterCheckInLoad != nullptr) {
+            row.setterCheckInLoad(*this, row, value);
+        } else if (loadingFile() && row.checkAlone != nullptr) {
+            checkValueAlone(row, value);
         } else {
             validate();
         }

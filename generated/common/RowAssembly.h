@@ -66,7 +66,7 @@ constexpr TableFinding findProblem(const std::array<ParamRow, N>& rows) {
         if (row.persist != 0 && row.kind != ValueKind::Int32 && row.kind != ValueKind::Double &&
             row.kind != ValueKind::Text && !(savedOnly && row.kind == ValueKind::UInt64))
             return {"a persisted row's kind cannot be read back from a file", row.name};
-        if ((row.persist & kPersistCheckedAtLoad) &&
+        if ((row.persist & kPersistRefusalFailsLoad) &&
             (!(row.persist & kPersistLoadPhase1) || row.check.kind == CheckKind::None))
             return {"a row checked at load has no check or is not loaded in phase 1", row.name};
         for (std::size_t j = 0; j < i; ++j) {

@@ -152,7 +152,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .label = "Period"},
         200.0, setLinePeriode, 0.512, 2097.144),
     // The node offers exposures up to 1048 us at start; the setter takes the register's 1048.568.
-    checkedAtLoadBy(
+    setterCheckedInLoadBy(
         nodeShowsMaximum(
             timeRow(
                 {.param = sdk::FG_LINEEXPOSURE,
@@ -163,7 +163,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
                  .label = "Exposure Time"},
                 19.0, setLineExposure, 0.512, 1048.568, 2),
             1048.0),
-        checkLineExposureAtLoad),
+        checkLineExposureInLoad),
     invertedLevelRow(
         {.param = sdk::FG_EXSYNCPOLARITY,
          .help =
@@ -187,7 +187,7 @@ inline constexpr ParamRow lineTriggerRows[] = {
          .reg = Reg::TriggerTriggerExsync2Delay,
          .regType = kTypeDouble,
          .validate = validateLineTriggerDelay,
-         .checkAtLoad = checkLineTriggerDelayAtLoad,
+         .setterCheckInLoad = checkLineTriggerDelayInLoad,
          .persist = kPersistAll,
          .tree = microsecondsTree("Delay->Exsync", 0.0, 1048.568, 2)}),
 };

@@ -171,7 +171,7 @@ void setLineExposure(ParameterEngine& engine, const ParamRow& row, const SetValu
 
 // SETs of the line period and the trigger mode do not look back at the exposure, so any exposure within
 // the row's own range can stand beside any of them: a load takes it.
-void checkLineExposureAtLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+void checkLineExposureInLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
     engine.checkValue(row, value);
 }
 
@@ -180,7 +180,7 @@ void validateLineTriggerDelay(ParameterEngine& engine, const ParamRow&, const Se
 }
 
 // Nor does a SET of the period look back at the delay: a load takes any delay up to the longest period.
-void checkLineTriggerDelayAtLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+void checkLineTriggerDelayInLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     requireRange(value.d, 0.0, engine.row(sdk::FG_LINEPERIODE).check.dmax);
 }
 

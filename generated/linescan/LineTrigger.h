@@ -20,8 +20,8 @@ void setShaftEncoderMode(ParameterEngine& engine, const ParamRow& row, const Set
 void setLinePeriode(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 void setLineExposure(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow);
 // What a load checks of the exposure and the delay: the range the other rows' settings can leave to them.
-void checkLineExposureAtLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
-void checkLineTriggerDelayAtLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
+void checkLineExposureInLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
+void checkLineTriggerDelayInLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value);
 
 // Validation of the delay against the period shadow.
 void validateLineTriggerDelay(ParameterEngine& engine, const ParamRow& row, const SetValue& value);

@@ -95,12 +95,12 @@ TEST(TableCheck, FindsAndNamesTheFirstBadRow) {
          nullptr, nullptr},
         {"a row checked at load without a check",
          findProblem(
-             std::to_array({sdkRow(sdk::FG_WIDTH, {.persist = kPersistAll | kPersistCheckedAtLoad})})),
+             std::to_array({sdkRow(sdk::FG_WIDTH, {.persist = kPersistAll | kPersistRefusalFailsLoad})})),
          "a row checked at load has no check or is not loaded in phase 1", "FG_WIDTH"},
         {"a row checked at load that phase 1 does not load",
          findProblem(
              std::to_array({sdkRow(sdk::FG_WIDTH, {.check = {.kind = CheckKind::SignedRange, .max = 9},
-                                                   .persist = kPersistSaved | kPersistCheckedAtLoad})})),
+                                                   .persist = kPersistSaved | kPersistRefusalFailsLoad})})),
          "a row checked at load has no check or is not loaded in phase 1", "FG_WIDTH"},
         {"a register key twice",
          findProblem(registerList(std::array{Reg::BufferXLength, Reg::BufferXOffset, Reg::BufferXLength})),

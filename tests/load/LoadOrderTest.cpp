@@ -1,8 +1,9 @@
 // Loads whose setters depend on one another, on a small applet whose setters check against the
 // values the design runs (as the pulse timing does): a setter checked against a value that comes later
-// meets its file value, so long pulses over a short period go to the file's values in table order; a
-// value no run takes is the answer while the design, and the shadow every setter reads, keeps its
-// setting; and a row checked at load refuses the file in phase 1.
+// meets its file value, so long pulses over a short period go to the file's values in table order, the
+// period and its pulses checked together as a group; a value no run takes is the answer while the
+// design, and the shadow every setter reads, keeps its setting; and a row checked at load refuses the
+// file in phase 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,10 +48,10 @@ int32_t designOf(ParameterEngine& engine, int32_t id) {
     return value;
 }
 
-// What the design runs of a row, as a check reads it: in a load, the loaded value of a row whose
-// setter is still to come.
+// What the design runs of a row, as a check reads it: in a load, the value the load checked with the
+// others before any setter ran.
 int32_t checkedValueOf(ParameterEngine& engine, int32_t id) {
-    return engine.awaitsSetter(id) ? engine.shadow(id).i : designOf(engine, id);
+    return engine.loadingFile() ? engine.shadow(id).i : designOf(engine, id);
 }
 
 void periodFitsPulses(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
@@ -100,8 +101,17 @@ const ParamRow rows[] = {
      .start = {.i = 0},
      .check = {.kind = CheckKind::Table, .table = &choiceTable},
      .apply = writeDesign,
-     .persist = kPersistAll | kPersistCheckedAtLoad},
+     .persist = kPersistAll | kPersistRefusalFailsLoad},
 };
+
+// The period with its pulses, as a load checks them together.
+bool pulsesFitPeriod(ParameterEngine& engine) {
+    return engine.shadow(kFirst).i + engine.shadow(kSecond).i <= engine.shadow(kPeriod).i;
+}
+
+constexpr LoadGroup::Row kPulseRows[] = {
+    {.id = kPeriod, .part = 0}, {.id = kFirst, .part = 1}, {.id = kSecond, .part = 2}};
+constexpr LoadGroup kGroups[] = {{.rows = kPulseRows, .holds = pulsesFitPeriod}};
 
 const AppletProfile profile{
     .appletName = "loadorderapplet",
@@ -110,6 +120,7 @@ const AppletProfile profile{
     .enumTables = {},
     .events = {},
     .handlerRegisters = {},
+    .loadGroups = kGroups,
 };
 
 class LoadOrder : public ::testing::Test {
@@ -185,6 +196,17 @@ TEST_F(LoadOrder, AValueNoOrderTakesIsTheAnswerWhileTheDesignKeepsItsSetting) {
     EXPECT_EQ(design(kPeriod), 100);
     // The load writes the file with the values the design ran in their places, in table order.
     EXPECT_EQ(applied(), (std::vector<std::string>{"1=100", "2=60", "3=5", "4=1", "5=10", "6=0"}));
+}
+
+TEST_F(LoadOrder, AGroupGivesWayFirstWithTheValueThatFitsNeitherTheFileNorTheInstance) {
+    set(kSecond, 3);
+    set(kFirst, 6);
+    // A period of 8 fits the first pulse the instance runs with the file's second one, but neither the
+    // file's pulses (7 and 2) nor the instance's (6 and 3): it gives way, and both file pulses are taken,
+    // as SETs of the pulses before a SET of the period would take them.
+    ASSERT_TRUE(load("P_PERIOD=8;\nP_FIRST=7;\nP_SECOND=2;\nP_EARLY=1;\nP_CAP=10;\nP_CHOICE=0;\n"));
+    EXPECT_NE(LoadAccess::refusedAnswer(engine, engine.row(kPeriod)), nullptr);
+    EXPECT_EQ(applied(), (std::vector<std::string>{"1=10", "2=7", "3=2", "4=1", "5=10", "6=0"}));
 }
 
 TEST_F(LoadOrder, ARowCheckedAtLoadRefusesTheFileBeforeAnySetterRuns) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sim/control/SimControl.h"
+#include "tests/load/LoadLog.h"
 #include "tests/load/RandomSets.h"
 #include "tests/load/SavedState.h"
 #include "tests/load/Twins.h"
@@ -84,11 +85,14 @@ TEST_P(PassingFault, AFaultThatPassesWhileTheSettersRunRefusesNoRow) {
         forgetBoards();
         auto fg = started();
         arm(fg->boardHandle());
-        const Logged load = loadLogged(*fg, kSaved);
+        const korv::loadtest::LoadNamingRefused watched = korv::loadtest::loadNamingRefused(*fg, kSaved);
+        const Logged& load = watched.load;
         EXPECT_EQ(korvSimPendingFailureCount(fg->boardHandle()), 0) << fault << " not met";
         korvSimClearFailures(fg->boardHandle());
         EXPECT_EQ(load.code, 0) << fault;
         EXPECT_EQ(firstDifference(load.writes, clean.writes), "") << fault;
+        // A row whose saved value is its file value writes the same: only the log tells it was refused.
+        EXPECT_TRUE(watched.refused.empty()) << fault << ": refused " << *watched.refused.begin();
     };
     for (uint32_t nth = 1; nth <= runReads; ++nth) {
         check("read " + std::to_string(nth) + " refused",

@@ -110,19 +110,16 @@ double widthOf(ParameterEngine& engine, int generator) {
     return ticksToMicroseconds(clockOf(engine), read64(engine, kGeneratorRegisters[generator].width));
 }
 
-// A generator's delay or width as a check meets it: what the design runs, or, within a load, the file's
-// value that waits for its setter, so that the rate and the pulses are checked with the file's values
-// together.
-double checkedTime(ParameterEngine& engine, int32_t id, double designs) {
-    return engine.awaitsSetter(id) ? shadowDouble(engine, id) : designs;
-}
+// A generator's delay or width as a check meets it: what the design runs, or, within a load, the value
+// the load checked with the rate and the other pulses before any setter ran (kPulseTimingLoadGroup), so
+// that no setter of the group meets a value of the instance before the load.
 double checkedDelay(ParameterEngine& engine, int generator) {
-    return checkedTime(engine, sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY + generator * kIdStride,
-                       delayOf(engine, generator));
+    if (!engine.loadingFile()) return delayOf(engine, generator);
+    return shadowDouble(engine, sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY + generator * kIdStride);
 }
 double checkedWidth(ParameterEngine& engine, int generator) {
-    return checkedTime(engine, sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH + generator * kIdStride,
-                       widthOf(engine, generator));
+    if (!engine.loadingFile()) return widthOf(engine, generator);
+    return shadowDouble(engine, sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH + generator * kIdStride);
 }
 
 // The rate the design runs, read back from the stored rate.
@@ -226,6 +223,31 @@ void setDownscalePhase(ParameterEngine& engine, const ParamRow& row, const SetVa
 
 bool checkPulseTiming(ParameterEngine& engine, double rate) {
     return pulsesFit(engine, rate);
+}
+
+bool pulseTimingHoldsInLoad(ParameterEngine& engine) {
+    const double rate = shadowDouble(engine, sdk::FG_TRIGGER_FRAMESPERSECOND);
+    if (!checkPulseTiming(engine, rate)) return false;
+    // Each pulse's setter meets the rate as the design carries it back.
+    const double carried = currentRate(engine);
+    for (int g = 0; g < kGeneratorCount; ++g) {
+        const PulseTiming timing{.delay = checkedDelay(engine, g),
+                                 .width = checkedWidth(engine, g),
+                                 .downscale = unsignedShadow(engine, downscaleId(g))};
+        if (!pulseTimingHolds({&timing, 1}, carried)) return false;
+    }
+    return true;
+}
+
+bool downscalesHoldInLoad(ParameterEngine& engine) {
+    const auto holds = [&](int32_t downscale, int32_t phase) {
+        return unsignedShadow(engine, downscale) > unsignedShadow(engine, phase);
+    };
+    if (!holds(sdk::FG_TRIGGERIN_DOWNSCALE, sdk::FG_TRIGGERIN_DOWNSCALE_PHASE)) return false;
+    for (int g = 0; g < kGeneratorCount; ++g) {
+        if (!holds(downscaleId(g), phaseId(g))) return false;
+    }
+    return true;
 }
 
 bool checkPulseTimingDownscale(ParameterEngine& engine, int generator, uint32_t downscale) {

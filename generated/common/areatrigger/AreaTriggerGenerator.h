@@ -56,6 +56,11 @@ void clearGeneratorsDownscale(ParameterEngine& engine);
 // generator mode.
 void applyQueueModeRegisters(ParameterEngine& engine);
 
+// What a load checks of the values standing as the shadows before any setter runs: the rate with every
+// generator's pulses, and each downscale, the trigger input's and the generators', with its phase.
+bool pulseTimingHoldsInLoad(ParameterEngine& engine);
+bool downscalesHoldInLoad(ParameterEngine& engine);
+
 // Timing checks: true when the timing rule holds for the candidate value.
 bool checkPulseTiming(ParameterEngine& engine, double rate);
 bool checkPulseTimingDownscale(ParameterEngine& engine, int generator, uint32_t downscale);

@@ -14,14 +14,6 @@ namespace korv::camsim {
 
 using engine::ParamRow;
 
-// The loaded rows that the select mode's setter applies: the sizes, the gaps and the rates.
-inline constexpr int32_t kSelectModeApplies[] = {
-    sdk::FG_CAMERASIMULATOR_WIDTH.id,           sdk::FG_CAMERASIMULATOR_LINE_GAP.id,
-    sdk::FG_CAMERASIMULATOR_HEIGHT.id,          sdk::FG_CAMERASIMULATOR_FRAME_GAP.id,
-    sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY.id, sdk::FG_CAMERASIMULATOR_LINERATE.id,
-    sdk::FG_CAMERASIMULATOR_FRAMERATE.id,
-};
-
 // A size of the simulated image: saved, and loaded into its shadow only; the design read-out gives the
 // simulator its start sizes. Its check holds the size alone; its setter adds what the other sizes and
 // the rate in force leave.
@@ -52,9 +44,9 @@ constexpr double rateBound(const CameraSimulatorProfile& profile) {
 
 // A rate of the simulator: saved, and loaded into its shadow only; the select mode decides which rate
 // is set and which follow from it. Its check holds what any state answers (`checkMax`); its setter
-// adds what the sizes leave, a load what `checkLoaded` checks, and its node shows `min` to `max`.
+// adds what the sizes leave, a load what `checkAlone` checks, and its node shows `min` to `max`.
 constexpr ParamRow simulatorSpeedRow(sdk::Parameter param, const char* help, double start, engine::SetFn set,
-                                     engine::ValidateFn checkLoaded, engine::GetFn get, const char* label,
+                                     engine::ValidateFn checkAlone, engine::GetFn get, const char* label,
                                      const char* unit, double min, double max, double checkMax) {
     return {.id = param.id,
             .name = param.name,
@@ -63,7 +55,7 @@ constexpr ParamRow simulatorSpeedRow(sdk::Parameter param, const char* help, dou
             .start = {.d = start},
             .check = {.kind = engine::CheckKind::DoubleRange, .dmin = 0.0, .dmax = checkMax},
             .set = set,
-            .checkAlone = checkLoaded,
+            .checkAlone = checkAlone,
             .get = get,
             .persist = engine::kPersistSaved | engine::kPersistLoadPhase1,
             .tree = {.label = label,
@@ -161,29 +153,28 @@ constexpr std::array<ParamRow, 15> cameraSimulatorBlock(const CameraSimulatorPro
                 .start = {.i = 2},
                 .check = {.kind = CheckKind::Table, .table = &cameraSimulatorSelectModeTable},
                 .set = camsim::setCameraSimulatorSelectMode,
-                .checkAtLoad = camsim::checkCameraSimulatorSelectModeAtLoad,
+                .setterCheckInLoad = camsim::checkCameraSimulatorSelectModeInLoad,
                 // The rate and gap handlers take the mode from the shadow.
-                .persist = kPersistAll | kPersistCheckedAtLoad,
-                .appliesLoaded = camsim::kSelectModeApplies,
+                .persist = kPersistAll | kPersistRefusalFailsLoad,
                 .tree = {.label = "Speed Mode", .kind = ParameterKind::Enumeration}}),
         // Its node shows other limits than the setter takes (a frequency of at least one active clock, up
         // to the profile's maxPixelFrequency): the profile's minPixelFrequencyShown and
         // maxPixelFrequencyShown, a maximum that the read-out then sets to the clock's pixel rate.
         camsim::simulatorSpeedRow(
             sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Defines the pixel frequency of the camera simulator.",
-            40.0, camsim::setCameraSimulatorPixelFrequency, camsim::checkLoadedPixelFrequency,
+            40.0, camsim::setCameraSimulatorPixelFrequency, camsim::checkPixelFrequencyAlone,
             camsim::getCameraSimulatorPixelFrequency, "Pixel Frequency", "MHz",
             profile.minPixelFrequencyShown, profile.maxPixelFrequencyShown, profile.maxPixelFrequency),
         camsim::simulatorSpeedRow(
             sdk::FG_CAMERASIMULATOR_LINERATE, "Defines the line rate of the camera simulator.", 10240.0,
-            camsim::setCameraSimulatorLineRate, camsim::checkLoadedLineRate,
+            camsim::setCameraSimulatorLineRate, camsim::checkLineRateAlone,
             camsim::getCameraSimulatorLineRate, "Line Rate", "Hz", 0.1, 10000000, camsim::rateBound(profile)),
-        engine::checkedAtLoadBy(
+        engine::setterCheckedInLoadBy(
             camsim::simulatorSpeedRow(sdk::FG_CAMERASIMULATOR_FRAMERATE, "Camera simulator framerate.", 10.0,
-                                      camsim::setCameraSimulatorFrameRate, camsim::checkLoadedFrameRate,
+                                      camsim::setCameraSimulatorFrameRate, camsim::checkFrameRateAlone,
                                       camsim::getCameraSimulatorFrameRate, "Framerate", "Hz", 0.1, 10000000,
                                       camsim::rateBound(profile)),
-            camsim::checkCameraSimulatorFrameRateAtLoad),
+            camsim::checkCameraSimulatorFrameRateInLoad),
         camsim::simulatorChoiceRow(sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
                                    "Select the trigger module to trigger the camera simulator.",
                                    cameraSimulatorTriggerModeTable, 0,

@@ -4,6 +4,7 @@
 #include "base/ParameterNode.h"
 #include "generated/common/NodeLimits.h"
 #include "generated/common/camsim/CameraSimulatorContext.h"
+#include "generated/common/camsim/CameraSimulatorLoadGroup.h"
 #include "generated/common/geometry/RowChecks.h"
 
 // Setters of the camera simulator.
@@ -279,23 +280,23 @@ void setCameraSimulatorFrameRate(ParameterEngine& engine, const ParamRow& row, c
         });
 }
 
-void checkLoadedPixelFrequency(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+void checkPixelFrequencyAlone(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     activeClocksOf(profileOf(engine), value.d);
 }
 
-void checkLoadedLineRate(ParameterEngine&, const ParamRow& row, const SetValue& value) {
+void checkLineRateAlone(ParameterEngine&, const ParamRow& row, const SetValue& value) {
     if (!(value.d >= row.tree.floatMin)) throw engine::kErrOutOfRange;
 }
 
 // A saved frame rate runs again whatever SETs of the sizes and rates took it to: a load takes every
 // rate that gives a sequence length.
-void checkCameraSimulatorFrameRateAtLoad(ParameterEngine& engine, const ParamRow& row,
+void checkCameraSimulatorFrameRateInLoad(ParameterEngine& engine, const ParamRow& row,
                                          const SetValue& value) {
     engine.checkValue(row, value);
     frameSequenceLength(profileOf(engine), value.d, sizesOf(engine).height);
 }
 
-void checkLoadedFrameRate(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+void checkFrameRateAlone(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     if (selectModeOf(engine) != kModeFrameRate) return;
     frameSequenceLength(profileOf(engine), value.d,
                         static_cast<uint32_t>(engine.shadow(sdk::FG_CAMERASIMULATOR_HEIGHT).i));
@@ -303,10 +304,20 @@ void checkLoadedFrameRate(ParameterEngine& engine, const ParamRow&, const SetVal
 
 // A load asks of the values the mode applies, besides what a SET of the mode asks, what the mode's
 // nested setters and the SETs of those rows would refuse in the file's mode, before anything is written.
-void checkCameraSimulatorSelectModeAtLoad(ParameterEngine& engine, const ParamRow& row,
+void checkCameraSimulatorSelectModeInLoad(ParameterEngine& engine, const ParamRow& row,
                                           const SetValue& value) {
     geometry::requireTableRow(row, value);
     requireLoadedValuesOfMode(engine, value.i, requireAppliedValuesFit(engine, value.i));
+}
+
+bool selectModeHoldsInLoad(ParameterEngine& engine) {
+    const ParamRow& row = engine.row(sdk::FG_CAMERASIMULATOR_SELECT_MODE);
+    try {
+        checkCameraSimulatorSelectModeInLoad(engine, row, SetValue{.i = engine.shadow(row.id).i});
+        return true;
+    } catch (int) {
+        return false;
+    }
 }
 
 void setCameraSimulatorSelectMode(ParameterEngine& engine, const ParamRow& row, const SetValue& value,

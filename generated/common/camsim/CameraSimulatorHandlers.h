@@ -44,23 +44,23 @@ void setCameraSimulatorLineRate(engine::ParameterEngine& engine, const engine::P
 void setCameraSimulatorFrameRate(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                  const engine::SetValue& value, bool rethrow);
 // The frame rate a load takes: any that gives a sequence length at the height in force.
-void checkCameraSimulatorFrameRateAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+void checkCameraSimulatorFrameRateInLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                          const engine::SetValue& value);
 // What a load checks of a loaded rate before any setter runs, with the rows loaded before it: what a SET
 // of the rate checks of the value alone (a pixel frequency with an active clock, a line rate from its
 // least), and, where the file selects the frame-rate mode, a frame rate that gives a sequence length at
 // the file's height.
-void checkLoadedPixelFrequency(engine::ParameterEngine& engine, const engine::ParamRow& row,
-                               const engine::SetValue& value);
-void checkLoadedLineRate(engine::ParameterEngine& engine, const engine::ParamRow& row,
+void checkPixelFrequencyAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                              const engine::SetValue& value);
+void checkLineRateAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
+                        const engine::SetValue& value);
+void checkFrameRateAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
                          const engine::SetValue& value);
-void checkLoadedFrameRate(engine::ParameterEngine& engine, const engine::ParamRow& row,
-                          const engine::SetValue& value);
 
 void setCameraSimulatorSelectMode(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                   const engine::SetValue& value, bool rethrow);
 // What a load checks of the select mode: also what the mode's nested setters would refuse in it.
-void checkCameraSimulatorSelectModeAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+void checkCameraSimulatorSelectModeInLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                           const engine::SetValue& value);
 
 void getCameraSimulatorWidth(engine::ParameterEngine& engine, const engine::ParamRow& row, void* out);

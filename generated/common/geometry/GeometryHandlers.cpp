@@ -257,6 +257,17 @@ void setYOffset(ParameterEngine& engine, const ParamRow& row, const SetValue& va
         FitRule::Y, {updateSensorHeightMax, updateHeightMax}, kChangesHeight);
 }
 
+bool geometryHoldsInLoad(ParameterEngine& engine) {
+    const GeometryProfile& profile = profileOf(engine);
+    const GeometryState state = currentState(engine);
+    if (mirrorsX(state.vantagePoint) &&
+        static_cast<uint32_t>(engine.shadow(sdk::FG_SENSORWIDTH).i) > profile.sensorWidthLimitXMirrored)
+        return false;
+    EngineRegisterReader reader(engine);
+    const GeometryLimits limits(profile, state, reader);
+    return limits.xFits() && limits.yFits();
+}
+
 void checkGeometryValueAlone(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
     struct Bounds {
         uint32_t least;
@@ -292,7 +303,7 @@ void checkGeometryValueAlone(ParameterEngine& engine, const ParamRow& row, const
     engine.checkBounds(static_cast<uint32_t>(value.i), bounds.least, bounds.most, bounds.step);
 }
 
-void checkSensorWidthAtLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
+void checkSensorWidthInLoad(ParameterEngine& engine, const ParamRow& row, const SetValue& value) {
     checkGeometryValueAlone(engine, row, value);
     const GeometryProfile& profile = profileOf(engine);
     if (mirrorsX(static_cast<uint32_t>(engine.shadow(sdk::FG_VANTAGEPOINT).i)))

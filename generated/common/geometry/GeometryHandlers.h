@@ -38,13 +38,18 @@ void setYOffset(engine::ParameterEngine& engine, const engine::ParamRow& row, co
 // sensor their writes require: SETs of the pixel format and the vantage point do not look back at the
 // frame memory's bounds of the sizes, so a state SETs reach may hold sizes beyond those of its own
 // format and vantage point.
+// What a load checks of the sizes, offsets and vantage point standing as their shadows before any
+// setter runs: the image within the sensor and the memory, and a sensor width that a mirroring vantage
+// point takes.
+bool geometryHoldsInLoad(engine::ParameterEngine& engine);
+
 void checkGeometryValueAlone(engine::ParameterEngine& engine, const engine::ParamRow& row,
                              const engine::SetValue& value);
 
 // What the sensor width's setter checks at a load: what it checks of its value alone, and beside a
 // vantage point that mirrors lines the bound of those points. A SET of such a point checks the sensor
 // width as the width's SET checks it there, so no order of SETs leaves a wider sensor beside it.
-void checkSensorWidthAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+void checkSensorWidthInLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
                             const engine::SetValue& value);
 
 // Limit updaters: each sets one maximum of the port-0 tree node of its parameter and swallows every

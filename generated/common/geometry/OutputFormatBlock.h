@@ -44,7 +44,7 @@ constexpr std::array<ParamRow, 4> outputFormatBlock(const EnumTable& formats, in
         sdkRow(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
                {.help = "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.",
                 .set = geometry::setCustomBitShiftRight,
-                .checkAtLoad = geometry::checkCustomBitShiftRightAtLoad,
+                .setterCheckInLoad = geometry::checkCustomBitShiftRightInLoad,
                 .persist = kPersistAll,
                 .tree = {.label = "Bit Shift Right",
                          .kind = ParameterKind::Integer,

@@ -96,6 +96,18 @@ void reapply(ParameterEngine& engine, int32_t id) {
 
 }  // namespace
 
+bool outputFormatHoldsInLoad(ParameterEngine& engine) {
+    const std::optional<SelectedInput> selected =
+        selectInput(engine.state<designinfo::DesignInfo>(), engine.shadow(sdk::FG_FORMAT).i);
+    if (!selected) return true;  // no setting of the others takes the format: its setter refuses it
+    try {
+        dynamicShiftOf(engine, selected->bits);
+        return true;
+    } catch (int) {
+        return false;
+    }
+}
+
 void setFormat(ParameterEngine& engine, const ParamRow& row, const SetValue& value, bool rethrow) {
     engine.runSetter(
         row, value, rethrow, [&] { requireTableRow(row, value); }, [&] { applyFormat(engine, row, value); });
@@ -140,7 +152,7 @@ void setCustomBitShiftRight(ParameterEngine& engine, const ParamRow& row, const 
 // have been set under a wider format than both the file's and the instance's, which no order of the
 // file's rows brings back: a load takes any shift some format of the applet has room for. Where it is
 // in force, the format's check refuses it.
-void checkCustomBitShiftRightAtLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
+void checkCustomBitShiftRightInLoad(ParameterEngine& engine, const ParamRow&, const SetValue& value) {
     requireShiftWithin(value.i, widestFormatBits(engine));
 }
 

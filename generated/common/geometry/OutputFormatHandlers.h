@@ -7,6 +7,9 @@
 // custom shift re-runs the whole format sequence.
 namespace korv::geometry {
 
+// What a load checks of the output format, the bit alignment and the custom shift standing as their
+// shadows: a custom shift the format has room for.
+bool outputFormatHoldsInLoad(engine::ParameterEngine& engine);
 void setFormat(engine::ParameterEngine& engine, const engine::ParamRow& row, const engine::SetValue& value,
                bool rethrow);
 void setBitAlignment(engine::ParameterEngine& engine, const engine::ParamRow& row,
@@ -14,7 +17,7 @@ void setBitAlignment(engine::ParameterEngine& engine, const engine::ParamRow& ro
 void setCustomBitShiftRight(engine::ParameterEngine& engine, const engine::ParamRow& row,
                             const engine::SetValue& value, bool rethrow);
 // The shift a load takes: any that the widest format of the applet has room for.
-void checkCustomBitShiftRightAtLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
+void checkCustomBitShiftRightInLoad(engine::ParameterEngine& engine, const engine::ParamRow& row,
                                     const engine::SetValue& value);
 
 // Maximum of the FG_CUSTOM_BIT_SHIFT_RIGHT node: bits of the current format minus 1; failures keep it.

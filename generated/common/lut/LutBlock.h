@@ -15,11 +15,6 @@ namespace korv::engine {
 
 namespace lut_rows {
 
-// The loaded rows that the type's setter applies: the custom file and the processing values.
-inline constexpr int32_t typeApplies[] = {sdk::FG_LUT_CUSTOM_FILE.id, sdk::FG_PROCESSING_OFFSET.id,
-                                          sdk::FG_PROCESSING_GAIN.id, sdk::FG_PROCESSING_GAMMA.id,
-                                          sdk::FG_PROCESSING_INVERT.id};
-
 // Type and fixed properties, before the tables.
 inline constexpr ParamRow head[] = {
     sdkRow(sdk::FG_LUT_TYPE,
@@ -28,7 +23,6 @@ inline constexpr ParamRow head[] = {
             .check = {.kind = CheckKind::Table, .table = &lutTypeTable},
             .set = lut::setLutType,
             .persist = kPersistAll,
-            .appliesLoaded = typeApplies,
             .tree = {.label = "Type", .kind = ParameterKind::Enumeration}}),
     sdkRow(sdk::FG_LUT_IMPLEMENTATION_TYPE, {.help = "Type of LUT implementation.",
                                              .access = Access::ReadOnly,

@@ -18,24 +18,25 @@ namespace korv::persist {
 // kErrFileNotWritable, which the file flow reports to the host.
 void saveParameters(engine::ParameterEngine& engine, Fg_ConfigFileParser& parser);
 
-// A configuration load, the one statement of its rule (other places point here):
-// - Every key either phase reads is read first; a key missing or not reading, or a value a row checked
-//   at load refuses, fails the load before anything changes (the log names the key, its line, why).
+// A configuration load, the one statement of its rule (other places point here). Its parts, in the
+// order a load meets them: FileValues (the file's values), LoadRun (one run), LoadGroups (the groups'
+// checks), then this file's runs and release.
+// - Every key the load reads is read first; a key missing or not reading, or a value whose refusal fails
+//   the load (`kPersistRefusalFailsLoad`), fails it before anything changes (the log names the key, its
+//   line, why).
 // - The load is one transaction. The instance's state (shadows, handler states, refused answers) is
 //   saved; each run holds every write to the board and every change of the tree
 //   (`ParameterEngine::holdBoardWrites`, reached through `LoadAccess` as the engine's other parts of a
 //   load are; `HeldBoardWrites`), and reads of held registers answer as the board would. A run stores
-//   the phase-1 values as shadows where they pass what their rows check of the value alone, then calls
-//   the phase-2 setters, each once, in table order. A check that reads what the design runs of a row
-//   whose loaded value waits for its setter reads that value (`ParameterEngine::awaitsSetter`), so that
-//   rows checked against one another meet the file's values. Where a SET of another row does not look
-//   back at a row's value, the row's setter checks at a load only what some setting of that other row
-//   admits (`ParamRow::checkAtLoad`), so every state SETs reach loads in table order.
+//   the phase-1 values as shadows where they pass what their rows check of the value alone, checks each
+//   group of rows that SETs check against one another on those values (`AppletProfile::loadGroups`),
+//   then calls the phase-2 setters, each once, in table order. Where a SET of another row does not look
+//   back at a row's value, the row's setter checks in a load only what some setting of that other row
+//   admits (`ParamRow::setterCheckInLoad`), so every state SETs reach loads in table order.
 // - A run in which anything refuses is dropped and the state put back; the first is repeated as it
-//   was (a fault of the board may pass). A refused row then moves on a place: table order, first (before
-//   any other setter, every other row as before the load, as a SET before theirs would take it), then
-//   replaced by what a save just before the load wrote for it. Once a run is clean, each moved row is
-//   tried back at its earlier places, so the refused set is the least that makes the run clean.
+//   was (a fault of the board may pass). A refused value is then replaced by what a save just before the
+//   load wrote for its row. A group whose file values do not hold together replaces, before any setter
+//   runs, parts that no choice of the others lets keep their file values (LoadGroup.h says which).
 // - Only the last, clean run's writes reach the board, in order (`ParameterEngine::releaseHeldWrites`),
 //   and with them the tree's limits that its state leaves (`AppletProfile::updateLimits`).
 //   A write the board refuses then puts back what was sent, replaces the row whose setter made it,
