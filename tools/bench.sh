@@ -20,11 +20,8 @@ build="${KORV_BUILD_ROOT:-$here/build}/bench"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "${KORV_JOBS:-$(nproc)}" --target korv_bench korv_load_footprint
 bin="$build/stage/bin"
-if [ -d /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ]; then
-  memory_root=/dev/shm
-else
-  memory_root=${TMPDIR:-/tmp}
-fi
+# shellcheck source=tools/memory-root.sh
+. "$here/tools/memory-root.sh"
 files="" disk_files=""
 trap 'rm -rf ${files:+"$files"} ${disk_files:+"$disk_files"}' EXIT
 files=$(mktemp -d "$memory_root/korv-bench.XXXXXX")

@@ -44,11 +44,8 @@ else
 fi
 "$here/tools/install-deps.sh"
 
-if [ -d /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ]; then
-  memory_root=/dev/shm
-else
-  memory_root=${TMPDIR:-/tmp}
-fi
+# shellcheck source=tools/memory-root.sh
+. "$here/tools/memory-root.sh"
 work="" seeds_root=""
 trap 'rm -rf ${work:+"$work"} ${seeds_root:+"$seeds_root"}' EXIT
 work=$(mktemp -d "${TMPDIR:-/tmp}/korv-load-equivalence.XXXXXX")
