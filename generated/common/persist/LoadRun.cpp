@@ -2,6 +2,7 @@
 #include "generated/common/persist/LoadRun.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "generated/common/LoadAccess.h"
@@ -45,9 +46,11 @@ void runSetters(ParameterEngine& engine, FileValues& values, RunOutcome& outcome
     for (const ParamRow* row : values.leftOutRows()) {
         if (!(row->persist & engine::kPersistLoadPhase1)) outcome.refused.push_back(row);
     }
-    const std::vector<const ParamRow*> refusedBefore = outcome.refused;
+    // The rows refused so far are skipped; those the setters refuse join them behind.
+    const auto before = static_cast<ptrdiff_t>(outcome.refused.size());
     for (const ParamRow* row : rowPlan(engine).phase2) {
-        if (std::find(refusedBefore.begin(), refusedBefore.end(), row) != refusedBefore.end()) continue;
+        const auto refusedEnd = outcome.refused.begin() + before;
+        if (std::find(outcome.refused.begin(), refusedEnd, row) != refusedEnd) continue;
         if (!(row->persist & engine::kPersistLoadPhase1)) LoadAccess::dropRefusedAnswer(engine, *row);
         if (!LoadAccess::setterTakes(engine, *row, values.of(*row).view())) outcome.refused.push_back(row);
     }
